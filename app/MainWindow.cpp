@@ -1,0 +1,9 @@
+#include "MainWindow.h"
+
+#include "SharedConstants.h"
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(SharedConstants::appDisplayName);
+}

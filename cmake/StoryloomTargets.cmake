@@ -1,0 +1,46 @@
+# sl_add_library(<name> [LIBS <deps>...])
+#   One library per source folder: every .cpp/.h/.ui/.qrc file of the folder
+#   (not of its sub-folders). A folder that holds no source yet gives an
+#   interface library, so that its dependents link against it already.
+function(sl_add_library name)
+    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp"
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.ui"
+        "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+    set(cpp_sources ${sources})
+    list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
+    if(cpp_sources)
+        add_library(${name} STATIC ${sources})
+        target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+        target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    else()
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE "${CMAKE_CURRENT_SOURCE_DIR}")
+        target_link_libraries(${name} INTERFACE ${ARG_LIBS})
+    endif()
+endfunction()
+
+# sl_add_qtest(<name> [SOURCES <files>...] [LIBS <deps>...] [TIMEOUT <s>] [LABELS <l>...])
+#   A QtTest executable registered with CTest. SOURCES defaults to <name>.cpp.
+#   The test main (tests/support/TestMain.h) gives every run its own HOME and
+#   XDG folders and the offscreen platform.
+function(sl_add_qtest name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    if(NOT ARG_SOURCES)
+        set(ARG_SOURCES "${name}.cpp")
+    endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE testsupport storyloom_resources ${ARG_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        SL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
+        LABELS "${ARG_LABELS}")
+endfunction()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The interface language: the INI setting "ui/locale", overridden by the
+// installer's "Language" value, always one of the supported codes.
+class LocalizationUtils
+{
+public:
+    static const QString localeKey;
+    static const QString installerRegistryPath;
+    static const QString installerLanguageValue;
+    static const QStringList supportedLanguages;
+    static const QString defaultLanguage;
+
+    static QString language();
+    static void setLanguage(const QString& code);
+    static QString installedLanguage();
+};

@@ -1,0 +1,47 @@
+#include "VLLogger.h"
+
+#include <log4cplus/appender.h>
+#include <log4cplus/initializer.h>
+#include <log4cplus/loggingmacros.h>
+#include <log4cplus/nullappender.h>
+
+#include <mutex>
+
+void VLLogger::ensureInitialized()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        log4cplus::initialize();
+        // Until the shell installs its rolling file appender, lines go nowhere
+        // rather than to a "no appenders" complaint on stderr.
+        log4cplus::Logger root = log4cplus::Logger::getRoot();
+        if (root.getAllAppenders().empty()) {
+            log4cplus::SharedAppenderPtr sink(new log4cplus::NullAppender());
+            sink->setName(LOG4CPLUS_TEXT("null"));
+            root.addAppender(sink);
+        }
+        root.setLogLevel(log4cplus::INFO_LOG_LEVEL);
+    });
+}
+
+VLLogger::VLLogger(const QString& name)
+{
+    ensureInitialized();
+    m_logger = log4cplus::Logger::getInstance(name.toStdString());
+}
+
+void VLLogger::log(int level, const QString& message) const
+{
+    if (m_logger.isEnabledFor(level))
+        m_logger.forcedLog(level, message.toStdString());
+}
+
+void VLLogger::debug(const QString& message) const { log(log4cplus::DEBUG_LOG_LEVEL, message); }
+void VLLogger::info(const QString& message) const { log(log4cplus::INFO_LOG_LEVEL, message); }
+void VLLogger::warn(const QString& message) const { log(log4cplus::WARN_LOG_LEVEL, message); }
+void VLLogger::error(const QString& message) const { log(log4cplus::ERROR_LOG_LEVEL, message); }
+
+bool VLLogger::isDebugEnabled() const
+{
+    return m_logger.isEnabledFor(log4cplus::DEBUG_LOG_LEVEL);
+}

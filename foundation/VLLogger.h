@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <log4cplus/logger.h>
+
+// A named logger of the program's log hierarchy ("VLSettings",
+// "FixedLayoutBook.Page", ...). Look it up once per class, e.g.
+//   static const VLLogger& log() { static const VLLogger l("VLSettings"); return l; }
+class VLLogger
+{
+public:
+    explicit VLLogger(const QString& name);
+
+    void debug(const QString& message) const;
+    void info(const QString& message) const;
+    void warn(const QString& message) const;
+    void error(const QString& message) const;
+    bool isDebugEnabled() const;
+
+    log4cplus::Logger& native() { return m_logger; }
+
+    // Initialises the logging library once per process; safe from any thread.
+    static void ensureInitialized();
+
+private:
+    void log(int level, const QString& message) const;
+
+    log4cplus::Logger m_logger;
+};

@@ -1,0 +1,11 @@
+#!/bin/sh
+# Configures and builds the project into <repo>/build (or $STORYLOOM_BUILD_DIR).
+# Extra arguments are passed to the build tool (for example a target name).
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(dirname "$here")
+build=${STORYLOOM_BUILD_DIR:-$top/build}
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" "$@"

@@ -1,0 +1,11 @@
+#!/bin/sh
+# Sets up, builds and runs every test; exits non-zero on any failure.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(dirname "$here")
+build=${STORYLOOM_BUILD_DIR:-$top/build}
+"$here/setup.sh"
+"$here/build.sh"
+cd "$build"
+jobs=$(nproc 2>/dev/null || echo 2)
+ctest --output-on-failure -j "$jobs" "$@"
