@@ -372,6 +372,15 @@ private slots:
         QCOMPARE(attributeValues(opf, QStringLiteral("meta"), QStringLiteral("content")),
                  (QStringList{"true", "true", "comic", "true"}));
         QCOMPARE(opf.bookType(), BookType::Comic);
+
+        // The file keeps the order in which the names were first written.
+        QVERIFY(opf.save());
+        OPFDocument reread(opf.path());
+        QVERIFY(reread.initialize());
+        QCOMPARE(metaNames(reread), metaNames(opf));
+        QCOMPARE(attributeValues(reread, QStringLiteral("meta"), QStringLiteral("content")),
+                 (QStringList{"true", "true", "comic", "true"}));
+
         opf.setMeta(QStringLiteral("book-type"), QStringLiteral("Children"));
         QCOMPARE(opf.bookType(), BookType::Other);
     }
