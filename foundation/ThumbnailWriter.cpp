@@ -1,0 +1,35 @@
+#include "ThumbnailWriter.h"
+
+#include "QFileUtils.h"
+#include "VLLogger.h"
+
+#include <algorithm>
+
+namespace {
+
+// The book model's image scaling logs under this name; the thumbnails are part of it.
+const VLLogger& log()
+{
+    static const VLLogger logger(QStringLiteral("FixedLayoutBook.Layout"));
+    return logger;
+}
+
+const int thumbnailLimit = 1000;
+
+} // namespace
+
+bool saveImageWithThumbnail(const QImage& image, const QString& imagePath)
+{
+    const QString thumbPath = QFileUtils::thumbnailPath(imagePath);
+    if (!image.save(thumbPath)) {
+        log().error(QStringLiteral("Failed to save scaled thumb image"));
+        return false;
+    }
+    const int longer = std::max(image.width(), image.height());
+    if (longer > thumbnailLimit) {
+        const double factor = double(longer) / thumbnailLimit;
+        const QSize reduced(qRound(image.width() / factor), qRound(image.height() / factor));
+        image.scaled(reduced, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(thumbPath);
+    }
+    return true;
+}

@@ -1,0 +1,335 @@
+#include "TestMain.h"
+
+#include "ImageUtils.h"
+#include "LogCapture.h"
+#include "ThumbnailWriter.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(ImageCheckResult)
+
+class ImageUtilsTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir* m_dir = nullptr;
+
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    // A generated image of one colour, written in the format of the name's suffix
+    // unless a format is given.
+    QString makeImage(const QString& name, int width, int height, QColor colour = Qt::red,
+                      const char* format = nullptr)
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString file = path(name);
+        if (!image.save(file, format))
+            qWarning("could not write %s", qPrintable(file));
+        return file;
+    }
+
+    QString makeText(const QString& name)
+    {
+        QFile file(path(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("not an image\n");
+        return file.fileName();
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/images-XXXXXX"));
+        QVERIFY(m_dir->isValid());
+    }
+    void cleanup()
+    {
+        delete m_dir;
+        m_dir = nullptr;
+    }
+
+    void filters()
+    {
+        QCOMPARE(ImageUtils::importImageFilter(), QStringLiteral("Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)"));
+        QCOMPARE(ImageUtils::imageFilter(), QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp)"));
+        QCOMPARE(ImageUtils::imageOrPdfFilter(), QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.pdf)"));
+        QCOMPARE(ImageUtils::pdfFilter(), QStringLiteral("PDF Files (*.pdf)"));
+    }
+
+    void outputFormat_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("TIF") << "scan.TIF" << "jpg";
+        QTest::newRow("tiff") << "tiff" << "jpg";
+        QTest::newRow("jpeg") << "/a/b.jpeg" << "jpg";
+        QTest::newRow("ppm") << "page-001.ppm" << "jpg";
+        QTest::newRow("GIF") << "anim.GIF" << "gif";
+        QTest::newRow("bmp") << "page.bmp" << "png";
+        QTest::newRow("png") << "png" << "png";
+        QTest::newRow("nothing") << "" << "png";
+    }
+    void outputFormat()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, format);
+        QCOMPARE(ImageUtils::outputFormat(text), format);
+    }
+
+    void isImageFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("JPG in capitals") << "photo.JPG" << false;
+        QTest::newRow("svg") << "icon.svg" << true;
+        QTest::newRow("jpeg") << "a.jpeg" << true;
+        QTest::newRow("bmp") << "a.bmp" << true;
+        QTest::newRow("tif") << "a.tif" << false;
+        QTest::newRow("html") << "a.html" << false;
+    }
+    void isImageFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, expected);
+        QCOMPARE(ImageUtils::isImageFile(name), expected);
+    }
+
+    void checkImageFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<ImageCheckResult>("expected");
+        QTest::newRow("empty path") << "empty" << 0 << 0 << ImageCheckResult::EmptyPath;
+        QTest::newRow("missing") << "missing" << 0 << 0 << ImageCheckResult::Missing;
+        QTest::newRow("text file") << "text" << 0 << 0 << ImageCheckResult::Unreadable;
+        QTest::newRow("399 x 399") << "png" << 399 << 399 << ImageCheckResult::TooSmall;
+        QTest::newRow("399 x 400") << "png" << 399 << 400 << ImageCheckResult::Ok;
+        QTest::newRow("300 x 500") << "png" << 300 << 500 << ImageCheckResult::Ok;
+        QTest::newRow("png content under a jpg name") << "misnamed" << 500 << 500 << ImageCheckResult::Ok;
+    }
+    void checkImageFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(ImageCheckResult, expected);
+        QString file;
+        if (kind == "missing")
+            file = path("missing.png");
+        else if (kind == "text")
+            file = makeText("text.png");
+        else if (kind == "png")
+            file = makeImage("i.png", width, height);
+        else if (kind == "misnamed")
+            file = makeImage("i.jpg", width, height, Qt::red, "PNG");
+        QCOMPARE(ImageUtils::checkImageFile(file), expected);
+    }
+
+    void imageSizeFromHeader()
+    {
+        QCOMPARE(ImageUtils::imageSize(makeImage("a.png", 640, 480)), QSize(640, 480));
+        QCOMPARE(ImageUtils::imageSize(makeImage("b.jpg", 33, 77)), QSize(33, 77));
+        QVERIFY(!ImageUtils::imageSize(makeText("t.png")).isValid());
+        QVERIFY(!ImageUtils::imageSize(path("missing.png")).isValid());
+        QVERIFY(!ImageUtils::imageSize(QString()).isValid());
+    }
+
+    void readImage()
+    {
+        const QImage image = ImageUtils::readImage(makeImage("real-png.jpg", 20, 10, Qt::blue, "PNG"));
+        QCOMPARE(image.size(), QSize(20, 10));
+        QCOMPARE(image.pixelColor(5, 5), QColor(Qt::blue));
+        QVERIFY(ImageUtils::readImage(makeText("t.png")).isNull());
+        QVERIFY(ImageUtils::readImage(path("missing.png")).isNull());
+    }
+
+    void readImageFitting_data()
+    {
+        QTest::addColumn<QSize>("stored");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("wide into a square") << QSize(4000, 3000) << QSize(1000, 1000) << QSize(1000, 750);
+        QTest::newRow("square into a wide box: height decides") << QSize(3000, 3000) << QSize(1000, 500)
+                                                                << QSize(500, 500);
+        QTest::newRow("wide image, height overshoots more") << QSize(1000, 900) << QSize(2000, 400)
+                                                            << QSize(444, 400);
+        QTest::newRow("tall image, width overshoots more") << QSize(900, 1000) << QSize(300, 2000)
+                                                           << QSize(300, 333);
+        QTest::newRow("fits already") << QSize(800, 600) << QSize(1000, 1000) << QSize(800, 600);
+        QTest::newRow("exactly the box") << QSize(1000, 500) << QSize(1000, 500) << QSize(1000, 500);
+        QTest::newRow("thin line keeps a pixel") << QSize(3000, 1) << QSize(100, 100) << QSize(100, 1);
+    }
+    void readImageFitting()
+    {
+        QFETCH(QSize, stored);
+        QFETCH(QSize, box);
+        QFETCH(QSize, expected);
+        const QString file = makeImage("fit.png", stored.width(), stored.height());
+        const QImage image = ImageUtils::readImageFitting(file, box);
+        QCOMPARE(image.size(), expected);
+        QVERIFY(image.width() <= box.width() && image.height() <= box.height());
+    }
+
+    void readImageFittingSquareAndFailures()
+    {
+        QCOMPARE(ImageUtils::readImageFitting(makeImage("a.jpg", 1200, 600), 300).size(), QSize(300, 150));
+        QVERIFY(ImageUtils::readImageFitting(makeText("t.png"), 300).isNull());
+        QVERIFY(ImageUtils::readImageFitting(QString(), 300).isNull());
+    }
+
+    void maxResolution_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("within");
+        QTest::newRow("at the limit") << 1920 << 1920 << true;
+        QTest::newRow("too wide") << 1921 << 100 << false;
+        QTest::newRow("too high") << 100 << 1921 << false;
+    }
+    void maxResolution()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, within);
+        QCOMPARE(ImageUtils::isWithinMaxResolution(width, height), within);
+    }
+
+    void joinSideBySide()
+    {
+        // 200 x 400 fits 300 x 300 at 150 x 300; 300 x 150 stays 300 x 150.
+        const QString left = makeImage("left.png", 200, 400, Qt::red);
+        const QString right = makeImage("right.png", 300, 150, Qt::blue);
+        const QImage joined = ImageUtils::joinImagesSideBySide(left, right, 300, 300);
+        QCOMPARE(joined.size(), QSize(450, 300));
+        QCOMPARE(joined.pixelColor(10, 10), QColor(Qt::red));
+        QCOMPARE(joined.pixelColor(149, 299), QColor(Qt::red));
+        // The lower page is centred: rows 75 to 224.
+        QCOMPARE(joined.pixelColor(300, 70), QColor(Qt::white));
+        QCOMPARE(joined.pixelColor(300, 80), QColor(Qt::blue));
+        QCOMPARE(joined.pixelColor(449, 220), QColor(Qt::blue));
+        QCOMPARE(joined.pixelColor(449, 230), QColor(Qt::white));
+    }
+
+    void joinWithAMissingPage_data()
+    {
+        QTest::addColumn<bool>("leftMissing");
+        QTest::addColumn<bool>("emptyPath");
+        QTest::newRow("left path empty") << true << true;
+        QTest::newRow("right path empty") << false << true;
+        QTest::newRow("right unreadable") << false << false;
+    }
+    void joinWithAMissingPage()
+    {
+        QFETCH(bool, leftMissing);
+        QFETCH(bool, emptyPath);
+        const QString page = makeImage("page.png", 100, 200, Qt::green);
+        const QString missing = emptyPath ? QString() : makeText("broken.png");
+        const QImage joined = leftMissing ? ImageUtils::joinImagesSideBySide(missing, page, 100, 200)
+                                          : ImageUtils::joinImagesSideBySide(page, missing, 100, 200);
+        QCOMPARE(joined.size(), QSize(200, 200));
+        const int pageX = leftMissing ? 150 : 50;
+        const int whiteX = leftMissing ? 50 : 150;
+        QCOMPARE(joined.pixelColor(pageX, 100), QColor(Qt::green));
+        QCOMPARE(joined.pixelColor(whiteX, 100), QColor(Qt::white));
+    }
+
+    void joinWithoutPages()
+    {
+        QVERIFY(ImageUtils::joinImagesSideBySide(QString(), QString(), 100, 100).isNull());
+        QVERIFY(ImageUtils::joinImagesSideBySide(makeText("a.png"), makeText("b.png"), 100, 100).isNull());
+    }
+
+    void mostFrequentSize_data()
+    {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<int>("orientationLock");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("count wins") << QList<QSize>{{1024, 768}, {800, 600}, {1024, 768}} << 0 << QSize(1024, 768);
+        QTest::newRow("tie, portrait ratio") << QList<QSize>{{1200, 800}, {1000, 1600}} << 0 << QSize(1000, 1600);
+        QTest::newRow("tie, landscape ratio") << QList<QSize>{{1000, 1600}, {1200, 800}} << 1 << QSize(1200, 800);
+        QTest::newRow("tie, taller wider one dropped") << QList<QSize>{{1000, 1200}, {800, 600}} << 0
+                                                       << QSize(800, 600);
+        QTest::newRow("tie, equal distance: first after sorting")
+            << QList<QSize>{{1200, 1600}, {1000, 2000}} << 0 << QSize(1000, 2000);
+        QTest::newRow("single") << QList<QSize>{{10, 20}} << 0 << QSize(10, 20);
+        QTest::newRow("empty") << QList<QSize>() << 0 << QSize();
+    }
+    void mostFrequentSize()
+    {
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(int, orientationLock);
+        QFETCH(QSize, expected);
+        QCOMPARE(ImageUtils::mostFrequentSize(sizes, orientationLock), expected);
+    }
+
+    void resolutionFromSizes_data()
+    {
+        QTest::addColumn<QSize>("common");
+        QTest::addColumn<int>("layoutType");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("fits") << QSize(1200, 1600) << 1 << QSize(1200, 1600);
+        QTest::newRow("double page too wide") << QSize(1200, 1600) << 2 << QSize(1920, 1280);
+        QTest::newRow("too high") << QSize(1500, 3000) << 1 << QSize(960, 1920);
+        QTest::newRow("both, width decides") << QSize(4000, 3000) << 1 << QSize(1920, 1440);
+        QTest::newRow("both, height decides") << QSize(3000, 4000) << 1 << QSize(1440, 1920);
+        QTest::newRow("truncates") << QSize(1921, 1000) << 1 << QSize(1920, 999);
+    }
+    void resolutionFromSizes()
+    {
+        QFETCH(QSize, common);
+        QFETCH(int, layoutType);
+        QFETCH(QSize, expected);
+        QCOMPARE(ImageUtils::resolutionFromSizes({common, common, QSize(10, 10)}, 0, layoutType), expected);
+    }
+
+    void mostCommonImageSizeReadsHeaders()
+    {
+        const QStringList paths{makeImage("a.png", 1200, 1600), makeImage("b.jpg", 1200, 1600),
+                                makeImage("c.png", 600, 800), makeText("d.png"), makeText("e.png"),
+                                makeText("f.png")};
+        // Three unreadable files count as the invalid size and outnumber the rest.
+        QCOMPARE(ImageUtils::mostCommonImageSize(paths, 0, 1), QSize(-1, -1));
+        QCOMPARE(ImageUtils::mostCommonImageSize(paths.mid(0, 4), 0, 2), QSize(1920, 1280));
+    }
+
+    void thumbnails_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("thumbSize");
+        QTest::newRow("wide image reduced") << QSize(2000, 1000) << "a.b.png" << QSize(1000, 500);
+        QTest::newRow("tall jpeg reduced") << QSize(1500, 3000) << "t.jpg" << QSize(500, 1000);
+        QTest::newRow("small image as it is") << QSize(800, 600) << "s.png" << QSize(800, 600);
+        QTest::newRow("at the limit") << QSize(1000, 1000) << "l.png" << QSize(1000, 1000);
+    }
+    void thumbnails()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, name);
+        QFETCH(QSize, thumbSize);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString imagePath = path(name);
+        QVERIFY(saveImageWithThumbnail(image, imagePath));
+        const QString thumb = path(QFileInfo(name).completeBaseName() + "_thumb." + QFileInfo(name).suffix());
+        QCOMPARE(ImageUtils::imageSize(thumb), thumbSize);
+        QVERIFY(!QFileInfo::exists(imagePath));
+    }
+
+    void thumbnailFailure()
+    {
+        LogCapture log;
+        QImage image(50, 50, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QVERIFY(!saveImageWithThumbnail(image, path("no/such/folder/a.png")));
+        QVERIFY(log.contains("ERROR", "Failed to save scaled thumb image"));
+        QVERIFY(log.lines().filter("FixedLayoutBook.Layout").size() == 1);
+        QVERIFY(!saveImageWithThumbnail(QImage(), path("b.png")));
+    }
+};
+
+SL_TEST_MAIN(ImageUtilsTest)
+#include "tst_imageutils.moc"
