@@ -1,6 +1,7 @@
 #include "NcxDocument.h"
 
 #include "OPFDocument.h"
+#include "QDomUtils.h"
 #include "VLLogger.h"
 
 #include <QFile>
@@ -17,16 +18,6 @@ const VLLogger& log()
 }
 
 const QString templateResource = QStringLiteral(":/html/ncx/template.toc.ncx");
-
-QDomElement childElementByAttribute(const QDomNode& parent, const QString& attribute,
-                                    const QString& value)
-{
-    for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.toElement().attribute(attribute, QString()) == value)
-            return n.toElement();
-    }
-    return QDomElement();
-}
 
 } // namespace
 
@@ -134,7 +125,7 @@ void NcxDocument::setGenerated(bool generated)
     if (head.isNull())
         return;
     const QString value = generated ? QStringLiteral("true") : QStringLiteral("false");
-    QDomElement meta = childElementByAttribute(head, QStringLiteral("name"), QStringLiteral("generated"));
+    QDomElement meta = QDomUtils::childElementByAttribute(head, QStringLiteral("name"), QStringLiteral("generated"));
     if (meta.isNull()) {
         meta = createElement(QStringLiteral("meta"));
         meta.setAttribute(QStringLiteral("name"), QStringLiteral("generated"));

@@ -2,6 +2,7 @@
 
 #include "PackagePath.h"
 #include "PageSpreadProperties.h"
+#include "QDomUtils.h"
 #include "VLLogger.h"
 
 #include <QDir>
@@ -23,16 +24,6 @@ const QString opfNamespace = QStringLiteral("http://www.idpf.org/2007/opf");
 const QString dcNamespace = QStringLiteral("http://purl.org/dc/elements/1.1/");
 const QString xhtmlMediaType = QStringLiteral("application/xhtml+xml");
 const QString ncxMediaType = QStringLiteral("application/x-dtbncx+xml");
-
-QDomElement childElementByAttribute(const QDomNode& parent, const QString& attribute,
-                                    const QString& value)
-{
-    for (QDomNode n = parent.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (n.toElement().attribute(attribute, QString()) == value)
-            return n.toElement();
-    }
-    return QDomElement();
-}
 
 } // namespace
 
@@ -84,7 +75,7 @@ bool OPFDocument::load()
     // spine positions are page positions until the pages are saved again.
     const QString tocHref = htmlTocHref();
     if (!tocHref.isEmpty()) {
-        const QDomElement item = childElementByAttribute(m_manifest, QStringLiteral("href"), tocHref);
+        const QDomElement item = QDomUtils::childElementByAttribute(m_manifest, QStringLiteral("href"), tocHref);
         if (!item.isNull())
             removeSpineItem(item.attribute(QStringLiteral("id")));
     }
@@ -149,7 +140,7 @@ QString OPFDocument::hrefForPath(const QString& filePath) const
 QString OPFDocument::metadataValue(const QString& name, bool isMeta) const
 {
     if (isMeta) {
-        const QDomElement meta = childElementByAttribute(m_metadata, QStringLiteral("name"), name);
+        const QDomElement meta = QDomUtils::childElementByAttribute(m_metadata, QStringLiteral("name"), name);
         if (meta.isNull())
             return QString();
         const QString content = meta.attribute(QStringLiteral("content"));
@@ -162,7 +153,7 @@ QString OPFDocument::metadataValue(const QString& name, bool isMeta) const
 bool OPFDocument::hasMetadata(const QString& name, bool isMeta) const
 {
     if (isMeta)
-        return !childElementByAttribute(m_metadata, QStringLiteral("name"), name).isNull();
+        return !QDomUtils::childElementByAttribute(m_metadata, QStringLiteral("name"), name).isNull();
     return !m_metadata.elementsByTagName(name).isEmpty();
 }
 
@@ -232,7 +223,7 @@ QDomElement OPFDocument::firstGuide() const
 
 QString OPFDocument::htmlTocHref() const
 {
-    return childElementByAttribute(firstGuide(), QStringLiteral("type"), QStringLiteral("toc"))
+    return QDomUtils::childElementByAttribute(firstGuide(), QStringLiteral("type"), QStringLiteral("toc"))
         .attribute(QStringLiteral("href"));
 }
 
@@ -249,13 +240,13 @@ bool OPFDocument::isHtmlTocAt(int index) const
     if (href.isEmpty())
         return false;
     const QString id =
-        childElementByAttribute(m_manifest, QStringLiteral("href"), href).attribute(QStringLiteral("id"));
+        QDomUtils::childElementByAttribute(m_manifest, QStringLiteral("href"), href).attribute(QStringLiteral("id"));
     return !id.isEmpty() && spineItemAt(index).attribute(QStringLiteral("idref")) == id;
 }
 
 QDomElement OPFDocument::manifestItem(const QString& id) const
 {
-    return childElementByAttribute(m_manifest, QStringLiteral("id"), id);
+    return QDomUtils::childElementByAttribute(m_manifest, QStringLiteral("id"), id);
 }
 
 void OPFDocument::setMetadata(const QString& tag, const QString& text,
@@ -268,7 +259,7 @@ void OPFDocument::setMetadata(const QString& tag, const QString& text,
         element = createElement(tag);
         m_metadata.appendChild(element);
     } else if (tag == QLatin1String("meta")) {
-        element = childElementByAttribute(m_metadata, QStringLiteral("name"),
+        element = QDomUtils::childElementByAttribute(m_metadata, QStringLiteral("name"),
                                           attributes.value(QStringLiteral("name")));
         if (element.isNull()) {
             element = createElement(tag);
@@ -346,7 +337,7 @@ QString OPFDocument::addManifestItem(const QString& href, const QString& id,
 {
     if (href.isEmpty() || m_manifest.isNull())
         return QString();
-    const QDomElement sameHref = childElementByAttribute(m_manifest, QStringLiteral("href"), href);
+    const QDomElement sameHref = QDomUtils::childElementByAttribute(m_manifest, QStringLiteral("href"), href);
     if (!sameHref.isNull())
         return sameHref.attribute(QStringLiteral("id"));
     QString itemId = id;
@@ -386,7 +377,7 @@ void OPFDocument::removeManifestItem(const QString& id)
 QString OPFDocument::removeManifestItemByPath(const QString& filePath)
 {
     const QString href = hrefForPath(filePath);
-    const QDomElement item = childElementByAttribute(m_manifest, QStringLiteral("href"), href);
+    const QDomElement item = QDomUtils::childElementByAttribute(m_manifest, QStringLiteral("href"), href);
     if (href.isEmpty() || item.isNull())
         return QString();
     const QString id = item.attribute(QStringLiteral("id"), QStringLiteral(""));
@@ -416,7 +407,7 @@ void OPFDocument::removeSpineItem(const QString& idref)
 {
     if (idref.isEmpty())
         return;
-    const QDomElement itemref = childElementByAttribute(m_spine, QStringLiteral("idref"), idref);
+    const QDomElement itemref = QDomUtils::childElementByAttribute(m_spine, QStringLiteral("idref"), idref);
     if (!itemref.isNull())
         m_spine.removeChild(itemref);
 }
@@ -481,11 +472,11 @@ void OPFDocument::setHtmlToc(const QString& href)
     } else {
         log().debug(QStringLiteral("guide node found"));
         const QDomElement reference =
-            childElementByAttribute(guide, QStringLiteral("type"), QStringLiteral("toc"));
+            QDomUtils::childElementByAttribute(guide, QStringLiteral("type"), QStringLiteral("toc"));
         if (!reference.isNull()) {
             log().debug(QStringLiteral("removing old toc reference node"));
             const QString oldHref = reference.attribute(QStringLiteral("href"));
-            QDomElement item = childElementByAttribute(m_manifest, QStringLiteral("href"), oldHref);
+            QDomElement item = QDomUtils::childElementByAttribute(m_manifest, QStringLiteral("href"), oldHref);
             if (!item.isNull() && oldHref == href)
                 return;
             guide.removeChild(reference);
@@ -514,14 +505,14 @@ void OPFDocument::removeHtmlToc()
     if (guide.isNull())
         return;
     const QDomElement reference =
-        childElementByAttribute(guide, QStringLiteral("type"), QStringLiteral("toc"));
+        QDomUtils::childElementByAttribute(guide, QStringLiteral("type"), QStringLiteral("toc"));
     if (reference.isNull())
         return;
     const QString href = reference.attribute(QStringLiteral("href"));
     guide.removeChild(reference);
     if (href.isEmpty())
         return;
-    const QDomElement item = childElementByAttribute(m_manifest, QStringLiteral("href"), href);
+    const QDomElement item = QDomUtils::childElementByAttribute(m_manifest, QStringLiteral("href"), href);
     if (item.isNull())
         return;
     const QString id = item.attribute(QStringLiteral("id"));
@@ -534,7 +525,7 @@ void OPFDocument::ensureHtmlTocInSpine()
     const QString href = htmlTocHref();
     if (href.isEmpty())
         return;
-    const QDomElement item = childElementByAttribute(m_manifest, QStringLiteral("href"), href);
+    const QDomElement item = QDomUtils::childElementByAttribute(m_manifest, QStringLiteral("href"), href);
     if (item.isNull()) {
         log().debug(QStringLiteral("toc: manifest item empty"));
         return;
@@ -542,7 +533,7 @@ void OPFDocument::ensureHtmlTocInSpine()
     const QString id = item.attribute(QStringLiteral("id"));
     if (id.isEmpty() || m_spine.isNull())
         return;
-    if (childElementByAttribute(m_spine, QStringLiteral("idref"), id).isNull()) {
+    if (QDomUtils::childElementByAttribute(m_spine, QStringLiteral("idref"), id).isNull()) {
         log().debug(QStringLiteral("toc not found in spine"));
         QDomElement itemref = createElement(QStringLiteral("itemref"));
         itemref.setAttribute(QStringLiteral("idref"), id);
