@@ -1,7 +1,11 @@
 #include "BookMetadata.h"
 
 #include "AppInfo.h"
+#include "CoverFitting.h"
+#include "ImageUtils.h"
 #include "PackagePath.h"
+#include "QFileUtils.h"
+#include "SharedConstants.h"
 #include "VLLogger.h"
 
 #include <QDir>
@@ -90,6 +94,54 @@ bool BookMetadata::copyHtmlTocIntoBook(const QString& opfPath)
     }
     setHtmlTocPath(name);
     m_htmlTocInBook = true;
+    return true;
+}
+
+qint64 BookMetadata::coverByteBudget() const
+{
+    return (m_bookType == BookType::Kids || m_hdImages) ? 4194304 : 819200;
+}
+
+bool BookMetadata::importCoverImage(const QString& opfPath)
+{
+    const QString coverPath = m_coverImage.path();
+    if (m_coverInBook || coverPath.isEmpty())
+        return m_coverInBook;
+    const QString bookDir = QFileInfo(opfPath).absolutePath();
+    // A relative path comes from the package: it names a file of the book.
+    const QString source = QDir::isAbsolutePath(coverPath) ? QDir::cleanPath(coverPath)
+                                                           : PackagePath::resolveInside(bookDir, coverPath);
+    const QString format = ImageUtils::outputFormat(QFileInfo(coverPath).fileName());
+    const QString target = QFileInfo(QFileUtils::uniqueFilePath(bookDir, SharedConstants::coverImageBaseName, format))
+                               .absoluteFilePath();
+    if (source.isEmpty() || !QFileInfo(source).isFile()) {
+        log().error(QStringLiteral("Image file given for scaling does not exist"));
+        return false;
+    }
+    if (!scaleCoverImage(source, target)) {
+        m_coverInBook = false;
+        return false;
+    }
+    m_coverInBook = true;
+    m_coverImage.setPath(target);
+    return true;
+}
+
+bool BookMetadata::scaleCoverImage(const QString& sourcePath, const QString& targetPath) const
+{
+    log().info(QStringLiteral("Scaling the image"));
+    const QImage image = ImageUtils::readImageFitting(sourcePath, 1920);
+    if (image.isNull()) {
+        log().error(QStringLiteral("Image failed to load for pane detection"));
+        return false;
+    }
+    QImage out;
+    // A cover still over the budget after the one scaling pass is kept.
+    fitCoverImage(image, coverByteBudget(), targetPath, &out);
+    if (out.isNull()) {
+        log().error(QStringLiteral("Image scaling failed!"));
+        return false;
+    }
     return true;
 }
 

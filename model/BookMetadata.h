@@ -77,6 +77,18 @@ public:
     // when the file could not be copied.
     bool copyHtmlTocIntoBook(const QString& opfPath);
 
+    // Brings the cover picture into the folder of the OPF file as a new
+    // "cover-image" file, fitted to the budget of the book's kind, and points
+    // the cover at it. A relative cover path is taken inside that folder.
+    // Returns isCoverInBook(): false when the cover could not be read or
+    // written (the cover path is then left as it was).
+    bool importCoverImage(const QString& opfPath);
+    // Reads the source (at most 1920 pixels a side) and writes it fitted as
+    // the target; false when nothing usable was written.
+    bool scaleCoverImage(const QString& sourcePath, const QString& targetPath) const;
+    // 4 MiB for kids' books or with HD images, else 800 KiB.
+    qint64 coverByteBudget() const;
+
 private:
     QString m_title;
     QString m_creator;

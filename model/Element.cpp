@@ -1,0 +1,10 @@
+#include "Element.h"
+
+namespace Pellix {
+
+Element::Element(QObject* parent)
+    : QObject(parent)
+{
+}
+
+} // namespace Pellix

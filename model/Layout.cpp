@@ -1,0 +1,391 @@
+#include "Layout.h"
+
+#include "BookContext.h"
+#include "ImageElement.h"
+#include "ImageUtils.h"
+#include "Page.h"
+#include "PageHtmlUtils.h"
+#include "QFileUtils.h"
+#include "SharedConstants.h"
+#include "ThumbnailWriter.h"
+#include "VLLogger.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace {
+
+const VLLogger& log()
+{
+    static const VLLogger l(QStringLiteral("FixedLayoutBook.Layout"));
+    return l;
+}
+
+const int largestSide = 1920;
+const int smallestSide = 400;
+// Tries at reserving a name that another process might take at the same time.
+const int reserveAttempts = 16;
+
+QByteArray fileDigest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file))
+        return QByteArray();
+    return hash.result();
+}
+
+bool sameContent(const QString& first, const QString& second)
+{
+    if (QFileInfo(first).size() != QFileInfo(second).size())
+        return false;
+    const QByteArray digest = fileDigest(first);
+    return !digest.isEmpty() && digest == fileDigest(second);
+}
+
+} // namespace
+
+namespace Pellix {
+
+Layout::Layout(QObject* parent)
+    : QObject(parent)
+{
+}
+
+Layout::Layout(Page* page, QObject* parent)
+    : QObject(parent)
+    , m_page(page)
+{
+    BookContext* book = page ? page->book() : nullptr;
+    const bool spread = book && book->metadata().layoutType() == LayoutType::DoublePageSpread;
+    m_elements.push_back(new ImageElement(book));
+    if (spread)
+        m_elements.push_back(new ImageElement(book));
+}
+
+Layout::~Layout()
+{
+    for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it)
+        delete *it;
+    m_elements.clear();
+}
+
+void Layout::ensureLoaded()
+{
+    if (!m_loaded)
+        m_loaded = true;
+}
+
+ImageElement* Layout::imageElement(int index) const
+{
+    if (index < 0 || index >= int(m_elements.size()))
+        throw std::out_of_range("image element index out of range");
+    auto* element = qobject_cast<ImageElement*>(m_elements[size_t(index)]);
+    if (!element)
+        throw std::out_of_range("no image element at this index");
+    return element;
+}
+
+QString Layout::imagePath(int index) const
+{
+    return imageElement(index)->imagePath();
+}
+
+QString Layout::filePath(int index) const
+{
+    return imageElement(index)->filePath();
+}
+
+void Layout::setFilePath(const QString& path, int index)
+{
+    imageElement(index)->setFilePath(path);
+}
+
+QSize Layout::imageSize(int index) const
+{
+    return imageElement(index)->imageSize();
+}
+
+void Layout::setImageSize(const QSize& size, int index)
+{
+    imageElement(index)->setImageSize(size);
+}
+
+qint64 Layout::fileSize(int index) const
+{
+    return imageElement(index)->fileSize();
+}
+
+void Layout::setFileSize(qint64 size, int index)
+{
+    imageElement(index)->setFileSize(size);
+}
+
+QSize Layout::scaledSize(int index) const
+{
+    return imageElement(index)->scaledSize();
+}
+
+void Layout::setScaledSize(const QSize& size, int index)
+{
+    imageElement(index)->setScaledSize(size);
+}
+
+ImageScalingState Layout::scalingState(int index) const
+{
+    return imageElement(index)->state();
+}
+
+void Layout::setScalingState(ImageScalingState state, int index)
+{
+    imageElement(index)->setState(state);
+}
+
+bool Layout::isScaling(int index) const
+{
+    return imageElement(index)->isScaling();
+}
+
+bool Layout::isScalingPending(int index) const
+{
+    return imageElement(index)->isScalingPending();
+}
+
+bool Layout::isImageProcessingDone(int index) const
+{
+    const ImageElement* element = imageElement(index);
+    return element->hasNoImage() || element->isProcessed();
+}
+
+void Layout::requestImageScaling(const QString& path, const QRect& clip, int index)
+{
+    ImageElement* element = imageElement(index);
+    element->requestScaling(path, clip, threadParent());
+}
+
+void Layout::rescaleImage(int index)
+{
+    ImageElement* element = imageElement(index);
+    // The element's own image may be the very file a pending scaling has not
+    // written yet: scale from where the last request read.
+    const QString source = element->scalingSourcePath();
+    if (source.isEmpty())
+        element->requestScaling(element->imagePath(), element->clip(), threadParent());
+    else
+        element->requestScaling(source, element->clip(), threadParent());
+}
+
+qint64 Layout::totalFileSize() const
+{
+    qint64 total = 0;
+    for (Element* element : m_elements) {
+        if (auto* image = qobject_cast<ImageElement*>(element))
+            total += image->fileSize();
+    }
+    return total;
+}
+
+bool Layout::hasNoImages() const
+{
+    for (Element* element : m_elements) {
+        auto* image = qobject_cast<ImageElement*>(element);
+        if (!image || !image->hasNoImage())
+            return false;
+    }
+    return true;
+}
+
+void Layout::setThumbnail(const QPixmap& thumbnail)
+{
+    m_thumbnail = std::make_unique<QPixmap>(thumbnail);
+}
+
+QObject* Layout::threadParent() const
+{
+    BookContext* book = m_page ? m_page->book() : nullptr;
+    QObject* bookObject = book ? book->bookObject() : nullptr;
+    return bookObject ? bookObject->parent() : nullptr;
+}
+
+bool Layout::needsScaling(int width, int height, const QRect& clip, bool isPpm) const
+{
+    const bool result = isPpm || width > largestSide || height > largestSide || clip.isValid();
+    BookContext* book = m_page ? m_page->book() : nullptr;
+    if ((book && book->bookType() == int(BookType::Kids)) || width >= smallestSide)
+        return result;
+    if (height < smallestSide)
+        return true;
+    return result;
+}
+
+QString Layout::copyIntoBook(const QString& imagePath, const QString& folder)
+{
+    const QFileInfo source(imagePath);
+    QString target = folder + QLatin1Char('/') + source.fileName();
+    const QFileInfo existing(target);
+    if (existing.exists()) {
+        if (existing.canonicalFilePath() == source.canonicalFilePath() || sameContent(imagePath, target))
+            return target;
+        // Another picture already has this name in the book: never take it
+        // for this one.
+        target = QFileUtils::uniqueFilePath(folder, source.completeBaseName(), source.suffix());
+    }
+    if (!QFile::copy(imagePath, target)) {
+        log().error(QStringLiteral("Failed to copy %1 to %2").arg(imagePath, target));
+        emit emitConsoleMessage(tr("Image file could not be copied into the book %1").arg(imagePath));
+        return QString();
+    }
+    return target;
+}
+
+QString Layout::reserveScaledName(const QString& folder, const QString& baseName, const QString& suffix)
+{
+    // The scaled file is written later by the worker; an empty file holds its
+    // name meanwhile, so the next image with the same name gets another one.
+    QString candidate;
+    for (int attempt = 0; attempt < reserveAttempts; ++attempt) {
+        candidate = QFileInfo(QFileUtils::uniqueFilePath(folder, baseName, suffix)).absoluteFilePath();
+        QFile placeholder(candidate);
+        if (placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return candidate;
+        if (!QFileInfo(folder).isDir())
+            break;
+    }
+    return candidate;
+}
+
+void Layout::setImage(const QString& imagePath, const QString& namePrefix, const QRect& clip, int index)
+{
+    ImageElement* element = imageElement(index);
+    if (imagePath.isEmpty()) {
+        element->setImagePath(QString());
+        element->setImageSize(QSize(-1, -1));
+        element->setScaledSize(QSize(-1, -1));
+        element->setFileSize(0);
+        m_imageChanged = true;
+        return;
+    }
+
+    const QSize size = ImageUtils::imageSize(imagePath);
+    const bool isPpm = QFileUtils::isPpmImage(imagePath);
+    const QString folder = m_page ? m_page->imageDir() : QString();
+    const bool exists = QFileInfo(imagePath).isFile();
+    const bool copyAsItIs = !isPpm && size.width() <= largestSide && size.height() <= largestSide && !clip.isValid();
+
+    QImage image;
+    if (copyAsItIs) {
+        if (exists) {
+            const QString target = copyIntoBook(imagePath, folder);
+            if (target.isEmpty())
+                return;
+            element->setImagePath(target);
+            image = ImageUtils::readImage(imagePath);
+            if (!image.isNull())
+                saveImageWithThumbnail(image, target);
+        } else {
+            element->setImagePath(folder + QLatin1Char('/') + QFileInfo(imagePath).fileName());
+        }
+    } else {
+        const QFileInfo source(imagePath);
+        const QString suffix = ImageUtils::outputFormat(source.suffix());
+        const QString baseName = namePrefix + source.completeBaseName();
+        element->setImagePath(exists ? reserveScaledName(folder, baseName, suffix)
+                                     : QFileInfo(QFileUtils::uniqueFilePath(folder, baseName, suffix))
+                                           .absoluteFilePath());
+        if (exists)
+            image = ImageUtils::readImage(imagePath);
+    }
+
+    if (!exists) {
+        log().error(QStringLiteral("Image file given for scaling does not exist"));
+        emit emitConsoleMessage(tr("Image file does not exist %1").arg(imagePath));
+        return;
+    }
+    if (image.isNull()) {
+        if (!copyAsItIs && QFileInfo(element->imagePath()).size() == 0)
+            QFile::remove(element->imagePath());
+        element->setState(ImageScalingState::Failed);
+        emit imageCorrupted(imagePath);
+        return;
+    }
+
+    element->setImageSize(image.size());
+    element->setFileSize(QFileInfo(imagePath).size());
+    BookContext* book = m_page ? m_page->book() : nullptr;
+    QSize box;
+    if (book) {
+        const BookMetadata metadata = book->metadata();
+        int width = metadata.resolutionWidth();
+        if (metadata.layoutType() == LayoutType::DoublePageSpread)
+            width /= 2;
+        box = QSize(width, metadata.resolutionHeight());
+    }
+    element->setScaledSize(fitSize(image.width(), image.height(), box.width(), box.height()));
+
+    if (!needsScaling(size.width(), size.height(), clip, isPpm))
+        element->setState(ImageScalingState::Done);
+    else
+        element->requestScaling(imagePath, clip, threadParent());
+    m_imageChanged = true;
+}
+
+void Layout::readCreatedStyleSheet(QWebElement document)
+{
+    readCreatedStyleSheet(m_page, document, log());
+}
+
+void Layout::readCreatedStyleSheet(Page* page, QWebElement document, const VLLogger& logger)
+{
+    if (!page)
+        return;
+    const QString& appName = SharedConstants::appDisplayName;
+    QWebElementCollection links = document.findAll(
+        QStringLiteral("link[%1=%2]").arg(PageMarkers::linkMarker, PageMarkers::createdStyle));
+    if (links.count() == 0) {
+        logger.info(QStringLiteral("%1 created stylesheet not found").arg(appName));
+        return;
+    }
+    Layout* layout = page->layout();
+    const QString createdHref = links.last().attribute(QStringLiteral("href"));
+    if (layout)
+        layout->setCreatedStyleHref(createdHref);
+
+    BookContext* book = page->book();
+    const QString templateHref = markedStyleSheetHref(document, PageMarkers::linkMarker, PageMarkers::templateStyle);
+    if (!templateHref.isEmpty()) {
+        logger.info(QStringLiteral("Obtained book level template CSS path from HTML"));
+        const QString path = page->resolveHref(templateHref);
+        if (book && !path.isEmpty())
+            book->setTemplateCssPath(path);
+    }
+    const QString fontHref = markedStyleSheetHref(document, PageMarkers::linkMarker, PageMarkers::fontStyle);
+    if (!fontHref.isEmpty()) {
+        logger.info(QStringLiteral("Obtained book level font CSS path from HTML"));
+        const QString path = page->resolveHref(fontHref);
+        if (book && !path.isEmpty())
+            book->setFontsCssPath(path);
+    }
+
+    logger.info(QStringLiteral("Removing the %1 created style sheet links from DOM").arg(appName));
+    for (QWebElement link : links)
+        link.removeFromDocument();
+
+    if (createdHref.isEmpty() || page->pageLevelCss()) {
+        logger.info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(appName));
+        logger.debug(page->filePath());
+        return;
+    }
+    logger.info(QStringLiteral("Reading the content from %1 created style sheet").arg(appName));
+    const QString cssPath = page->resolveHref(createdHref);
+    if (cssPath.isEmpty())
+        return;
+    page->setPageLevelCss(QFileUtils::readHtmlFile(cssPath));
+}
+
+} // namespace Pellix

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWebElement>
+
+class QWebFrame;
+
+// Markers by which the program recognises what it put into a page: every
+// style-sheet link it adds carries the attribute linkMarker, whose value names
+// the sheet; scripts the editor injects carry the class injectedScriptClass.
+namespace PageMarkers {
+extern const QString linkMarker;
+extern const QString templateStyle;
+extern const QString fontStyle;
+extern const QString createdStyle;
+extern const QString injectedScriptClass;
+// Prefix that turns a resource path (":/...") into the URL the views load.
+extern const QString resourceScheme;
+} // namespace PageMarkers
+
+// Every data-app-crvx-magnify attribute written in double quotes (as the web
+// engine serialises it, JSON quotes as &quot;) rewritten into apostrophes
+// with plain double quotes inside; apostrophes in the value become &apos;.
+QString escapeMagnifyAttributeQuotes(const QString& html);
+
+// The following work on a page document shown in a web view (the main
+// frame's document element) and change only its first head.
+
+// Appends a style-sheet link to the resource.
+void addStyleSheetLink(QWebElement document, const QString& resourcePath);
+// Replaces every link marked markerName=markerValue by one new link to href,
+// appended as the head's last child.
+void addMarkedStyleSheetLink(QWebElement document, const QString& markerName, const QString& markerValue,
+                             const QString& href);
+// The href of the last link so marked; empty when there is none.
+QString markedStyleSheetHref(QWebElement document, const QString& markerName, const QString& markerValue);
+// Appends one script element per resource, in list order, with the class.
+void addHeadScript(QWebElement document, const QStringList& resourcePaths, const QString& className);
+// The first element whose id is the "id" entry of the map value; a null
+// element when there is none, the frame is null or the value is null.
+QWebElement elementById(QWebFrame* frame, const QVariant& value);
