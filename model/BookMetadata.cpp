@@ -20,10 +20,10 @@ const VLLogger& log()
     return l;
 }
 
-// The page is copied on its own; the files it loads stay where they are.
+// The page is copied with the files it loads from its own folder.
 bool copyTocPage(const QString& sourcePath, const QDir& targetDir, const QString& targetName)
 {
-    return QFile::copy(sourcePath, targetDir.filePath(targetName));
+    return QFileUtils::copyHtmlWithDependencies(sourcePath, targetDir, targetName);
 }
 
 } // namespace

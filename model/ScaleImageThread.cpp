@@ -9,6 +9,8 @@
 namespace {
 
 Pellix::ScaleImageThread* theInstance = nullptr;
+QMutex hookMutex;
+std::function<void()> workerEndHook;
 
 const QString dontShowKey = QStringLiteral("dontshow.scaletask");
 
@@ -67,6 +69,12 @@ void ScaleImageThread::run()
             m_current.reset();
             if (m_queue.isEmpty()) {
                 m_active = false;
+                locker.unlock();
+                QMutexLocker hookLocker(&hookMutex);
+                const std::function<void()> hook = workerEndHook;
+                hookLocker.unlock();
+                if (hook)
+                    hook();
                 return;
             }
             entry = m_queue.takeFirst();
@@ -92,6 +100,12 @@ bool ScaleImageThread::isScaling(const ImageElement* element)
         return false;
     QMutexLocker locker(&theInstance->m_mutex);
     return theInstance->m_current && theInstance->m_current == element->handle();
+}
+
+void ScaleImageThread::setWorkerEndHook(std::function<void()> hook)
+{
+    QMutexLocker locker(&hookMutex);
+    workerEndHook = std::move(hook);
 }
 
 void ScaleImageThread::warnStillProcessing()

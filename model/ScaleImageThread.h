@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 
 namespace Pellix {
@@ -41,6 +42,10 @@ public:
     // "Please wait. An image is still being processed.", unless the user
     // turned the note off.
     static void warnStillProcessing();
+
+    // Tests only: runs on the worker after it found the queue empty and gave
+    // up, just before its thread ends.
+    static void setWorkerEndHook(std::function<void()> hook);
 
 protected:
     void run() override;
