@@ -19,6 +19,26 @@ QString markerSelector(const QString& markerName, const QString& markerValue)
     return QStringLiteral("link[%1=%2]").arg(markerName, markerValue);
 }
 
+// Appends the markup's element as the head's last child and returns it. The
+// web engine parses no markup in the context of a head, so the element is
+// made at the end of the body and moved; a page without body has its head
+// parsed anew.
+QWebElement appendToHead(QWebElement head, const QString& markup)
+{
+    QWebElement body = head.document().findFirst(QStringLiteral("body"));
+    if (!body.isNull()) {
+        const QWebElement before = body.lastChild();
+        body.appendInside(markup);
+        QWebElement made = body.lastChild();
+        if (!made.isNull() && made != before) {
+            head.appendInside(made.takeFromDocument());
+            return head.lastChild();
+        }
+    }
+    head.setInnerXml(head.toInnerXml() + markup);
+    return head.lastChild();
+}
+
 } // namespace
 
 QString escapeMagnifyAttributeQuotes(const QString& html)
@@ -47,8 +67,7 @@ void addStyleSheetLink(QWebElement document, const QString& resourcePath)
     QWebElement head = document.findFirst(QStringLiteral("head"));
     if (head.isNull())
         return;
-    head.appendInside(QStringLiteral("<link>"));
-    QWebElement link = head.lastChild();
+    QWebElement link = appendToHead(head, QStringLiteral("<link>"));
     link.setAttribute(QStringLiteral("rel"), QStringLiteral("stylesheet"));
     link.setAttribute(QStringLiteral("href"), PageMarkers::resourceScheme + resourcePath);
     link.setAttribute(QStringLiteral("type"), QStringLiteral("text/css"));
@@ -63,8 +82,7 @@ void addMarkedStyleSheetLink(QWebElement document, const QString& markerName, co
     QWebElement head = document.findFirst(QStringLiteral("head"));
     if (head.isNull())
         return;
-    head.appendInside(QStringLiteral("<link>"));
-    QWebElement link = head.lastChild();
+    QWebElement link = appendToHead(head, QStringLiteral("<link>"));
     link.setAttribute(markerName, markerValue);
     link.setAttribute(QStringLiteral("href"), href);
     link.setAttribute(QStringLiteral("rel"), QStringLiteral("stylesheet"));
@@ -85,8 +103,7 @@ void addHeadScript(QWebElement document, const QStringList& resourcePaths, const
     if (head.isNull())
         return;
     for (const QString& path : resourcePaths) {
-        head.appendInside(QStringLiteral("<script> </script>"));
-        QWebElement script = head.lastChild();
+        QWebElement script = appendToHead(head, QStringLiteral("<script> </script>"));
         script.setAttribute(QStringLiteral("type"), QStringLiteral("text/javascript"));
         script.setAttribute(QStringLiteral("src"), PageMarkers::resourceScheme + path);
         if (!className.isEmpty())
