@@ -127,7 +127,7 @@ void ImageElement::raiseBookCounters()
 }
 
 void ImageElement::scale(const std::shared_ptr<ScalingHandle>& handle, quint64 generation,
-                         const ScalingRequest& request)
+                         const ScalingRequest& request, const QImage& decoded)
 {
     const auto message = [&handle](const QString& text) {
         handle->post([text](ImageElement* element) { emit element->emitConsoleMessage(text); });
@@ -137,7 +137,7 @@ void ImageElement::scale(const std::shared_ptr<ScalingHandle>& handle, quint64 g
     };
 
     log().info(QStringLiteral("Loading the image"));
-    QImage image = ImageUtils::readImage(request.sourcePath);
+    QImage image = decoded.isNull() ? ImageUtils::readImage(request.sourcePath) : decoded;
     if (image.isNull()) {
         log().error(QStringLiteral("Image failed to load for pane detection"));
         message(tr("Failed loading %1").arg(request.sourcePath));

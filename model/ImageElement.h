@@ -63,9 +63,9 @@ public:
     void requestScaling(const QString& sourcePath, const QRect& clip, QObject* threadParent);
 
     // The scaling task of one queued job; runs on the worker thread and only
-    // touches the handle.
+    // touches the handle. decoded is the source when it was read already.
     static void scale(const std::shared_ptr<ScalingHandle>& handle, quint64 generation,
-                      const ScalingRequest& request);
+                      const ScalingRequest& request, const QImage& decoded = QImage());
     // Writes the image (converted to the path's format) as imagePath, scaled
     // down or up first when the size rules want it. out is the final image.
     // False, with a message, when nothing usable could be written.

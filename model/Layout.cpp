@@ -64,9 +64,15 @@ Layout::Layout(Page* page, QObject* parent)
 {
     BookContext* book = page ? page->book() : nullptr;
     const bool spread = book && book->metadata().layoutType() == LayoutType::DoublePageSpread;
-    m_elements.push_back(new ImageElement(book));
-    if (spread)
-        m_elements.push_back(new ImageElement(book));
+    const int count = spread ? 2 : 1;
+    for (int i = 0; i < count; ++i) {
+        auto* element = new ImageElement(book);
+        // Scaling failures are told through the element; they reach the
+        // console by the page and the book like the layout's own messages.
+        connect(element, &Element::emitConsoleMessage, this, &Layout::emitConsoleMessage);
+        connect(element, &Element::emitConsoleDebugMessage, this, &Layout::emitConsoleDebugMessage);
+        m_elements.push_back(element);
+    }
 }
 
 Layout::~Layout()

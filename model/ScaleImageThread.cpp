@@ -2,9 +2,12 @@
 
 #include "DontShowAgainDialog.h"
 #include "ImageElement.h"
+#include "ImageUtils.h"
 #include "ScalingHandle.h"
 
 #include <QCoreApplication>
+
+#include <future>
 
 namespace {
 
@@ -62,8 +65,20 @@ void ScaleImageThread::enqueue(ImageElement* element)
 
 void ScaleImageThread::run()
 {
+    // The next job's source is decoded on another thread while this one is
+    // scaled and encoded: decoding is a large part of the work.
+    struct Prefetch
+    {
+        std::shared_ptr<ScalingHandle> handle;
+        quint64 generation = 0;
+        QString sourcePath;
+        std::future<QImage> image;
+    };
+    std::unique_ptr<Prefetch> prefetch;
+
     for (;;) {
         Entry entry;
+        Entry next;
         {
             QMutexLocker locker(&m_mutex);
             m_current.reset();
@@ -79,10 +94,28 @@ void ScaleImageThread::run()
             }
             entry = m_queue.takeFirst();
             m_current = entry.handle;
+            if (!m_queue.isEmpty())
+                next = m_queue.first();
         }
         ScalingRequest request;
-        if (entry.handle->begin(entry.generation, &request))
-            ImageElement::scale(entry.handle, entry.generation, request);
+        if (!entry.handle->begin(entry.generation, &request))
+            continue;
+        QImage decoded;
+        if (prefetch && prefetch->handle == entry.handle && prefetch->generation == entry.generation
+            && prefetch->sourcePath == request.sourcePath) {
+            decoded = prefetch->image.get();
+        }
+        prefetch.reset();
+        if (next.handle && next.handle != entry.handle && next.handle->generation() == next.generation
+            && next.handle->state() == ImageScalingState::Pending) {
+            prefetch = std::make_unique<Prefetch>();
+            prefetch->handle = next.handle;
+            prefetch->generation = next.generation;
+            prefetch->sourcePath = next.handle->lastRequest().sourcePath;
+            const QString source = prefetch->sourcePath;
+            prefetch->image = std::async(std::launch::async, [source] { return ImageUtils::readImage(source); });
+        }
+        ImageElement::scale(entry.handle, entry.generation, request, decoded);
     }
 }
 

@@ -322,6 +322,29 @@ private slots:
                  kind == QLatin1String("corrupt") && clip.isNull() ? 1 : 0);
     }
 
+    // What goes wrong on the worker reaches the console through the page.
+    void scalingFailureReachesThePage()
+    {
+        Book b = makeBook(0);
+        const QString scan = b.sources + QStringLiteral("/scan.png");
+        QVERIFY(plainImage(1600, 1200).save(scan));
+        // A slow image ahead in the queue keeps the worker from the scan
+        // until it is gone.
+        const QString slow = b.sources + QStringLiteral("/slow.jpg");
+        QVERIFY(noiseImage(2500, 3500).save(slow));
+        TestPage* busy = makePage(b);
+        busy->setImage(slow, QString(), QRect());
+        QVERIFY(QTest::qWaitFor([&] { return ScaleImageThread::isScaling(busy->layout()->imageElement(0)); }));
+        TestPage* page = makePage(b);
+        QSignalSpy messages(page, &Pellix::Page::emitConsoleMessage);
+        page->setImage(scan, QString(), QRect(0, 0, 800, 1200));
+        QVERIFY(QFile::remove(scan));
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(page->layout()->scalingState(0), ImageScalingState::Failed);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Failed loading ") + scan);
+    }
+
     // A failed copy keeps the page's earlier image.
     void failedCopyKeepsTheImage()
     {

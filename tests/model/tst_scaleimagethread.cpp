@@ -252,6 +252,23 @@ private slots:
         QCOMPARE(book.scalingCounter, 0);
     }
 
+    // The next source is read ahead while the worker scales; a request that
+    // changes meanwhile is scaled from its new source.
+    void changedAfterReadAhead()
+    {
+        FakeBook book(m_dir.path());
+        book.meta().setBookType(BookType::Kids);
+        std::unique_ptr<ImageElement> first(queued(&book, m_slow, target(QStringLiteral("jpg"))));
+        const QString out = target(QStringLiteral("png"));
+        std::unique_ptr<ImageElement> second(queued(&book, m_page, out));
+        QVERIFY(QTest::qWaitFor([&] { return ScaleImageThread::isScaling(first.get()); }, 10000));
+        second->requestScaling(m_plain, QRect(), nullptr);
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(second->state(), ImageScalingState::Done);
+        QCOMPARE(storedSize(out), QSize(1000, 800));
+        QCOMPARE(second->imageSize(), QSize(1000, 800));
+    }
+
     // Appending while the worker has given up but its thread has not ended
     // yet must still get the request scaled.
     void noRequestIsStranded()
