@@ -97,11 +97,6 @@ bool BookMetadata::copyHtmlTocIntoBook(const QString& opfPath)
     return true;
 }
 
-qint64 BookMetadata::coverByteBudget() const
-{
-    return (m_bookType == BookType::Kids || m_hdImages) ? 4194304 : 819200;
-}
-
 bool BookMetadata::importCoverImage(const QString& opfPath)
 {
     const QString coverPath = m_coverImage.path();
@@ -136,8 +131,9 @@ bool BookMetadata::scaleCoverImage(const QString& sourcePath, const QString& tar
         return false;
     }
     QImage out;
+    const qint64 budget = (m_bookType == BookType::Kids || m_hdImages) ? 4194304 : 819200;
     // A cover still over the budget after the one scaling pass is kept.
-    fitCoverImage(image, coverByteBudget(), targetPath, &out);
+    fitCoverImage(image, budget, targetPath, &out);
     if (out.isNull()) {
         log().error(QStringLiteral("Image scaling failed!"));
         return false;

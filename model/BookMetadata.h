@@ -86,8 +86,6 @@ public:
     // Reads the source (at most 1920 pixels a side) and writes it fitted as
     // the target; false when nothing usable was written.
     bool scaleCoverImage(const QString& sourcePath, const QString& targetPath) const;
-    // 4 MiB for kids' books or with HD images, else 800 KiB.
-    qint64 coverByteBudget() const;
 
 private:
     QString m_title;
