@@ -44,6 +44,22 @@ qint64 contentRangeStart(const QNetworkReply* reply)
     return ok ? first : -1;
 }
 
+// Bytes the file holds once this answer's body is complete, or -1 when the
+// answer does not say (no length given).
+qint64 expectedEnd(const QNetworkReply* reply, int status)
+{
+    if (status == 206) {
+        static const QRegularExpression form(QStringLiteral("^bytes\\s+(\\d+)-(\\d+)/(\\d+|\\*)$"));
+        const QRegularExpressionMatch match =
+            form.match(QString::fromLatin1(reply->rawHeader("Content-Range")).trimmed());
+        bool ok = false;
+        const qint64 last = match.hasMatch() ? match.captured(2).toLongLong(&ok) : -1;
+        return ok ? last + 1 : -1;
+    }
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    return length.isValid() ? length.toLongLong() : -1;
+}
+
 // The file name the URL ends in, when it is a plain name; the URL must not
 // be able to name another folder.
 QString installerFileName(const QString& url)
@@ -337,6 +353,15 @@ void UpdateDownloadThread::finished()
     }
     if (status != 200 && status != 206) {
         log().warn(QStringLiteral("Unexpected answer from the download server: HTTP %1").arg(status));
+        disposeReply();
+        scheduleRestart();
+        return;
+    }
+    // A connection closed before the announced length is not always reported
+    // as an error; the rest is fetched with a range instead.
+    const qint64 end = expectedEnd(m_reply, status);
+    if (end >= 0 && qint64(m_info->savedbytes) < end) {
+        log().warn(QStringLiteral("The transfer ended after %1 of %2 bytes").arg(m_info->savedbytes).arg(end));
         disposeReply();
         scheduleRestart();
         return;

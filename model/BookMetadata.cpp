@@ -1,0 +1,194 @@
+#include "BookMetadata.h"
+
+#include "AppInfo.h"
+#include "PackagePath.h"
+#include "VLLogger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const VLLogger& log()
+{
+    static const VLLogger l(QStringLiteral("FixedLayoutBook.BookMetadata"));
+    return l;
+}
+
+// The page is copied on its own; the files it loads stay where they are.
+bool copyTocPage(const QString& sourcePath, const QDir& targetDir, const QString& targetName)
+{
+    return QFile::copy(sourcePath, targetDir.filePath(targetName));
+}
+
+} // namespace
+
+void BookMetadata::setCoverImage(const CoverImage& cover)
+{
+    m_coverImage = cover;
+    m_coverInBook = false;
+}
+
+void BookMetadata::setHtmlTocPath(const QString& path)
+{
+    m_htmlTocPath = path;
+    m_htmlTocInBook = false;
+}
+
+void BookMetadata::setRightToLeft(bool rightToLeft)
+{
+    m_writingMode = WritingMode((m_writingMode & ~1) | (rightToLeft ? 1 : 0));
+}
+
+void BookMetadata::setVertical(bool vertical)
+{
+    m_writingMode = WritingMode((m_writingMode & ~2) | (vertical ? 2 : 0));
+}
+
+QString BookMetadata::updateSourceStamp()
+{
+    log().info(QStringLiteral("Previous source was ") + m_source);
+    const QString stamp = appVersionStamp();
+    log().info(QStringLiteral("Current stamp is ") + stamp);
+    const QString shortName = appShortName();
+    QString result = stamp;
+    if (!m_source.isEmpty()) {
+        if (!m_source.contains(shortName)) {
+            result = m_source + QLatin1Char('#') + stamp;
+        } else {
+            const QStringList parts = m_source.split(QLatin1Char('#'), Qt::SkipEmptyParts);
+            for (int i = parts.size() - 1; i >= 0; --i) {
+                if (!parts.at(i).contains(shortName))
+                    result = parts.at(i) + QLatin1Char('#') + result;
+            }
+        }
+    }
+    m_source = result;
+    return m_source;
+}
+
+bool BookMetadata::copyHtmlTocIntoBook(const QString& opfPath)
+{
+    if (m_htmlTocInBook || m_htmlTocPath.isEmpty())
+        return true;
+    const QString source = QDir::isAbsolutePath(m_htmlTocPath)
+                               ? QDir::cleanPath(m_htmlTocPath)
+                               : PackagePath::resolveInside(m_folder, m_htmlTocPath);
+    if (source.isEmpty()) {
+        log().warn(QStringLiteral("HTML table of contents %1 is not inside the book folder")
+                       .arg(m_htmlTocPath));
+        return false;
+    }
+    const QDir targetDir = QFileInfo(opfPath).absoluteDir();
+    const QString name = QFileInfo(source).fileName();
+    if (source != QDir::cleanPath(targetDir.filePath(name))
+        && !copyTocPage(source, targetDir, name)) {
+        log().warn(QStringLiteral("HTML table of contents %1 could not be copied into %2")
+                       .arg(source, targetDir.path()));
+        return false;
+    }
+    setHtmlTocPath(name);
+    m_htmlTocInBook = true;
+    return true;
+}
+
+QString orientationLockName(OrientationLock lock)
+{
+    switch (lock) {
+    case OrientationLock::Portrait:
+        return QStringLiteral("portrait");
+    case OrientationLock::Landscape:
+        return QStringLiteral("landscape");
+    default:
+        return QStringLiteral("none");
+    }
+}
+
+QString writingModeName(int mode)
+{
+    switch (mode) {
+    case HorizontalRL:
+        return QStringLiteral("horizontal-rl");
+    case VerticalLR:
+        return QStringLiteral("vertical-lr");
+    case VerticalRL:
+        return QStringLiteral("vertical-rl");
+    default:
+        return QStringLiteral("horizontal-lr");
+    }
+}
+
+QString layoutTypeName(LayoutType type)
+{
+    switch (type) {
+    case LayoutType::SinglePage:
+        return QStringLiteral("singlepage");
+    case LayoutType::DoublePageSpread:
+        return QStringLiteral("doublepagespread");
+    default:
+        return QStringLiteral("none");
+    }
+}
+
+QString startSideName(StartSide side)
+{
+    return side == StartSide::StartRight ? QStringLiteral("start-right")
+                                         : QStringLiteral("start-left");
+}
+
+namespace {
+
+bool sameName(const QString& text, const char* name)
+{
+    return text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+OrientationLock parseOrientationLock(const QString& text)
+{
+    if (sameName(text, "portrait"))
+        return OrientationLock::Portrait;
+    if (sameName(text, "landscape"))
+        return OrientationLock::Landscape;
+    return OrientationLock::None;
+}
+
+WritingMode parseWritingMode(const QString& text)
+{
+    if (sameName(text, "horizontal-rl"))
+        return HorizontalRL;
+    if (sameName(text, "vertical-lr"))
+        return VerticalLR;
+    if (sameName(text, "vertical-rl"))
+        return VerticalRL;
+    return HorizontalLR;
+}
+
+LayoutType parseLayoutType(const QString& text)
+{
+    if (sameName(text, "singlepage"))
+        return LayoutType::SinglePage;
+    if (sameName(text, "doublepagespread"))
+        return LayoutType::DoublePageSpread;
+    return LayoutType::None;
+}
+
+StartSide parseStartSide(const QString& text)
+{
+    return sameName(text, "start-right") ? StartSide::StartRight : StartSide::StartLeft;
+}
+
+QString bookTypeDisplayName(BookType type)
+{
+    switch (type) {
+    case BookType::Comic:
+    case BookType::Manga:
+        return BookMetadata::tr("Comic Book");
+    case BookType::Kids:
+        return BookMetadata::tr("Kids' Book");
+    default:
+        return BookMetadata::tr("Book");
+    }
+}

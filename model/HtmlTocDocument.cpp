@@ -1,0 +1,43 @@
+#include "HtmlTocDocument.h"
+
+#include "PackagePath.h"
+#include "QFileUtils.h"
+#include "VLLogger.h"
+
+#include <QDir>
+
+namespace {
+
+const VLLogger& log()
+{
+    static const VLLogger l(QStringLiteral("FixedLayoutBook.HtmlTocDocument"));
+    return l;
+}
+
+} // namespace
+
+HtmlTocDocument::HtmlTocDocument(NcxDocument* ncx, const BookMetadata& metadata)
+    : m_ncx(ncx)
+{
+    setMetadata(metadata);
+}
+
+void HtmlTocDocument::setMetadata(const BookMetadata& metadata)
+{
+    m_metadata = metadata;
+    const QString tocPath = metadata.htmlTocPath();
+    if (!tocPath.isEmpty()) {
+        if (QDir::isAbsolutePath(tocPath)) {
+            m_path = QDir::cleanPath(tocPath);
+        } else {
+            m_path = PackagePath::resolveInside(metadata.folder(), tocPath);
+            if (m_path.isEmpty()) {
+                log().warn(QStringLiteral("HTML table of contents %1 is not inside the book folder %2")
+                               .arg(tocPath, metadata.folder()));
+                clear();
+            }
+        }
+    }
+    if (!m_path.isEmpty())
+        setContent(QFileUtils::readHtmlFile(m_path), false);
+}

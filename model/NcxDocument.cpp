@@ -1,0 +1,215 @@
+#include "NcxDocument.h"
+
+#include "OPFDocument.h"
+#include "QDomUtils.h"
+#include "VLLogger.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+const VLLogger& log()
+{
+    static const VLLogger l(QStringLiteral("FixedLayoutBook.NcxDocument"));
+    return l;
+}
+
+const QString templateResource = QStringLiteral(":/html/ncx/template.toc.ncx");
+
+} // namespace
+
+NcxDocument::NcxDocument(const QString& path, OPFDocument* opf)
+    : m_path(path)
+    , m_folder(QFileInfo(path).absoluteDir())
+    , m_opf(opf)
+{
+    if (QFileInfo::exists(path)) {
+        log().info(QStringLiteral("NCX file exists %1").arg(path));
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            log().warn(QStringLiteral("NCX file could not be read: %1").arg(file.errorString()));
+            m_unreadable = true;
+            return;
+        }
+        if (!parse(file.readAll()))
+            m_unreadable = true;
+        return;
+    }
+
+    log().debug(QStringLiteral("No NCX found at %1").arg(path));
+    QFile templateFile(templateResource);
+    templateFile.open(QIODevice::ReadOnly);
+    const QByteArray templateBytes = templateFile.readAll();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(templateBytes) != templateBytes.size()
+        || !file.commit())
+        log().warn(QStringLiteral("Can not write NCX file"));
+    // The template itself, not a read-back, so an unwritable folder still
+    // leaves a complete document for the next save.
+    parse(templateBytes);
+    fillFromSpine();
+    setGenerated(true);
+    save();
+    if (m_opf)
+        m_opf->addNcx(QStringLiteral("toc.ncx"));
+}
+
+bool NcxDocument::parse(const QByteArray& bytes)
+{
+    QString message;
+    int line = 0;
+    int column = 0;
+    const bool ok = setContent(bytes, false, &message, &line, &column);
+    if (!ok)
+        log().warn(QStringLiteral("NCX parse error: %1 on line %2 at column %3")
+                       .arg(message)
+                       .arg(line)
+                       .arg(column));
+    m_navMap = elementsByTagName(QStringLiteral("navMap")).at(0).toElement();
+    return ok;
+}
+
+void NcxDocument::fillFromSpine()
+{
+    if (!m_opf)
+        return;
+    const QDomNodeList itemrefs = m_opf->elementsByTagName(QStringLiteral("itemref"));
+    const QDomNodeList items = m_opf->elementsByTagName(QStringLiteral("item"));
+    for (int i = 0; i < itemrefs.count(); ++i) {
+        if (m_opf->spineProperties(i).contains(QLatin1String("layout-blank")))
+            continue;
+        const QString idref = itemrefs.at(i).toElement().attribute(QStringLiteral("idref"));
+        for (int j = 0; j < items.count(); ++j) {
+            const QDomElement item = items.at(j).toElement();
+            if (item.attribute(QStringLiteral("id")) != idref)
+                continue;
+            log().debug(QStringLiteral("Found %1 at %2 in spine and at %3 in menifest")
+                            .arg(idref)
+                            .arg(i)
+                            .arg(j));
+            addNavPoint(item.attribute(QStringLiteral("href")), idref);
+        }
+    }
+}
+
+void NcxDocument::addNavPoint(const QString& src, const QString& label)
+{
+    const int number = elementsByTagName(QStringLiteral("navPoint")).count() + 1;
+    QDomElement navPoint = createElement(QStringLiteral("navPoint"));
+    navPoint.setAttribute(QStringLiteral("id"), QStringLiteral("toc-%1").arg(number));
+    navPoint.setAttribute(QStringLiteral("playOrder"), QString::number(number));
+    QDomElement navLabel = createElement(QStringLiteral("navLabel"));
+    QDomElement text = createElement(QStringLiteral("text"));
+    QDomElement content = createElement(QStringLiteral("content"));
+    content.setAttribute(QStringLiteral("src"), src);
+    text.appendChild(createTextNode(label));
+    navLabel.appendChild(text);
+    navPoint.appendChild(navLabel);
+    navPoint.appendChild(content);
+    if (!m_navMap.isNull())
+        m_navMap.appendChild(navPoint);
+}
+
+void NcxDocument::clearNavMap()
+{
+    while (m_navMap.hasChildNodes())
+        m_navMap.removeChild(m_navMap.lastChild());
+}
+
+void NcxDocument::setGenerated(bool generated)
+{
+    QDomElement head = elementsByTagName(QStringLiteral("head")).at(0).toElement();
+    if (head.isNull())
+        return;
+    const QString value = generated ? QStringLiteral("true") : QStringLiteral("false");
+    QDomElement meta = QDomUtils::childElementByAttribute(head, QStringLiteral("name"), QStringLiteral("generated"));
+    if (meta.isNull()) {
+        meta = createElement(QStringLiteral("meta"));
+        meta.setAttribute(QStringLiteral("name"), QStringLiteral("generated"));
+        head.appendChild(meta);
+    }
+    meta.setAttribute(QStringLiteral("content"), value);
+}
+
+bool NcxDocument::save()
+{
+    if (m_path.isEmpty()) {
+        log().info(QStringLiteral("No NCX file yet, cant save NCX"));
+        return false;
+    }
+    log().info(QStringLiteral("Saving NCX"));
+    log().debug(m_path);
+    if (m_unreadable) {
+        log().warn(QStringLiteral("NCX file could not be read, not saving over it"));
+        return false;
+    }
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        log().warn(QStringLiteral("Can not write NCX file"));
+        return false;
+    }
+    QTextStream stream(&file);
+    QDomDocument::save(stream, 4);
+    stream.flush();
+    if (stream.status() != QTextStream::Ok || !file.commit()) {
+        file.cancelWriting();
+        log().warn(QStringLiteral("Can not write NCX file"));
+        return false;
+    }
+    return true;
+}
+
+QString NcxDocument::pageTitle(const QString& pagePath) const
+{
+    const QDomNodeList entries = elementsByTagName(QStringLiteral("navPoint"));
+    log().debug(QStringLiteral("Searching for path %1 in ncx with nav points %2")
+                    .arg(pagePath)
+                    .arg(entries.count()));
+    for (int i = 0; i < entries.count(); ++i) {
+        const QDomElement entry = entries.at(i).toElement();
+        const QDomElement content = entry.elementsByTagName(QStringLiteral("content")).at(0).toElement();
+        if (content.isNull()) {
+            log().warn(QStringLiteral("Content node not found for navPoint %1").arg(i));
+            continue;
+        }
+        const QString src = content.attribute(QStringLiteral("src"));
+        if (src.isEmpty() || !pagePath.endsWith(src, Qt::CaseInsensitive))
+            continue;
+        QString title = entry.elementsByTagName(QStringLiteral("text")).at(0).firstChild().nodeValue();
+        if (title.isNull())
+            title = QStringLiteral("");
+        log().info(QStringLiteral("Match found, returning %1 as page title").arg(title));
+        return title;
+    }
+    log().warn(QStringLiteral("returning null string"));
+    return QString();
+}
+
+void NcxDocument::setPageTitle(const QString& pagePath, const QString& title)
+{
+    const QString path = QDir::cleanPath(pagePath);
+    const QDomNodeList entries = elementsByTagName(QStringLiteral("navPoint"));
+    log().debug(QStringLiteral("Searching for path %1 in ncx with nav points %2")
+                    .arg(path)
+                    .arg(entries.count()));
+    for (int i = 0; i < entries.count(); ++i) {
+        const QDomElement entry = entries.at(i).toElement();
+        const QDomElement content = entry.elementsByTagName(QStringLiteral("content")).at(0).toElement();
+        if (content.isNull()) {
+            log().warn(QStringLiteral("Content node not found for navPoint %1").arg(i));
+            continue;
+        }
+        const QString target =
+            QDir::cleanPath(m_folder.absoluteFilePath(content.attribute(QStringLiteral("src"))));
+        if (!target.endsWith(path, Qt::CaseSensitive))
+            continue;
+        QDomNode text = entry.elementsByTagName(QStringLiteral("text")).at(0).firstChild();
+        text.setNodeValue(title);
+        log().info(QStringLiteral("Match found, setting %1 as page title").arg(title));
+        return;
+    }
+    log().warn(QStringLiteral("%1 not set.").arg(title));
+}
