@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -122,6 +124,41 @@ String makeUniqueName()
     name.appendNumber(counter, 16);
     name.convert(String::MultiByte, String::CodePageUtf8);
     return name;
+}
+
+uint64_t copyFileRange(int from, uint64_t offset, uint64_t length, int to)
+{
+    uint64_t done = 0;
+    while (done < length) {
+        loff_t in = loff_t(offset + done);
+        const ssize_t n = ::copy_file_range(from, &in, to, nullptr, size_t(length - done), 0);
+        if (n <= 0)
+            break;
+        done += uint64_t(n);
+    }
+    constexpr size_t chunk = 1u << 20;
+    std::unique_ptr<char[]> buffer;
+    while (done < length) {
+        if (!buffer)
+            buffer.reset(new (std::nothrow) char[chunk]);
+        if (!buffer)
+            break;
+        const size_t step = size_t(length - done < chunk ? length - done : chunk);
+        const ssize_t n = ::pread(from, buffer.get(), step, off_t(offset + done));
+        if (n <= 0)
+            break;
+        size_t written = 0;
+        while (written < size_t(n)) {
+            const ssize_t w = ::write(to, buffer.get() + written, size_t(n) - written);
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                return done + written;
+            written += size_t(w);
+        }
+        done += uint64_t(n);
+    }
+    return done;
 }
 
 String childPath(const String& folder, const String& name)

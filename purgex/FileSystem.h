@@ -26,6 +26,10 @@ bool deletePath(const String& path);
 bool createTempFolder(String& path);
 // New within this process: date, time, process and thread IDs and a counter.
 String makeUniqueName();
+// Copies length bytes from offset of one open file to the current position of
+// another, in the kernel where the file systems allow it, else through a
+// bounded buffer. Returns the number of bytes copied.
+uint64_t copyFileRange(int from, uint64_t offset, uint64_t length, int to);
 // folder + "/" + name, for names that are one path component. An empty folder is
 // the current folder.
 String childPath(const String& folder, const String& name);

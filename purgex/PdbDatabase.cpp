@@ -1,10 +1,12 @@
 #include "PdbDatabase.h"
 
 #include "BigEndian.h"
+#include "FileSystem.h"
 
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <unistd.h>
 
 namespace {
 
@@ -189,7 +191,7 @@ bool PdbDatabase::save()
     // Small records are gathered, large ones written as they are.
     constexpr size_t chunk = 4u << 20;
     std::vector<uint8_t> pending;
-    pending.reserve(chunk);
+    pending.reserve(size_t(total < chunk ? total : chunk));
     bool ok = true;
     auto flushPending = [&] {
         if (!pending.empty())
@@ -198,6 +200,11 @@ bool PdbDatabase::save()
     };
     pending.insert(pending.end(), head.begin(), head.end());
     for (const Record& r : m_records) {
+        if (!r.data) {
+            flushPending();
+            ok = ok && copyFileRange(r.sourceFile, r.sourceOffset, r.size, m_file.handle()) == r.size;
+            continue;
+        }
         if (r.size >= chunk) {
             flushPending();
             ok = ok && m_file.write(r.data.get(), r.size) == r.size;
@@ -216,35 +223,70 @@ bool PdbDatabase::save()
 
 std::unique_ptr<PdbRecord> PdbDatabase::getRecord(uint16_t index, bool writable)
 {
-    if (index >= m_records.size() || (writable && m_readOnly))
+    if (index >= m_records.size() || (writable && m_readOnly) || !load(index))
         return nullptr;
     Record& r = m_records[index];
     return std::unique_ptr<PdbRecord>(new PdbRecord(this, index, r.data.get(), r.size));
 }
 
-std::unique_ptr<PdbRecord> PdbDatabase::newRecord(uint16_t index, uint32_t size)
+bool PdbDatabase::insertRecord(uint16_t index, std::unique_ptr<uint8_t[]> data, int file, uint64_t offset,
+                               uint32_t size, size_t& at)
 {
-    if (m_readOnly || m_records.size() >= 0xFFFF)
-        return nullptr;
+    if (m_readOnly || m_records.size() >= 0xFFFF || (!data && file < 0))
+        return false;
     Record r;
-    r.data.reset(new (std::nothrow) uint8_t[size ? size : 1]);
-    if (!r.data)
-        return nullptr;
+    r.data = std::move(data);
+    r.sourceFile = file;
+    r.sourceOffset = offset;
     r.size = size;
     ++m_seed;
     if (m_records.empty())
         m_seed = 0;
     r.uniqueId = m_seed & 0xFFFFFF;
     m_seed = r.uniqueId + 1;
-    const size_t at = index < m_records.size() ? index : m_records.size();
+    at = index < m_records.size() ? index : m_records.size();
     try {
         m_records.insert(m_records.begin() + long(at), std::move(r));
     } catch (const std::bad_alloc&) {
-        return nullptr;
+        return false;
     }
     m_modified = true;
+    return true;
+}
+
+std::unique_ptr<PdbRecord> PdbDatabase::newRecord(uint16_t index, uint32_t size)
+{
+    size_t at = 0;
+    if (!insertRecord(index, std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[size ? size : 1]), -1, 0, size, at))
+        return nullptr;
     Record& stored = m_records[at];
     return std::unique_ptr<PdbRecord>(new PdbRecord(this, uint16_t(at), stored.data.get(), size));
+}
+
+bool PdbDatabase::referRecord(uint16_t index, int file, uint64_t offset, uint32_t size)
+{
+    size_t at = 0;
+    return file >= 0 && insertRecord(index, nullptr, file, offset, size, at);
+}
+
+bool PdbDatabase::load(size_t index)
+{
+    Record& r = m_records[index];
+    if (r.data)
+        return true;
+    std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[r.size ? r.size : 1]);
+    size_t done = 0;
+    while (data && done < r.size) {
+        const ssize_t n = ::pread(r.sourceFile, data.get() + done, r.size - done, off_t(r.sourceOffset + done));
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    if (!data)
+        return false;
+    r.data = std::move(data);
+    r.sourceFile = -1;
+    return true;
 }
 
 void PdbDatabase::releaseRecord(std::unique_ptr<PdbRecord> record, bool changed)
@@ -255,7 +297,7 @@ void PdbDatabase::releaseRecord(std::unique_ptr<PdbRecord> record, bool changed)
 
 bool PdbDatabase::resizeRecord(uint16_t index, uint32_t size)
 {
-    if (index >= m_records.size() || m_readOnly)
+    if (index >= m_records.size() || m_readOnly || !load(index))
         return false;
     Record& r = m_records[index];
     std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[size ? size : 1]);

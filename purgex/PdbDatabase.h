@@ -59,6 +59,10 @@ public:
 
     std::unique_ptr<PdbRecord> getRecord(uint16_t index, bool writable);
     std::unique_ptr<PdbRecord> newRecord(uint16_t index, uint32_t size);
+    // Like newRecord, with the bytes left in another open file until they are
+    // needed: save() copies them from there. The file must stay open until the
+    // database is saved or discarded.
+    bool referRecord(uint16_t index, int file, uint64_t offset, uint32_t size);
     void releaseRecord(std::unique_ptr<PdbRecord> record, bool changed);
     bool resizeRecord(uint16_t index, uint32_t size);
     bool recordSize(uint16_t index, uint32_t& size) const;
@@ -70,6 +74,12 @@ private:
                                                         int&, unsigned);
     friend class PdbRecord;
     PdbDatabase() = default;
+    // Inserts a record with a new unique ID at index (or at the end); at is
+    // where it went.
+    bool insertRecord(uint16_t index, std::unique_ptr<uint8_t[]> data, int file, uint64_t offset, uint32_t size,
+                      size_t& at);
+    // Reads a referred record into memory.
+    bool load(size_t index);
     bool load(const char* creator, const char* type, int& error);
     void newHeader(const char* creator, const char* type);
 
@@ -80,6 +90,9 @@ private:
         uint32_t uniqueId = 0;
         std::unique_ptr<uint8_t[]> data;
         uint32_t size = 0;
+        // Where the bytes are while data is empty.
+        int sourceFile = -1;
+        uint64_t sourceOffset = 0;
     };
 
     uint8_t m_name[32] = {};

@@ -1,7 +1,9 @@
 #include "PdbReader.h"
 
 #include "BigEndian.h"
+#include "FileSystem.h"
 #include "InputGuard.h"
+#include "WinFile.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -85,24 +87,67 @@ uint64_t PdbReader::recordSize(uint32_t index) const
     return end - start;
 }
 
-const uint8_t* PdbReader::readRecord(uint32_t index, uint32_t& size)
+bool PdbReader::locate(uint32_t index, uint64_t& offset, uint64_t& size) const
+{
+    size = recordSize(index);
+    if (!m_file || size >= NoSize)
+        return false;
+    offset = be32(&m_entries[size_t(index) * 8]);
+    return offset + size <= m_fileSize;
+}
+
+std::unique_ptr<uint8_t[]> PdbReader::takeRecord(uint32_t index, uint32_t& size)
 {
     size = 0;
-    const uint64_t length = recordSize(index);
-    if (!m_file || length >= NoSize)
-        return nullptr;
-    const uint64_t offset = be32(&m_entries[size_t(index) * 8]);
-    if (offset + length > m_fileSize)
+    uint64_t offset = 0;
+    uint64_t length = 0;
+    if (!locate(index, offset, length))
         return nullptr;
     std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[length ? length : 1]);
     if (!buffer || ::fseeko(m_file, off_t(offset), SEEK_SET) != 0 ||
         std::fread(buffer.get(), 1, size_t(length), m_file) != length)
         return nullptr;
+    size = uint32_t(length);
+    return buffer;
+}
+
+const uint8_t* PdbReader::readRecord(uint32_t index, uint32_t& size)
+{
+    std::unique_ptr<uint8_t[]> buffer = takeRecord(index, size);
+    if (!buffer)
+        return nullptr;
     m_buffer = std::move(buffer);
-    m_bufferSize = uint32_t(length);
+    m_bufferSize = size;
     m_bufferIndex = index;
-    size = m_bufferSize;
     return m_buffer.get();
+}
+
+bool PdbReader::peekRecord(uint32_t index, uint8_t* buffer, uint32_t length, uint32_t& size)
+{
+    size = 0;
+    uint64_t offset = 0;
+    uint64_t total = 0;
+    if (!locate(index, offset, total))
+        return false;
+    const size_t wanted = size_t(total < length ? total : length);
+    if (::fseeko(m_file, off_t(offset), SEEK_SET) != 0 || std::fread(buffer, 1, wanted, m_file) != wanted)
+        return false;
+    size = uint32_t(total);
+    return true;
+}
+
+uint64_t PdbReader::copyRecordTo(uint32_t index, uint32_t from, WinFile& file)
+{
+    uint64_t offset = 0;
+    uint64_t total = 0;
+    if (!locate(index, offset, total) || from > total)
+        return 0;
+    return copyFileRange(handle(), offset + from, total - from, file.handle());
+}
+
+int PdbReader::handle() const
+{
+    return m_file ? ::fileno(m_file) : -1;
 }
 
 bool PdbReader::rewriteRecord(uint32_t index, const uint8_t* data, uint32_t size)

@@ -2,6 +2,8 @@
 
 #include "String.h"
 
+class WinFile;
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -34,10 +36,23 @@ public:
     // its start.
     uint64_t recordSize(uint32_t index) const;
     const uint8_t* readRecord(uint32_t index, uint32_t& size);
+    // The first bytes of a record that can be read (at most length of them);
+    // false when the record cannot be read.
+    bool peekRecord(uint32_t index, uint8_t* buffer, uint32_t length, uint32_t& size);
+    // Copies the record from offset on into the file, in bounded chunks; returns
+    // the number of bytes written.
+    uint64_t copyRecordTo(uint32_t index, uint32_t offset, WinFile& file);
     // Writes a record back at its place, with its own size (read-write only).
     bool rewriteRecord(uint32_t index, const uint8_t* data, uint32_t size);
 
+    // Offset and size of a record that lies within the file; false for one that
+    // cannot be read.
+    bool locate(uint32_t index, uint64_t& offset, uint64_t& size) const;
+    int handle() const;
+
 private:
+    std::unique_ptr<uint8_t[]> takeRecord(uint32_t index, uint32_t& size);
+
     FILE* m_file = nullptr;
     uint64_t m_fileSize = 0;
     uint16_t m_count = 0;

@@ -8,7 +8,6 @@
 
 #include <ctime>
 #include <sys/stat.h>
-#include <unzip.h>
 #include <zip.h>
 
 namespace {
@@ -33,55 +32,6 @@ void setZipTime(zip_fileinfo& info, time_t when)
     info.tmz_date.tm_mday = uInt(local.tm_mday);
     info.tmz_date.tm_mon = uInt(local.tm_mon);
     info.tmz_date.tm_year = uInt(local.tm_year + 1900);
-}
-
-// Copies every entry of the archive as it is stored (no recompression), in
-// bounded chunks, whatever sizes the archive claims.
-bool copyEntries(unzFile in, zipFile out, std::vector<char>& buffer)
-{
-    unz_global_info64 global;
-    if (unzGetGlobalInfo64(in, &global) != UNZ_OK)
-        return false;
-    std::vector<char> name(65536);
-    for (ZPOS64_T i = 0; i < global.number_entry; ++i) {
-        if ((i == 0 ? unzGoToFirstFile(in) : unzGoToNextFile(in)) != UNZ_OK)
-            return false;
-        unz_file_info64 info;
-        if (unzGetCurrentFileInfo64(in, &info, name.data(), uLong(name.size()), nullptr, 0, nullptr, 0) != UNZ_OK)
-            return false;
-        // Encrypted entries cannot be carried over without their password.
-        if (info.flag & 1)
-            return false;
-        int method = 0;
-        int level = 0;
-        if (unzOpenCurrentFile2(in, &method, &level, 1) != UNZ_OK)
-            return false;
-        zip_fileinfo zi = {};
-        zi.tmz_date.tm_sec = info.tmu_date.tm_sec;
-        zi.tmz_date.tm_min = info.tmu_date.tm_min;
-        zi.tmz_date.tm_hour = info.tmu_date.tm_hour;
-        zi.tmz_date.tm_mday = info.tmu_date.tm_mday;
-        zi.tmz_date.tm_mon = info.tmu_date.tm_mon;
-        zi.tmz_date.tm_year = info.tmu_date.tm_year;
-        zi.internal_fa = info.internal_fa;
-        zi.external_fa = info.external_fa;
-        const int zip64 = info.uncompressed_size >= 0xFFFFFFFFu || info.compressed_size >= 0xFFFFFFFFu;
-        bool ok = zipOpenNewFileInZip2_64(out, name.data(), &zi, nullptr, 0, nullptr, 0, nullptr, method,
-                                          level, 1, zip64) == ZIP_OK;
-        while (ok) {
-            const int n = unzReadCurrentFile(in, buffer.data(), unsigned(buffer.size()));
-            if (n < 0)
-                ok = false;
-            if (n <= 0)
-                break;
-            ok = zipWriteInFileInZip(out, buffer.data(), unsigned(n)) == ZIP_OK;
-        }
-        ok = (unzCloseCurrentFile(in) == UNZ_OK) && ok;
-        ok = ok && zipCloseFileInZipRaw64(out, info.uncompressed_size, info.crc) == ZIP_OK;
-        if (!ok)
-            return false;
-    }
-    return true;
 }
 
 // Media files are already compressed: they are stored.
@@ -112,18 +62,13 @@ bool addFile(zipFile out, const String& entryName, const String& path, std::vect
 
 } // namespace
 
-SourceArchiveSession::~SourceArchiveSession()
-{
-    if (!m_tempFolder.isEmpty())
-        deletePath(m_tempFolder);
-}
+SourceArchiveSession::~SourceArchiveSession() = default;
 
 int SourceArchiveSession::begin()
 {
-    if (m_sourceIndex == 0)
-        return StripOk;
-    m_active = true;
-    return createTempFolder(m_tempFolder) ? StripOk : StripZipFailed;
+    if (m_sourceIndex != 0)
+        m_active = true;
+    return StripOk;
 }
 
 int SourceArchiveSession::addMedia(const String& path)
@@ -139,53 +84,34 @@ int SourceArchiveSession::finish()
         return StripOk;
     String baseName(m_bookPath);
     baseName.selectBaseName(false);
-    if (m_mediaPaths.empty()) {
-        writeSourceArchive(baseName, m_outputFolder, *m_options, *m_reader, m_sourceIndex);
+    const String archive = writeSourceArchive(baseName, m_outputFolder, *m_options, *m_reader, m_sourceIndex);
+    if (m_mediaPaths.empty())
         return m_options->result;
-    }
-    const String temporary = writeSourceArchive(baseName, m_tempFolder, *m_options, *m_reader, m_sourceIndex);
-    if (temporary.isEmpty())
-        return StripZipFailed;
-    return rebuildWithMedia(temporary, childPath(m_outputFolder, fileNameOf(temporary)));
+    // The media files join the archive behind its own entries, which stay as
+    // they are: the payload needs neither a second copy nor recompression.
+    const int code = m_options->result == StripOk ? addMediaFiles(archive) : StripZipFailed;
+    if (code != StripOk && !archive.isEmpty())
+        deletePath(archive); // a half-made archive must not pass for the book's source
+    return code;
 }
 
-int SourceArchiveSession::rebuildWithMedia(const String& temporary, const String& finalPath)
+int SourceArchiveSession::addMediaFiles(const String& archive)
 {
-    unzFile in = unzOpen64(temporary.toNative().c_str());
-    if (!in)
+    zipFile out = zipOpen64(archive.toNative().c_str(), APPEND_STATUS_ADDINZIP);
+    if (!out)
         return StripZipFailed;
-    // Created through WinFile first, so that no book being read is replaced.
-    WinFile probe;
-    if (finalPath.isEmpty() || !probe.open(finalPath, WinFile::CreateForWriting)) {
-        unzClose(in);
-        return StripZipFailed;
-    }
-    probe.close();
-    zipFile out = zipOpen64(finalPath.toNative().c_str(), APPEND_STATUS_CREATE);
-    if (!out) {
-        unzClose(in);
-        deletePath(finalPath);
-        return StripZipFailed;
-    }
     std::vector<char> buffer(CopyChunk);
-    bool ok = copyEntries(in, out, buffer);
-    ok = (unzClose(in) == UNZ_OK) && ok;
+    bool ok = true;
     for (const String& media : m_mediaPaths) {
-        if (!ok)
-            break;
         String entryName = String::fromNative("media/");
         entryName.append(fileNameOf(media));
         ok = addFile(out, entryName, media, buffer);
-        if (ok)
-            deletePath(media);
+        if (!ok)
+            break;
+        deletePath(media);
     }
     ok = (zipClose(out, nullptr) == ZIP_OK) && ok;
-    if (!ok) {
-        // A half-written archive must not pass for the book's source.
-        deletePath(finalPath);
-        return StripZipFailed;
-    }
-    return StripOk;
+    return ok ? StripOk : StripZipFailed;
 }
 
 String writeSourceArchive(const String& baseName, const String& folder, StripOptions& options,
@@ -195,9 +121,9 @@ String writeSourceArchive(const String& baseName, const String& folder, StripOpt
         options.result = StripNoOutputFolder;
         return String();
     }
+    uint8_t record[12];
     uint32_t size = 0;
-    const uint8_t* record = reader.readRecord(sourceIndex, size);
-    if (!record || size < 12 || be32(record + 4) > size) {
+    if (!reader.peekRecord(sourceIndex, record, sizeof record, size) || size < 12 || be32(record + 4) > size) {
         options.result = StripRecordUnreadable;
         return String();
     }
@@ -210,8 +136,8 @@ String writeSourceArchive(const String& baseName, const String& folder, StripOpt
         options.result = StripCannotCreateFile;
         return path;
     }
-    const size_t payload = size - headerLength;
-    if (file.write(record + headerLength, payload) != payload)
+    // Streamed: the payload may be most of the book.
+    if (reader.copyRecordTo(sourceIndex, headerLength, file) != uint64_t(size) - headerLength)
         options.result = StripShortWrite;
     file.close();
     return path;

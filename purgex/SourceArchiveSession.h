@@ -6,7 +6,7 @@
 
 // Writes the book's source archive: the payload of the source record, named
 // after the book, with the exported media files added under "media/" when the
-// book has any.
+// book has any (and deleted once they are in).
 class SourceArchiveSession : public SourceSession
 {
 public:
@@ -18,9 +18,8 @@ public:
     int finish() override;
 
 private:
-    int rebuildWithMedia(const String& temporary, const String& finalPath);
+    int addMediaFiles(const String& archive);
 
-    String m_tempFolder;
     std::vector<String> m_mediaPaths;
 };
 

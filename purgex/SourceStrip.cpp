@@ -30,17 +30,6 @@ bool acceptedCreator(const CreatorInfo& info)
     return known && (info.major > 1 || info.minor >= 1);
 }
 
-int appendRecord(PdbDatabase& copy, const uint8_t* data, uint32_t size)
-{
-    std::unique_ptr<PdbRecord> record = copy.newRecord(PdbDatabase::Append, size);
-    if (!record || !record->write(0, data, size)) {
-        copy.discard();
-        return StripRecordUnreadable;
-    }
-    copy.releaseRecord(std::move(record), true);
-    return StripOk;
-}
-
 } // namespace
 
 String outputFolderFor(const String& bookPath, const String* outdirText, uint32_t uniqueId)
@@ -179,9 +168,10 @@ bool findSourceRecords(PdbReader& reader, uint32_t first, uint32_t count, StripO
     bool found = false;
     bool usable = false;
     for (uint64_t i = first; i < uint64_t(first) + count; ++i) {
+        // Only the head is needed; the payload is read once, when it is written.
+        uint8_t record[12];
         uint32_t size = 0;
-        const uint8_t* record = reader.readRecord(uint32_t(i), size);
-        if (!record) {
+        if (!reader.peekRecord(uint32_t(i), record, sizeof record, size)) {
             options.result = StripRecordUnreadable;
             return false;
         }
@@ -201,29 +191,31 @@ bool findSourceRecords(PdbReader& reader, uint32_t first, uint32_t count, StripO
 
 int copyRecord(PdbReader& reader, PdbDatabase& copy, uint32_t index)
 {
-    uint32_t size = 0;
-    const uint8_t* data = reader.readRecord(index, size);
-    if (!data) {
+    // The bytes stay in the book until the copy is saved.
+    uint64_t offset = 0;
+    uint64_t size = 0;
+    if (!reader.locate(index, offset, size) ||
+        !copy.referRecord(PdbDatabase::Append, reader.handle(), offset, uint32_t(size))) {
         copy.discard();
         return StripRecordUnreadable;
     }
-    return appendRecord(copy, data, size);
+    return StripOk;
 }
 
 bool copyMediaRecord(PdbReader& reader, StripOptions& options, PdbDatabase& copy,
                      uint32_t firstResource, uint32_t index, const String& outputFolder)
 {
+    uint8_t head[12];
     uint32_t size = 0;
-    const uint8_t* data = reader.readRecord(index, size);
-    if (!data) {
+    if (!reader.peekRecord(index, head, sizeof head, size)) {
         options.result = StripRecordUnreadable;
         return false;
     }
-    const bool video = size >= MinMediaRecord && std::memcmp(data, "VIDE", 4) == 0;
-    const bool audio = size >= MinMediaRecord && std::memcmp(data, "AUDI", 4) == 0;
+    const bool video = size >= MinMediaRecord && std::memcmp(head, "VIDE", 4) == 0;
+    const bool audio = size >= MinMediaRecord && std::memcmp(head, "AUDI", 4) == 0;
     if (video || audio) {
-        const uint32_t headerLength = be32(data + 4);
-        const uint32_t code = be32(data + 8);
+        const uint32_t headerLength = be32(head + 4);
+        const uint32_t code = be32(head + 8);
         if (headerLength > size) {
             options.result = StripRecordUnreadable;
             return false;
@@ -239,8 +231,7 @@ bool copyMediaRecord(PdbReader& reader, StripOptions& options, PdbDatabase& copy
             options.result = StripCannotCreateFile;
             return false;
         }
-        const size_t payload = size - headerLength;
-        if (file.write(data + headerLength, payload) != payload) {
+        if (reader.copyRecordTo(index, headerLength, file) != uint64_t(size) - headerLength) {
             options.result = StripShortWrite;
             return false;
         }
@@ -248,7 +239,7 @@ bool copyMediaRecord(PdbReader& reader, StripOptions& options, PdbDatabase& copy
         if (options.session)
             options.session->addMedia(path);
     }
-    const int code = appendRecord(copy, data, size);
+    const int code = copyRecord(reader, copy, index);
     if (code != StripOk) {
         options.result = code;
         return false;

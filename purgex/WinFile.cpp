@@ -37,7 +37,8 @@ bool WinFile::open(const String& path, unsigned flags)
     }
     const std::string native = path.toNative();
     // Truncation waits until the file is known to be a plain file that is not a
-    // book being read.
+    // book being read. An empty file is not truncated: on some file systems that
+    // would make closing it wait for its data to be written out.
     const int fd = ::open(native.c_str(), oflags, 0666);
     if (fd < 0)
         return false;
@@ -45,7 +46,7 @@ bool WinFile::open(const String& path, unsigned flags)
     const bool writing = (flags & Write) != 0;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (writing && InputGuard::isProtected(fd)) ||
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
-        (truncate && writing && ::ftruncate(fd, 0) != 0)) {
+        (truncate && writing && st.st_size > 0 && ::ftruncate(fd, 0) != 0)) {
         ::close(fd);
         return false;
     }

@@ -37,6 +37,7 @@ public:
 
     bool open(const String& path, unsigned flags);
     bool isOpen() const { return m_fd >= 0; }
+    int handle() const { return m_fd; }
     size_t read(void* buffer, size_t length);
     size_t write(const void* bytes, size_t length);
     bool seek(uint64_t offset);
