@@ -520,6 +520,46 @@ private slots:
         QCOMPARE(entries(m_tmp), QStringList());
     }
 
+    void archiveFailures_data()
+    {
+        QTest::addColumn<bool>("media");
+        QTest::addColumn<bool>("zipPayload");
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<int>("code");
+        QTest::newRow("archive cannot be created") << false << true << "a.zip" << 26;
+        QTest::newRow("media file cannot be created") << true << true << "1.mp4" << 26;
+        QTest::newRow("payload is no archive to add media to") << true << false << "" << 35;
+    }
+    void archiveFailures()
+    {
+        QFETCH(bool, media);
+        QFETCH(bool, zipPayload);
+        QFETCH(QString, blocked);
+        QFETCH(int, code);
+        using W = CompiledBookWriter;
+        const std::vector<uint8_t> payload = zipPayload ? ::BookFixtures::sourceArchive() : bytes("no zip here");
+        CompiledBookWriter w = withRecords({{bytes("text"), W::Text},
+                                            {media ? W::mediaRecord(true, 41, bytes("movie")) : bytes("image"),
+                                             W::Resource},
+                                            {W::sourceRecord(W::ZipKind, payload), W::Source}});
+        const QString bookPath = writeBook(w);
+        const QByteArray before = readFile(bookPath);
+        const QString out = m_work + QStringLiteral("/out");
+        if (!blocked.isEmpty())
+            QVERIFY(QDir().mkpath(out + QLatin1Char('/') + blocked));
+        const Run r = purgex({bookPath, "-outdir=" + out});
+        QVERIFY(sane(r));
+        QCOMPARE(r.exitCode, code);
+        if (code == 35)
+            QVERIFY(lines(r).contains("Error(" + bookPath + "): Error in zip handling while writing source file."));
+        QCOMPARE(readFile(bookPath), before);
+        QVERIFY(!QFileInfo::exists(out + QStringLiteral("/a.pebo")));
+        // No archive that could pass for the book's source.
+        QVERIFY(!QFileInfo(out + QStringLiteral("/a.zip")).isFile());
+        if (!blocked.isEmpty())
+            QVERIFY(QFileInfo(out + QLatin1Char('/') + blocked).isDir());
+    }
+
     void sizeLimit_data()
     {
         QTest::addColumn<qint64>("size");
