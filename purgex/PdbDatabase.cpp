@@ -223,7 +223,7 @@ bool PdbDatabase::save()
 
 std::unique_ptr<PdbRecord> PdbDatabase::getRecord(uint16_t index, bool writable)
 {
-    if (index >= m_records.size() || (writable && m_readOnly) || !load(index))
+    if (index >= m_records.size() || (writable && m_readOnly) || !loadReferred(index))
         return nullptr;
     Record& r = m_records[index];
     return std::unique_ptr<PdbRecord>(new PdbRecord(this, index, r.data.get(), r.size));
@@ -269,7 +269,7 @@ bool PdbDatabase::referRecord(uint16_t index, int file, uint64_t offset, uint32_
     return file >= 0 && insertRecord(index, nullptr, file, offset, size, at);
 }
 
-bool PdbDatabase::load(size_t index)
+bool PdbDatabase::loadReferred(size_t index)
 {
     Record& r = m_records[index];
     if (r.data)
@@ -297,7 +297,7 @@ void PdbDatabase::releaseRecord(std::unique_ptr<PdbRecord> record, bool changed)
 
 bool PdbDatabase::resizeRecord(uint16_t index, uint32_t size)
 {
-    if (index >= m_records.size() || m_readOnly || !load(index))
+    if (index >= m_records.size() || m_readOnly || !loadReferred(index))
         return false;
     Record& r = m_records[index];
     std::unique_ptr<uint8_t[]> data(new (std::nothrow) uint8_t[size ? size : 1]);

@@ -79,7 +79,7 @@ private:
     bool insertRecord(uint16_t index, std::unique_ptr<uint8_t[]> data, int file, uint64_t offset, uint32_t size,
                       size_t& at);
     // Reads a referred record into memory.
-    bool load(size_t index);
+    bool loadReferred(size_t index);
     bool load(const char* creator, const char* type, int& error);
     void newHeader(const char* creator, const char* type);
 
