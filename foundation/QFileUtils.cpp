@@ -1,6 +1,7 @@
 #include "QFileUtils.h"
 
 #include "BookImporter.h"
+#include "HtmlDependenciesTracker.h"
 #include "LocalizationUtils.h"
 #include "Placeholders.h"
 #include "SharedConstants.h"
@@ -17,6 +18,10 @@
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+#include <QWebView>
 
 #include <unistd.h>
 
@@ -357,6 +362,28 @@ bool QFileUtils::copyDirRecursively(const QString& fromPath, const QString& toPa
         }
     }
     return copyTree(fromPath, toPath);
+}
+
+bool QFileUtils::copyHtmlWithDependencies(const QString& sourcePagePath, const QDir& targetDir,
+                                          const QString& targetName)
+{
+    const QString target = targetDir.filePath(targetName);
+    if (!QFile::copy(sourcePagePath, target)) {
+        log().warn(QStringLiteral("File %1 could not be copied!").arg(sourcePagePath));
+        log().debug(target);
+        return false;
+    }
+    auto* view = new QWebView();
+    auto* tracker = new HtmlDependenciesTracker(sourcePagePath, targetDir);
+    view->page()->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    view->page()->setNetworkAccessManager(tracker);
+    // Both go once the page has loaded everything it asks for.
+    QObject::connect(view, &QWebView::loadFinished, view, [view, tracker] {
+        view->deleteLater();
+        tracker->deleteLater();
+    });
+    view->load(QUrl::fromLocalFile(QFileInfo(sourcePagePath).absoluteFilePath()));
+    return true;
 }
 
 QString QFileUtils::importEpub(const QString& epubPath)

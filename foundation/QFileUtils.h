@@ -78,6 +78,13 @@ public:
     // links are copied as links. Stops at the first failure.
     static bool copyDirRecursively(const QString& fromPath, const QString& toPath);
 
+    // Copies the page to targetDir/targetName, then loads it in a hidden view
+    // (no scripts run) that copies each file inside the page's folder that
+    // the page loads to the same place below targetDir, as the load goes on.
+    // False when the page itself could not be copied. User-interface thread.
+    static bool copyHtmlWithDependencies(const QString& sourcePagePath, const QDir& targetDir,
+                                         const QString& targetName);
+
     // Extract the book into a new folder beside it ("tzra-" + its base name)
     // through the registered BookImporter; the OPF's absolute path, "" on failure.
     static QString importEpub(const QString& epubPath);

@@ -25,6 +25,10 @@ enum class LayoutType : int { None = 0, SinglePage = 1, DoublePageSpread = 2 };
 
 enum class StartSide : int { StartLeft = 0, StartRight = 1 };
 
+// What a web view may load: every local request, local pages and style
+// sheets, or local pages only. Any other value refuses everything.
+enum VLNetworkAccessMode : int { AnyLocal = 0, HtmlAndCss = 1, HtmlOnly = 2 };
+
 namespace Pellix {
 
 // Where new pages go.

@@ -1,0 +1,232 @@
+#include "VLNetworkAccessManager.h"
+
+#include "FontRenamer.h"
+#include "ImageUtils.h"
+#include "QFileUtils.h"
+#include "ThumbnailWriter.h"
+#include "VLLogger.h"
+#include "VLQByteArrayNetworkReply.h"
+#include "VLSettings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkRequest>
+#include <QSettings>
+#include <QtDebug>
+
+namespace Pellix {
+namespace Utils {
+
+namespace {
+
+const VLLogger& log()
+{
+    static const VLLogger logger(QStringLiteral("VLNetworkAccessManager"));
+    return logger;
+}
+
+const QString qrcScheme = QStringLiteral("qrc");
+const QString fileScheme = QStringLiteral("file");
+
+QMutex bookFolderMutex;
+QString g_bookFolder;
+
+bool isInside(const QString& path, const QString& folder)
+{
+    return !folder.isEmpty() && (path == folder || path.startsWith(folder + QLatin1Char('/')));
+}
+
+} // namespace
+
+VLNetworkAccessManager::VLNetworkAccessManager(int mode)
+    : QNetworkAccessManager(nullptr)
+    , m_mode(mode)
+    , m_resourceRoot(QString())
+{
+    m_localServing = VLSettings::instance()->isAttributeUnlocked(VLSettings::WebInspector);
+    if (!m_localServing)
+        return;
+    const QString root = QSettings().value(QStringLiteral("settings/resrootpath")).toString();
+    if (root.isEmpty() || !QFileInfo(root).isDir())
+        m_localServing = false;
+    m_resourceRoot = QDir(root);
+}
+
+VLNetworkAccessManager::~VLNetworkAccessManager() = default;
+
+void VLNetworkAccessManager::setMode(int mode)
+{
+    m_mode = mode;
+}
+
+void VLNetworkAccessManager::setBookFolder(const QString& folder)
+{
+    QMutexLocker lock(&bookFolderMutex);
+    g_bookFolder = folder;
+}
+
+QString VLNetworkAccessManager::bookFolder()
+{
+    QMutexLocker lock(&bookFolderMutex);
+    return g_bookFolder;
+}
+
+QNetworkReply* VLNetworkAccessManager::createRequest(Operation op, const QNetworkRequest& request,
+                                                     QIODevice* outgoingData)
+{
+    const QUrl url = request.url();
+    log().debug(QStringLiteral("Requesting ") + url.toString());
+    const QString scheme = url.scheme();
+    const QString localPath = url.toLocalFile();
+    const QFileInfo info(localPath);
+    const bool existingFile = !localPath.isEmpty() && info.isFile();
+    const bool local = scheme == qrcScheme || (scheme == fileScheme && existingFile);
+
+    if (existingFile && ImageUtils::isImageFile(localPath)) {
+        log().debug(QStringLiteral("Loading image %1").arg(localPath));
+        emit addImage(localPath);
+    }
+
+    const QString suffix = localPath.isEmpty() ? QString() : info.suffix();
+    bool reject = true;
+    switch (m_mode) {
+    case AnyLocal:
+        reject = !local;
+        break;
+    case HtmlAndCss:
+        reject = !local || !(QFileUtils::isHtmlSuffix(suffix) || QFileUtils::isCssSuffix(suffix));
+        break;
+    case HtmlOnly:
+        reject = !local || !QFileUtils::isHtmlSuffix(suffix);
+        break;
+    default:
+        break;
+    }
+    return createLocalReply(reject, suffix, op, request, outgoingData);
+}
+
+QNetworkReply* VLNetworkAccessManager::createLocalReply(bool reject, const QString& suffix, Operation op,
+                                                        const QNetworkRequest& request, QIODevice* outgoingData)
+{
+    const QUrl url = request.url();
+    const QString urlText = url.toString();
+    if (reject)
+        return rejectRequest(url);
+
+    const bool isResource = url.scheme() == qrcScheme;
+    if (m_localServing && isResource
+        && (urlText.endsWith(QLatin1String("css")) || urlText.endsWith(QLatin1String("js")))) {
+        // The bundle's first path segment is its prefix; the folder has none.
+        QString relative = urlText.mid(5);
+        relative = relative.mid(relative.indexOf(QLatin1Char('/')) + 1);
+        const QString root = QDir::cleanPath(m_resourceRoot.absolutePath());
+        const QString target = QDir::cleanPath(m_resourceRoot.absoluteFilePath(relative));
+        if (!isInside(target, root))
+            return rejectRequest(url);
+        qDebug().noquote() << QStringLiteral("Serving locally: ") + relative;
+        return QNetworkAccessManager::createRequest(GetOperation, QNetworkRequest(QUrl::fromLocalFile(target)),
+                                                    nullptr);
+    }
+
+    if (isResource && op == GetOperation
+        && (urlText.endsWith(QLatin1String("ttf")) || urlText.endsWith(QLatin1String("otf")))) {
+        log().debug(QStringLiteral("Requested url is a font file. So renaming the font"));
+        return createRenamedFontReply(op, request, outgoingData);
+    }
+
+    if (QFileUtils::isFontSuffix(suffix) && op == GetOperation) {
+        log().debug(QStringLiteral("Requested url is a font file. So renaming the font"));
+        return createRenamedFontReply(GetOperation, request, outgoingData);
+    }
+
+    const QString localPath = url.toLocalFile();
+    if (url.scheme() == fileScheme && QFileInfo(localPath).isFile() && ImageUtils::isImageFile(suffix)) {
+        log().info(QStringLiteral("Loading image %1").arg(localPath));
+        if (QNetworkReply* reply = createImageReply(op, request, outgoingData))
+            return reply;
+    }
+
+    return QNetworkAccessManager::createRequest(op, request, outgoingData);
+}
+
+QNetworkReply* VLNetworkAccessManager::createRenamedFontReply(Operation op, const QNetworkRequest& request,
+                                                              QIODevice* outgoingData)
+{
+    const QUrl url = request.url();
+    const QString path = url.scheme() == qrcScheme ? url.toString().mid(3) : url.toLocalFile();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        log().error(QStringLiteral("Opening the font file for renaming failed"));
+        return emptyReply();
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    log().debug(QStringLiteral("Changing the font name in the font data"));
+    const QString name = QFileUtils::generateUniqueId();
+    QByteArray renamed;
+    if (renameFontData(bytes, name, &renamed) == 0) {
+        log().error(QStringLiteral("Unable to rename the font to ") + name);
+        return emptyReply();
+    }
+    log().debug(QStringLiteral("Successfully renamed font to ") + name);
+    return new VLQByteArrayNetworkReply(op, request, renamed, this);
+}
+
+QNetworkReply* VLNetworkAccessManager::createImageReply(Operation op, const QNetworkRequest& request,
+                                                        QIODevice* outgoingData)
+{
+    const QString imagePath = request.url().toLocalFile();
+    const QString thumb = QFileUtils::thumbnailPath(imagePath);
+    log().info(QStringLiteral("Loading image %1").arg(thumb));
+
+    QFile file(thumb);
+    if (!file.open(QIODevice::ReadOnly)) {
+        log().error(QStringLiteral("Opening the image Bfile failed"));
+        if (!createThumbnail(imagePath, thumb))
+            return nullptr;
+        if (!file.open(QIODevice::ReadOnly)) {
+            log().error(QStringLiteral("Opening the image file failed"));
+            return emptyReply();
+        }
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    return new VLQByteArrayNetworkReply(op, request, bytes, this);
+}
+
+bool VLNetworkAccessManager::createThumbnail(const QString& imagePath, const QString& thumbPath)
+{
+    Q_UNUSED(thumbPath)
+    // The writer derives the thumbnail's path itself; that is the file to confine.
+    const QString target = QFileUtils::thumbnailPath(imagePath);
+    const QString folder = QFileInfo(bookFolder()).canonicalFilePath();
+    const QString targetFolder = QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath();
+    if (!isInside(targetFolder, folder) || QFileInfo(target).isSymLink()) {
+        log().warn(QStringLiteral("Not writing the thumbnail %1 outside the open book's folder").arg(target));
+        return false;
+    }
+    const QImage image = ImageUtils::readImage(imagePath);
+    if (image.isNull()) {
+        log().error(QStringLiteral("Image failed to load"));
+        return false;
+    }
+    return saveImageWithThumbnail(image, imagePath);
+}
+
+QNetworkReply* VLNetworkAccessManager::rejectRequest(const QUrl& url)
+{
+    log().debug(QStringLiteral("Rejecting") + url.toString());
+    emit requestRejected(url);
+    return emptyReply();
+}
+
+QNetworkReply* VLNetworkAccessManager::emptyReply()
+{
+    return QNetworkAccessManager::createRequest(GetOperation, QNetworkRequest(QUrl()), nullptr);
+}
+
+} // namespace Utils
+} // namespace Pellix

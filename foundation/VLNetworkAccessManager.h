@@ -1,0 +1,61 @@
+#pragma once
+
+#include "SharedTypes.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QString>
+#include <QUrl>
+
+namespace Pellix {
+namespace Utils {
+
+// The network access manager of every web view: decides request by request
+// what a page may load (by the access mode, a VLNetworkAccessMode), refuses
+// the rest, and serves fonts under a new family name, images from their
+// thumbnails and, for developers, the bundle's scripts and style sheets from
+// a folder on disk. Lives on the user-interface thread; logs under
+// "VLNetworkAccessManager".
+class VLNetworkAccessManager : public QNetworkAccessManager
+{
+    Q_OBJECT
+
+public:
+    explicit VLNetworkAccessManager(int mode);
+    ~VLNetworkAccessManager() override;
+
+    // Takes effect from the next request.
+    void setMode(int mode);
+    int mode() const { return m_mode; }
+
+    // The open book's folder: the only place where missing thumbnails are
+    // written. Empty (no book open) means none is written. Process-wide.
+    static void setBookFolder(const QString& folder);
+    static QString bookFolder();
+
+signals:
+    void requestRejected(QUrl url);
+    // Every existing local image a page asks for, also one that is then refused.
+    void addImage(QString path);
+
+protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override;
+
+    QNetworkReply* createLocalReply(bool reject, const QString& suffix, Operation op,
+                                    const QNetworkRequest& request, QIODevice* outgoingData);
+    QNetworkReply* createRenamedFontReply(Operation op, const QNetworkRequest& request, QIODevice* outgoingData);
+    // Null when no thumbnail can be made.
+    QNetworkReply* createImageReply(Operation op, const QNetworkRequest& request, QIODevice* outgoingData);
+    bool createThumbnail(const QString& imagePath, const QString& thumbPath);
+
+private:
+    QNetworkReply* rejectRequest(const QUrl& url);
+    QNetworkReply* emptyReply();
+
+    int m_mode;
+    bool m_localServing = false;
+    QDir m_resourceRoot;
+};
+
+} // namespace Utils
+} // namespace Pellix

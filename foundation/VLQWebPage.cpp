@@ -1,0 +1,39 @@
+#include "VLQWebPage.h"
+
+#include "SharedConstants.h"
+#include "VLLogger.h"
+
+#include <QMessageBox>
+
+namespace {
+
+const VLLogger& log()
+{
+    static const VLLogger logger(QStringLiteral("VLQWebPage"));
+    return logger;
+}
+
+} // namespace
+
+VLQWebPage::VLQWebPage(QObject* parent)
+    : QWebPage(parent)
+{
+}
+
+VLQWebPage::~VLQWebPage() = default;
+
+void VLQWebPage::javaScriptAlert(QWebFrame* frame, const QString& message)
+{
+    Q_UNUSED(frame)
+    QMessageBox box;
+    box.setWindowTitle(SharedConstants::appDisplayName);
+    box.setText(message);
+    box.exec();
+}
+
+void VLQWebPage::javaScriptConsoleMessage(const QString& message, int lineNumber, const QString& sourceId)
+{
+    // One pass, so that a "%2" inside the message stays as it is.
+    log().info(QStringLiteral("JS Console:%1: line:%2 srcId:%3")
+                   .arg(message, QString::number(lineNumber), sourceId));
+}

@@ -1,0 +1,483 @@
+#include "TestMain.h"
+
+#include "LogCapture.h"
+#include "QFileUtils.h"
+#include "VLNetworkAccessManager.h"
+#include "VLQByteArrayNetworkReply.h"
+#include "VLLogger.h"
+#include "VLSettings.h"
+#include "WebTestHarness.h"
+
+#include <QCryptographicHash>
+#include <QFontDatabase>
+#include <QImage>
+#include <QNetworkReply>
+#include <QTemporaryDir>
+
+using Pellix::Utils::VLNetworkAccessManager;
+using Pellix::Utils::VLQByteArrayNetworkReply;
+
+namespace {
+
+const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
+const QString lockSalt = QStringLiteral("qwertyuiopasdfghjklzxcvbnmq");
+const QString inspectorValue = QStringLiteral("let me in");
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeImage(const QString& path, int width, int height, Qt::GlobalColor colour)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path, "PNG");
+}
+
+QNetworkReply* send(QNetworkAccessManager& manager, const QString& operation, const QUrl& url)
+{
+    const QNetworkRequest request(url);
+    if (operation == QLatin1String("POST"))
+        return manager.post(request, QByteArray("posted"));
+    if (operation == QLatin1String("HEAD"))
+        return manager.head(request);
+    return manager.get(request);
+}
+
+bool waitFinished(QNetworkReply* reply)
+{
+    if (reply->isFinished())
+        return true;
+    QSignalSpy finished(reply, &QNetworkReply::finished);
+    return finished.wait(5000) || reply->isFinished();
+}
+
+// The family a served font registers under; empty when it is refused.
+QString familyOf(const QByteArray& font)
+{
+    const int id = QFontDatabase::addApplicationFontFromData(font);
+    if (id < 0)
+        return QString();
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    QFontDatabase::removeApplicationFont(id);
+    return families.value(0);
+}
+
+// Makes managers with local serving on or off: the lock is read live.
+void setInspectorUnlocked(bool unlocked)
+{
+    QSettings().setValue(QStringLiteral("settings/webinspector"), unlocked ? inspectorValue : QString());
+}
+
+} // namespace
+
+class VLNetworkAccessManagerTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_outside;
+    QTemporaryDir m_resources;
+
+    QUrl fileUrl(const QString& name) const { return QUrl::fromLocalFile(m_dir.filePath(name)); }
+
+    // "@name" is a file of the fixture folder; anything else is a URL as written.
+    QUrl urlOf(const QString& text) const
+    {
+        return text.startsWith(QLatin1Char('@')) ? fileUrl(text.mid(1)) : QUrl(text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        VLLogger::ensureInitialized();
+        log4cplus::Logger::getRoot().setLogLevel(log4cplus::DEBUG_LOG_LEVEL);
+        QSettings settings;
+        settings.setValue(VLSettings::lockSaltKey, lockSalt);
+        settings.setValue(VLSettings::lockDigestKeyPrefix + QStringLiteral("webinspector"),
+                          QString::fromLatin1(QCryptographicHash::hash((inspectorValue + lockSalt).toUtf8(),
+                                                                       QCryptographicHash::Md5)
+                                                  .toHex()));
+        settings.setValue(QStringLiteral("settings/resrootpath"), m_resources.path());
+        settings.sync();
+        setInspectorUnlocked(false);
+
+        QVERIFY(writeBytes(m_dir.filePath("page.html"), "<html><body>page</body></html>"));
+        QVERIFY(writeBytes(m_dir.filePath("page.XHTML"), "<html/>"));
+        QVERIFY(writeBytes(m_dir.filePath("a.css"), "body {}"));
+        QVERIFY(writeImage(m_dir.filePath("a.png"), 40, 20, Qt::red));
+        QVERIFY(writeImage(m_dir.filePath("a_thumb.png"), 4, 2, Qt::blue));
+        QVERIFY(writeImage(m_dir.filePath("A.PNG"), 40, 20, Qt::red));
+        QVERIFY(QFile::copy(dejavu + "DejaVuSans.ttf", m_dir.filePath("font.ttf")));
+        QVERIFY(QFile::copy(dejavu + "DejaVuSans.ttf", m_dir.filePath("A.TTF")));
+        QVERIFY(QFile::copy(dejavu + "DejaVuSansMono.ttf", m_dir.filePath("mono.ttf")));
+        QVERIFY(writeBytes(m_dir.filePath("broken.ttf"), "not a font at all"));
+        QVERIFY(QDir(m_dir.path()).mkdir("folder.html"));
+
+        QVERIFY(writeBytes(m_resources.filePath("webtest/probe.js"), "var probe = 'folder';"));
+        QVERIFY(writeBytes(m_resources.filePath("webtest/probe.css"), "body { color: rgb(9, 9, 9); }"));
+        QVERIFY(writeBytes(m_outside.filePath("secret.js"), "var secret = 1;"));
+    }
+
+    void init() { VLNetworkAccessManager::setBookFolder(m_dir.path()); }
+
+    void createRequest_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("outcome"); // rejected, passed, renamed or thumbnail
+        QTest::addColumn<bool>("imageAnnounced");
+
+        const QString web = QStringLiteral("http://127.0.0.1:9/page.html");
+        for (int mode : {0, 1, 2, 3, -1})
+            QTest::addRow("web address, mode %d", mode) << mode << "GET" << web << "rejected" << false;
+        QTest::newRow("data url") << 0 << "GET" << "data:text/html,<p>x</p>" << "rejected" << false;
+        QTest::newRow("folder") << 0 << "GET" << "@folder.html" << "rejected" << false;
+        QTest::newRow("missing file") << 0 << "GET" << "@missing.html" << "rejected" << false;
+
+        QTest::newRow("page, any local") << 0 << "GET" << "@page.html" << "passed" << false;
+        QTest::newRow("resource, any local") << 0 << "GET" << "qrc:/webtest/webtest/probe.js" << "passed" << false;
+        QTest::newRow("resource, html and css") << 1 << "GET" << "qrc:/webtest/webtest/probe.css" << "rejected"
+                                                << false;
+        QTest::newRow("resource, html only") << 2 << "GET" << "qrc:/webtest/webtest/probe.js" << "rejected" << false;
+        QTest::newRow("upper-case page, html and css") << 1 << "GET" << "@page.XHTML" << "passed" << false;
+        QTest::newRow("style sheet, html and css") << 1 << "GET" << "@a.css" << "passed" << false;
+        QTest::newRow("image, html and css") << 1 << "GET" << "@a.png" << "rejected" << true;
+        QTest::newRow("page, html only") << 2 << "GET" << "@page.html" << "passed" << false;
+        QTest::newRow("style sheet, html only") << 2 << "GET" << "@a.css" << "rejected" << false;
+        QTest::newRow("image, html only") << 2 << "GET" << "@a.png" << "rejected" << true;
+        QTest::newRow("page, mode 3") << 3 << "GET" << "@page.html" << "rejected" << false;
+        QTest::newRow("page, mode -1") << -1 << "GET" << "@page.html" << "rejected" << false;
+
+        QTest::newRow("font file") << 0 << "GET" << "@font.ttf" << "renamed" << false;
+        QTest::newRow("font file in capitals") << 0 << "GET" << "@A.TTF" << "renamed" << false;
+        QTest::newRow("font file posted") << 0 << "POST" << "@font.ttf" << "passed" << false;
+        QTest::newRow("font file, head") << 0 << "HEAD" << "@font.ttf" << "passed" << false;
+        QTest::newRow("font resource") << 0 << "GET" << "qrc:/webtest/webtest/font.ttf" << "renamed" << false;
+        QTest::newRow("font resource in capitals") << 0 << "GET" << "qrc:/webtest/webtest/FONT.TTF" << "passed"
+                                                   << false;
+        QTest::newRow("font resource, head") << 0 << "HEAD" << "qrc:/webtest/webtest/font.ttf" << "passed" << false;
+        QTest::newRow("style sheet resource") << 0 << "GET" << "qrc:/webtest/webtest/probe.css" << "passed" << false;
+
+        QTest::newRow("image with thumbnail") << 0 << "GET" << "@a.png" << "thumbnail" << true;
+        QTest::newRow("image in capitals") << 0 << "GET" << "@A.PNG" << "passed" << false;
+    }
+    void createRequest()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, operation);
+        QFETCH(QString, url);
+        QFETCH(QString, outcome);
+        QFETCH(bool, imageAnnounced);
+
+        VLNetworkAccessManager manager(mode);
+        QSignalSpy rejected(&manager, &VLNetworkAccessManager::requestRejected);
+        QSignalSpy images(&manager, &VLNetworkAccessManager::addImage);
+        const QUrl requested = urlOf(url);
+        QNetworkReply* reply = send(manager, operation, requested);
+        QVERIFY(reply);
+
+        QCOMPARE(images.count(), imageAnnounced ? 1 : 0);
+        if (imageAnnounced)
+            QCOMPARE(images.first().first().toString(), requested.toLocalFile());
+        QCOMPARE(rejected.count(), outcome == QLatin1String("rejected") ? 1 : 0);
+        auto* inMemory = qobject_cast<VLQByteArrayNetworkReply*>(reply);
+        QVERIFY(waitFinished(reply));
+
+        if (outcome == QLatin1String("rejected")) {
+            QCOMPARE(rejected.first().first().toUrl(), requested);
+            QVERIFY(reply->url().isEmpty());
+            QVERIFY(reply->error() != QNetworkReply::NoError);
+        } else if (outcome == QLatin1String("passed")) {
+            QVERIFY(!inMemory);
+            QCOMPARE(reply->url(), requested);
+        } else if (outcome == QLatin1String("renamed")) {
+            QVERIFY(inMemory);
+            const QString family = familyOf(reply->readAll());
+            QCOMPARE(family.size(), 24);
+            QVERIFY(family.endsWith(QLatin1String("33")));
+        } else {
+            QVERIFY(inMemory);
+            QCOMPARE(reply->readAll(), bytesOf(QFileUtils::thumbnailPath(requested.toLocalFile())));
+        }
+    }
+
+    void rejectionIsLoggedAndAnnounced()
+    {
+        LogCapture logs;
+        VLNetworkAccessManager manager(AnyLocal);
+        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl("http://127.0.0.1:9/x.css")));
+        QVERIFY(logs.contains("DEBUG", "Requesting http://127.0.0.1:9/x.css"));
+        QVERIFY(logs.contains("DEBUG", "Rejectinghttp://127.0.0.1:9/x.css"));
+        QVERIFY(waitFinished(reply));
+        QVERIFY(reply->readAll().isEmpty());
+    }
+
+    void setModeTakesEffectOnTheNextRequest()
+    {
+        VLNetworkAccessManager manager(HtmlOnly);
+        QSignalSpy rejected(&manager, &VLNetworkAccessManager::requestRejected);
+        manager.get(QNetworkRequest(fileUrl("a.css")));
+        QCOMPARE(rejected.count(), 1);
+        manager.setMode(HtmlAndCss);
+        QCOMPARE(manager.mode(), int(HtmlAndCss));
+        manager.get(QNetworkRequest(fileUrl("a.css")));
+        QCOMPARE(rejected.count(), 1);
+    }
+
+    void everyRequestGetsANewFamily()
+    {
+        LogCapture logs;
+        VLNetworkAccessManager manager(AnyLocal);
+        QStringList families;
+        for (int i = 0; i < 2; ++i) {
+            QNetworkReply* reply = manager.get(QNetworkRequest(fileUrl("font.ttf")));
+            QVERIFY(waitFinished(reply));
+            QCOMPARE(reply->error(), QNetworkReply::NoError);
+            families << familyOf(reply->readAll());
+            QVERIFY(logs.contains("DEBUG", "Successfully renamed font to " + families.last()));
+        }
+        QVERIFY(families.at(0) != families.at(1));
+        QCOMPARE(logs.count("DEBUG", "Requested url is a font file. So renaming the font"), 2);
+        QCOMPARE(logs.count("DEBUG", "Changing the font name in the font data"), 2);
+    }
+
+    void fontFailures_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("missing resource") << "qrc:/webtest/webtest/missing.ttf"
+                                          << "Opening the font file for renaming failed";
+        QTest::newRow("not a font") << "@broken.ttf" << "Unable to rename the font to ";
+    }
+    void fontFailures()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, error);
+        LogCapture logs;
+        VLNetworkAccessManager manager(AnyLocal);
+        QNetworkReply* reply = manager.get(QNetworkRequest(urlOf(url)));
+        QVERIFY(logs.contains("ERROR", error));
+        QVERIFY(!qobject_cast<VLQByteArrayNetworkReply*>(reply));
+        QVERIFY(reply->url().isEmpty());
+    }
+
+    void missingThumbnailIsMadeOnce()
+    {
+        const QString image = m_dir.filePath("images/big.png");
+        QVERIFY(writeImage(image, 1500, 750, Qt::green));
+        const QString thumb = QFileUtils::thumbnailPath(image);
+
+        LogCapture logs;
+        VLNetworkAccessManager manager(AnyLocal);
+        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl::fromLocalFile(image)));
+        QVERIFY(qobject_cast<VLQByteArrayNetworkReply*>(reply));
+        QCOMPARE(logs.count("ERROR", "Opening the image Bfile failed"), 1);
+        QCOMPARE(logs.count("INFO", "Loading image " + thumb), 1);
+        QCOMPARE(QImage(thumb).size(), QSize(1000, 500));
+        QVERIFY(waitFinished(reply));
+        QCOMPARE(reply->readAll(), bytesOf(thumb));
+
+        logs.clear();
+        manager.get(QNetworkRequest(QUrl::fromLocalFile(image)));
+        QVERIFY(!logs.contains("ERROR", "Opening the image Bfile failed"));
+    }
+
+    void unreadableImageIsServedAsItIs()
+    {
+        const QString image = m_dir.filePath("junk/junk.png");
+        QVERIFY(writeBytes(image, "no image here"));
+        LogCapture logs;
+        VLNetworkAccessManager manager(AnyLocal);
+        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl::fromLocalFile(image)));
+        QVERIFY(logs.contains("ERROR", "Image failed to load"));
+        QVERIFY(!qobject_cast<VLQByteArrayNetworkReply*>(reply));
+        QVERIFY(waitFinished(reply));
+        QCOMPARE(reply->readAll(), QByteArray("no image here"));
+    }
+
+    // Thumbnails are written only inside the open book's folder.
+    void thumbnailsStayInTheBook_data()
+    {
+        QTest::addColumn<QString>("bookFolder");
+        QTest::addColumn<QString>("requested");   // relative to the outside folder, or "@" + book-relative
+        QTest::addColumn<QString>("notWritten");  // the thumbnail that must not appear, outside folder
+        QTest::newRow("no book open") << "" << "one.png" << "one_thumb.png";
+        QTest::newRow("another folder") << "@" << "two.png" << "two_thumb.png";
+        QTest::newRow("through a link out of the book") << "@" << "@linked/three.png" << "three_thumb.png";
+        QTest::newRow("thumbnail is a link") << "@" << "@four.png" << "target-of-link.png";
+    }
+    void thumbnailsStayInTheBook()
+    {
+        QFETCH(QString, bookFolder);
+        QFETCH(QString, requested);
+        QFETCH(QString, notWritten);
+        const QString book = m_dir.filePath("confined");
+        QDir().mkpath(book);
+        QVERIFY(writeImage(m_outside.filePath("one.png"), 20, 20, Qt::red));
+        QVERIFY(writeImage(m_outside.filePath("two.png"), 20, 20, Qt::red));
+        QVERIFY(writeImage(m_outside.filePath("three.png"), 20, 20, Qt::red));
+        QFile::link(m_outside.path(), book + "/linked");
+        QVERIFY(writeImage(book + "/four.png", 20, 20, Qt::red));
+        QFile::link(m_outside.filePath("target-of-link.png"), book + "/four_thumb.png");
+
+        VLNetworkAccessManager::setBookFolder(bookFolder.isEmpty() ? QString() : book);
+        const QString image = requested.startsWith('@') ? book + "/" + requested.mid(1)
+                                                        : m_outside.filePath(requested);
+        LogCapture logs;
+        VLNetworkAccessManager manager(AnyLocal);
+        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl::fromLocalFile(image)));
+        QVERIFY(!QFileInfo::exists(m_outside.filePath(notWritten)));
+        QVERIFY(logs.contains("WARN", "outside the open book's folder"));
+        QVERIFY(waitFinished(reply));
+        QCOMPARE(reply->readAll(), bytesOf(image));
+    }
+
+    void thumbnailInsideTheBookIsWritten()
+    {
+        const QString image = m_dir.filePath("inside/five.png");
+        QVERIFY(writeImage(image, 20, 20, Qt::red));
+        VLNetworkAccessManager::setBookFolder(m_dir.path() + "/inside/../");
+        VLNetworkAccessManager manager(AnyLocal);
+        manager.get(QNetworkRequest(QUrl::fromLocalFile(image)));
+        QVERIFY(QFileInfo::exists(QFileUtils::thumbnailPath(image)));
+    }
+
+    void resourcesFromTheDeveloperFolder_data()
+    {
+        QTest::addColumn<bool>("unlocked");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("expected"); // the bytes served; "rejected" when refused
+        QTest::newRow("script, locked") << false << "qrc:/webtest/webtest/probe.js" << "var probe = 'bundle';\n";
+        QTest::newRow("script, unlocked") << true << "qrc:/webtest/webtest/probe.js" << "var probe = 'folder';";
+        QTest::newRow("style sheet, unlocked") << true << "qrc:/webtest/webtest/probe.css"
+                                               << "body { color: rgb(9, 9, 9); }";
+        QTest::newRow("dot-dot out of the folder") << true << "qrc:/webtest/webtest/../../../" + m_outside.path()
+                                                          + "/secret.js"
+                                                   << "rejected";
+        QTest::newRow("absolute path") << true << "qrc://" + m_outside.path() + "/secret.js" << "rejected";
+    }
+    void resourcesFromTheDeveloperFolder()
+    {
+        QFETCH(bool, unlocked);
+        QFETCH(QString, url);
+        QFETCH(QString, expected);
+        setInspectorUnlocked(unlocked);
+        VLNetworkAccessManager manager(AnyLocal);
+        setInspectorUnlocked(!unlocked); // decided when made
+        QSignalSpy rejected(&manager, &VLNetworkAccessManager::requestRejected);
+        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl(url)));
+        setInspectorUnlocked(false);
+        QVERIFY(waitFinished(reply));
+        if (expected == QLatin1String("rejected")) {
+            QCOMPARE(rejected.count(), 1);
+            QVERIFY(reply->readAll().isEmpty());
+        } else {
+            QCOMPARE(rejected.count(), 0);
+            QCOMPARE(reply->readAll(), expected.toUtf8());
+        }
+    }
+
+    void missingResourceFolderTurnsLocalServingOff()
+    {
+        QSettings().setValue(QStringLiteral("settings/resrootpath"), m_dir.filePath("no-such-folder"));
+        setInspectorUnlocked(true);
+        VLNetworkAccessManager manager(AnyLocal);
+        setInspectorUnlocked(false);
+        QSettings().setValue(QStringLiteral("settings/resrootpath"), m_resources.path());
+        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl("qrc:/webtest/webtest/probe.js")));
+        QVERIFY(waitFinished(reply));
+        QCOMPARE(reply->readAll(), QByteArray("var probe = 'bundle';\n"));
+    }
+
+    void byteArrayReplyReadsInChunks()
+    {
+        const QByteArray data = "0123456789abcdefghij";
+        VLNetworkAccessManager manager(AnyLocal);
+        auto* reply = new VLQByteArrayNetworkReply(QNetworkAccessManager::GetOperation,
+                                                   QNetworkRequest(QUrl("qrc:/x")), data, &manager);
+        QCOMPARE(reply->url(), QUrl("qrc:/x"));
+        QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), reply->bytesAvailable());
+        QStringList events;
+        connect(reply, &QNetworkReply::readyRead, [&] { events << "readyRead"; });
+        connect(reply, &QNetworkReply::finished, [&] { events << "finished"; });
+        QVERIFY(events.isEmpty());
+        QTRY_COMPARE(events, QStringList({"readyRead", "finished"}));
+        QVERIFY(reply->isFinished());
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+
+        QByteArray read;
+        char buffer[7];
+        qint64 n;
+        while ((n = reply->read(buffer, sizeof(buffer))) > 0)
+            read.append(buffer, int(n));
+        QCOMPARE(read, data);
+        QCOMPARE(reply->bytesAvailable(), 0);
+        QCOMPARE(reply->read(buffer, sizeof(buffer)), qint64(-1));
+    }
+
+    void repliesGoWithTheManager()
+    {
+        auto* manager = new VLNetworkAccessManager(AnyLocal);
+        QPointer<QNetworkReply> reply = manager->get(QNetworkRequest(fileUrl("font.ttf")));
+        QVERIFY(reply);
+        delete manager;
+        QVERIFY(!reply);
+    }
+
+    // The manager behind a real page: a font served under a new name, an
+    // image served from its thumbnail, a style sheet refused by the mode.
+    void servesAPageInTheView()
+    {
+        const QString image = m_dir.filePath("view/wide.png");
+        QVERIFY(writeImage(image, 1600, 400, Qt::yellow));
+        const QString html = QStringLiteral(
+            "<html><head><style>@font-face { font-family: 'Probe'; src: url('../mono.ttf'); }</style></head>"
+            "<body><img id='img' src='wide.png'>"
+            "<span id='probe' style=\"font-family: 'Probe', serif\">iiiiiiii</span>"
+            "<span id='plain' style='font-family: serif'>iiiiiiii</span></body></html>");
+        QVERIFY(writeBytes(m_dir.filePath("view/page.html"), html.toUtf8()));
+
+        WebTestHarness web(AnyLocal);
+        QVERIFY(web.loadUrlAndWait(QUrl::fromLocalFile(m_dir.filePath("view/page.html"))));
+        QCOMPARE(web.evaluate("document.getElementById('img').naturalWidth").toInt(), 1000);
+        QVERIFY(QFileInfo::exists(QFileUtils::thumbnailPath(image)));
+        QTRY_VERIFY(web.evaluate("document.getElementById('probe').offsetWidth").toInt()
+                    > web.evaluate("document.getElementById('plain').offsetWidth").toInt());
+    }
+
+    void refusedStyleSheetIsMissingFromThePage()
+    {
+        QVERIFY(writeBytes(m_dir.filePath("styled/red.css"), "p { color: rgb(255, 0, 0); }"));
+        QVERIFY(writeBytes(m_dir.filePath("styled/page.html"),
+                           "<html><head><link rel='stylesheet' href='red.css'></head><body><p id='p'>x</p></body></html>"));
+        const QString colour = "getComputedStyle(document.getElementById('p')).color";
+
+        WebTestHarness htmlOnly(HtmlOnly);
+        auto* manager = qobject_cast<VLNetworkAccessManager*>(htmlOnly.page()->networkAccessManager());
+        QVERIFY(manager);
+        QSignalSpy rejected(manager, &VLNetworkAccessManager::requestRejected);
+        QVERIFY(htmlOnly.loadUrlAndWait(QUrl::fromLocalFile(m_dir.filePath("styled/page.html"))));
+        QCOMPARE(rejected.count(), 1);
+        QCOMPARE(rejected.first().first().toUrl(), QUrl::fromLocalFile(m_dir.filePath("styled/red.css")));
+        QVERIFY(htmlOnly.evaluate(colour).toString() != "rgb(255, 0, 0)");
+
+        WebTestHarness withCss(HtmlAndCss);
+        QVERIFY(withCss.loadUrlAndWait(QUrl::fromLocalFile(m_dir.filePath("styled/page.html"))));
+        QCOMPARE(withCss.evaluate(colour).toString(), QString("rgb(255, 0, 0)"));
+    }
+};
+
+SL_TEST_MAIN(VLNetworkAccessManagerTest)
+#include "tst_vlnetworkaccessmanager.moc"
