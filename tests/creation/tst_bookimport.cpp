@@ -1,10 +1,13 @@
 #include "TestMain.h"
 
+#include "../purgex/BookFixtures.h"
 #include "BookImporters.h"
 #include "EPub.h"
 #include "EPubImporter.h"
+#include "ExternalProgram.h"
 #include "LogCapture.h"
 #include "Pebo.h"
+#include "PeboImporter.h"
 #include "QFileUtils.h"
 
 #include <QSignalSpy>
@@ -78,6 +81,24 @@ QStringList texts(const QSignalSpy& spy)
     for (const QList<QVariant>& arguments : spy)
         result << arguments.at(0).toString();
     return result;
+}
+
+// A small book folder, as the program writes one.
+QMap<QString, QByteArray> bookFolder()
+{
+    QByteArray png(3000, '\0');
+    for (int i = 0; i < png.size(); ++i)
+        png[i] = char(i * 13);
+    return {{"content.opf",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
+             "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Small</dc:title>"
+             "<dc:language>en</dc:language></metadata><manifest>"
+             "<item id=\"p1\" href=\"html/page-1.xhtml\" media-type=\"application/xhtml+xml\"/>"
+             "<item id=\"i1\" href=\"html/images/page-1.png\" media-type=\"image/png\"/>"
+             "</manifest><spine><itemref idref=\"p1\"/></spine></package>"},
+            {"html/page-1.xhtml", "<html><body><img src=\"images/page-1.png\"/></body></html>"},
+            {"html/images/page-1.png", png}};
 }
 
 // A compiled book whose purgex is a script of the test's choosing.
@@ -337,6 +358,90 @@ private slots:
         if (!opf.isEmpty())
             QVERIFY(QFileInfo(path("out/" + opf)).isFile());
         QCOMPARE(QDir(path("out")).entryList({"*.epub", "*.zip"}, QDir::Files), QStringList());
+    }
+
+    // Compiled by the compiler, taken apart by purgex, opened from the folder.
+    void compiledBookImportsThroughPurgex()
+    {
+        const QMap<QString, QByteArray> sources = bookFolder();
+        for (auto it = sources.begin(); it != sources.end(); ++it) {
+            QVERIFY(QDir().mkpath(QFileInfo(path("source/" + it.key())).absolutePath()));
+            QVERIFY(BookFixtures::writeFile(path("source/" + it.key()), it.value()));
+        }
+        QProcess compiler;
+        compiler.start(ExternalProgram::resolve("bookforge"),
+                       {"-o", "Small Book.pebo", path("source/content.opf")});
+        QVERIFY(compiler.waitForFinished(60000));
+        QCOMPARE(compiler.exitCode(), 0);
+        QVERIFY(QFile::rename(path("source/Small Book.pebo"), path("Small Book.pebo")));
+
+        PeboImporter importer;
+        QSignalSpy messages(&importer, &PeboImporter::emitConsoleMessage);
+        QVERIFY(QDir().mkpath(path("out")));
+        std::unique_ptr<Pebo> pebo(importer.importPebo(path("Small Book.pebo"), path("out")));
+        QVERIFY(pebo);
+        QCOMPARE(pebo->opfFile(), QString("content.opf"));
+        QCOMPARE(texts(messages), QStringList({"Opening Pebo: " + path("Small Book.pebo"),
+                                               "Pebo Opened: " + path("Small Book.pebo")}));
+        pebo.reset();
+
+        const QString opf = QFileUtils::importPebo(path("Small Book.pebo"));
+        QCOMPARE(opf, path("tzra-Small Book/content.opf"));
+        QStringList expected = sources.keys();
+        expected << "html" << "html/images";
+        expected.sort();
+        QCOMPARE(tree(path("tzra-Small Book")), expected);
+        for (auto it = sources.begin(); it != sources.end(); ++it)
+            QCOMPARE(BookFixtures::readFile(path("tzra-Small Book/" + it.key())), it.value());
+    }
+
+    void compiledBookWithoutSource_data()
+    {
+        QTest::addColumn<bool>("compiledBook");
+        QTest::newRow("no source record") << true;
+        QTest::newRow("not a compiled book") << false;
+    }
+    void compiledBookWithoutSource()
+    {
+        QFETCH(bool, compiledBook);
+        if (compiledBook) {
+            CompiledBookWriter writer;
+            writer.addRecord(BookFixtures::bytes("<html>page</html>"));
+            QVERIFY(writer.write(QFile::encodeName(path("book.pebo")).toStdString()));
+        } else {
+            QVERIFY(BookFixtures::writeFile(path("book.pebo"), "BOOKPEBO, or so it says"));
+        }
+        QVERIFY(QDir().mkpath(path("out")));
+        LogCapture log;
+        PeboImporter importer;
+        QSignalSpy messages(&importer, &PeboImporter::emitConsoleMessage);
+        QCOMPARE(importer.importPebo(path("book.pebo"), path("out")), nullptr);
+        QCOMPARE(texts(messages), QStringList({"Opening Pebo: " + path("book.pebo"),
+                                               "Error: Source Not Found in " + path("book.pebo")}));
+        QVERIFY(log.contains("ERROR", "Unable to open pebo file."));
+
+        QCOMPARE(QFileUtils::importPebo(path("book.pebo")), QString());
+        QVERIFY(log.contains("ERROR", "Failed to import Pebo"));
+        QCOMPARE(QDir(path("tzra-book")).entryList({"*.epub", "*.zip", "*.opf"}, QDir::Files), QStringList());
+    }
+
+    // A source archive with hostile names comes out through purgex like any
+    // other: whatever purgex keeps of it, nothing lands outside the folder.
+    void hostileSourceArchiveStaysInItsFolder()
+    {
+        const std::vector<ZipFiles::Entry> entries{
+            {"../evil.txt", BookFixtures::bytes("x")},
+            {"META-INF/container.xml", BookFixtures::bytes(container("../outside.opf").constData())},
+            {"../outside.opf", BookFixtures::bytes("<package/>")},
+            {"content.opf", BookFixtures::bytes("<package/>")}};
+        CompiledBookWriter writer = BookFixtures::book(CompiledBookWriter::EpubKind, ZipFiles::build(entries));
+        QVERIFY(writer.write(QFile::encodeName(path("book.pebo")).toStdString()));
+
+        QCOMPARE(QFileUtils::importPebo(path("book.pebo")), QString());
+        QStringList outside = tree(m_dir->path()).filter(QRegularExpression("^(?!tzra-book/|tzra-book$)"));
+        QCOMPARE(outside, QStringList{"book.pebo"});
+        QVERIFY(!QFileInfo::exists(QDir(m_dir->path()).absoluteFilePath("../evil.txt")));
+        QCOMPARE(QDir(path("tzra-book")).entryList({"*.epub", "*.zip"}, QDir::Files), QStringList());
     }
 };
 
