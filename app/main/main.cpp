@@ -1,3 +1,4 @@
+#include "BookImporters.h"
 #include "MainWindow.h"
 
 #include "SharedConstants.h"
@@ -14,6 +15,8 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(SharedConstants::appDisplayName);
+    // Opening an EPUB or a compiled book goes through book creation's importers.
+    BookImporters::install();
 
     MainWindow window;
     window.showMaximized();

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+class QProcess;
+
+namespace Pellix {
+namespace PDF {
+
+// Runs one outside converter as a child process on the calling thread,
+// forwards its standard output to the console and kills it on request.
+// A cancel may come from any thread: it only raises a flag, and the thread
+// that waits for the converter kills it.
+class PDFConversionHelper : public QObject
+{
+    Q_OBJECT
+
+public:
+    PDFConversionHelper();
+    ~PDFConversionHelper() override;
+
+    // Absolute path of the converter.
+    virtual QString program() = 0;
+    virtual QStringList arguments(const QString& inputFile) = 0;
+    virtual void setPageLimit(int limit) = 0;
+
+    // The converter's exit code; -1 when it was cancelled (also before it
+    // started), could not be started or crashed.
+    int runConversion(const QString& inputFile, const QString& workingDir);
+
+public slots:
+    // Stops a running converter and keeps any later one from starting.
+    void cancelConversion();
+    void conversionMessageHandler();
+
+signals:
+    void conversionMessageReady(QString message);
+
+private:
+    // Lives on the thread that runs the conversion, only while it runs.
+    QProcess* process = nullptr;
+    std::atomic<bool> cancelled{false};
+};
+
+} // namespace PDF
+} // namespace Pellix

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+namespace Pellix {
+namespace PDF {
+
+class PDFImporter;
+
+// Extracts the page images of one PDF on a worker thread. Create it and
+// connect it on the user-interface thread, start it, read images() once it
+// has finished and copy what you keep: deleting it deletes the images.
+class PDFImageConversionThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit PDFImageConversionThread(const QString& filePath);
+    // Stops a conversion still running, then removes the images.
+    ~PDFImageConversionThread() override;
+
+    // Call before start().
+    void setPageLimit(int limit);
+    // Absolute paths in page order; empty while running and after a failed
+    // or cancelled run.
+    QStringList images() const;
+
+public slots:
+    // From any thread.
+    void stopConversion();
+
+signals:
+    void emitImageConversionMessage(QString message);
+
+protected:
+    void run() override;
+
+private:
+    QString filePath;
+    QStringList imagePaths;
+    PDFImporter* importer;
+};
+
+} // namespace PDF
+} // namespace Pellix

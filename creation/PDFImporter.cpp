@@ -1,0 +1,65 @@
+#include "PDFImporter.h"
+
+#include "PDFToPPMHelper.h"
+#include "QFileUtils.h"
+#include "SharedConstants.h"
+#include "VLLogger.h"
+
+namespace Pellix {
+namespace PDF {
+
+namespace {
+const VLLogger& log()
+{
+    static const VLLogger l(QStringLiteral("PDFImporter"));
+    return l;
+}
+} // namespace
+
+PDFImporter::PDFImporter()
+    : tempDirPath(QFileUtils::createUniqueTempDir(QStringLiteral("pdfimport")).absolutePath())
+    , helper(new PDFToPPMHelper())
+{
+    connect(helper, &PDFConversionHelper::conversionMessageReady, this, &PDFImporter::emitImportMessage);
+    // Direct: a cancel only raises a flag, whichever thread asks.
+    connect(this, &PDFImporter::importCancelled, helper, &PDFConversionHelper::cancelConversion,
+            Qt::DirectConnection);
+}
+
+PDFImporter::~PDFImporter()
+{
+    delete helper;
+    QFileUtils::removeDirRecursively(tempDirPath);
+}
+
+bool PDFImporter::extractImages(const QString& pdfPath, QStringList* images)
+{
+    const int result = helper->runConversion(pdfPath, tempDirPath);
+    if (result != 0) {
+        log().error(QStringLiteral("pdftoppm failed with %1 on %2").arg(result).arg(pdfPath));
+        emit emitImportMessage(tr("PDF Image Extraction failed"));
+        return false;
+    }
+    QStringList filters;
+    for (const QString& suffix : SharedConstants::ppmSuffixes)
+        filters << QStringLiteral("*.") + suffix;
+    const QDir dir(tempDirPath);
+    // The converter numbers its files with leading zeros: name order is page order.
+    const QStringList names = dir.entryList(filters, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        images->append(dir.absoluteFilePath(name));
+    return true;
+}
+
+void PDFImporter::setPageLimit(int limit)
+{
+    helper->setPageLimit(limit);
+}
+
+void PDFImporter::cancelImport()
+{
+    emit importCancelled();
+}
+
+} // namespace PDF
+} // namespace Pellix

@@ -1,0 +1,36 @@
+#include "PDFToPPMHelper.h"
+
+#include "ExternalProgram.h"
+#include "SharedConstants.h"
+
+#include <QFileInfo>
+
+namespace Pellix {
+namespace PDF {
+
+PDFToPPMHelper::PDFToPPMHelper() = default;
+
+QString PDFToPPMHelper::program()
+{
+    const QString name = QStringLiteral("pdftoppm");
+    const QString path = ExternalProgram::resolve(name);
+    return path.isEmpty() ? name : path;
+}
+
+QStringList PDFToPPMHelper::arguments(const QString& inputFile)
+{
+    QStringList result{QStringLiteral("-r"), SharedConstants::pdfRenderDpi};
+    if (pageLimit >= 1)
+        result << QStringLiteral("-f") << QStringLiteral("1") << QStringLiteral("-l") << QString::number(pageLimit);
+    // Absolute, so that no file name can be read as an option.
+    result << QFileInfo(inputFile).absoluteFilePath() << QStringLiteral("./");
+    return result;
+}
+
+void PDFToPPMHelper::setPageLimit(int limit)
+{
+    pageLimit = limit;
+}
+
+} // namespace PDF
+} // namespace Pellix

@@ -1,0 +1,178 @@
+#include "FileSystem.h"
+
+#include "InputGuard.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+bool isReservedDeviceName(const String& path)
+{
+    String name(path);
+    name.selectBaseName(false);
+    static const char16_t* const reserved[] = {
+        u"CON", u"PRN", u"AUX", u"NUL",
+        u"COM1", u"COM2", u"COM3", u"COM4", u"COM5", u"COM6", u"COM7", u"COM8", u"COM9",
+        u"LPT1", u"LPT2", u"LPT3", u"LPT4", u"LPT5", u"LPT6", u"LPT7", u"LPT8", u"LPT9",
+    };
+    for (const char16_t* r : reserved) {
+        if (name.compareText(r) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool fileExists(const String& path, uint64_t& size)
+{
+    size = 0;
+    struct stat st;
+    if (::stat(path.toNative().c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    size = uint64_t(st.st_size);
+    return size > 0;
+}
+
+bool isFolder(const String& path)
+{
+    struct stat st;
+    return ::stat(path.toNative().c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool folderExists(const String& path)
+{
+    String folder(path);
+    if (folder.length() > 1)
+        folder.dropTrailingSeparator();
+    if (folder.isEmpty())
+        folder = String::fromNative(".");
+    return isFolder(folder);
+}
+
+bool createFolderPath(const String& path)
+{
+    if (folderExists(path))
+        return true;
+    std::string p = path.toNative();
+    if (p.size() > 1 && p.back() == '/')
+        p.pop_back();
+    p.push_back('/');
+    for (size_t at = p.find('/'); at != std::string::npos; at = p.find('/', at + 1)) {
+        const std::string prefix = p.substr(0, at);
+        if (prefix.empty() || isFolder(String::fromNative(prefix)))
+            continue;
+        if (::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST)
+            return false;
+    }
+    return true;
+}
+
+bool deletePath(const String& path)
+{
+    const std::string native = path.toNative();
+    struct stat st;
+    if (native.empty() || ::lstat(native.c_str(), &st) != 0)
+        return false;
+    if (S_ISDIR(st.st_mode)) {
+        std::error_code ec;
+        std::filesystem::remove_all(native, ec);
+        return !ec;
+    }
+    if (S_ISREG(st.st_mode) && InputGuard::isProtectedPath(native))
+        return false;
+    return ::unlink(native.c_str()) == 0;
+}
+
+bool createTempFolder(String& path)
+{
+    const char* env = std::getenv("TMPDIR");
+    std::string base = (env && *env) ? env : "/tmp";
+    if (base.size() > 1024)
+        return false;
+    if (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    std::string pattern = base + "/tvq_" + makeUniqueName().toNative() + "_XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        return false;
+    path = String::fromNative(pattern);
+    return true;
+}
+
+String makeUniqueName()
+{
+    static unsigned counter = 0;
+    ++counter;
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    struct tm local;
+    ::localtime_r(&now.tv_sec, &local);
+    const uint64_t parts[] = {
+        uint64_t(local.tm_year + 1900), uint64_t(local.tm_mon + 1), uint64_t(local.tm_mday),
+        uint64_t(local.tm_hour), uint64_t(local.tm_min), uint64_t(now.tv_nsec / 1000000),
+        uint64_t(::getpid()), uint64_t(::syscall(SYS_gettid)),
+    };
+    String name = String::fromBytes("", 0, String::CodePageAscii);
+    for (uint64_t part : parts) {
+        name.appendNumber(part, 16);
+        name.appendChar('_');
+    }
+    name.appendNumber(counter, 16);
+    name.convert(String::MultiByte, String::CodePageUtf8);
+    return name;
+}
+
+uint64_t copyFileRange(int from, uint64_t offset, uint64_t length, int to)
+{
+    uint64_t done = 0;
+    while (done < length) {
+        loff_t in = loff_t(offset + done);
+        const ssize_t n = ::copy_file_range(from, &in, to, nullptr, size_t(length - done), 0);
+        if (n <= 0)
+            break;
+        done += uint64_t(n);
+    }
+    constexpr size_t chunk = 1u << 20;
+    std::unique_ptr<char[]> buffer;
+    while (done < length) {
+        if (!buffer)
+            buffer.reset(new (std::nothrow) char[chunk]);
+        if (!buffer)
+            break;
+        const size_t step = size_t(length - done < chunk ? length - done : chunk);
+        const ssize_t n = ::pread(from, buffer.get(), step, off_t(offset + done));
+        if (n <= 0)
+            break;
+        size_t written = 0;
+        while (written < size_t(n)) {
+            const ssize_t w = ::write(to, buffer.get() + written, size_t(n) - written);
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                return done + written;
+            written += size_t(w);
+        }
+        done += uint64_t(n);
+    }
+    return done;
+}
+
+String childPath(const String& folder, const String& name)
+{
+    // One component only: nothing joined here may lead out of the folder.
+    const std::string component = name.selectedBytes();
+    if (component.empty() || component == "." || component == ".." ||
+        component.find('/') != std::string::npos)
+        return String();
+    String path(folder);
+    if (!path.isEmpty()) {
+        if (path.toNative().back() != '/')
+            path.appendChar('/');
+    }
+    path.append(name);
+    return path;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "String.h"
+
+#include <cstdint>
+
+// The file-system layer of purgex: existence tests, folder creation along a
+// path, silent deletion, and private temporary folders.
+
+// The file name, without its last extension, is a device name that the other
+// platform reserves (CON, PRN, AUX, NUL, COM1-9, LPT1-9).
+bool isReservedDeviceName(const String& path);
+// An existing regular file of at least one byte; size gets its full size (0
+// otherwise).
+bool fileExists(const String& path, uint64_t& size);
+bool isFolder(const String& path);
+// Like isFolder, but a trailing separator is ignored and an empty path is the
+// current folder.
+bool folderExists(const String& path);
+bool createFolderPath(const String& path);
+// Deletes a file, or a folder with everything in it, without following links.
+// A book being read is never deleted.
+bool deletePath(const String& path);
+// A new private folder (mode 0700) in the system's temporary folder, named
+// "tvq_" and a unique name; never an existing folder.
+bool createTempFolder(String& path);
+// New within this process: date, time, process and thread IDs and a counter.
+String makeUniqueName();
+// Copies length bytes from offset of one open file to the current position of
+// another, in the kernel where the file systems allow it, else through a
+// bounded buffer. Returns the number of bytes copied.
+uint64_t copyFileRange(int from, uint64_t offset, uint64_t length, int to);
+// folder + "/" + name, for names that are one path component. An empty folder is
+// the current folder.
+String childPath(const String& folder, const String& name);

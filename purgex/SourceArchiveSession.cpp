@@ -1,0 +1,144 @@
+#include "SourceArchiveSession.h"
+
+#include "BigEndian.h"
+#include "FileSystem.h"
+#include "PdbReader.h"
+#include "StripOptions.h"
+#include "WinFile.h"
+
+#include <ctime>
+#include <sys/stat.h>
+#include <zip.h>
+
+namespace {
+
+constexpr uint32_t EpubKind = 48;
+constexpr size_t CopyChunk = 1u << 20;
+
+String fileNameOf(const String& path)
+{
+    String name(path);
+    name.selectBaseName(true);
+    return String(name);
+}
+
+void setZipTime(zip_fileinfo& info, time_t when)
+{
+    struct tm local;
+    ::localtime_r(&when, &local);
+    info.tmz_date.tm_sec = uInt(local.tm_sec);
+    info.tmz_date.tm_min = uInt(local.tm_min);
+    info.tmz_date.tm_hour = uInt(local.tm_hour);
+    info.tmz_date.tm_mday = uInt(local.tm_mday);
+    info.tmz_date.tm_mon = uInt(local.tm_mon);
+    info.tmz_date.tm_year = uInt(local.tm_year + 1900);
+}
+
+// Media files are already compressed: they are stored.
+bool addFile(zipFile out, const String& entryName, const String& path, std::vector<char>& buffer)
+{
+    WinFile file;
+    if (!file.open(path, WinFile::Read | WinFile::OpenExisting))
+        return false;
+    zip_fileinfo zi = {};
+    struct stat st;
+    setZipTime(zi, ::stat(path.toNative().c_str(), &st) == 0 ? st.st_mtime : ::time(nullptr));
+    const int zip64 = file.size() >= 0xFFFFFFFFu;
+    if (zipOpenNewFileInZip64(out, entryName.toNative().c_str(), &zi, nullptr, 0, nullptr, 0, nullptr, 0,
+                              0, zip64) != ZIP_OK)
+        return false;
+    bool ok = true;
+    for (;;) {
+        const size_t n = file.read(buffer.data(), buffer.size());
+        if (n == 0)
+            break;
+        if (zipWriteInFileInZip(out, buffer.data(), unsigned(n)) != ZIP_OK) {
+            ok = false;
+            break;
+        }
+    }
+    return (zipCloseFileInZip(out) == ZIP_OK) && ok;
+}
+
+} // namespace
+
+SourceArchiveSession::~SourceArchiveSession() = default;
+
+int SourceArchiveSession::begin()
+{
+    if (m_sourceIndex != 0)
+        m_active = true;
+    return StripOk;
+}
+
+int SourceArchiveSession::addMedia(const String& path)
+{
+    if (m_active)
+        m_mediaPaths.push_back(path);
+    return StripOk;
+}
+
+int SourceArchiveSession::finish()
+{
+    if (!m_active)
+        return StripOk;
+    String baseName(m_bookPath);
+    baseName.selectBaseName(false);
+    const String archive = writeSourceArchive(baseName, m_outputFolder, *m_options, *m_reader, m_sourceIndex);
+    if (m_mediaPaths.empty())
+        return m_options->result;
+    // The media files join the archive behind its own entries, which stay as
+    // they are: the payload needs neither a second copy nor recompression.
+    const int code = m_options->result == StripOk ? addMediaFiles(archive) : StripZipFailed;
+    if (code != StripOk && !archive.isEmpty())
+        deletePath(archive); // a half-made archive must not pass for the book's source
+    return code;
+}
+
+int SourceArchiveSession::addMediaFiles(const String& archive)
+{
+    zipFile out = zipOpen64(archive.toNative().c_str(), APPEND_STATUS_ADDINZIP);
+    if (!out)
+        return StripZipFailed;
+    std::vector<char> buffer(CopyChunk);
+    bool ok = true;
+    for (const String& media : m_mediaPaths) {
+        String entryName = String::fromNative("media/");
+        entryName.append(fileNameOf(media));
+        ok = addFile(out, entryName, media, buffer);
+        if (!ok)
+            break;
+        deletePath(media);
+    }
+    ok = (zipClose(out, nullptr) == ZIP_OK) && ok;
+    return ok ? StripOk : StripZipFailed;
+}
+
+String writeSourceArchive(const String& baseName, const String& folder, StripOptions& options,
+                          PdbReader& reader, uint32_t sourceIndex)
+{
+    if (!folderExists(folder)) {
+        options.result = StripNoOutputFolder;
+        return String();
+    }
+    uint8_t record[12];
+    uint32_t size = 0;
+    if (!reader.peekRecord(sourceIndex, record, sizeof record, size) || size < 12 || be32(record + 4) > size) {
+        options.result = StripRecordUnreadable;
+        return String();
+    }
+    const uint32_t headerLength = be32(record + 4);
+    String name(baseName);
+    name.append(String::fromNative(be32(record + 8) == EpubKind ? ".epub" : ".zip"));
+    const String path = childPath(folder, name);
+    WinFile file;
+    if (path.isEmpty() || !file.open(path, WinFile::CreateForWriting)) {
+        options.result = StripCannotCreateFile;
+        return path;
+    }
+    // Streamed: the payload may be most of the book.
+    if (reader.copyRecordTo(sourceIndex, headerLength, file) != uint64_t(size) - headerLength)
+        options.result = StripShortWrite;
+    file.close();
+    return path;
+}

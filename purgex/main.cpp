@@ -1,0 +1,6 @@
+#include "PurgexDriver.h"
+
+int main(int argc, char** argv)
+{
+    return wmain(argc, argv);
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "ExternalProgram.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+
+// Fixtures of the importer tests: PDFs and TIFFs whose pages each have their
+// own colour, so that page order can be checked on the extracted images.
+
+inline QColor pageColour(int page)
+{
+    return QColor::fromHsv((page * 47) % 360, 200, 230);
+}
+
+inline bool colourNear(const QColor& a, const QColor& b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+inline QColor centreColour(const QString& imagePath)
+{
+    const QImage image(imagePath);
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// Pages of widthInch x heightInch filled with their colour; detail adds
+// lines of text so that rendering takes a while.
+inline bool writePdf(const QString& path, int pages, qreal widthInch = 1, qreal heightInch = 1, bool detail = false)
+{
+    QPdfWriter writer(path);
+    writer.setResolution(72);
+    writer.setPageSize(QPageSize(QSizeF(widthInch, heightInch), QPageSize::Inch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    const QRect area(0, 0, int(widthInch * 72), int(heightInch * 72));
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0 && !writer.newPage())
+            return false;
+        painter.fillRect(area, pageColour(page));
+        if (detail) {
+            painter.setPen(Qt::black);
+            for (int y = 12; y < area.height(); y += 12)
+                painter.drawText(6, y, QStringLiteral("Page %1 line %2: the quick brown fox jumps over the lazy dog")
+                                           .arg(page + 1)
+                                           .arg(y / 12));
+            painter.setBrush(QColor(30, 60, 90, 120));
+            for (int i = 0; i < 40; ++i)
+                painter.drawEllipse(QPointF(area.width() * (i % 8) / 8.0, area.height() * (i / 8) / 5.0), 30, 20);
+        }
+    }
+    return painter.end();
+}
+
+// A multi-page TIFF made of one page per colour; with jpeg its pages are
+// stored in the YCbCr colour model.
+inline bool writeTiff(const QString& path, int pages, bool jpeg)
+{
+    const QString tiffcp = ExternalProgram::resolve(QStringLiteral("tiffcp"));
+    if (tiffcp.isEmpty())
+        return false;
+    const QDir folder = QFileInfo(path).absoluteDir();
+    QStringList arguments;
+    if (jpeg)
+        arguments << QStringLiteral("-c") << QStringLiteral("jpeg") << QStringLiteral("-r") << QStringLiteral("16");
+    for (int page = 0; page < pages; ++page) {
+        QImage image(120, 90, QImage::Format_RGB888);
+        image.fill(pageColour(page));
+        const QString single = folder.absoluteFilePath(QStringLiteral("single-%1.tif").arg(page));
+        if (!image.save(single, "TIFF"))
+            return false;
+        arguments << single;
+    }
+    arguments << QFileInfo(path).absoluteFilePath();
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(tiffcp, arguments);
+    const bool ok =
+        process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!ok)
+        qWarning("tiffcp: %s", process.readAll().constData());
+    return ok;
+}
+
+// Whether a process whose command line holds the text is still running.
+inline bool processRunningWith(const QString& text)
+{
+    const QByteArray needle = text.toUtf8();
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList({QStringLiteral("[0-9]*")}, QDir::Dirs);
+    for (const QString& pid : pids) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(needle))
+            return true;
+    }
+    return false;
+}
+
+// Folders in the temporary folder whose names start with the prefix.
+inline QStringList tempFolders(const QString& prefix)
+{
+    return QDir(QDir::tempPath()).entryList({prefix + QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+}

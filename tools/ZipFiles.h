@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Small zip helpers for the stand-in compiler and the tests.
+class ZipFiles
+{
+public:
+    using Entry = std::pair<std::string, std::vector<uint8_t>>;
+
+    // Writes the entries in order; stored entries are not compressed.
+    static bool write(const std::string& path, const std::vector<Entry>& entries, bool stored = false);
+    static std::vector<uint8_t> build(const std::vector<Entry>& entries, bool stored = false);
+    // Every entry with its bytes, in archive order; false when the archive or an
+    // entry cannot be read.
+    static bool read(const std::string& path, std::vector<Entry>& entries);
+};
