@@ -1,0 +1,236 @@
+#include "KidsBook.h"
+
+#include "KidsBookPage.h"
+#include "KidsPageProcessor.h"
+#include "Layout.h"
+#include "OPFDocument.h"
+#include "ProgressHandler.h"
+#include "QFileUtils.h"
+#include "SharedConstants.h"
+#include "VLLogger.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <QPointer>
+#include <QWebFrame>
+#include <QtGlobal>
+
+namespace {
+
+const VLLogger& log()
+{
+    static const VLLogger l(QStringLiteral("FixedLayoutBook.KidsBook"));
+    return l;
+}
+
+const QString kidsTemplate = QStringLiteral(":/css/css/template-kids-style.css");
+
+} // namespace
+
+namespace Pellix {
+
+KidsBook::KidsBook(BookMetadata metadata, QString bookFolder)
+    : FixedLayoutBook()
+{
+    m_bookFolder = bookFolder;
+    log().info(QStringLiteral("Creating kids book "));
+    log().debug(metadata.title());
+    log().debug(bookFolder);
+    m_metadata = metadata;
+    m_pages.clear();
+    initBookFolders();
+    initContentFolders();
+    createNewOpf(SharedConstants::bookTypeChildren);
+    readLayoutSettings();
+    setUpBookLog();
+    updateStyleSheet();
+    openNcx();
+    m_metadata.setHtmlTocPath(m_opfDocument->htmlTocHref());
+    createHtmlTocDocument();
+}
+
+KidsBook::KidsBook(QString opfPath)
+    : FixedLayoutBook(opfPath)
+{
+    setUpBookLog();
+    log().info(QStringLiteral("Opening kids book"));
+    log().debug(opfPath);
+    const QFileInfo opf(opfPath);
+    m_outputPath = opf.absolutePath() + QLatin1Char('/') + opf.baseName() + QStringLiteral(".pebo");
+    m_metadata.setBookType(BookType::Kids);
+    initContentFolders();
+    parseOpf();
+    createHtmlTocDocument();
+}
+
+int KidsBook::bookType() const
+{
+    return int(BookType::Kids);
+}
+
+bool KidsBook::generateOpf()
+{
+    log().info(QStringLiteral("Generating kids book OPF..."));
+    writeCommonMetadata();
+    // Only a complete save leaves the book unmodified.
+    return savePages();
+}
+
+Page* KidsBook::addPage(const QString& filePath, const QString& title)
+{
+    log().info(QStringLiteral("Adding page"));
+    log().debug(filePath);
+    return new KidsBookPage(filePath, this, title);
+}
+
+Page* KidsBook::makePage(int kind, const QString& imageDir, const QString& filePath, const QString& title)
+{
+    // Every page of a kids' book is a kids' page.
+    if (kind != int(BookType::Kids))
+        return nullptr;
+    return new KidsBookPage(imageDir, filePath, title, this);
+}
+
+Page* KidsBook::createPage(int kind, int index)
+{
+    Page* page = FixedLayoutBook::createPage(kind, index);
+    renumberPageTitles();
+    return page;
+}
+
+void KidsBook::deletePage(Page* page, bool deleteFile)
+{
+    FixedLayoutBook::deletePage(page, deleteFile);
+    renumberPageTitles();
+}
+
+void KidsBook::deletePagePermanently(Page* page)
+{
+    FixedLayoutBook::deletePagePermanently(page);
+    renumberPageTitles();
+}
+
+void KidsBook::movePages(const QList<Page*>& pages, int toIndex)
+{
+    FixedLayoutBook::movePages(pages, toIndex);
+    renumberPageTitles();
+}
+
+QString KidsBook::pageFileBaseName(const QString& label, int index)
+{
+    Q_UNUSED(label)
+    return FixedLayoutBook::tr("Page-%1").arg(index + 1);
+}
+
+void KidsBook::renumberPageTitles()
+{
+    for (int i = 0; i < m_pages.size(); ++i)
+        m_pages.at(i)->setTitle(FixedLayoutBook::tr("Page-%1").arg(i + 1));
+}
+
+void KidsBook::updateStyleSheet()
+{
+    log().info(QStringLiteral("Saving stylesheet"));
+    log().debug(m_templateCssPath);
+    QMap<QString, QString> placeholders;
+    placeholders.insert(SharedConstants::borderColorPlaceholder, m_metadata.borderColor().name());
+    placeholders.insert(SharedConstants::borderWidthPlaceholder, QString::number(m_metadata.borderWidth()));
+    const QString text = QFileUtils::readHtmlFile(kidsTemplate);
+    if (!QFileUtils::writeTemplateFile(m_templateCssPath, text, placeholders))
+        log().error(QStringLiteral("Failed to write the book style sheet %1").arg(m_templateCssPath));
+}
+
+void KidsBook::shiftContentAfterInsertion(Page* page, int partial, ProgressHandler* progress)
+{
+    const int start = indexOf(page);
+    shiftPagesLeft(start, partial, progress, -1, 1, QString(), QVariant());
+    if (m_pages.isEmpty())
+        return;
+    auto* last = qobject_cast<KidsBookPage*>(m_pages.last());
+    if (last && last->isBlankPage())
+        deletePage(last, true);
+}
+
+void KidsBook::shiftPageContent(Page* page, int partial, int endIndex, int side, ProgressHandler* progress)
+{
+    const int start = indexOf(page);
+    QString image;
+    QVariant data;
+    auto* kidsPage = qobject_cast<KidsBookPage*>(page);
+    if (kidsPage && start >= 0 && kidsPage->layout()->elementCount() > 1) {
+        image = kidsPage->imagePath(1);
+        data = kidsPage->elementsData(1);
+    }
+    shiftPagesLeft(start, partial, progress, endIndex, side, image, data);
+}
+
+bool KidsBook::shiftPagesLeft(int start, int partial, ProgressHandler* progress, int endIndex, int side,
+                              const QString& image, const QVariant& data)
+{
+    const int last = m_pages.size() - 1;
+    const int end = (endIndex == -1 || endIndex > last) ? last : endIndex;
+    if (side != 1)
+        qWarning("LEFT PAGE is not supported. Will assume right page");
+    if (m_metadata.layoutType() != LayoutType::DoublePageSpread) {
+        log().warn(QStringLiteral("Page content is only shifted in double-page spreads"));
+        return false;
+    }
+
+    QVariant carriedData = data;
+    QString carriedImage = image;
+    KidsPageProcessor* processor = KidsPageProcessor::create();
+    if (!processor) {
+        emit emitConsoleMessage(tr("The text on the pages could not be moved: the page editor is not available."));
+        return false;
+    }
+    QPointer<Page> startPage = page(start);
+    if (progress)
+        progress->setMaximum(end - start);
+
+    bool complete = true;
+    for (int i = end, n = 0; i >= 0; --i, ++n) {
+        QPointer<KidsBookPage> current = qobject_cast<KidsBookPage*>(page(i));
+        if (!current || current->layout()->elementCount() < 2) {
+            complete = false;
+            break;
+        }
+        // The wait processes events: the page may go meanwhile.
+        if (!processor->showPage(current) || !current) {
+            log().error(QStringLiteral("Page %1 could not be loaded for shifting its content").arg(i + 1));
+            emit emitConsoleMessage(tr("Moving the page content stopped at page %1: the page could not be loaded.")
+                                        .arg(i + 1));
+            complete = false;
+            break;
+        }
+        QWebFrame* frame = processor->designFrame();
+        auto* pageData = new QObject(this);
+        pageData->setProperty("data", carriedData);
+        frame->addToJavaScriptWindowObject(QStringLiteral("pageData"), pageData);
+        const bool partialHere = current == startPage && partial == 1;
+        carriedData = frame->evaluateJavaScript(QStringLiteral("VLKidsEdit.shiftPageLeft(%1, %2)")
+                                                    .arg(QStringLiteral("pageData") + QLatin1Char('.')
+                                                             + QStringLiteral("data"))
+                                                    .arg(partialHere ? 1 : 0));
+        processor->save();
+
+        const QString formerLeft = current->imagePath(0);
+        const QString formerRight = current->imagePath(1);
+        current->setImage(1, carriedImage, QString(), QRect());
+        if (partialHere) {
+            carriedImage.clear();
+        } else {
+            current->setImage(0, formerRight, QString(), QRect());
+            carriedImage = formerLeft;
+        }
+        current->updateThumbnail(QString(), QRect());
+        delete pageData;
+        if (progress)
+            progress->setProgress(n, QString());
+        if (current == startPage)
+            break;
+    }
+    processor->dispose();
+    return complete;
+}
+
+} // namespace Pellix
