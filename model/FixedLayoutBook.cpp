@@ -71,10 +71,10 @@ FixedLayoutBook::FixedLayoutBook()
 
 FixedLayoutBook::FixedLayoutBook(const QString& opfPath)
     : QObject(nullptr)
-    , m_opfPath(opfPath)
+    , m_opfPath(QFileInfo(opfPath).absoluteFilePath())
 {
-    m_bookFolder = QFileInfo(opfPath).absolutePath();
-    m_opfDocument = std::make_unique<OPFDocument>(opfPath);
+    m_bookFolder = QFileInfo(m_opfPath).absolutePath();
+    m_opfDocument = std::make_unique<OPFDocument>(m_opfPath);
     m_opfDocument->initialize();
     initBookFolders();
     openNcx();
