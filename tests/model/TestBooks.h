@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QStringList>
 
 // A book kind opened from an existing package, as the kinds' opening
 // constructors build themselves, with manga pages. It records what the base
@@ -15,6 +16,12 @@ public:
     explicit OpenedBook(const QString& opfPath)
         : Pellix::FixedLayoutBook(opfPath)
     {
+        connect(this, &FixedLayoutBook::emitConsoleMessage, this,
+                [this](const QString& message) { consoleMessages << message; });
+        connect(this, &FixedLayoutBook::isBuildFeasible, this, [this] {
+            ++feasibilityQuestions;
+            return true;
+        });
         setUpBookLog();
         initContentFolders();
         parseOpf();
@@ -45,4 +52,6 @@ public:
     BookMetadata& meta() { return m_metadata; }
 
     QList<QPair<QString, int>> baseNameCalls;
+    QStringList consoleMessages;
+    int feasibilityQuestions = 0;
 };
