@@ -1,6 +1,7 @@
 #include "KidsBookPage.h"
 
 #include "BookContext.h"
+#include "FixedLayoutBook.h"
 #include "KidsBookPageLayout.h"
 #include "KidsPageProcessor.h"
 #include "VLLogger.h"
@@ -17,8 +18,6 @@ const VLLogger& log()
     static const VLLogger l(QStringLiteral("KidsBookPage"));
     return l;
 }
-
-const char* const bookContext = "Pellix::FixedLayoutBook";
 
 // Shows the page in a new off-screen kids' view, runs the query on the frame
 // that shows it and disposes of the view. False when the page could not be shown.
@@ -135,7 +134,7 @@ void KidsBookPage::parse()
 
 QString KidsBookPage::displayName()
 {
-    return QCoreApplication::translate(bookContext, "Page-%1").arg(index() + 1);
+    return FixedLayoutBook::tr("Page-%1").arg(index() + 1);
 }
 
 void KidsBookPage::setImage(int index, const QString& imagePath, const QString& namePrefix, const QRect& clip)

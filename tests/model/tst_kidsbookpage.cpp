@@ -380,6 +380,10 @@ private slots:
         QVERIFY(page->layout()->isLoaded());
         // Read pages are measured against the book's page.
         QCOMPARE(page->size(), QSize(1024, 768));
+        page->setImage(0, source(QStringLiteral("small.png"), 800, 600), QString(), QRect());
+        page->toHtml();
+        QVERIFY(page->pageLevelCss()->contains(
+            QStringLiteral("#page-img {margin-top: 84px;margin-bottom: 84px;margin-left: 112px;margin-right: 112px;")));
     }
 
     void readsSpread()
