@@ -1,0 +1,27 @@
+#pragma once
+
+#include "FixedLayoutBook.h"
+
+namespace Pellix {
+
+// A manga book: every page is one full-page image (MangaPage). Its package
+// says "comic" with region magnification off. Only ever made new.
+class MangaBook : public FixedLayoutBook
+{
+    Q_OBJECT
+
+public:
+    MangaBook(BookMetadata metadata, QString bookFolder);
+
+    bool generateOpf() override;
+    int bookType() const override;
+    Page* addPage(const QString& filePath, const QString& title) override;
+    QString pageFileBaseName(const QString& label, int index) override;
+    void readHdImagesSetting();
+
+public slots:
+    // Manga books have no book style sheet.
+    void updateStyleSheet() override;
+};
+
+} // namespace Pellix
