@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "BookFixtures.h"
+#include "ComicFixtures.h"
 #include "ComicPage.h"
 #include "ComicPageLayout.h"
 #include "DomCompare.h"
@@ -50,41 +51,9 @@ QByteArray fixture(const QString& name)
     return readAll(QStringLiteral(SL_TEST_DATA_DIR "/comic/") + name);
 }
 
-// Records what it is asked and answers with the regions it was given.
-class FakeDetector : public Pellix::Comic::PanelDetector
-{
-public:
-    std::vector<DetectedRegion> detectRegions(const std::string& imagePath, int rightMargin, int leftMargin,
-                                              int topMargin, int bottomMargin, int red, int green,
-                                              int blue) override
-    {
-        path = QFile::decodeName(imagePath.c_str());
-        pathExisted = QFileInfo::exists(path);
-        bytesSeen = readAll(path);
-        margins = {rightMargin, leftMargin, topMargin, bottomMargin};
-        colour = {red, green, blue};
-        ++calls;
-        return answer;
-    }
-
-    std::vector<DetectedRegion> answer;
-    QString path;
-    bool pathExisted = false;
-    QByteArray bytesSeen;
-    QList<int> margins;
-    QList<int> colour;
-    int calls = 0;
-};
-
 DetectedRegion region(int x, int y, int width, int height, int index = 0)
 {
-    DetectedRegion r;
-    r.x = x;
-    r.y = y;
-    r.width = width;
-    r.height = height;
-    r.index = index;
-    return r;
+    return detectedRegion(x, y, width, height, index);
 }
 
 // The element of the document with that id attribute.
