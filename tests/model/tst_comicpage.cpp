@@ -12,9 +12,11 @@
 #include "QDomUtils.h"
 #include "QFileUtils.h"
 #include "ScaleImageThread.h"
+#include "ScalingHandle.h"
 #include "ScriptRequires.h"
 #include "VLQWebView.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -26,11 +28,20 @@
 #include <memory>
 #include <vector>
 
+#include <time.h>
+
 using Pellix::ComicPage;
 using Pellix::ComicPageLayout;
 using Pellix::ImageScalingState;
 
 namespace {
+
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
 
 QByteArray readAll(const QString& path)
 {
@@ -717,6 +728,57 @@ private slots:
         QCOMPARE(page->layout()->scaledSize(0), QSize(1200, 1800));
         QVERIFY(page->pageLevelCss()->contains(QStringLiteral("width: 1200px;height: 1800px;")));
         QCOMPARE(QImage(page->imagePath()).size(), QSize(1280, 1920));
+    }
+
+    // Waiting for an image that is being scaled sleeps in an event loop until
+    // the scaling settles, on the user-interface thread and off it; it does
+    // not spin.
+    void waitingForScaling_data()
+    {
+        QTest::addColumn<bool>("offThread");
+        QTest::newRow("user-interface thread") << false;
+        QTest::newRow("detection thread") << true;
+    }
+    void waitingForScaling()
+    {
+        QFETCH(bool, offThread);
+        ComicPage* page = newPage();
+        const std::shared_ptr<Pellix::ScalingHandle> handle = page->layout()->imageElement(0)->handle();
+        Pellix::ScalingRequest request;
+        request.sourcePath = page->imagePath();
+        request.targetPath = page->imagePath();
+        const quint64 generation = handle->request(request);
+        // Taken as the worker takes a job.
+        Pellix::ScalingRequest taken;
+        QVERIFY(handle->begin(generation, &taken));
+        QVERIFY(page->isImageScaling());
+
+        const int delayMs = 400;
+        const auto settle = [&handle, generation] {
+            handle->finish(generation, ImageScalingState::Done, QSize(600, 800), 1, QSize(600, 800));
+        };
+        double cpuMs = -1;
+        const auto wait = [page, &cpuMs] {
+            const double start = threadCpuMs();
+            page->comicLayout()->finishImageScaling();
+            cpuMs = threadCpuMs() - start;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        if (offThread) {
+            std::unique_ptr<QThread> thread(QThread::create(wait));
+            thread->start();
+            QTest::qWait(delayMs);
+            QVERIFY(thread->isRunning());
+            settle();
+            QVERIFY(thread->wait(5000));
+        } else {
+            QTimer::singleShot(delayMs, settle);
+            wait();
+        }
+        QVERIFY(clock.elapsed() >= delayMs - 50);
+        QVERIFY(page->isImageProcessingDone());
+        QVERIFY2(cpuMs >= 0 && cpuMs < delayMs / 4.0, qPrintable(QString::number(cpuMs)));
     }
 
     // A page whose image was never queued is scaled in place when it is
