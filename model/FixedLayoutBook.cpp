@@ -71,10 +71,10 @@ FixedLayoutBook::FixedLayoutBook()
 
 FixedLayoutBook::FixedLayoutBook(const QString& opfPath)
     : QObject(nullptr)
-    , m_opfPath(opfPath)
+    , m_opfPath(QFileInfo(opfPath).absoluteFilePath())
 {
-    m_bookFolder = QFileInfo(opfPath).absolutePath();
-    m_opfDocument = std::make_unique<OPFDocument>(opfPath);
+    m_bookFolder = QFileInfo(m_opfPath).absolutePath();
+    m_opfDocument = std::make_unique<OPFDocument>(m_opfPath);
     m_opfDocument->initialize();
     initBookFolders();
     openNcx();
@@ -617,7 +617,8 @@ bool FixedLayoutBook::addFont(const QString& fontPath)
     bool ok = true;
     const QFileInfo font(fontPath);
     const QString target = m_fontsFolder + QLatin1Char('/') + font.fileName();
-    if (font.fileName().isEmpty() || !QFile::copy(fontPath, target)) {
+    if (font.fileName().isEmpty() || PackagePath::resolveInside(m_bookFolder, target).isEmpty()
+        || !QFile::copy(fontPath, target)) {
         log().error(QStringLiteral("Failed to copy font."));
         log().debug(fontPath);
         emit emitConsoleMessage(tr("Failed to copy font %1").arg(fontPath));
