@@ -4,10 +4,13 @@
 #include "ImageFileWriter.h"
 #include "ImageUtils.h"
 #include "ScaleImageThread.h"
+#include "ScalingEvents.h"
 #include "ThumbnailWriter.h"
 #include "VLLogger.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +82,43 @@ bool ImageElement::isProcessed() const
 {
     const ImageScalingState current = state();
     return current == ImageScalingState::Done || current == ImageScalingState::Failed;
+}
+
+bool ImageElement::hasScalingRequest() const
+{
+    return m_handle->generation() > 0;
+}
+
+bool ImageElement::scalePendingNow()
+{
+    const std::shared_ptr<ScalingHandle> handle = m_handle;
+    const quint64 generation = handle->generation();
+    ScalingRequest request;
+    if (generation == 0 || !handle->begin(generation, &request))
+        return false;
+    // The worker skips the queued entry: it is no longer pending.
+    scale(handle, generation, request);
+    return true;
+}
+
+void ImageElement::waitUntilProcessed()
+{
+    QPointer<ImageElement> self(this);
+    const std::shared_ptr<ScalingHandle> handle = m_handle;
+    const auto settled = [&self, &handle] {
+        if (!self || self->hasNoImage())
+            return true;
+        const ImageScalingState current = handle->state();
+        return current == ImageScalingState::Done || current == ImageScalingState::Failed;
+    };
+    if (settled())
+        return;
+    QEventLoop loop;
+    // Connected before the state is looked at again, so no settling can slip
+    // in between the last look and the wait.
+    QObject::connect(ScalingEvents::instance(), &ScalingEvents::settled, &loop, &QEventLoop::quit);
+    while (!settled())
+        loop.exec();
 }
 
 qint64 ImageElement::maxFileSize(int bookType, bool hdImages)

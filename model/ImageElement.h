@@ -54,6 +54,19 @@ public:
     bool isScaling() const { return state() == ImageScalingState::InProgress; }
     bool isScalingPending() const { return state() == ImageScalingState::Pending; }
     bool isProcessed() const;
+    // A scaling was ever requested for the element. A pending element
+    // without one waits for nothing: no job will settle it.
+    bool hasScalingRequest() const;
+    // Takes the element's queued job out of the worker's hands and scales it
+    // on the calling thread, from the request captured when it was made.
+    // False when no job of the element is pending (the worker may have
+    // taken it). Safe from any thread.
+    bool scalePendingNow();
+    // Returns once the element has no image or its scaling is done or
+    // failed. Runs a local event loop on the calling thread, woken whenever
+    // a scaling settles; never call it for a pending element without a
+    // request. Returns early when the element is destroyed meanwhile.
+    void waitUntilProcessed();
 
     // 4 MiB for kids' books (bookType 1) or with HD images, else 800 KiB.
     static qint64 maxFileSize(int bookType, bool hdImages);

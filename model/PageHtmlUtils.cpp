@@ -19,8 +19,9 @@ QString markerSelector(const QString& markerName, const QString& markerValue)
     return QStringLiteral("link[%1=%2]").arg(markerName, markerValue);
 }
 
-// Appends the markup's element as the head's last child and returns it. The
-// web engine parses no markup in the context of a head, so the element is
+} // namespace
+
+// The web engine parses no markup in the context of a head, so the element is
 // made at the end of the body and moved; a page without body has its head
 // parsed anew.
 QWebElement appendToHead(QWebElement head, const QString& markup)
@@ -38,8 +39,6 @@ QWebElement appendToHead(QWebElement head, const QString& markup)
     head.setInnerXml(head.toInnerXml() + markup);
     return head.lastChild();
 }
-
-} // namespace
 
 QString escapeMagnifyAttributeQuotes(const QString& html)
 {

@@ -36,6 +36,9 @@ void addMarkedStyleSheetLink(QWebElement document, const QString& markerName, co
                              const QString& href);
 // The href of the last link so marked; empty when there is none.
 QString markedStyleSheetHref(QWebElement document, const QString& markerName, const QString& markerValue);
+// Appends the element the markup makes as the head's last child and gives
+// it (null when nothing could be made).
+QWebElement appendToHead(QWebElement head, const QString& markup);
 // Appends one script element per resource, in list order, with the class.
 void addHeadScript(QWebElement document, const QStringList& resourcePaths, const QString& className);
 // The first element whose id is the "id" entry of the map value; a null

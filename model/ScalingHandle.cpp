@@ -1,7 +1,18 @@
 #include "ScalingHandle.h"
 
+#include "ScalingEvents.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
+
+namespace {
+
+bool isSettled(Pellix::ImageScalingState state)
+{
+    return state == Pellix::ImageScalingState::Done || state == Pellix::ImageScalingState::Failed;
+}
+
+} // namespace
 
 namespace Pellix {
 
@@ -48,8 +59,12 @@ ImageScalingState ScalingHandle::state() const
 
 void ScalingHandle::setState(ImageScalingState state)
 {
-    QMutexLocker locker(&m_mutex);
-    m_state = state;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_state = state;
+    }
+    if (isSettled(state))
+        ScalingEvents::instance()->notifySettled();
 }
 
 QSize ScalingHandle::imageSize() const
@@ -90,13 +105,17 @@ void ScalingHandle::setFileSize(qint64 size)
 
 void ScalingHandle::supersede()
 {
-    QMutexLocker locker(&m_mutex);
-    if (m_generation == 0)
-        return;
-    ++m_generation;
-    // The queued job was for the image the element no longer shows.
-    if (m_state == ImageScalingState::Pending)
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_generation == 0)
+            return;
+        ++m_generation;
+        // The queued job was for the image the element no longer shows.
+        if (m_state != ImageScalingState::Pending)
+            return;
         m_state = ImageScalingState::Done;
+    }
+    ScalingEvents::instance()->notifySettled();
 }
 
 void ScalingHandle::detach()
@@ -124,18 +143,23 @@ bool ScalingHandle::begin(quint64 generation, ScalingRequest* request)
 void ScalingHandle::finish(quint64 generation, ImageScalingState state, const QSize& imageSize,
                            qint64 fileSize, const QSize& scaledSize)
 {
-    QMutexLocker locker(&m_mutex);
-    if (generation != m_generation) {
-        if (m_state == ImageScalingState::InProgress)
+    {
+        QMutexLocker locker(&m_mutex);
+        if (generation != m_generation) {
+            if (m_state != ImageScalingState::InProgress)
+                return;
             m_state = state;
-        return;
+        } else {
+            m_state = state;
+            if (state == ImageScalingState::Done) {
+                m_imageSize = imageSize;
+                m_fileSize = fileSize;
+                m_scaledSize = scaledSize;
+            }
+        }
     }
-    m_state = state;
-    if (state == ImageScalingState::Done) {
-        m_imageSize = imageSize;
-        m_fileSize = fileSize;
-        m_scaledSize = scaledSize;
-    }
+    if (isSettled(state))
+        ScalingEvents::instance()->notifySettled();
 }
 
 void ScalingHandle::post(std::function<void(ImageElement*)> fn)

@@ -1,5 +1,6 @@
 #include "BookImporters.h"
 #include "MainWindow.h"
+#include "RegionPanelDetector.h"
 
 #include "SharedConstants.h"
 
@@ -17,6 +18,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(SharedConstants::appDisplayName);
     // Opening an EPUB or a compiled book goes through book creation's importers.
     BookImporters::install();
+    // Comic pages find their panels through book creation's detector.
+    RegionPanelDetector::install();
 
     MainWindow window;
     window.showMaximized();
