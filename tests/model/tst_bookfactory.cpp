@@ -1,0 +1,372 @@
+#include "TestMain.h"
+
+#include "AppInfo.h"
+#include "BookFactory.h"
+#include "BookFixtures.h"
+#include "BookImporter.h"
+#include "ComicBook.h"
+#include "KidsBook.h"
+#include "MangaBook.h"
+#include "OPFDocument.h"
+#include "QFileUtils.h"
+#include "UsageMetrics.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using Pellix::BookFactory;
+using Pellix::FixedLayoutBook;
+
+namespace {
+
+// Records what the factory reports to the usage metrics.
+class FakeMetrics : public UsageMetrics
+{
+public:
+    void ensureStarted() override { calls << QStringLiteral("ensure"); }
+    Timer startTimer(const QString& metricName) override
+    {
+        calls << QStringLiteral("start ") + metricName;
+        return &m_handle;
+    }
+    void stopTimer(Timer timer) override { calls << (timer == &m_handle ? QStringLiteral("stop") : QStringLiteral("stop ?")); }
+    void setBookType(const QString& bookType) override { calls << QStringLiteral("type ") + bookType; }
+
+    QStringList calls;
+
+private:
+    int m_handle = 0;
+};
+
+// "Extracts" an EPUB or compiled book by copying a prepared book folder into
+// the output folder, and names its package as told.
+class FakeImporter : public BookImporter
+{
+public:
+    Result importEpub(const QString& epubPath, const QString& outputDir) override
+    {
+        Q_UNUSED(epubPath)
+        Result result;
+        result.imported = QFileUtils::copyDirRecursively(bookFolder, outputDir + QStringLiteral("/OEBPS"));
+        result.opfFile = opfFile;
+        return result;
+    }
+    Result importPebo(const QString& bookPath, const QString& outputDir) override
+    {
+        return importEpub(bookPath, outputDir);
+    }
+
+    QString bookFolder;
+    QString opfFile = QStringLiteral("OEBPS/content.opf");
+};
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray package(const QString& metadata)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
+                          "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">%1</metadata>"
+                          "<manifest/><spine/></package>")
+        .arg(metadata)
+        .toUtf8();
+}
+
+QString metas(const QString& bookType, const QString& generator, const QString& source)
+{
+    QString text = QStringLiteral("<dc:title>Moon</dc:title><meta name=\"fixed-layout\" content=\"true\"/>"
+                                  "<meta name=\"orientation-lock\" content=\"portrait\"/>"
+                                  "<meta name=\"original-resolution\" content=\"1024x768\"/>");
+    if (!bookType.isNull())
+        text += QStringLiteral("<meta name=\"book-type\" content=\"%1\"/>").arg(bookType);
+    if (!generator.isNull())
+        text += QStringLiteral("<meta name=\"generator\" content=\"%1\"/>").arg(generator);
+    if (!source.isNull())
+        text += QStringLiteral("<dc:source>%1</dc:source>").arg(source);
+    return text;
+}
+
+} // namespace
+
+class BookFactoryTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_temp;
+    FakeMetrics m_metrics;
+    FakeImporter m_importer;
+
+    BookMetadata metadata(BookType type) const
+    {
+        BookMetadata m;
+        m.setTitle(QStringLiteral("Moon"));
+        m.setLanguage(QStringLiteral("en"));
+        m.setBookType(type);
+        m.setResolutionWidth(2048);
+        m.setResolutionHeight(768);
+        m.setLayoutType(LayoutType::DoublePageSpread);
+        m.setStartSide(StartSide::StartRight);
+        return m;
+    }
+    // A book of the kind made and saved by this program; its package path.
+    QString savedBook(BookType type, const QString& name)
+    {
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::instance()->newBook(metadata(type), m_temp->filePath(name)));
+        book->createPage(int(type), 0);
+        book->generateOpf();
+        return book->opfPath();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        UsageMetrics::setInstance(&m_metrics);
+        BookImporter::setInstance(&m_importer);
+    }
+    void init()
+    {
+        m_temp = std::make_unique<QTemporaryDir>();
+        m_metrics.calls.clear();
+        m_importer.opfFile = QStringLiteral("OEBPS/content.opf");
+    }
+
+    void singleInstance()
+    {
+        QCOMPARE(BookFactory::instance(), BookFactory::instance());
+        QVERIFY(!BookFactory::instance()->parent());
+    }
+
+    void newBookOfEveryKind_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typeName");
+        QTest::addColumn<QString>("bookClass");
+        QTest::newRow("comic") << 0 << "comic" << "Pellix::ComicBook";
+        QTest::newRow("kids") << 1 << "kids" << "Pellix::KidsBook";
+        QTest::newRow("manga") << 2 << "manga" << "Pellix::MangaBook";
+    }
+    void newBookOfEveryKind()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, typeName);
+        QFETCH(QString, bookClass);
+        const QString cover = m_temp->filePath(QStringLiteral("front.png"));
+        QVERIFY(plainImage(600, 800).save(cover));
+        const QString toc = m_temp->filePath(QStringLiteral("contents.html"));
+        QVERIFY(writeFile(toc, "<html><body>Contents</body></html>"));
+        BookMetadata m = metadata(BookType(type));
+        m.setCoverImage(CoverImage(QStringLiteral("cover"), cover));
+        m.setHtmlTocPath(toc);
+        const QString folder = m_temp->filePath(QStringLiteral("book"));
+
+        QSignalSpy console(BookFactory::instance(), &BookFactory::emitConsoleMessage);
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::instance()->newBook(m, folder));
+        QVERIFY(book);
+        QCOMPARE(QString::fromLatin1(book->metaObject()->className()), bookClass);
+        QCOMPARE(book->bookType(), type);
+        QCOMPARE(m_metrics.calls, (QStringList{"ensure", "type " + typeName}));
+        QCOMPARE(console.count(), 0);
+        QVERIFY(book->isModified());
+
+        const BookMetadata held = book->metadata();
+        // The settings the new package does not hold yet come from the wizard.
+        QCOMPARE(held.layoutType(), LayoutType::DoublePageSpread);
+        QCOMPARE(held.startSide(), StartSide::StartRight);
+        QVERIFY(held.isCoverInBook());
+        QCOMPARE(held.coverImage().path(), folder + QStringLiteral("/cover-image.png"));
+        QVERIFY(QFileInfo::exists(held.coverImage().path()));
+        QVERIFY(held.isHtmlTocInBook());
+        QCOMPARE(held.htmlTocPath(), QStringLiteral("contents.html"));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/contents.html")));
+    }
+
+    void newBookOfUnknownKind()
+    {
+        const QString folder = m_temp->filePath(QStringLiteral("book"));
+        QVERIFY(!BookFactory::instance()->newBook(metadata(BookType::Other), folder));
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(m_metrics.calls, QStringList{"ensure"});
+    }
+
+    void newBookWithMissingCover()
+    {
+        BookMetadata m = metadata(BookType::Kids);
+        m.setCoverImage(CoverImage(QStringLiteral("cover"), m_temp->filePath(QStringLiteral("gone.png"))));
+        QSignalSpy console(BookFactory::instance(), &BookFactory::emitConsoleMessage);
+        std::unique_ptr<FixedLayoutBook> book(
+            BookFactory::instance()->newBook(m, m_temp->filePath(QStringLiteral("book"))));
+        QVERIFY(book);
+        QCOMPARE(console.count(), 1);
+        QCOMPARE(console.first().first().toString(), QStringLiteral("Cover image could not be scaled or copied!"));
+        QVERIFY(!book->metadata().isCoverInBook());
+    }
+
+    // A kids' book this program made opens, and only then is the open timed.
+    void opensOwnKidsBook()
+    {
+        const QString opf = savedBook(BookType::Kids, QStringLiteral("kids"));
+        m_metrics.calls.clear();
+        QSignalSpy refused(BookFactory::instance(), &BookFactory::notCreatedByTool);
+        QSignalSpy console(BookFactory::instance(), &BookFactory::emitConsoleMessage);
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::instance()->openBook(opf));
+        QVERIFY(qobject_cast<Pellix::KidsBook*>(book.get()));
+        QCOMPARE(book->pageCount(), 1);
+        QCOMPARE(book->metadata().layoutType(), LayoutType::DoublePageSpread);
+        QCOMPARE(refused.count(), 0);
+        QCOMPARE(console.count(), 0);
+        QCOMPARE(m_metrics.calls, (QStringList{"ensure", "start test-metric", "type kids", "stop"}));
+    }
+
+    // The validator's warnings reach the console when the book opens.
+    void validatorWarningsShown()
+    {
+        const QString opf = savedBook(BookType::Kids, QStringLiteral("kids"));
+        {
+            OPFDocument document(opf);
+            QVERIFY(document.initialize());
+            QDomElement meta;
+            const QDomNodeList nodes = document.elementsByTagName(QStringLiteral("meta"));
+            for (int i = 0; i < nodes.count(); ++i) {
+                if (nodes.at(i).toElement().attribute(QStringLiteral("name")) == QLatin1String("orientation-lock"))
+                    meta = nodes.at(i).toElement();
+            }
+            meta.parentNode().removeChild(meta);
+            QVERIFY(document.save());
+        }
+        QSignalSpy console(BookFactory::instance(), &BookFactory::emitConsoleMessage);
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::instance()->openBook(opf));
+        QVERIFY(book);
+        QCOMPARE(console.count(), 1);
+        QCOMPARE(console.first().first().toString(),
+                 QStringLiteral("Warning: orientation-lock not found!\norientation-lock is set to portrait\n"));
+    }
+
+    void refusesOtherBooks_data()
+    {
+        QTest::addColumn<QString>("metadata");
+        const QString stamp = appVersionStamp();
+        QTest::newRow("foreign source before the stamp")
+            << metas("children", "Panelloom-1.0", "urn:isbn:123#" + stamp);
+        QTest::newRow("no source") << metas("children", "Panelloom-1.0", "");
+        QTest::newRow("source without a slash") << metas("children", "Panelloom-1.0", "TZRA");
+        QTest::newRow("another generator") << metas("children", "Calibre", stamp);
+        QTest::newRow("no generator") << metas("children", QString(), stamp);
+        QTest::newRow("comic") << metas("comic", "Panelloom-1.0", stamp);
+        QTest::newRow("no book type") << metas(QString(), "Panelloom-1.0", stamp);
+    }
+    void refusesOtherBooks()
+    {
+        QFETCH(QString, metadata);
+        const QString opf = m_temp->filePath(QStringLiteral("book/content.opf"));
+        QVERIFY(writeFile(opf, package(metadata)));
+        QSignalSpy refused(BookFactory::instance(), &BookFactory::notCreatedByTool);
+        QVERIFY(!BookFactory::instance()->openBook(opf));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().first().toString(), opf);
+        QVERIFY(!m_metrics.calls.contains(QStringLiteral("stop")));
+        // The book's own folder stays as it was.
+        QVERIFY(QFileInfo::exists(opf));
+    }
+
+    void refusesComicMadeHere()
+    {
+        const QString opf = savedBook(BookType::Comic, QStringLiteral("comic"));
+        QSignalSpy refused(BookFactory::instance(), &BookFactory::notCreatedByTool);
+        QVERIFY(!BookFactory::instance()->openBook(opf));
+        QCOMPARE(refused.count(), 1);
+    }
+
+    // Packages that cannot be read or fail validation give null, silently.
+    void unreadableOrInvalid_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not XML") << QByteArray("<package><metadata>");
+        QTest::newRow("no title") << package(QStringLiteral("<meta name=\"book-type\" content=\"children\"/>"));
+        QTest::newRow("not fixed layout")
+            << package(QStringLiteral("<dc:title>Moon</dc:title><meta name=\"fixed-layout\" content=\"false\"/>"));
+    }
+    void unreadableOrInvalid()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString opf = m_temp->filePath(QStringLiteral("book/content.opf"));
+        QVERIFY(writeFile(opf, bytes));
+        QSignalSpy refused(BookFactory::instance(), &BookFactory::notCreatedByTool);
+        QSignalSpy console(BookFactory::instance(), &BookFactory::emitConsoleMessage);
+        QVERIFY(!BookFactory::instance()->openBook(opf));
+        QCOMPARE(refused.count(), 0);
+        QCOMPARE(console.count(), 0);
+        QCOMPARE(m_metrics.calls, (QStringList{"ensure", "start test-metric"}));
+    }
+
+    // Books inside an EPUB are extracted next to it; what was extracted for
+    // a refused book goes again, and nothing outside that folder.
+    void extractedBooks_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("opfFile");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<bool>("folderKept");
+        QTest::newRow("own kids' book") << 1 << "OEBPS/content.opf" << true << true;
+        QTest::newRow("refused") << 0 << "OEBPS/content.opf" << false << false;
+        QTest::newRow("package named outside the folder") << 0 << "../elsewhere/content.opf" << false << true;
+    }
+    void extractedBooks()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, opfFile);
+        QFETCH(bool, opened);
+        QFETCH(bool, folderKept);
+        const QString source = QFileInfo(savedBook(BookType(type), QStringLiteral("source"))).absolutePath();
+        m_importer.bookFolder = source;
+        m_importer.opfFile = opfFile;
+        const QString in = m_temp->filePath(QStringLiteral("in"));
+        QVERIFY(QDir().mkpath(in));
+        QVERIFY(QFileUtils::copyDirRecursively(source, in + QStringLiteral("/elsewhere")));
+        QVERIFY(writeFile(in + QStringLiteral("/Moon.epub"), "epub"));
+        QVERIFY(writeFile(in + QStringLiteral("/tzra-Moon-old/keep.txt"), "older import"));
+
+        QSignalSpy refused(BookFactory::instance(), &BookFactory::notCreatedByTool);
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::instance()->openBook(in + QStringLiteral("/Moon.epub")));
+        QCOMPARE(bool(book), opened);
+        QCOMPARE(refused.count(), opened ? 0 : 1);
+        QCOMPARE(QFileInfo::exists(in + QStringLiteral("/tzra-Moon")), folderKept);
+        if (opened)
+            QCOMPARE(book->opfPath(), in + QStringLiteral("/tzra-Moon/OEBPS/content.opf"));
+        QVERIFY(QFileInfo::exists(in + QStringLiteral("/Moon.epub")));
+        QVERIFY(QFileInfo::exists(in + QStringLiteral("/elsewhere/content.opf")));
+        QVERIFY(QFileInfo::exists(in + QStringLiteral("/tzra-Moon-old/keep.txt")));
+    }
+
+    void extractionFolder_data()
+    {
+        QTest::addColumn<QString>("opf");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("made for the book") << "in/tzra-Moon/OEBPS/content.opf" << "in/tzra-Moon";
+        QTest::newRow("made a second time") << "in/tzra-Moon-1700000000000/content.opf"
+                                            << "in/tzra-Moon-1700000000000";
+        QTest::newRow("beside the book") << "in/content.opf" << "";
+        QTest::newRow("above the book") << "content.opf" << "";
+        QTest::newRow("another book's import") << "in/tzra-Sun/content.opf" << "";
+        QTest::newRow("not an import") << "in/Moon/content.opf" << "";
+    }
+    void extractionFolder()
+    {
+        QFETCH(QString, opf);
+        QFETCH(QString, folder);
+        for (const char* made : {"in/tzra-Moon/OEBPS", "in/tzra-Moon-1700000000000", "in/tzra-Sun", "in/Moon"})
+            QVERIFY(QDir().mkpath(m_temp->filePath(QString::fromLatin1(made))));
+        const QString result = BookFactory::extractionFolder(m_temp->filePath(QStringLiteral("in/Moon.epub")),
+                                                             m_temp->filePath(opf));
+        QCOMPARE(result, folder.isEmpty() ? QString() : m_temp->filePath(folder));
+    }
+};
+
+SL_TEST_MAIN(BookFactoryTest)
+#include "tst_bookfactory.moc"
