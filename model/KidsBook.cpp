@@ -183,6 +183,7 @@ bool KidsBook::shiftPagesLeft(int start, int partial, ProgressHandler* progress,
         emit emitConsoleMessage(tr("The text on the pages could not be moved: the page editor is not available."));
         return false;
     }
+    const QPointer<QObject> view(processor->viewObject());
     QPointer<Page> startPage = page(start);
     if (progress)
         progress->setMaximum(end - start);
@@ -229,7 +230,8 @@ bool KidsBook::shiftPagesLeft(int start, int partial, ProgressHandler* progress,
         if (current == startPage)
             break;
     }
-    processor->dispose();
+    if (view)
+        processor->dispose();
     return complete;
 }
 

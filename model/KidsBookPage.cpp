@@ -7,6 +7,7 @@
 #include "VLLogger.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 #include <QWebElement>
 #include <QWebFrame>
@@ -27,11 +28,13 @@ bool queryInProcessor(Pellix::Page* page, Query query)
     Pellix::KidsPageProcessor* processor = Pellix::KidsPageProcessor::create();
     if (!processor)
         return false;
-    bool shown = processor->showPage(page);
+    const QPointer<QObject> view(processor->viewObject());
+    const bool shown = processor->showPage(page);
     QWebFrame* frame = shown ? processor->designFrame() : nullptr;
     if (frame)
         query(frame);
-    processor->dispose();
+    if (view)
+        processor->dispose();
     return frame != nullptr;
 }
 

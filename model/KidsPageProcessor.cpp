@@ -52,11 +52,6 @@ void KidsPageProcessor::setFactory(Factory f)
     factory() = std::move(f);
 }
 
-bool KidsPageProcessor::isAvailable()
-{
-    return bool(factory());
-}
-
 KidsPageProcessor* KidsPageProcessor::create()
 {
     if (!factory()) {

@@ -34,12 +34,12 @@ public:
     // The factory must give a view without parent whose web view may load
     // any local file. An empty factory unregisters.
     static void setFactory(Factory factory);
-    static bool isAvailable();
     // A new processor; null when none is registered.
     static KidsPageProcessor* create();
 
     // Shows the page and waits until its scripts are ready. Events are
-    // processed meanwhile. False when the page did not report in time.
+    // processed meanwhile. False when the page did not report in time, or
+    // the view went meanwhile (then it must not be disposed of).
     bool showPage(Page* page);
     // Drops the page and deletes the view once control returns to the event loop.
     void dispose();
