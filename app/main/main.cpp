@@ -1,5 +1,6 @@
 #include "BookImporters.h"
 #include "MainWindow.h"
+#include "ModelUsageMetrics.h"
 #include "RegionPanelDetector.h"
 
 #include "SharedConstants.h"
@@ -20,6 +21,8 @@ int main(int argc, char* argv[])
     BookImporters::install();
     // Comic pages find their panels through book creation's detector.
     RegionPanelDetector::install();
+    // Opening and creating books are timed by the usage metrics.
+    Pellix::Metrics::ModelUsageMetrics::install();
 
     MainWindow window;
     window.showMaximized();
