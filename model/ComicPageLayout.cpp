@@ -30,7 +30,6 @@ const VLLogger& log()
     return l;
 }
 
-const int thumbnailSide = 200;
 const QString createdStyleMarker = QStringLiteral("data-app-crvx-vl-created-style");
 
 QDomElement styleSheetLink(QDomDocument document, const QString& href, const QString& kind)
@@ -432,22 +431,7 @@ void ComicPageLayout::updateThumbnail(const QString& imagePath, const QRect& cli
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
 
-    QImage image = ImageUtils::readImageFitting(path, thumbnailSide);
-    if (image.isNull()) {
-        emit emitConsoleMessage(tr("Content for thumbnail is missing"));
-        return;
-    }
-    if (!clip.isNull()) {
-        image = image.copy(clip);
-        if (image.isNull()) {
-            emit emitConsoleMessage(tr("Failed to get thumbnail "));
-            return;
-        }
-    }
-    const QImage scaled = image.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (scaled.isNull())
-        emit emitConsoleMessage(tr("Thumbnail Scaling failed"));
-    setThumbnail(QPixmap::fromImage(scaled));
+    setThumbnailFromImage(ImageUtils::readImageFitting(path, thumbnailSide), clip);
 }
 
 } // namespace Pellix

@@ -39,7 +39,6 @@ const QString xhtmlNamespace = QStringLiteral("http://www.w3.org/1999/xhtml");
 const QString xhtmlDoctype =
     QStringLiteral("html SYSTEM \"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\"");
 const QString editLoaderScript = QStringLiteral(":/js/js/kids-book-edit-loader.js");
-const int thumbnailSide = 200;
 const int pageLoadTimeoutMs = 30000;
 
 QString px(int value)
@@ -611,21 +610,7 @@ void KidsBookPageLayout::updateThumbnail(const QString& imagePath, const QRect& 
 
     QImage image = spread ? ImageUtils::joinImagesSideBySide(left, right, thumbnailSide / 2, thumbnailSide)
                           : ImageUtils::readImageFitting(left, thumbnailSide);
-    if (image.isNull()) {
-        emit emitConsoleMessage(tr("Content for thumbnail is missing"));
-        return;
-    }
-    if (!clip.isNull()) {
-        image = image.copy(clip);
-        if (image.isNull()) {
-            emit emitConsoleMessage(tr("Failed to get thumbnail "));
-            return;
-        }
-    }
-    const QImage scaled = image.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (scaled.isNull())
-        emit emitConsoleMessage(tr("Thumbnail Scaling failed"));
-    setThumbnail(QPixmap::fromImage(scaled));
+    setThumbnailFromImage(image, clip);
 }
 
 } // namespace Pellix

@@ -212,6 +212,25 @@ void Layout::setThumbnail(const QPixmap& thumbnail)
     m_thumbnail = std::make_unique<QPixmap>(thumbnail);
 }
 
+void Layout::setThumbnailFromImage(QImage image, const QRect& clip)
+{
+    if (image.isNull()) {
+        emit emitConsoleMessage(tr("Content for thumbnail is missing"));
+        return;
+    }
+    if (!clip.isNull()) {
+        image = image.copy(clip);
+        if (image.isNull()) {
+            emit emitConsoleMessage(tr("Failed to get thumbnail "));
+            return;
+        }
+    }
+    const QImage scaled = image.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (scaled.isNull())
+        emit emitConsoleMessage(tr("Thumbnail Scaling failed"));
+    setThumbnail(QPixmap::fromImage(scaled));
+}
+
 QObject* Layout::threadParent() const
 {
     BookContext* book = m_page ? m_page->book() : nullptr;

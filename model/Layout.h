@@ -91,8 +91,14 @@ signals:
     void emitConsoleDebugMessage(const QString& message);
 
 protected:
+    // Longest side of a page thumbnail, in pixels.
+    static const int thumbnailSide = 200;
+
     void setLoaded(bool loaded) { m_loaded = loaded; }
     void setThumbnail(const QPixmap& thumbnail);
+    // Makes the thumbnail from an image read at most thumbnailSide large,
+    // cut to clip when it is not null; failures go to the console.
+    void setThumbnailFromImage(QImage image, const QRect& clip);
 
 private:
     QObject* threadParent() const;

@@ -26,7 +26,6 @@ const VLLogger& log()
     return l;
 }
 
-const int thumbnailSide = 200;
 
 // Whether path is the folder itself or lies inside it.
 bool isInFolder(const QString& folder, const QString& path)
@@ -131,22 +130,7 @@ void MangaPageLayout::updateThumbnail(const QString& imagePath, const QRect& cli
     if (path.isEmpty() || !QFileUtils::fileExists(path))
         return;
 
-    QImage image = ImageUtils::readImageFitting(path, thumbnailSide);
-    if (image.isNull()) {
-        emit emitConsoleMessage(tr("Content for thumbnail is missing"));
-        return;
-    }
-    if (!clip.isNull()) {
-        image = image.copy(clip);
-        if (image.isNull()) {
-            emit emitConsoleMessage(tr("Failed to get thumbnail "));
-            return;
-        }
-    }
-    const QImage thumb = image.scaled(thumbnailSide, thumbnailSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (thumb.isNull())
-        emit emitConsoleMessage(tr("Thumbnail Scaling failed"));
-    setThumbnail(QPixmap::fromImage(thumb));
+    setThumbnailFromImage(ImageUtils::readImageFitting(path, thumbnailSide), clip);
 }
 
 } // namespace Pellix
