@@ -2,8 +2,6 @@
 
 #include "ComicPage.h"
 #include "OPFDocument.h"
-#include "PackagePath.h"
-#include "QFileUtils.h"
 #include "SharedConstants.h"
 #include "VLLogger.h"
 
@@ -105,18 +103,7 @@ bool ComicBook::writeStyleSheet()
 {
     log().info(QStringLiteral("Saving stylesheet"));
     log().debug(m_templateCssPath);
-    QMap<QString, QString> placeholders;
-    placeholders.insert(SharedConstants::borderColorPlaceholder, m_metadata.borderColor().name());
-    placeholders.insert(SharedConstants::borderWidthPlaceholder, QString::number(m_metadata.borderWidth()));
-    // The path may come from a page file: only ever a style sheet of the book.
-    const QString sheet = PackagePath::resolveInside(m_bookFolder, m_templateCssPath);
-    if (sheet.isEmpty() || !QFileUtils::isCssSuffix(QFileInfo(sheet).suffix())
-        || !QFileUtils::writeTemplateFile(sheet, QFileUtils::readHtmlFile(styleTemplate), placeholders)) {
-        log().error(QStringLiteral("Failed to write the book style sheet %1").arg(m_templateCssPath));
-        emit emitConsoleMessage(tr("Failed to write the book style sheet %1").arg(m_templateCssPath));
-        return false;
-    }
-    return true;
+    return writeBookStyleSheet(styleTemplate);
 }
 
 bool ComicBook::generateOpf()

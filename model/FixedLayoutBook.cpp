@@ -325,6 +325,21 @@ void FixedLayoutBook::createHtmlTocDocument()
     m_htmlTocDocument = std::make_unique<HtmlTocDocument>(m_ncxDocument.get(), m_metadata);
 }
 
+bool FixedLayoutBook::writeBookStyleSheet(const QString& templateResource)
+{
+    QMap<QString, QString> placeholders;
+    placeholders.insert(SharedConstants::borderColorPlaceholder, m_metadata.borderColor().name());
+    placeholders.insert(SharedConstants::borderWidthPlaceholder, QString::number(m_metadata.borderWidth()));
+    const QString sheet = PackagePath::resolveInside(m_bookFolder, m_templateCssPath);
+    if (sheet.isEmpty() || !QFileUtils::isCssSuffix(QFileInfo(sheet).suffix())
+        || !QFileUtils::writeTemplateFile(sheet, QFileUtils::readHtmlFile(templateResource), placeholders)) {
+        log().error(QStringLiteral("Failed to write the book style sheet %1").arg(m_templateCssPath));
+        emit emitConsoleMessage(tr("Failed to write the book style sheet %1").arg(m_templateCssPath));
+        return false;
+    }
+    return true;
+}
+
 void FixedLayoutBook::writeCommonMetadata()
 {
     OPFDocument* opf = m_opfDocument.get();

@@ -142,6 +142,10 @@ protected:
     void addBookLogToManifest();
     // The HTML table of contents from the NCX and a copy of the metadata.
     void createHtmlTocDocument();
+    // Writes the book style sheet from the kind's template with the book's
+    // border settings. The sheet's path may come from a page file: only ever
+    // a style sheet of the book is written. A failure is logged and reported.
+    bool writeBookStyleSheet(const QString& templateResource);
 
     // The page object of a kind for createPage; null for a kind this book
     // cannot make. The base makes manga pages; the kinds add their own.

@@ -5,12 +5,10 @@
 #include "Layout.h"
 #include "OPFDocument.h"
 #include "ProgressHandler.h"
-#include "QFileUtils.h"
 #include "SharedConstants.h"
 #include "VLLogger.h"
 
 #include <QFileInfo>
-#include <QMap>
 #include <QPointer>
 #include <QWebFrame>
 #include <QtGlobal>
@@ -132,12 +130,7 @@ void KidsBook::updateStyleSheet()
 {
     log().info(QStringLiteral("Saving stylesheet"));
     log().debug(m_templateCssPath);
-    QMap<QString, QString> placeholders;
-    placeholders.insert(SharedConstants::borderColorPlaceholder, m_metadata.borderColor().name());
-    placeholders.insert(SharedConstants::borderWidthPlaceholder, QString::number(m_metadata.borderWidth()));
-    const QString text = QFileUtils::readHtmlFile(kidsTemplate);
-    if (!QFileUtils::writeTemplateFile(m_templateCssPath, text, placeholders))
-        log().error(QStringLiteral("Failed to write the book style sheet %1").arg(m_templateCssPath));
+    writeBookStyleSheet(kidsTemplate);
 }
 
 void KidsBook::shiftContentAfterInsertion(Page* page, int partial, ProgressHandler* progress)

@@ -287,6 +287,35 @@ private slots:
         QCOMPARE(book.outputPath(), folder + QStringLiteral("/story.pebo"));
     }
 
+    // A page file cannot make the book write its style sheet over another
+    // file of the book; the refusal is reported.
+    void styleSheetOnlyOverStyleSheets()
+    {
+        QString opfPath;
+        QString pageFile;
+        {
+            auto book = newBook(LayoutType::SinglePage);
+            book->createPage(1, 0);
+            QVERIFY(book->generateOpf());
+            opfPath = book->opfPath();
+            pageFile = book->page(0)->filePath();
+        }
+        QString text = QFileUtils::readHtmlFile(pageFile);
+        QVERIFY(text.contains(QStringLiteral("href=\"crvx-vl-style-template.css\"")));
+        text.replace(QStringLiteral("href=\"crvx-vl-style-template.css\""), QStringLiteral("href=\"../content.opf\""));
+        QVERIFY(QFileUtils::writeUtf8TemplateFile(pageFile, text, {}));
+        const QByteArray package = QFileUtils::readFile(opfPath);
+
+        KidsBook book(opfPath);
+        QCOMPARE(book.templateCssPath(), opfPath);
+        QSignalSpy console(&book, &KidsBook::emitConsoleMessage);
+        LogCapture logs;
+        book.updateStyleSheet();
+        QCOMPARE(QFileUtils::readFile(opfPath), package);
+        QCOMPARE(console.count(), 1);
+        QVERIFY(logs.contains(QStringLiteral("ERROR"), QStringLiteral("Failed to write the book style sheet")));
+    }
+
     // --- moving spread content ---
 
     // Images inserted before the right side of page 1: every side from
