@@ -24,21 +24,15 @@ namespace Pellix {
 ComicBook::ComicBook(BookMetadata metadata, QString bookFolder)
     : FixedLayoutBook()
 {
-    m_bookFolder = bookFolder;
     log().info(QStringLiteral("Creating comic book "));
     log().debug(metadata.title());
     log().debug(bookFolder);
-    m_metadata = metadata;
-    m_pages.clear();
-    initBookFolders();
-    initContentFolders();
+    startNewBook(metadata, bookFolder);
     createNewOpf(SharedConstants::bookTypeComic);
     readLayoutSettings();
     setUpBookLog();
     ComicBook::updateStyleSheet();
-    openNcx();
-    m_metadata.setHtmlTocPath(m_opfDocument->htmlTocHref());
-    createHtmlTocDocument();
+    finishNewBook();
 }
 
 ComicBook::ComicBook(const QString& opfPath)

@@ -200,6 +200,22 @@ qint64 FixedLayoutBook::estimatedBuildMemory() const
 // ---------------------------------------------------------------------------
 // Building blocks
 
+void FixedLayoutBook::startNewBook(const BookMetadata& metadata, const QString& bookFolder)
+{
+    m_bookFolder = bookFolder;
+    m_metadata = metadata;
+    m_pages.clear();
+    initBookFolders();
+    initContentFolders();
+}
+
+void FixedLayoutBook::finishNewBook()
+{
+    openNcx();
+    m_metadata.setHtmlTocPath(m_opfDocument->htmlTocHref());
+    createHtmlTocDocument();
+}
+
 void FixedLayoutBook::initBookFolders()
 {
     m_bookFolder = QDir::cleanPath(QFileInfo(m_bookFolder).absoluteFilePath());

@@ -128,6 +128,11 @@ protected:
     // An existing package: reads it, makes the book folders and opens the NCX.
     explicit FixedLayoutBook(const QString& opfPath);
 
+    // A new book's first steps: its folder and metadata, no pages, the
+    // folders made; then the kind makes its package.
+    void startNewBook(const BookMetadata& metadata, const QString& bookFolder);
+    // A new book's last steps: the NCX and the HTML table of contents.
+    void finishNewBook();
     void initBookFolders();
     void initContentFolders();
     void openNcx();

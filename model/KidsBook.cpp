@@ -30,21 +30,15 @@ namespace Pellix {
 KidsBook::KidsBook(BookMetadata metadata, QString bookFolder)
     : FixedLayoutBook()
 {
-    m_bookFolder = bookFolder;
     log().info(QStringLiteral("Creating kids book "));
     log().debug(metadata.title());
     log().debug(bookFolder);
-    m_metadata = metadata;
-    m_pages.clear();
-    initBookFolders();
-    initContentFolders();
+    startNewBook(metadata, bookFolder);
     createNewOpf(SharedConstants::bookTypeChildren);
     readLayoutSettings();
     setUpBookLog();
     updateStyleSheet();
-    openNcx();
-    m_metadata.setHtmlTocPath(m_opfDocument->htmlTocHref());
-    createHtmlTocDocument();
+    finishNewBook();
 }
 
 KidsBook::KidsBook(QString opfPath)

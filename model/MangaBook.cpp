@@ -20,23 +20,17 @@ namespace Pellix {
 MangaBook::MangaBook(BookMetadata metadata, QString bookFolder)
     : FixedLayoutBook()
 {
-    m_bookFolder = bookFolder;
     log().info(QStringLiteral("Creating manga book "));
     log().debug(metadata.title());
     log().debug(bookFolder);
-    m_metadata = metadata;
-    m_pages.clear();
-    initBookFolders();
-    initContentFolders();
+    startNewBook(metadata, bookFolder);
     createNewOpf(SharedConstants::bookTypeComic);
     m_opfDocument->setMetadata(QStringLiteral("meta"), QString(),
                                {{QStringLiteral("name"), SharedConstants::metaRegionMag},
                                 {QStringLiteral("content"), QStringLiteral("false")}});
     readHdImagesSetting();
     setUpBookLog();
-    openNcx();
-    m_metadata.setHtmlTocPath(m_opfDocument->htmlTocHref());
-    createHtmlTocDocument();
+    finishNewBook();
 }
 
 int MangaBook::bookType() const
