@@ -330,6 +330,9 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
     if (!exists) {
         log().error(QStringLiteral("Image file given for scaling does not exist"));
         emit emitConsoleMessage(tr("Image file does not exist %1").arg(imagePath));
+        // No scaling will ever settle it: whoever waits for the page's image
+        // must not wait forever.
+        element->setState(ImageScalingState::Failed);
         return;
     }
     if (image.isNull()) {

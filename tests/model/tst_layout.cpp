@@ -308,14 +308,15 @@ private slots:
             QCOMPARE(messages.size(), 1);
             QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Image file does not exist ") + source);
             QVERIFY(log.contains(QStringLiteral("ERROR"), QStringLiteral("Image file given for scaling does not exist")));
-            QCOMPARE(page->layout()->scalingState(0), ImageScalingState::Pending);
             QVERIFY(corrupted.isEmpty());
         } else {
             QCOMPARE(corrupted.size(), 1);
             QCOMPARE(corrupted.at(0).at(0).toString(), source);
-            QCOMPARE(page->layout()->scalingState(0), ImageScalingState::Failed);
             QVERIFY(!page->layout()->isImageChanged());
         }
+        // Nothing is left for a waiter to wait for.
+        QCOMPARE(page->layout()->scalingState(0), ImageScalingState::Failed);
+        QVERIFY(page->isImageProcessingDone());
         QVERIFY(!ScaleImageThread::isBusy());
         // No empty file is left holding a name for nothing.
         QCOMPARE(QDir(b.imageDir).entryList(QDir::Files).filter(QStringLiteral("bad")).size(),
