@@ -49,6 +49,7 @@ void Page::connectLayoutSignals()
 
 bool Page::save()
 {
+    m_createdStyleSheetFailed = false;
     const QString html = escapeMagnifyAttributeQuotes(editedHtml());
     const QString path = filePath();
     if (!QFileUtils::writeUtf8TemplateFile(path, html, QMap<QString, QString>())) {
@@ -56,6 +57,10 @@ bool Page::save()
         emit emitConsoleMessage(tr("Failed to save page %1").arg(path));
         return false;
     }
+    // The page file links a style sheet that holds nothing of the page:
+    // reported already, and the page stays modified.
+    if (m_createdStyleSheetFailed)
+        return false;
     m_modified = false;
     return true;
 }
@@ -221,6 +226,7 @@ bool Page::writeCreatedStyleSheet(QWebElement document, const QString& css)
     if (path.isEmpty() || !QFileUtils::writeTemplateFile(path, css, QMap<QString, QString>())) {
         log().error(QStringLiteral("Failed to write the page style sheet %1").arg(href));
         emit emitConsoleMessage(tr("Failed to write the page style sheet %1").arg(href));
+        m_createdStyleSheetFailed = true;
         return false;
     }
     return true;

@@ -38,7 +38,8 @@ public:
     virtual QString* pageLevelCss() = 0;
     virtual void setPageLevelCss(QString css) = 0;
     // Writes the page file atomically; on failure it reports, keeps the old
-    // file and stays modified.
+    // file and stays modified. The page's own style sheet is part of the
+    // page: when it could not be written the save fails too.
     virtual bool save();
     virtual void setModified();
     virtual bool isModified() const;
@@ -109,6 +110,8 @@ private:
     QSize m_size{-1, -1};
     PageSpreadFlags m_spreadFlags = 0;
     bool m_generatedByApp = false;
+    // Set when writing the page's own style sheet failed since save began.
+    bool m_createdStyleSheetFailed = false;
 };
 
 } // namespace Pellix

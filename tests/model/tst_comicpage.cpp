@@ -717,6 +717,25 @@ private slots:
         QCOMPARE(*reopened.pageLevelCss(), css);
     }
 
+    // A page whose own style sheet cannot be written is not saved: its file
+    // would link a sheet without the page's layout.
+    void ownStyleSheetNotWritten()
+    {
+        ComicPage* page = newPage();
+        // A folder where the sheet should be makes its write fail.
+        QVERIFY(QDir().mkpath(m_folder + QStringLiteral("/crvx-vl-style-Page-1.css")));
+        QSignalSpy messages(page, &Pellix::Page::emitConsoleMessage);
+        QVERIFY(!page->save());
+        QVERIFY(page->isModified());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages.at(0).at(0).toString().contains(QStringLiteral("crvx-vl-style-Page-1.css")));
+
+        QVERIFY(QDir(m_folder).rmdir(QStringLiteral("crvx-vl-style-Page-1.css")));
+        QVERIFY(page->save());
+        QVERIFY(!page->isModified());
+        QVERIFY(QFileInfo(m_folder + QStringLiteral("/crvx-vl-style-Page-1.css")).isFile());
+    }
+
     // Generation waits for the image being scaled and uses its final size;
     // the scaling reads the source, not the file it has not written yet.
     void generationWaitsForScaling()
