@@ -425,13 +425,7 @@ void ComicPageLayout::updateThumbnail(const QString& imagePath, const QRect& cli
         ensureLoaded();
         return;
     }
-    QString path = imagePath;
-    if (path.isEmpty() && QFileInfo(this->imagePath(index)).isFile())
-        path = this->imagePath(index);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return;
-
-    setThumbnailFromImage(ImageUtils::readImageFitting(path, thumbnailSide), clip);
+    setThumbnailFromFile(imagePath, clip, index);
 }
 
 } // namespace Pellix

@@ -231,6 +231,16 @@ void Layout::setThumbnailFromImage(QImage image, const QRect& clip)
     setThumbnail(QPixmap::fromImage(scaled));
 }
 
+void Layout::setThumbnailFromFile(const QString& imagePath, const QRect& clip, int index)
+{
+    QString path = imagePath;
+    if (path.isEmpty())
+        path = this->imagePath(index);
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        return;
+    setThumbnailFromImage(ImageUtils::readImageFitting(path, thumbnailSide), clip);
+}
+
 QObject* Layout::threadParent() const
 {
     BookContext* book = m_page ? m_page->book() : nullptr;

@@ -99,6 +99,9 @@ protected:
     // Makes the thumbnail from an image read at most thumbnailSide large,
     // cut to clip when it is not null; failures go to the console.
     void setThumbnailFromImage(QImage image, const QRect& clip);
+    // The thumbnail of imagePath, or of the element's own image when that
+    // is empty; nothing when neither is a file.
+    void setThumbnailFromFile(const QString& imagePath, const QRect& clip, int index);
 
 private:
     QObject* threadParent() const;

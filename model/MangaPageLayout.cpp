@@ -124,13 +124,7 @@ void MangaPageLayout::updateThumbnail(const QString& imagePath, const QRect& cli
         ensureLoaded();
         return;
     }
-    QString path = imagePath;
-    if (path.isEmpty() && QFileUtils::fileExists(this->imagePath(index)))
-        path = this->imagePath(index);
-    if (path.isEmpty() || !QFileUtils::fileExists(path))
-        return;
-
-    setThumbnailFromImage(ImageUtils::readImageFitting(path, thumbnailSide), clip);
+    setThumbnailFromFile(imagePath, clip, index);
 }
 
 } // namespace Pellix
