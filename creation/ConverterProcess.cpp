@@ -1,5 +1,7 @@
 #include "ConverterProcess.h"
 
+#include "ExternalProgram.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -61,6 +63,20 @@ ConverterProcess::Outcome ConverterProcess::run(QProcess& process, const QString
         }
     }
     return process.exitStatus() == QProcess::NormalExit ? Finished : Crashed;
+}
+
+QString ConverterProcess::programPath(const QString& name)
+{
+    const QString path = ExternalProgram::resolve(name);
+    return path.isEmpty() ? name : path;
+}
+
+QString ConverterProcess::takeConsoleText(QProcess* process)
+{
+    if (!process)
+        return QString();
+    const QByteArray output = process->readAllStandardOutput();
+    return output.isEmpty() ? QString() : consoleText(output);
 }
 
 QString ConverterProcess::consoleText(const QByteArray& output)

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 
 class QByteArray;
-class QProcess;
 
 // Runs the outside programs of the importers. The wait happens on the thread
 // that started the program, in short slices, so that a cancel request made on
@@ -31,6 +32,39 @@ public:
     // errorText (when given) receives the reason.
     static Outcome run(QProcess& process, const QString& program, const QStringList& arguments,
                        const std::atomic<bool>* cancel, int limitMs, QString* errorText = nullptr);
+
+    // The absolute path of an outside program, or its bare name when it was
+    // not found, so that run() refuses it and names it in its error text.
+    static QString programPath(const QString& name);
+
+    // Runs a page converter in workingDir the way both conversion helpers do:
+    // while it runs, current points to it and its readyRead() calls the
+    // helper's conversionMessageHandler() on this thread; a start failure's
+    // reason goes out as conversionMessageReady(). The exit code, or -1 when
+    // it was cancelled, could not be started or crashed.
+    template <class Helper>
+    static int runConverter(Helper* helper, QProcess*& current, const QString& program, const QStringList& arguments,
+                            const QString& workingDir, const std::atomic<bool>& cancel)
+    {
+        std::unique_ptr<QProcess> running(new QProcess());
+        running->setWorkingDirectory(workingDir);
+        // Direct: the output is read on the thread that owns the process; the
+        // text then reaches the console queued.
+        QObject::connect(running.get(), &QProcess::readyRead, helper, &Helper::conversionMessageHandler,
+                         Qt::DirectConnection);
+        current = running.get();
+        QString error;
+        const Outcome outcome = run(*running, program, arguments, &cancel, -1, &error);
+        if (outcome == NotStarted)
+            emit helper->conversionMessageReady(error.toHtmlEscaped());
+        const int result = outcome == Finished ? running->exitCode() : -1;
+        current = nullptr;
+        return result;
+    }
+
+    // What a converter has written to standard output so far, as console
+    // text (see consoleText); empty when there is nothing.
+    static QString takeConsoleText(QProcess* process);
 
     // Converter output as the rich-text console shows it: escaped, carriage
     // returns removed, and text that ends with a line feed kept in its line

@@ -1,6 +1,6 @@
 #include "PDFToPPMHelper.h"
 
-#include "ExternalProgram.h"
+#include "ConverterProcess.h"
 #include "SharedConstants.h"
 
 #include <QFileInfo>
@@ -12,9 +12,7 @@ PDFToPPMHelper::PDFToPPMHelper() = default;
 
 QString PDFToPPMHelper::program()
 {
-    const QString name = QStringLiteral("pdftoppm");
-    const QString path = ExternalProgram::resolve(name);
-    return path.isEmpty() ? name : path;
+    return ConverterProcess::programPath(QStringLiteral("pdftoppm"));
 }
 
 QStringList PDFToPPMHelper::arguments(const QString& inputFile)

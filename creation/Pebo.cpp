@@ -3,7 +3,6 @@
 #include "ConverterProcess.h"
 #include "EPub.h"
 #include "EPubImporter.h"
-#include "ExternalProgram.h"
 #include "VLLogger.h"
 
 #include <QDir>
@@ -38,9 +37,7 @@ Pebo::~Pebo()
 
 QString Pebo::purgexPath() const
 {
-    const QString name = QStringLiteral("purgex");
-    const QString path = ExternalProgram::resolve(name);
-    return path.isEmpty() ? name : path;
+    return ConverterProcess::programPath(QStringLiteral("purgex"));
 }
 
 // outputDir taken relative to the book's folder.

@@ -1,14 +1,11 @@
 #include "TIFFConversionHelper.h"
 
 #include "ConverterProcess.h"
-#include "ExternalProgram.h"
 #include "VLLogger.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-
-#include <memory>
 
 namespace Pellix {
 namespace TIFF {
@@ -24,12 +21,6 @@ const VLLogger& log()
 // The probe reads only the file's directories.
 constexpr int probeLimitMs = 120000;
 
-QString programPath(const QString& name)
-{
-    const QString path = ExternalProgram::resolve(name);
-    return path.isEmpty() ? name : path;
-}
-
 } // namespace
 
 TIFFConversionHelper::TIFFConversionHelper() = default;
@@ -44,22 +35,7 @@ int TIFFConversionHelper::runConversion(const QString& inputFile, const QString&
     // conversion would give a wrong set of pages.
     if (prepared.isEmpty())
         return -1;
-
-    std::unique_ptr<QProcess> running(new QProcess());
-    running->setWorkingDirectory(workingDir);
-    // Direct: the output is read on the thread that owns the process.
-    connect(running.get(), &QProcess::readyRead, this, &TIFFConversionHelper::conversionMessageHandler,
-            Qt::DirectConnection);
-    process = running.get();
-
-    QString error;
-    const ConverterProcess::Outcome outcome =
-        ConverterProcess::run(*running, splitter, arguments(prepared), &cancelled, -1, &error);
-    if (outcome == ConverterProcess::NotStarted)
-        emit conversionMessageReady(error.toHtmlEscaped());
-    const int result = outcome == ConverterProcess::Finished ? running->exitCode() : -1;
-    process = nullptr;
-    return result;
+    return ConverterProcess::runConverter(this, process, splitter, arguments(prepared), workingDir, cancelled);
 }
 
 QString TIFFConversionHelper::prepareTiff(const QString& inputFile, const QString& workingDir)
@@ -94,12 +70,12 @@ QString TIFFConversionHelper::prepareTiff(const QString& inputFile, const QStrin
 
 QString TIFFConversionHelper::tiffInfoPath()
 {
-    return programPath(QStringLiteral("tiffinfo"));
+    return ConverterProcess::programPath(QStringLiteral("tiffinfo"));
 }
 
 QString TIFFConversionHelper::tiff2RgbaPath()
 {
-    return programPath(QStringLiteral("tiff2rgba"));
+    return ConverterProcess::programPath(QStringLiteral("tiff2rgba"));
 }
 
 void TIFFConversionHelper::cancelConversion()
@@ -109,11 +85,9 @@ void TIFFConversionHelper::cancelConversion()
 
 void TIFFConversionHelper::conversionMessageHandler()
 {
-    if (!process)
-        return;
-    const QByteArray output = process->readAllStandardOutput();
-    if (!output.isEmpty())
-        emit conversionMessageReady(ConverterProcess::consoleText(output));
+    const QString text = ConverterProcess::takeConsoleText(process);
+    if (!text.isEmpty())
+        emit conversionMessageReady(text);
 }
 
 } // namespace TIFF

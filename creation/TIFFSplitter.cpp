@@ -1,6 +1,6 @@
 #include "TIFFSplitter.h"
 
-#include "ExternalProgram.h"
+#include "ConverterProcess.h"
 
 #include <QFileInfo>
 
@@ -11,9 +11,7 @@ TIFFSplitter::TIFFSplitter() = default;
 
 QString TIFFSplitter::program()
 {
-    const QString name = QStringLiteral("tiffsplit");
-    const QString path = ExternalProgram::resolve(name);
-    return path.isEmpty() ? name : path;
+    return ConverterProcess::programPath(QStringLiteral("tiffsplit"));
 }
 
 QStringList TIFFSplitter::arguments(const QString& file)
