@@ -24,7 +24,8 @@ class MetricManager : public QObject
 {
     Q_OBJECT
 public:
-    // Null once the application object has been destroyed.
+    // Made on first use; null when that first use comes after the application
+    // object has been destroyed. A manager made earlier stays, without uploads.
     static MetricManager* instance();
 
     MetricTimer* startTimerMetric(TimerMetric* metric);

@@ -33,15 +33,28 @@ int httpStatus(const QNetworkReply* reply)
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
-// First byte of a "Content-Range: bytes first-last/length" answer, or -1.
-qint64 contentRangeStart(const QNetworkReply* reply)
+// First and last byte of a "Content-Range: bytes first-last/length" answer;
+// false when the header is missing or malformed.
+bool contentRange(const QNetworkReply* reply, qint64* first, qint64* last)
 {
     static const QRegularExpression form(QStringLiteral("^bytes\\s+(\\d+)-(\\d+)/(\\d+|\\*)$"));
     const QRegularExpressionMatch match =
         form.match(QString::fromLatin1(reply->rawHeader("Content-Range")).trimmed());
-    bool ok = false;
-    const qint64 first = match.hasMatch() ? match.captured(1).toLongLong(&ok) : -1;
-    return ok ? first : -1;
+    if (!match.hasMatch())
+        return false;
+    bool firstOk = false;
+    bool lastOk = false;
+    *first = match.captured(1).toLongLong(&firstOk);
+    *last = match.captured(2).toLongLong(&lastOk);
+    return firstOk && lastOk;
+}
+
+// First byte of the range the answer carries, or -1.
+qint64 contentRangeStart(const QNetworkReply* reply)
+{
+    qint64 first = -1;
+    qint64 last = -1;
+    return contentRange(reply, &first, &last) ? first : -1;
 }
 
 // Bytes the file holds once this answer's body is complete, or -1 when the
@@ -49,12 +62,9 @@ qint64 contentRangeStart(const QNetworkReply* reply)
 qint64 expectedEnd(const QNetworkReply* reply, int status)
 {
     if (status == 206) {
-        static const QRegularExpression form(QStringLiteral("^bytes\\s+(\\d+)-(\\d+)/(\\d+|\\*)$"));
-        const QRegularExpressionMatch match =
-            form.match(QString::fromLatin1(reply->rawHeader("Content-Range")).trimmed());
-        bool ok = false;
-        const qint64 last = match.hasMatch() ? match.captured(2).toLongLong(&ok) : -1;
-        return ok ? last + 1 : -1;
+        qint64 first = -1;
+        qint64 last = -1;
+        return contentRange(reply, &first, &last) ? last + 1 : -1;
     }
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     return length.isValid() ? length.toLongLong() : -1;
