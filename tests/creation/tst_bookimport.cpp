@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "TestFiles.h"
+
 #include "../purgex/BookFixtures.h"
 #include "BookImporters.h"
 #include "EPub.h"
@@ -13,30 +15,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <zip.h>
-
-typedef QList<QPair<QString, QByteArray>> Entries;
-Q_DECLARE_METATYPE(Entries)
+using Entries = ZipEntries;
+using TestFiles::makeZip;
 
 namespace {
-
-bool makeZip(const QString& path, const Entries& entries)
-{
-    zipFile zip = zipOpen(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
-    if (!zip)
-        return false;
-    bool ok = true;
-    for (const auto& entry : entries) {
-        zip_fileinfo info = {};
-        ok = ok
-            && zipOpenNewFileInZip(zip, entry.first.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                   Z_DEFLATED, Z_DEFAULT_COMPRESSION)
-                == ZIP_OK
-            && zipWriteInFileInZip(zip, entry.second.constData(), unsigned(entry.second.size())) == ZIP_OK
-            && zipCloseFileInZip(zip) == ZIP_OK;
-    }
-    return zipClose(zip, nullptr) == ZIP_OK && ok;
-}
 
 QByteArray container(const QString& fullPath)
 {
@@ -129,13 +111,7 @@ class BookImportTest : public QObject
 
     QString script(const QString& name, const QString& body) const
     {
-        QFile file(path(name));
-        if (!file.open(QIODevice::WriteOnly))
-            return QString();
-        file.write("#!/bin/sh\n" + body.toUtf8() + "\n");
-        file.close();
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        return file.fileName();
+        return TestFiles::writeScript(path(name), body);
     }
 
 private slots:

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "TestFiles.h"
+
 #include "ImportFixtures.h"
 #include "TIFFImageConversionThread.h"
 #include "TIFFSplitter.h"
@@ -51,13 +53,7 @@ class TiffImportTest : public QObject
 
     QString script(const QString& name, const QString& body) const
     {
-        QFile file(path(name));
-        if (!file.open(QIODevice::WriteOnly))
-            return QString();
-        file.write("#!/bin/sh\n" + body.toUtf8() + "\n");
-        file.close();
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        return file.fileName();
+        return TestFiles::writeScript(path(name), body);
     }
 
 private slots:

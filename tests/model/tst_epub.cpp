@@ -1,34 +1,16 @@
 #include "TestMain.h"
 
+#include "TestFiles.h"
+
 #include "EPub.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
-#include <zip.h>
-
-typedef QList<QPair<QString, QByteArray>> Entries;
-Q_DECLARE_METATYPE(Entries)
+using Entries = ZipEntries;
+using TestFiles::makeZip;
 
 namespace {
-
-bool makeZip(const QString& path, const Entries& entries)
-{
-    zipFile zip = zipOpen(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
-    if (!zip)
-        return false;
-    bool ok = true;
-    for (const auto& entry : entries) {
-        zip_fileinfo info = {};
-        ok = ok
-             && zipOpenNewFileInZip(zip, entry.first.toUtf8().constData(), &info, nullptr, 0, nullptr, 0,
-                                    nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION)
-                    == ZIP_OK
-             && zipWriteInFileInZip(zip, entry.second.constData(), unsigned(entry.second.size())) == ZIP_OK
-             && zipCloseFileInZip(zip) == ZIP_OK;
-    }
-    return zipClose(zip, nullptr) == ZIP_OK && ok;
-}
 
 QByteArray container(const QByteArray& fullPath)
 {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMetaType>
+#include <QPair>
+#include <QString>
+
+// Archive entries in order: name inside the archive, content.
+typedef QList<QPair<QString, QByteArray>> ZipEntries;
+Q_DECLARE_METATYPE(ZipEntries)
+
+// Small files that several test suites make.
+namespace TestFiles {
+
+// Writes a zip archive of the entries (deflated); false when any step fails.
+bool makeZip(const QString& path, const ZipEntries& entries);
+
+// Writes an executable shell script with the body; its path, or "" on failure.
+QString writeScript(const QString& path, const QString& body);
+
+} // namespace TestFiles
