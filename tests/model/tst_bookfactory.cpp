@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "TestFiles.h"
+
 #include "AppInfo.h"
 #include "BookFactory.h"
 #include "BookFixtures.h"
@@ -62,12 +64,7 @@ public:
     QString opfFile = QStringLiteral("OEBPS/content.opf");
 };
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using TestFiles::writeFile;
 
 QByteArray package(const QString& metadata)
 {

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "TestFiles.h"
+
 #include "BookFixtures.h"
 #include "ComicBook.h"
 #include "ComicFixtures.h"
@@ -22,12 +24,7 @@ using Pellix::Comic::PaneDetectionParams;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
+using TestFiles::readAll;
 
 QString metaValue(const QString& opfPath, const QString& name)
 {

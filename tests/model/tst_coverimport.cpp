@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "TestFiles.h"
+
 #include "BookFixtures.h"
 #include "BookMetadata.h"
 #include "CoverFitting.h"
@@ -18,12 +20,7 @@ QSize storedSize(const QString& path)
     return QImageReader(path).size();
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
+using TestFiles::readAll;
 
 } // namespace
 

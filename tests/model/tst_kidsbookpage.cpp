@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "TestFiles.h"
+
 #include "AppInfo.h"
 #include "BookFixtures.h"
 #include "FakeKidsProcessor.h"
@@ -22,12 +24,7 @@ using Pellix::KidsBookPageLayout;
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using TestFiles::writeFile;
 
 QString readText(const QString& path)
 {

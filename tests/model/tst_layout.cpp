@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "TestFiles.h"
+
 #include "BookFixtures.h"
 #include "ImageElement.h"
 #include "Layout.h"
@@ -26,12 +28,7 @@ QSize storedSize(const QString& path)
     return QImageReader(path).size();
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
+using TestFiles::readAll;
 
 bool waitUntilIdle()
 {

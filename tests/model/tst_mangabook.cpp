@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "TestFiles.h"
+
 #include "BookFixtures.h"
 #include "ImageUtils.h"
 #include "Layout.h"
@@ -24,12 +26,7 @@ using Pellix::Page;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
+using TestFiles::readAll;
 
 QDomDocument readXml(const QString& path)
 {

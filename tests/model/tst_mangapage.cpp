@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "TestFiles.h"
+
 #include "AppInfo.h"
 #include "BookFixtures.h"
 #include "ImageElement.h"
@@ -19,19 +21,8 @@ using Pellix::MangaPageLayout;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using TestFiles::readAll;
+using TestFiles::writeFile;
 
 QByteArray pageWithImage(const QString& src, const QString& generator = QStringLiteral("TZRA/1.0/x/linux"))
 {

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "TestFiles.h"
+
 #include "BookFixtures.h"
 #include "ImageElement.h"
 #include "LogCapture.h"
@@ -18,19 +20,8 @@ using Pellix::ImageScalingState;
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using TestFiles::readAll;
+using TestFiles::writeFile;
 
 const QString marked = QStringLiteral("link[data-app-crvx-vl-created-style=%1]");
 

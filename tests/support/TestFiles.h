@@ -16,6 +16,12 @@ namespace TestFiles {
 // Writes a zip archive of the entries (deflated); false when any step fails.
 bool makeZip(const QString& path, const ZipEntries& entries);
 
+// The whole file; empty when it cannot be read.
+QByteArray readAll(const QString& path);
+
+// Writes the bytes, making the file's folder first; false on failure.
+bool writeFile(const QString& path, const QByteArray& bytes);
+
 // Writes an executable shell script with the body; its path, or "" on failure.
 QString writeScript(const QString& path, const QString& body);
 
