@@ -19,6 +19,15 @@ const VLLogger& log()
 
 const QString templateResource = QStringLiteral(":/html/ncx/template.toc.ncx");
 
+// The content element of the index-th navPoint; null, with a warning, when it has none.
+QDomElement navPointContent(const QDomElement& entry, int index)
+{
+    const QDomElement content = entry.elementsByTagName(QStringLiteral("content")).at(0).toElement();
+    if (content.isNull())
+        log().warn(QStringLiteral("Content node not found for navPoint %1").arg(index));
+    return content;
+}
+
 } // namespace
 
 NcxDocument::NcxDocument(const QString& path, OPFDocument* opf)
@@ -170,11 +179,9 @@ QString NcxDocument::pageTitle(const QString& pagePath) const
                     .arg(entries.count()));
     for (int i = 0; i < entries.count(); ++i) {
         const QDomElement entry = entries.at(i).toElement();
-        const QDomElement content = entry.elementsByTagName(QStringLiteral("content")).at(0).toElement();
-        if (content.isNull()) {
-            log().warn(QStringLiteral("Content node not found for navPoint %1").arg(i));
+        const QDomElement content = navPointContent(entry, i);
+        if (content.isNull())
             continue;
-        }
         const QString src = content.attribute(QStringLiteral("src"));
         if (src.isEmpty() || !pagePath.endsWith(src, Qt::CaseInsensitive))
             continue;
@@ -197,11 +204,9 @@ void NcxDocument::setPageTitle(const QString& pagePath, const QString& title)
                     .arg(entries.count()));
     for (int i = 0; i < entries.count(); ++i) {
         const QDomElement entry = entries.at(i).toElement();
-        const QDomElement content = entry.elementsByTagName(QStringLiteral("content")).at(0).toElement();
-        if (content.isNull()) {
-            log().warn(QStringLiteral("Content node not found for navPoint %1").arg(i));
+        const QDomElement content = navPointContent(entry, i);
+        if (content.isNull())
             continue;
-        }
         const QString target =
             QDir::cleanPath(m_folder.absoluteFilePath(content.attribute(QStringLiteral("src"))));
         if (!target.endsWith(path, Qt::CaseSensitive))
