@@ -87,6 +87,7 @@ private slots:
         QCOMPARE(css, expected);
     }
 
+    // Callers may pass no text; the edit must be a no-op, not a crash.
     void setRuleOnNullText()
     {
         CSSUtils::setRule(nullptr, QStringLiteral("p"), QStringLiteral("a:1"));
