@@ -1,6 +1,7 @@
 #include "DontShowAgainDialog.h"
 
 #include "SharedConstants.h"
+#include "UserDialogs.h"
 #include "ui_DontShowAgainDialog.h"
 
 #include <QKeyEvent>
@@ -42,7 +43,7 @@ bool DontShowAgainDialog::showUnlessDismissed(const QString& settingsKey, const 
         return false;
     DontShowAgainDialog dialog;
     dialog.setMessage(message);
-    dialog.exec();
+    UserDialogs::instance()->execDialog(&dialog);
     settings.setValue(settingsKey, dialog.isDontShowChecked());
     settings.sync();
     return true;

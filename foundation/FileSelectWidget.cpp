@@ -1,8 +1,9 @@
 #include "FileSelectWidget.h"
 
+#include "UserDialogs.h"
+
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,11 +74,10 @@ void FileSelectWidget::openFileOpenDialog()
 
     QString choice;
     if (m_directoryMode) {
-        choice = QFileDialog::getExistingDirectory(this, m_label->text(), start,
-                                                   QFileDialog::ShowDirsOnly);
+        choice = UserDialogs::instance()->existingDirectory(this, m_label->text(), start);
     } else {
-        choice = QFileDialog::getOpenFileName(this, m_label->text(), QFileInfo(start).absolutePath(),
-                                              m_filter);
+        choice = UserDialogs::instance()->openFileName(this, m_label->text(),
+                                                       QFileInfo(start).absolutePath(), m_filter);
     }
     if (!choice.isEmpty())
         m_pathField->setText(choice);

@@ -1,9 +1,9 @@
 #include "VLQWebPage.h"
 
 #include "SharedConstants.h"
+#include "UserDialogs.h"
 #include "VLLogger.h"
 
-#include <QMessageBox>
 
 namespace {
 
@@ -25,10 +25,8 @@ VLQWebPage::~VLQWebPage() = default;
 void VLQWebPage::javaScriptAlert(QWebFrame* frame, const QString& message)
 {
     Q_UNUSED(frame)
-    QMessageBox box;
-    box.setWindowTitle(SharedConstants::appDisplayName);
-    box.setText(message);
-    box.exec();
+    UserDialogs::instance()->message(nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName,
+                                     message);
 }
 
 void VLQWebPage::javaScriptConsoleMessage(const QString& message, int lineNumber, const QString& sourceId)

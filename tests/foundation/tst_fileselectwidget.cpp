@@ -1,65 +1,13 @@
 #include "FileSelectWidget.h"
+#include "ScriptedDialogs.h"
 #include "TestMain.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QTranslator>
 
 namespace {
-
-// What the open file dialog showed when it came up.
-struct DialogSeen
-{
-    bool shown = false;
-    QString caption;
-    QString directory;
-    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
-    bool dirsOnly = false;
-    QStringList nameFilters;
-};
-
-// Clicks Browse and plays the user in the file dialog: picks the choice, or
-// cancels when the choice is empty. The dialog lists folders in the
-// background, so it is accepted only once it holds the choice.
-DialogSeen browseWith(FileSelectWidget* widget, const QString& choice)
-{
-    DialogSeen seen;
-    QTimer driver;
-    driver.setInterval(10);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        if (!seen.shown) {
-            seen.shown = true;
-            seen.caption = dialog->windowTitle();
-            seen.directory = dialog->directory().absolutePath();
-            seen.fileMode = dialog->fileMode();
-            seen.dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly);
-            seen.nameFilters = dialog->nameFilters();
-            if (choice.isEmpty()) {
-                driver.stop();
-                dialog->reject();
-                return;
-            }
-            dialog->selectFile(choice);
-        }
-        if (dialog->selectedFiles() == QStringList{choice}) {
-            driver.stop();
-            static_cast<QDialog*>(dialog)->accept();
-        }
-    });
-    driver.start();
-    QTimer::singleShot(10000, [] {
-        while (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    QTest::mouseClick(widget->findChild<QPushButton*>(), Qt::LeftButton);
-    return seen;
-}
 
 class GermanTexts : public QTranslator
 {
@@ -150,17 +98,21 @@ private slots:
         widget.setPath(path);
         widget.show();
 
-        const DialogSeen seen = browseWith(&widget, choice);
-        QVERIFY(seen.shown);
-        QCOMPARE(seen.caption, QStringLiteral("Library folder"));
-        QCOMPARE(seen.directory, startFolder);
-        if (directoryMode) {
-            QVERIFY(seen.fileMode != QFileDialog::ExistingFile);
-            QVERIFY(seen.dirsOnly);
-        } else {
-            QCOMPARE(seen.fileMode, QFileDialog::ExistingFile);
-            QCOMPARE(seen.nameFilters, QStringList{QStringLiteral("Books (*.opf)")});
-        }
+        ScriptedDialogs dialogs;
+        if (directoryMode)
+            dialogs.answerDirectory(choice);
+        else
+            dialogs.answerOpenFile(choice);
+        QTest::mouseClick(widget.findChild<QPushButton*>(), Qt::LeftButton);
+
+        QCOMPARE(dialogs.asked().size(), 1);
+        const ScriptedDialogs::Asked seen = dialogs.asked().constFirst();
+        QCOMPARE(seen.kind, directoryMode ? ScriptedDialogs::Directory : ScriptedDialogs::OpenFile);
+        QCOMPARE(seen.title, QStringLiteral("Library folder"));
+        if (directoryMode)
+            QCOMPARE(seen.dir, startFolder);
+        else
+            QCOMPARE(seen.dir, startFolder + QStringLiteral(";;Books (*.opf)"));
         QCOMPARE(widget.path(), after);
     }
 

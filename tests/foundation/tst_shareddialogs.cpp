@@ -1,5 +1,6 @@
 #include "ConfirmationDialog.h"
 #include "DontShowAgainDialog.h"
+#include "ScriptedDialogs.h"
 #include "SharedConstants.h"
 #include "TestMain.h"
 #include "VLNonClosingProgressDialog.h"
@@ -35,17 +36,6 @@ int execWith(QDialog* dialog, const std::function<void(QDialog*)>& action)
             guarded->done(-1);
     });
     return dialog->exec();
-}
-
-// The top-level dialog of that type that is showing, if any.
-template <typename T>
-T* shownDialog()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<T*>(widget); dialog && dialog->isVisible())
-            return dialog;
-    }
-    return nullptr;
 }
 
 QList<QDialogButtonBox::StandardButton> buttonsOf(QDialog* dialog)
@@ -196,22 +186,15 @@ private slots:
 
         QString seenMessage;
         bool seenParentless = false;
-        QTimer driver;
-        driver.setInterval(10);
-        connect(&driver, &QTimer::timeout, [&] {
-            DontShowAgainDialog* dialog = shownDialog<DontShowAgainDialog>();
+        ScriptedDialogs dialogs;
+        dialogs.answerDialog([&](QDialog* shown) {
+            auto* dialog = qobject_cast<DontShowAgainDialog*>(shown);
             if (!dialog)
-                return;
-            driver.stop();
+                return int(QDialog::Rejected);
             seenMessage = dialog->findChild<QLabel*>(QStringLiteral("text"))->text();
-            seenParentless = dialog->parentWidget() == nullptr && dialog->isModal();
+            seenParentless = dialog->parentWidget() == nullptr;
             dialog->findChild<QCheckBox*>(QStringLiteral("isDontShow"))->setChecked(tick);
-            clickButton(dialog, QDialogButtonBox::Ok);
-        });
-        driver.start();
-        QTimer::singleShot(5000, [] {
-            if (auto* dialog = shownDialog<DontShowAgainDialog>())
-                dialog->done(-1);
+            return int(QDialog::Accepted);
         });
 
         const bool wasShown = DontShowAgainDialog::showUnlessDismissed(key, QStringLiteral("<i>hint</i>"));

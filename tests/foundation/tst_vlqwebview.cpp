@@ -1,3 +1,4 @@
+#include "ScriptedDialogs.h"
 #include "TestMain.h"
 
 #include "LogCapture.h"
@@ -60,16 +61,6 @@ QByteArray pngBytes()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-// The top-level message box on show, if any.
-QMessageBox* shownMessageBox()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-            return box;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -173,33 +164,12 @@ private slots:
     {
         VLQWebView view(nullptr, AnyLocal, nullptr);
         QVERIFY(WebTestHarness::waitForLoad(view.page(), [&] { view.setHtml("<p>x</p>"); }));
-        QString title;
-        QString text;
-        bool parentless = false;
-        QMessageBox::Icon icon = QMessageBox::Warning;
-        QTimer driver;
-        driver.setInterval(10);
-        connect(&driver, &QTimer::timeout, [&] {
-            QMessageBox* box = shownMessageBox();
-            if (!box)
-                return;
-            driver.stop();
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            parentless = box->parentWidget() == nullptr;
-            box->button(QMessageBox::Ok)->click();
-        });
-        driver.start();
-        QTimer::singleShot(5000, [] {
-            if (QMessageBox* box = shownMessageBox())
-                box->done(-1);
-        });
+        ScriptedDialogs dialogs;
         const QVariant result = view.page()->mainFrame()->evaluateJavaScript("alert('x <b>y</b>'); window.after = 7; 5");
-        QCOMPARE(title, SharedConstants::appDisplayName);
-        QCOMPARE(text, QString("x <b>y</b>"));
-        QCOMPARE(icon, QMessageBox::NoIcon);
-        QVERIFY(parentless);
+        QCOMPARE(dialogs.count(ScriptedDialogs::Message), 1);
+        QCOMPARE(dialogs.last(ScriptedDialogs::Message).title, SharedConstants::appDisplayName);
+        QCOMPARE(dialogs.last(ScriptedDialogs::Message).text, QString("x <b>y</b>"));
+        QCOMPARE(dialogs.last(ScriptedDialogs::Message).icon, QMessageBox::NoIcon);
         QCOMPARE(result.toInt(), 5);
         QCOMPARE(view.page()->mainFrame()->evaluateJavaScript("window.after").toInt(), 7);
     }

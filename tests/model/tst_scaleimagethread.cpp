@@ -2,6 +2,7 @@
 
 #include "BookFixtures.h"
 #include "DontShowAgainDialog.h"
+#include "ScriptedDialogs.h"
 #include "ImageElement.h"
 #include "LogCapture.h"
 #include "QFileUtils.h"
@@ -364,19 +365,15 @@ private slots:
         QFETCH(bool, dismissed);
         QSettings().setValue(QStringLiteral("dontshow.scaletask"), dismissed);
         QString seen;
-        QTimer driver;
-        driver.setInterval(10);
-        connect(&driver, &QTimer::timeout, [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<DontShowAgainDialog*>(widget);
-                if (!dialog || !dialog->isVisible())
-                    continue;
-                seen = dialog->findChild<QLabel*>(QStringLiteral("text"))->text();
-                dialog->findChild<QCheckBox*>(QStringLiteral("isDontShow"))->setChecked(true);
-                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-            }
+        ScriptedDialogs dialogs;
+        dialogs.answerDialog([&](QDialog* shown) {
+            auto* dialog = qobject_cast<DontShowAgainDialog*>(shown);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            seen = dialog->findChild<QLabel*>(QStringLiteral("text"))->text();
+            dialog->findChild<QCheckBox*>(QStringLiteral("isDontShow"))->setChecked(true);
+            return int(QDialog::Accepted);
         });
-        driver.start();
         ScaleImageThread::warnStillProcessing();
         QCOMPARE(seen, dismissed ? QString()
                                  : QStringLiteral("<br><p><b><center>Please wait. An image is still being "
