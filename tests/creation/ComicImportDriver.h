@@ -33,6 +33,8 @@ public:
     void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     QPoint viewportPoint(const QPointF& scenePoint) const { return view()->mapFromScene(scenePoint); }
+    // "New Page" at a scene point, without the menu.
+    void createNewPage(const QPointF& scenePoint) const { m_dialog->createNewPage(viewportPoint(scenePoint)); }
 
     // The page rectangles on the scene, in the order they were added.
     QList<Pellix::ComicImportPageRectItem*> pages() const
@@ -105,7 +107,7 @@ public:
     {
         const QRectF image = scene()->sceneRect();
         const QPointF middle = image.center();
-        m_dialog->createNewPage(viewportPoint(middle));
+        createNewPage(middle);
         const QRectF start = sceneRect(lastPage());
         const QPointF grip(50, 50);
         drag(start.topLeft() + grip, {QPointF(target.topLeft()) + grip});

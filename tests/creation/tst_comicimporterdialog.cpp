@@ -186,7 +186,7 @@ private slots:
         QFETCH(QPointF, local);
         QFETCH(int, cursor);
         ComicImportDriver driver = open({image(QStringLiteral("scan.png"), 400, 300)});
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(100, 100)));
+        driver.createNewPage(QPointF(100, 100));
         ComicImportPageRectItem* page = driver.lastPage();
         QCOMPARE(driver.sceneRect(page), QRectF(100, 100, 100, 100));
         // From the middle, so that every row starts from the default cursor.
@@ -238,7 +238,7 @@ private slots:
         QFETCH(QList<QPointF>, path);
         QFETCH(QRectF, expected);
         ComicImportDriver driver = open({image(QStringLiteral("scan.png"), 400, 300)});
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(100, 100)));
+        driver.createNewPage(QPointF(100, 100));
         ComicImportPageRectItem* page = driver.lastPage();
 
         const QPointF from = QPointF(100, 100) + local;
@@ -278,8 +278,8 @@ private slots:
         if (otherAction)
             dialogs.otherAction = &other;
         ComicImportDriver driver = open({image(QStringLiteral("scan.png"), 400, 300)});
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(10, 10)));
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(200, 150)));
+        driver.createNewPage(QPointF(10, 10));
+        driver.createNewPage(QPointF(200, 150));
         ComicImportPageRectItem* first = driver.pages().at(0);
         ComicImportPageRectItem* second = driver.pages().at(1);
 
@@ -322,7 +322,7 @@ private slots:
         const QString large = image(QStringLiteral("large.png"), 2000, 1400);
         const QString small = image(QStringLiteral("small.png"), 800, 600);
         ComicImportDriver driver = open({large, small});
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(1950, 1350)));
+        driver.createNewPage(QPointF(1950, 1350));
         QCOMPARE(driver.pageRects(), Rects{QRectF(1900, 1300, 100, 100)});
         driver.click("pbNextOK");
 
@@ -357,8 +357,8 @@ private slots:
         QCOMPARE(driver.button("pbNextOK")->text(), QStringLiteral("Next"));
         QVERIFY(!driver.button("pbBack")->isVisible());
 
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(0, 0)));
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(200, 0)));
+        driver.createNewPage(QPointF(0, 0));
+        driver.createNewPage(QPointF(200, 0));
         driver.drag(QPointF(298, 50), {QPointF(349, 50)});
         const Rects onA{QRectF(0, 0, 100, 100), QRectF(200, 0, 150, 100)};
         QCOMPARE(driver.pageRects(), onA);
@@ -370,7 +370,7 @@ private slots:
         QVERIFY(driver.pages().isEmpty());
         // Images not reached yet have no entry.
         QCOMPARE(m_dialog->pageRects().keys(), QStringList{a});
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(50, 250)));
+        driver.createNewPage(QPointF(50, 250));
         const Rects onB{QRectF(50, 250, 100, 100)};
 
         driver.click("pbBack");
@@ -405,9 +405,9 @@ private slots:
         const QString a = image(QStringLiteral("a.png"), 400, 300);
         const QString b = image(QStringLiteral("b.png"), 400, 300);
         ComicImportDriver driver = open({a, b, image(QStringLiteral("c.png"), 400, 300)});
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(10, 10)));
+        driver.createNewPage(QPointF(10, 10));
         driver.click("pbNextOK");
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(10, 10)));
+        driver.createNewPage(QPointF(10, 10));
         driver.click("pbNextOK");
         QCOMPARE(m_dialog->pageRects().size(), 2);
         QVERIFY(!m_dialog->isCancelled());
@@ -431,8 +431,8 @@ private slots:
         const QString a = image(QStringLiteral("a.png"), 400, 300);
         const QString b = image(QStringLiteral("b.png"), 400, 300);
         ComicImportDriver driver = open({a, b});
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(10, 10)));
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(200, 150)));
+        driver.createNewPage(QPointF(10, 10));
+        driver.createNewPage(QPointF(200, 150));
         const Rects onA{QRectF(10, 10, 100, 100), QRectF(200, 150, 100, 100)};
         driver.click("pbNextOK");
 
@@ -443,7 +443,7 @@ private slots:
 
         driver.click("pbBack");
         QCOMPARE(driver.pageRects(), onA);
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(50, 200)));
+        driver.createNewPage(QPointF(50, 200));
         driver.contextMenu(QPointF(350, 50));
         QCOMPARE(dialogs.count(ScriptedDialogs::Menu), 0);
         // Nothing to fit them to: they stay where they were.
@@ -492,10 +492,10 @@ private slots:
         QVERIFY(twoPageScan(600, 400, QColor(250, 244, 228), QColor(228, 240, 250)).save(scan));
         ComicImportDriver driver = open({scan});
         m_dialog->resize(965, 721);
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(40, 40)));
+        driver.createNewPage(QPointF(40, 40));
         driver.drag(QPointF(138, 90), {QPointF(289, 90)});
         driver.drag(QPointF(90, 138), {QPointF(90, 359)});
-        m_dialog->createNewPage(driver.viewportPoint(QPointF(310, 40)));
+        driver.createNewPage(QPointF(310, 40));
         driver.drag(QPointF(408, 90), {QPointF(559, 90)});
         driver.drag(QPointF(360, 138), {QPointF(360, 359)});
         QCOMPARE(driver.pageRects(), (Rects{QRectF(40, 40, 250, 320), QRectF(310, 40, 250, 320)}));
