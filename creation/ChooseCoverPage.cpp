@@ -13,6 +13,7 @@
 #include "VLLogger.h"
 #include "VLSettings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -158,7 +159,22 @@ bool ChooseCoverPage::isComplete() const
 
 bool ChooseCoverPage::isCoverImageValid() const
 {
-    return !coverPath.isEmpty() && QFileInfo::exists(coverPath) && !ImageUtils::readImage(coverPath).isNull();
+    if (coverPath.isEmpty())
+        return false;
+    const QFileInfo info(coverPath);
+    if (!info.exists())
+        return false;
+    // The wizard asks on every change, and decoding a large cover takes a
+    // while: decode a file once until it changes.
+    const QString stamp = QStringLiteral("%1|%2|%3")
+                              .arg(info.absoluteFilePath())
+                              .arg(info.size())
+                              .arg(info.lastModified().toMSecsSinceEpoch());
+    if (stamp != checkedCover) {
+        checkedCover = stamp;
+        coverReadable = !ImageUtils::readImage(coverPath).isNull();
+    }
+    return coverReadable;
 }
 
 void ChooseCoverPage::handlePdfOptionSelected()

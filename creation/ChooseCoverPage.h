@@ -76,4 +76,7 @@ private:
     // previous cover is back.
     bool chooseAgain = false;
     QStringList copyFolders;
+    // The last cover file decoded (path, size, time) and whether it decoded.
+    mutable QString checkedCover;
+    mutable bool coverReadable = false;
 };

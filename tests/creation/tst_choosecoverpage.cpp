@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(asked.title, QStringLiteral("Create Book from PDF..."));
         QCOMPARE(asked.dir, VLSettings::instance()->path(VLSettings::ResourcesDir) + QStringLiteral(";;PDF Files (*.pdf)"));
         m_page->show();
-        Artefacts::save(m_page.get());
+        Artefacts::save(m_page.get(), QStringLiteral("cover-page-pdf-option"));
     }
 
     void imageOption()
@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(parts().choose->text(), QStringLiteral("Replace Your Cover Image..."));
         QVERIFY(m_page->validatePage());
         m_page->show();
-        Artefacts::save(m_page.get());
+        Artefacts::save(m_page.get(), QStringLiteral("cover-page-image-option"));
     }
 
     void corruptImageKeepsTheCover()
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(parts().caption->text(), QStringLiteral("Cover: ") + copy.fileName());
         QVERIFY(m_page->validatePage());
         m_page->show();
-        Artefacts::save(m_page.get());
+        Artefacts::save(m_page.get(), QStringLiteral("cover-page-edit-mode"));
 
         m_page.reset();
         QVERIFY(!QFileInfo::exists(copy.absolutePath()));

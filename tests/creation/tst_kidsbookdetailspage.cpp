@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(m_page->folder(), documents() + QStringLiteral("/Moon"));
         QVERIFY(m_page->validatePage());
         m_page->show();
-        Artefacts::save(m_page.get());
+        Artefacts::save(m_page.get(), QStringLiteral("details-page-fresh"));
     }
 
     void requiredFields_data()
@@ -346,7 +346,8 @@ private slots:
                                                   "character has been removed."));
         QTest::keyClick(titleField(), Qt::Key_Return);
         QCOMPARE(status()->text(), errors);
-        Artefacts::save(m_page.get());
+        if (character == QLatin1String("*"))
+            Artefacts::save(m_page.get(), QStringLiteral("details-page-problems"));
     }
 
     // A book's language survives the page, listed or not.

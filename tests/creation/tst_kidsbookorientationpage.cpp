@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(pictures, 6);
         page.initializePage();
         page.show();
-        Artefacts::save(&page);
+        Artefacts::save(&page, QStringLiteral("layout-page"));
     }
 
     void help()

@@ -464,7 +464,7 @@ private slots:
         QCOMPARE(CoverPageParts(page<ChooseCoverPage>(3)).caption->text(),
                  QStringLiteral("Cover: ") + QFileInfo(cover).fileName());
         QVERIFY(button(QWizard::FinishButton)->isEnabled());
-        Artefacts::save(m_wizard.get());
+        Artefacts::save(m_wizard.get(), QStringLiteral("wizard-3-cover-from-one-page-pdf"));
         button(QWizard::FinishButton)->click();
         QCOMPARE(m_wizard->result(), int(QDialog::Accepted));
         QCOMPARE(m_wizard->bookMetadata().coverImage().path(), cover);

@@ -97,7 +97,7 @@ private slots:
         QVERIFY(list->selectedItems().isEmpty());
         QVERIFY(!list->hasFocus());
         QCOMPARE(iconImage(list->item(0)->icon()), resourceImage(QStringLiteral("next.svg")));
-        Artefacts::save(&bar);
+        Artefacts::save(&bar, QStringLiteral("step-list"));
     }
 };
 

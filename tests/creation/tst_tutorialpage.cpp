@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(view->page()->mainFrame()->toPlainText(), reference.page()->mainFrame()->toPlainText());
         QVERIFY(view->page()->mainFrame()->baseUrl().isEmpty());
         page.show();
-        Artefacts::save(&page);
+        Artefacts::save(&page, QStringLiteral("tutorial-page"));
     }
 
     // Calls from a fresh page, each with the index it returns; every call
