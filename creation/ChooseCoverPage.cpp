@@ -63,13 +63,9 @@ ChooseCoverPage::ChooseCoverPage(QWidget* parent)
     auto* help = new HelpButton;
     auto* group = new QGroupBox;
     auto* groupLayout = new QVBoxLayout(group);
-    auto* header = new QHBoxLayout;
     headerLabel->setWordWrap(true);
     headerLabel->setFixedWidth(500);
-    header->addWidget(headerLabel);
-    header->addStretch();
-    header->addWidget(help);
-    groupLayout->addLayout(header);
+    groupLayout->addLayout(help->rowAfter(headerLabel));
     groupLayout->addWidget(pdfOption);
     groupLayout->addWidget(imageOption);
     thumbnailLabel->setFixedSize(thumbnailSize);

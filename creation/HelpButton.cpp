@@ -1,5 +1,6 @@
 #include "HelpButton.h"
 
+#include <QHBoxLayout>
 #include <QPixmap>
 
 HelpButton::HelpButton(QWidget* parent)
@@ -12,4 +13,13 @@ HelpButton::HelpButton(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(QStringLiteral("background: transparent;"));
+}
+
+QHBoxLayout* HelpButton::rowAfter(QWidget* question)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(question);
+    row->addStretch();
+    row->addWidget(this);
+    return row;
 }

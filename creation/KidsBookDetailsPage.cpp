@@ -65,15 +65,6 @@ QString languageName(const QString& code)
     return QCoreApplication::translate("KidsBookDetailsPage", name.toUtf8().constData());
 }
 
-QHBoxLayout* questionRow(const QString& question, HelpButton* help)
-{
-    auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(question));
-    row->addStretch();
-    row->addWidget(help);
-    return row;
-}
-
 } // namespace
 
 KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
@@ -98,7 +89,7 @@ KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
 
     auto* detailsGroup = new QGroupBox;
     auto* details = new QVBoxLayout(detailsGroup);
-    details->addLayout(questionRow(tr("Provide details about your book:"), detailsHelp));
+    details->addLayout(detailsHelp->rowAfter(new QLabel(tr("Provide details about your book:"))));
     auto* grid = new QGridLayout;
     const struct { QString label; QLineEdit* edit; QString placeholder; } fields[] = {
         {tr("Title:"), titleEdit, tr("required")},
@@ -116,7 +107,7 @@ KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
 
     auto* languageGroup = new QGroupBox;
     auto* language = new QVBoxLayout(languageGroup);
-    language->addLayout(questionRow(tr("What is the Language of your book?"), languageHelp));
+    language->addLayout(languageHelp->rowAfter(new QLabel(tr("What is the Language of your book?"))));
     languageCombo->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     languageCombo->setMinimumWidth(220);
     languageCombo->setMaxVisibleItems(10);
@@ -127,7 +118,7 @@ KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
     language->addWidget(languageCombo);
 
     auto* folderLayout = new QVBoxLayout(folderGroup);
-    folderLayout->addLayout(questionRow(tr("Where do you want to save your book?"), folderHelp));
+    folderLayout->addLayout(folderHelp->rowAfter(new QLabel(tr("Where do you want to save your book?"))));
     auto* folderRow = new QHBoxLayout;
     auto* folderLabel = new QLabel(tr("Folder:"));
     folderLabel->setFixedWidth(60);

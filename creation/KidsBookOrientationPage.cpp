@@ -28,14 +28,10 @@ QGroupBox* question(const QString& text, HelpButton* help, const QString& firstI
 {
     auto* group = new QGroupBox;
     auto* layout = new QVBoxLayout(group);
-    auto* top = new QHBoxLayout;
     auto* label = new QLabel(text);
     label->setWordWrap(true);
     label->setFixedWidth(550);
-    top->addWidget(label);
-    top->addStretch();
-    top->addWidget(help);
-    layout->addLayout(top);
+    layout->addLayout(help->rowAfter(label));
     auto* choices = new QHBoxLayout;
     choices->addStretch();
     choices->addLayout(option(firstIcon, first));

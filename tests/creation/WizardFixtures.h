@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QList>
+#include <QRadioButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -49,6 +50,16 @@ public:
 private:
     QStringList names;
 };
+
+// The radio button showing this text.
+inline QRadioButton* radioButton(QWidget* page, const QString& text)
+{
+    for (QRadioButton* button : page->findChildren<QRadioButton*>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
 
 // The page's help buttons, top to bottom.
 inline QList<HelpButton*> helpButtons(QWidget* page)

@@ -11,18 +11,9 @@
 
 namespace {
 
-QRadioButton* option(QWidget* page, const QString& text)
-{
-    for (QRadioButton* button : page->findChildren<QRadioButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
 QGroupBox* groupOf(QWidget* page, const QString& optionText)
 {
-    QRadioButton* button = option(page, optionText);
+    QRadioButton* button = radioButton(page, optionText);
     return button ? qobject_cast<QGroupBox*>(button->parentWidget()) : nullptr;
 }
 
@@ -99,7 +90,7 @@ private slots:
             if (name == QLatin1String("init")) {
                 page.initializePage();
             } else if (name == QLatin1String("click")) {
-                QRadioButton* button = option(&page, argument);
+                QRadioButton* button = radioButton(&page, argument);
                 QVERIFY2(button, qPrintable(argument));
                 button->click();
             } else if (name == QLatin1String("set")) {

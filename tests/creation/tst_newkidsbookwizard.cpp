@@ -30,15 +30,6 @@ using Pellix::FixedLayoutBook;
 
 namespace {
 
-QRadioButton* option(QWidget* page, const QString& text)
-{
-    for (QRadioButton* button : page->findChildren<QRadioButton*>()) {
-        if (button->text() == text)
-            return button;
-    }
-    return nullptr;
-}
-
 // Waits, woken by the scaling worker, until every page's images are scaled.
 bool waitForImages(FixedLayoutBook* book)
 {
@@ -283,7 +274,7 @@ private slots:
         toDetails();
         next();
         for (const QString& choice : choices)
-            option(page<KidsBookOrientationPage>(2), choice)->click();
+            radioButton(page<KidsBookOrientationPage>(2), choice)->click();
         next();
         CoverPageParts(page<ChooseCoverPage>(3)).imageOption->click();
         QVERIFY(!button(QWizard::FinishButton)->isEnabled());
@@ -393,7 +384,7 @@ private slots:
         toDetails();
         next();
         auto* orientation = page<KidsBookOrientationPage>(2);
-        option(orientation, QStringLiteral("Portrait"))->click();
+        radioButton(orientation, QStringLiteral("Portrait"))->click();
         QCOMPARE(orientation->isLandscape(), 0);
         m_wizard->back();
         next();
@@ -507,7 +498,7 @@ private slots:
     {
         toDetails();
         next();
-        option(page<KidsBookOrientationPage>(2), QStringLiteral("Portrait"))->click();
+        radioButton(page<KidsBookOrientationPage>(2), QStringLiteral("Portrait"))->click();
         next();
         const QString pdf = path(QStringLiteral("book.pdf"));
         QVERIFY(writePdf(pdf, 4));
