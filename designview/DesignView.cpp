@@ -140,8 +140,6 @@ void DesignView::showCSSEditingDialog()
     styleSheetPaths.removeDuplicates();
     save();
     reload();
-    if (!m_page)
-        return;
     const QString* pageLevelCss = m_page->pageLevelCss();
     const QString css = pageLevelCss ? *pageLevelCss : QString();
     // The dialog and the reloaded view read the style sheet files afresh.

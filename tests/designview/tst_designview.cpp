@@ -191,7 +191,14 @@ private slots:
         QVERIFY(html.contains("margin-top:0; margin-left:0"));
 
         WebTestHarness harness;
+        harness.view()->resize(600, 400);
         QVERIFY(harness.loadAndWait(html, QUrl::fromLocalFile(fixture.page->filePath())));
+        // Scrolled to the middle of the page.
+        const QVariantList scroll =
+            harness.evaluate("[window.pageYOffset, (document.documentElement.scrollHeight - window.innerHeight) / 2]")
+                .toList();
+        QVERIFY(scroll.value(1).toDouble() > 0);
+        QCOMPARE(scroll.value(0).toInt(), scroll.value(1).toInt());
         const QWebElement body = harness.frame()->findFirstElement("body");
         QCOMPARE(body.styleProperty("width", QWebElement::ComputedStyle), QString("1200px"));
         QCOMPARE(body.styleProperty("height", QWebElement::ComputedStyle), QString("1920px"));
