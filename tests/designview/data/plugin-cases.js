@@ -140,3 +140,25 @@ PageCases.add("vltoolbar: an unknown method is an error", function () {
         box().vltoolbar("fly");
     }, "Method fly does not exist on jQuery.toolbar");
 });
+
+PageCases.add("vldraggable.css puts the handles on the element's edges", function () {
+    var element = box().vldraggable();
+    var style = function (edge, properties) {
+        var handle = element.children("." + crvxPrefix + "drag-" + edge);
+        return $.map(properties, function (property) {
+            return handle.css(property);
+        });
+    };
+    assertEqual(style("n", ["position", "height", "top", "width", "z-index"]), ["absolute", "9px", "-5px", "200px", "999"]);
+    assertEqual(style("s", ["height", "bottom"]), ["9px", "-5px"]);
+    assertEqual(style("w", ["width", "left", "height"]), ["9px", "-5px", "100px"]);
+    assertEqual(style("e", ["width", "right"]), ["9px", "-5px"]);
+});
+
+PageCases.add("common.css shows and hides by class", function () {
+    var element = box();
+    element.addClass(CustomClasses.displayNone).css("display", "block");
+    assertEqual(element.css("display"), "none", "important wins over the element's own style");
+    element.removeClass(CustomClasses.displayNone).addClass(CustomClasses.displayBlock).css("display", "none");
+    assertEqual([element.css("display"), element.css("z-index")], ["block", "10000"]);
+});
