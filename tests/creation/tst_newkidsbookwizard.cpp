@@ -465,7 +465,7 @@ private slots:
     }
 
     // Pages that could not all be copied are not handed over: the user is
-    // told, the cover stays, the partial copy goes.
+    // told, the cover stays, the partial copy goes, the timing is not ended.
     void failedCopyHandsNothingOver()
     {
         toCover();
@@ -473,22 +473,33 @@ private slots:
         CoverPageParts(cover).imageOption->click();
         const QString front = image(QStringLiteral("front.png"), Qt::darkGreen);
         choose(front);
-        QVERIFY(QDir().mkpath(path(QStringLiteral("converted"))));
-        QStringList pages;
-        for (const char* name : {"-1.png", "-2.png", "-3.png"})
-            pages << path(QStringLiteral("converted/") + QLatin1String(name));
-        QVERIFY(image(QStringLiteral("converted/-1.png"), Qt::red) == pages.at(0));
-        QVERIFY(image(QStringLiteral("converted/-2.png"), Qt::green) == pages.at(1));
+        CoverPageParts(cover).pdfOption->click();
+        const QString pdf = path(QStringLiteral("book.pdf"));
+        QVERIFY(writePdf(pdf, 3));
+        // The last page goes missing before the wizard copies the pages.
+        QVERIFY(disconnect(cover, &ChooseCoverPage::imagesImported, m_wizard.get(),
+                           &NewKidsbookWizard::processImportedPdfPages));
+        QString converted;
+        connect(cover, &ChooseCoverPage::imagesImported, this, [this, &converted](const QStringList& images) {
+            converted = QFileInfo(images.first()).absolutePath();
+            QVERIFY(QFile::remove(images.last()));
+            m_wizard->processImportedPdfPages(images);
+        });
         HandOver handOver;
         receive(&handOver);
+        m_metrics->calls.clear();
 
-        m_wizard->processImportedPdfPages(pages);
+        choose(pdf);
+        QVERIFY(!converted.isEmpty());
         QCOMPARE(handOver.calls, 0);
         QCOMPARE(m_dialogs->messages, QStringList{"The PDF you selected cannot be imported and may be damaged. "
                                                   "Please select a different PDF."});
         QCOMPARE(cover->coverImagePath(), front);
-        QCOMPARE(tempFolders(QStringLiteral("converted")), QStringList());
+        QCOMPARE(CoverPageParts(cover).caption->text(), QStringLiteral("Cover: front.png"));
+        QCOMPARE(m_metrics->calls, QStringList{"start import-pdf"});
+        QCOMPARE(tempFolders(QFileInfo(converted).fileName()), QStringList());
         QVERIFY(m_wizard->isVisible());
+        QCOMPARE(m_wizard->currentId(), 3);
     }
 
     // End to end from a four-page PDF: the receiver does what the
