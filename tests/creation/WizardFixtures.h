@@ -1,11 +1,14 @@
 #pragma once
 
+#include "ConfirmationDialog.h"
 #include "HelpButton.h"
 #include "HelpViewer.h"
+#include "ScriptedDialogs.h"
 #include "UsageMetrics.h"
 
-#include <QAbstractButton>
+#include <QLabel>
 #include <QList>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QWidget>
@@ -67,9 +70,6 @@ inline QList<HelpButton*> helpButtons(QWidget* page)
     return page->findChildren<HelpButton*>();
 }
 
-#include "ConfirmationDialog.h"
-#include "ScriptedDialogs.h"
-
 // Scripted dialogs that also keep the text of every message shown with a
 // ConfirmationDialog, in order.
 class RecordingDialogs : public ScriptedDialogs
@@ -84,10 +84,6 @@ public:
         return ScriptedDialogs::execDialog(dialog);
     }
 };
-
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 
 // The widgets of the cover page, found by what they show.
 struct CoverPageParts
