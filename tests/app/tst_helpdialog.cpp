@@ -216,7 +216,8 @@ private slots:
             expected << QStringLiteral("qrc") + script;
         QCOMPARE(sources, expected);
         QVERIFY(expected.contains(QStringLiteral("qrc:/js/js/jquery.min.js")));
-        QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof jQuery.toJSON")).toString(), QStringLiteral("function"));
+        QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof jQuery.toJSON")).toString(),
+                 QStringLiteral("function"));
         QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof bridge")).toString(), QStringLiteral("object"));
     }
 
@@ -225,7 +226,8 @@ private slots:
         QTest::addColumn<QString>("href");
         QTest::addColumn<QString>("opened"); // "" when nothing may open
 
-        const QString app = QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).canonicalPath()).toString();
+        const QString app =
+            QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).canonicalPath()).toString();
         QTest::newRow("http") << "http://www.example.com/help" << "http://www.example.com/help";
         QTest::newRow("https") << "https://www.example.com/guidelines.pdf?x=1#p2"
                                << "https://www.example.com/guidelines.pdf?x=1#p2";
@@ -282,6 +284,25 @@ private slots:
         QVERIFY(frameOf(dialog)->url().isEmpty());
     }
 
+    void clickInsideALinkGoesToThatLinkAndAnAnchorWithoutAddressToNothing()
+    {
+        HelpDialog dialog;
+        QVERIFY(showHtml(dialog, QStringLiteral("<html><body>"
+                                                "<a href=\"https://www.example.com/a\"><b id=\"inner\">bold</b></a>"
+                                                "<a id=\"named\" name=\"top\">no address</a>"
+                                                "<a id=\"empty\" href=\"\">empty address</a>"
+                                                "</body></html>")));
+        LogCapture log;
+        QWebFrame* frame = frameOf(dialog);
+        frame->evaluateJavaScript(QStringLiteral("document.getElementById('inner').click();"));
+        QCOMPARE(m_opened.urls, QList<QUrl>{QUrl(QStringLiteral("https://www.example.com/a"))});
+        frame->evaluateJavaScript(QStringLiteral("document.getElementById('named').click();"
+                                                 "document.getElementById('empty').click();"));
+        QCOMPARE(m_opened.urls.size(), 1);
+        QVERIFY(log.lines().isEmpty());
+        QVERIFY(frame->url().isEmpty());
+    }
+
     void pageNavigatedAwayGetsNoBridge()
     {
         // A local page that reports what it can reach.
@@ -326,7 +347,8 @@ private slots:
         QTest::addColumn<QSize>("minimumSize");
         for (const QString& language : languages) {
             const QString folder = language + QLatin1Char('/');
-            QTest::addRow("%s panel selection", qPrintable(language)) << folder + "panel_selection.html" << QSize(940, 650);
+            QTest::addRow("%s panel selection", qPrintable(language))
+                << folder + "panel_selection.html" << QSize(940, 650);
             QTest::addRow("%s orientation user panels", qPrintable(language))
                 << folder + "orientation_userpanels.html" << QSize(640, 410);
             QTest::addRow("%s orientation virtual panels", qPrintable(language))
@@ -352,7 +374,8 @@ private slots:
                      qPrintable(image.attribute(QStringLiteral("src"))));
         // The form's size, give or take the style's button height.
         if (!minimumSize.isValid())
-            QVERIFY2(dialog.width() == 412 && qAbs(dialog.height() - 234) <= 6, qPrintable(QStringLiteral("%1x%2").arg(dialog.width()).arg(dialog.height())));
+            QVERIFY2(dialog.width() == 412 && qAbs(dialog.height() - 234) <= 6,
+                     qPrintable(QStringLiteral("%1x%2").arg(dialog.width()).arg(dialog.height())));
         const QSize contents = frame->contentsSize();
         const QSize view = viewOf(dialog)->size();
         // A text page may scroll down; the example pages are laid out for their size.
