@@ -56,28 +56,3 @@ function(sl_add_qtest name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
         LABELS "${ARG_LABELS}")
 endfunction()
-
-# sl_script_standins(<out-var> <script>...)
-#   The page scripts named by the dependency lists come with later parts of
-#   the bundle; until a script is there, an empty stand-in under its resource
-#   name lets the lists resolve in full. <out-var> gets a generated .qrc of
-#   the stand-ins, "" when every script is there. Real scripts replace their
-#   stand-ins at the next configure.
-function(sl_script_standins out_var)
-    # Configure again when scripts join the bundle.
-    file(GLOB bundled_scripts CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/resources/js/*.js")
-    set(standins "")
-    foreach(script ${ARGN})
-        if(NOT EXISTS "${CMAKE_SOURCE_DIR}/resources/js/${script}")
-            string(APPEND standins
-                "  <file alias=\"js/${script}\">${CMAKE_SOURCE_DIR}/tests/support/empty-script.js</file>\n")
-        endif()
-    endforeach()
-    set(qrc "")
-    if(standins)
-        set(qrc "${CMAKE_CURRENT_BINARY_DIR}/script-standins.qrc")
-        file(CONFIGURE OUTPUT "${qrc}" CONTENT
-            "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/js\">\n${standins}</qresource>\n</RCC>\n" @ONLY)
-    endif()
-    set(${out_var} "${qrc}" PARENT_SCOPE)
-endfunction()

@@ -4,6 +4,7 @@
 #include "HelpDialog.h"
 #include "LocalizationUtils.h"
 #include "LogCapture.h"
+#include "PageScriptHarness.h"
 #include "QFileUtils.h"
 #include "ScriptRequires.h"
 #include "WebTestHarness.h"
@@ -71,6 +72,14 @@ QString descriptionText(const QString& html)
     QString text = html.mid(html.indexOf(QStringLiteral("class=\"description\"")));
     text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
     return text.simplified();
+}
+
+PageFixture helpScriptFixture()
+{
+    PageFixture page;
+    page.scripts = QStringList{QStringLiteral(":/js/js/help.js")};
+    page.caseFiles = QStringList{QStringLiteral(SL_TEST_DATA_DIR "/help-cases.js")};
+    return page;
 }
 
 } // namespace
@@ -163,6 +172,10 @@ private slots:
         // Read as UTF-8: the Japanese title survives.
         QCOMPARE(frameOf(dialog)->title(), QStringLiteral("Pellix パネルビュー"));
     }
+
+    // help.js on the real script chain, with a bridge of the cases' own.
+    void scriptCases_data() { PageScriptHarness::addCaseRows(helpScriptFixture()); }
+    void scriptCases() { PageScriptHarness::runCaseRow(helpScriptFixture()); }
 
     void formHasOnlyOkAndNoContextHelp()
     {
