@@ -15,12 +15,14 @@
 #include "SideBarWidget.h"
 #include "TutorialPage.h"
 #include "VLSettings.h"
+#include "WebTestHarness.h"
 #include "WizardFixtures.h"
 
 #include <QListWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebView>
 
 #include <functional>
 #include <memory>
@@ -206,6 +208,8 @@ private slots:
             return -1;
         };
         QCOMPARE(arrowRow(), 0);
+        auto* tutorial = page<TutorialPage>(0);
+        QVERIFY(WebTestHarness::waitForLoad(tutorial->findChild<QWebView*>()->page(), [&] { tutorial->showStep(); }));
         Artefacts::save(m_wizard.get(), QStringLiteral("wizard-0-tutorial"));
         toDetails();
         QCOMPARE(arrowRow(), 1);

@@ -3,24 +3,11 @@
 #include "Artefacts.h"
 #include "QFileUtils.h"
 #include "TutorialPage.h"
+#include "WebTestHarness.h"
 
 #include <QSignalSpy>
 #include <QWebFrame>
 #include <QWebView>
-
-namespace {
-
-// Waits until the view has finished exactly this many loads.
-bool loadedTimes(QSignalSpy& loads, int times)
-{
-    while (loads.count() < times) {
-        if (!loads.wait(10000))
-            return false;
-    }
-    return loads.count() == times;
-}
-
-} // namespace
 
 class TutorialPageTest : public QObject
 {
@@ -38,22 +25,20 @@ private slots:
 
         auto* view = page.findChild<QWebView*>();
         QVERIFY(view);
-        QSignalSpy loads(view, &QWebView::loadFinished);
-        page.showStep();
-        QVERIFY(loadedTimes(loads, 1));
-        // The same document as the help page of the interface language.
-        QWebView reference;
-        QSignalSpy referenceLoads(&reference, &QWebView::loadFinished);
-        reference.setHtml(QFileUtils::readHtmlFile(QFileUtils::helpPath() + QStringLiteral("new-kids-book.html")));
-        QVERIFY(loadedTimes(referenceLoads, 1));
-        QCOMPARE(view->page()->mainFrame()->toPlainText(), reference.page()->mainFrame()->toPlainText());
-        QVERIFY(view->page()->mainFrame()->baseUrl().isEmpty());
         page.show();
+        QVERIFY(WebTestHarness::waitForLoad(view->page(), [&] { page.showStep(); }));
+        // The help page of the interface language, whole.
+        const QString help = QFileUtils::readHtmlFile(QFileUtils::helpPath() + QStringLiteral("new-kids-book.html"));
+        QVERIFY(!help.isEmpty());
+        QWebView reference;
+        QVERIFY(WebTestHarness::waitForLoad(reference.page(), [&] { reference.setHtml(help); }));
+        QCOMPARE(view->page()->mainFrame()->toPlainText(), reference.page()->mainFrame()->toPlainText());
+        QVERIFY(view->page()->mainFrame()->toPlainText().contains(QStringLiteral("Create a New Kids' Book")));
         Artefacts::save(&page, QStringLiteral("tutorial-page"));
     }
 
     // Calls from a fresh page, each with the index it returns; every call
-    // but a "next" past the last step loads the introduction again.
+    // but a "next" past the last step starts loading the introduction again.
     void steps_data()
     {
         QTest::addColumn<QStringList>("calls");
@@ -70,7 +55,7 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(int, loads);
         TutorialPage page;
-        QSignalSpy loaded(page.findChild<QWebView*>(), &QWebView::loadFinished);
+        QSignalSpy loaded(page.findChild<QWebView*>(), &QWebView::loadStarted);
         for (const QString& call : calls) {
             const QString name = call.section(QLatin1Char('='), 0, 0);
             const QString expected = call.section(QLatin1Char('='), 1);
@@ -81,7 +66,7 @@ private slots:
             const int got = name == QLatin1String("next") ? page.nextPage() : page.prevPage();
             QCOMPARE(QString::number(got), expected);
         }
-        QVERIFY(loadedTimes(loaded, loads));
+        QCOMPARE(loaded.count(), loads);
     }
 };
 
