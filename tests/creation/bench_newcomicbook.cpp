@@ -55,6 +55,8 @@ struct BookRun
 {
     double wizardToBook = 0;   // from showing the wizard to the new book
     double acceptToSaved = 0;  // from the accepting click to the saved book
+    double adding = 0;         // of which adding the pages
+    double saving = 0;         // and the last save
     BookMetadata metadata;
     bool ok = false;
 };
@@ -87,6 +89,7 @@ BookRun makeBook(const QStringList& pages, const QString& folder, const QString&
         return run;
     run.wizardToBook = secondsSince(start);
 
+    const Clock::time_point addStart = Clock::now();
     for (const QString& source : pages) {
         Pellix::Page* page = book->createPage(book->bookType(), book->pageCount());
         if (!page)
@@ -102,10 +105,13 @@ BookRun makeBook(const QStringList& pages, const QString& folder, const QString&
         }
         return book->isImageProcessingIdle();
     };
+    run.adding = secondsSince(addStart);
     if (!waitUntil(idle, book.get()))
         return run;
+    const Clock::time_point saveStart = Clock::now();
     if (!book->generateOpf())
         return run;
+    run.saving = secondsSince(saveStart);
     run.acceptToSaved = secondsSince(accepted);
     run.ok = book->pageCount() == pages.size();
     return run;
@@ -184,8 +190,10 @@ int main(int argc, char* argv[])
                 }
                 wizardToBook.push_back(run.wizardToBook);
                 perPage.push_back(run.acceptToSaved / count);
-                std::printf("round %d  book : wizard to book %6.1f ms, accept to saved %6.2f s = %6.1f ms per page\n",
-                            round + 1, 1000 * run.wizardToBook, run.acceptToSaved, 1000 * run.acceptToSaved / count);
+                std::printf("round %d  book : wizard to book %6.1f ms, accept to saved %6.2f s = %6.1f ms per page "
+                            "(adding %.2f s, last save %.2f s)\n",
+                            round + 1, 1000 * run.wizardToBook, run.acceptToSaved, 1000 * run.acceptToSaved / count,
+                            run.adding, run.saving);
             } else {
                 const QString folder = dir.filePath(QStringLiteral("queue-%1").arg(round));
                 QDir().mkpath(folder);
