@@ -21,7 +21,8 @@ namespace {
 
 enum AdvancedTab { GeneralTab = 0, UserPanelsTab = 1, VirtualPanelsTab = 2 };
 
-const QRegularExpression colorPattern(QStringLiteral("^#(?:[0-9a-fA-F]{3}){1,2}$"));
+// The whole text: "$" alone would also take a text ending in a line feed.
+const QRegularExpression colorPattern(QRegularExpression::anchoredPattern(QStringLiteral("#(?:[0-9a-fA-F]{3}){1,2}")));
 
 } // namespace
 

@@ -4,8 +4,8 @@
 #include "PanelSelectionPage.h"
 #include "SharedConstants.h"
 #include "SideBarWidget.h"
-#include "UserDialogs.h"
 #include "VLSettings.h"
+#include "WizardNavigation.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -105,19 +105,12 @@ void NewComicWizard::accept()
 
 void NewComicWizard::reject()
 {
-    const QMessageBox::StandardButton answer =
-        UserDialogs::instance()->message(nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName,
-                                         tr("Are you sure you want to cancel?"), QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
+    if (WizardNavigation::confirmCancel())
         QDialog::reject();
 }
 
 void NewComicWizard::handleCompleteChanged()
 {
-    QWizardPage* page = currentPage();
-    if (!page)
-        return;
     // Checking also shows the page's problems as the user types.
-    const bool valid = page->validatePage();
-    button(page->isCommitPage() ? QWizard::FinishButton : QWizard::NextButton)->setEnabled(valid);
+    WizardNavigation::updateForwardButton(this);
 }

@@ -2,6 +2,7 @@
 
 #include "NewComicWizard.h"
 #include "ScriptedDialogs.h"
+#include "WizardFixtures.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -44,10 +45,7 @@ public:
     template<typename T = QWidget>
     T* part(const char* name) const
     {
-        T* widget = wizard->findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qWarning("no %s", name);
-        return widget;
+        return formPart<T>(wizard, name);
     }
     void click(const char* name) const { QTest::mouseClick(part<QAbstractButton>(name), Qt::LeftButton); }
     void type(const char* name, const QString& text) const

@@ -4,11 +4,12 @@
 // and on the same files, the scaling queue alone scales the pages for a book
 // with the same settings. The two sides alternate; medians are reported.
 //
-//   bench_newcomicbook [pages] [rounds]     (default 100 pages, 3 rounds)
+//   bench_newcomicbook [pages] [rounds]     (default 100 pages, 5 rounds)
 
 #include "BenchPages.h"
 #include "BenchTiming.h"
 #include "BookFactory.h"
+#include "BookWaits.h"
 #include "BookFixtures.h"
 #include "ComicWizardDriver.h"
 #include "FixedLayoutBook.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -31,24 +31,15 @@ using BenchTiming::Clock;
 using BenchTiming::median;
 using BenchTiming::secondsSince;
 
-// Waits, woken by the scaling worker and by the book (whose count of running
-// scalings follows on this thread), until idle() holds.
+// Waits, woken by the scaling worker, until idle() holds.
 template<typename Idle>
-bool waitUntil(Idle idle, QObject* book = nullptr)
+void waitUntil(Idle idle)
 {
     QEventLoop loop;
     QObject::connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &loop, &QEventLoop::quit,
                      Qt::QueuedConnection);
-    if (book)
-        QObject::connect(book, SIGNAL(valuesChanged()), &loop, SLOT(quit()), Qt::QueuedConnection);
-    bool late = false;
-    QTimer::singleShot(600000, &loop, [&] {
-        late = true;
-        loop.quit();
-    });
-    while (!idle() && !late)
+    while (!idle())
         loop.exec();
-    return idle();
 }
 
 struct BookRun
@@ -96,17 +87,8 @@ BookRun makeBook(const QStringList& pages, const QString& folder, const QString&
             return run;
         page->setImage(source, QString(), QRect());
     }
-    // The book counts only the scalings that have started: every page must
-    // be done as well.
-    const auto idle = [&] {
-        for (int i = 0; i < book->pageCount(); ++i) {
-            if (!book->page(i)->isImageProcessingDone())
-                return false;
-        }
-        return book->isImageProcessingIdle();
-    };
     run.adding = secondsSince(addStart);
-    if (!waitUntil(idle, book.get()))
+    if (!waitForImages(book.get(), 1800000))
         return run;
     const Clock::time_point saveStart = Clock::now();
     if (!book->generateOpf())
@@ -161,7 +143,7 @@ int main(int argc, char* argv[])
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
     QApplication app(argc, argv);
     const int count = argc > 1 ? std::max(1, atoi(argv[1])) : 100;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
 
     std::printf("Generating %d 2400x3600 JPEG pages...\n", count);
     qint64 totalBytes = 0;
@@ -176,6 +158,7 @@ int main(int argc, char* argv[])
     std::vector<double> wizardToBook;
     std::vector<double> perPage;
     std::vector<double> queuePerImage;
+    std::vector<double> ratios;
     for (int round = 0; round < rounds; ++round) {
         // Alternate which side goes first.
         for (int side = 0; side < 2; ++side) {
@@ -210,6 +193,8 @@ int main(int argc, char* argv[])
                     return 1;
             }
         }
+        // The two sides of one round ran back to back, under much the same load.
+        ratios.push_back(perPage.back() / queuePerImage.back());
     }
     const double book = median(perPage);
     const double queue = median(queuePerImage);
@@ -217,7 +202,8 @@ int main(int argc, char* argv[])
     std::printf("  wizard to book:             %7.1f ms\n", 1000 * median(wizardToBook));
     std::printf("  accept to saved, per page:  %7.1f ms\n", 1000 * book);
     std::printf("  scaling queue, per image:   %7.1f ms\n", 1000 * queue);
-    std::printf("  ratio book / queue:         %7.2f\n", book / queue);
+    std::printf("  ratio of the medians:       %7.2f\n", book / queue);
+    std::printf("  median of the round ratios: %7.2f\n", median(ratios));
     delete Pellix::ScaleImageThread::instance(nullptr);
     return 0;
 }

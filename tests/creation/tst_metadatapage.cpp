@@ -1,7 +1,6 @@
 #include "TestMain.h"
 
 #include "Artefacts.h"
-#include "ElideMiddle.h"
 #include "MetaDataPage.h"
 #include "ScriptedDialogs.h"
 #include "SharedConstants.h"
@@ -14,34 +13,12 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <memory>
 
 namespace {
-
-QString documents()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-QString statusOf(const QStringList& errors)
-{
-    if (errors.isEmpty())
-        return QString();
-    QStringList items;
-    for (const QString& error : errors)
-        items << error.toHtmlEscaped();
-    return QStringLiteral("<ul><li>") + items.join(QStringLiteral("</li><li>")) + QStringLiteral("</li></ul>");
-}
-
-bool makeFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
-}
 
 const QString emptyFolder = QStringLiteral("Please specify an empty folder.");
 const QString noCover = QStringLiteral("Please specify a cover image");
@@ -62,10 +39,7 @@ class MetaDataPageTest : public QObject
     template<typename T = QWidget>
     T* part(const char* name) const
     {
-        T* widget = m_page->findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qWarning("no %s", name);
-        return widget;
+        return formPart<T>(m_page.get(), name);
     }
     QLabel* status() const { return part<QLabel>("lblStatus"); }
     QLineEdit* line(const char* name) const { return part<QLineEdit>(name); }
@@ -100,10 +74,9 @@ private slots:
     {
         m_page.reset();
         m_temp.reset();
-        for (const QString& entry : QDir(documents()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-            QVERIFY(QFileInfo(documents() + QLatin1Char('/') + entry).isDir()
-                        ? QDir(documents() + QLatin1Char('/') + entry).removeRecursively()
-                        : QFile::remove(documents() + QLatin1Char('/') + entry));
+        // Documents starts empty again.
+        QVERIFY(QDir(documents()).removeRecursively());
+        QVERIFY(QDir().mkpath(documents()));
     }
 
     void form()
@@ -178,12 +151,9 @@ private slots:
         QFETCH(QStringList, problems);
         if (documentsFull)
             QVERIFY(makeFile(documents() + QStringLiteral("/notes.txt")));
-        // A title of blanks does not move the folder away from Documents.
+        // The title takes the folder below Documents: set it back.
+        m_page->setTitle(title);
         m_page->setFolder(documents());
-        if (!title.isEmpty()) {
-            m_page->setTitle(title);
-            m_page->setFolder(documents());
-        }
         line("txtBorderColor")->setText(colour);
         QVERIFY(!m_page->validatePage());
         QVERIFY(!m_page->isComplete());
@@ -202,6 +172,7 @@ private slots:
         QTest::newRow("Documents, a file inside") << "documents not empty";
         QTest::newRow("Documents, only hidden files") << "documents hidden only";
         QTest::newRow("a file in place of the folder") << "file in place";
+        QTest::newRow("a folder holding only hidden files") << "hidden only";
         QTest::newRow("missing parent, shown in full") << "missing parent";
         QTest::newRow("relative path") << "relative";
         QTest::newRow("a#b.c") << "a#b.c";
@@ -216,55 +187,18 @@ private slots:
         QFETCH(QString, situation);
         fillIn();
         const QDir temp(m_temp->path());
-        QString folder;
-        QString message;
-        if (situation == QLatin1String("documents empty")) {
-            folder = documents();
-        } else if (situation == QLatin1String("documents not empty")) {
-            folder = documents();
-            QVERIFY(makeFile(folder + QStringLiteral("/page.png")));
-            message = emptyFolder;
-        } else if (situation == QLatin1String("documents hidden only")) {
-            folder = documents();
-            QVERIFY(makeFile(folder + QStringLiteral("/.directory")));
-        } else if (situation == QLatin1String("file in place")) {
-            // Permissions do not stop root, a file in the way does.
-            folder = temp.filePath(QStringLiteral("book"));
-            QVERIFY(makeFile(folder));
-            message = QStringLiteral("Permissions denied to access ") + elideMiddle(folder, 45, true);
-        } else if (situation == QLatin1String("missing parent")) {
-            const QString parent = temp.filePath(QStringLiteral("a-parent-folder-that-nobody-made/and-below-it"));
-            QVERIFY(parent.size() > 48);
-            folder = parent + QStringLiteral("/book");
-            message = parent + QStringLiteral(" should exist");
-        } else if (situation == QLatin1String("relative")) {
-            folder = QStringLiteral("book");
-            message = QStringLiteral("Permissions denied to access ") + elideMiddle(QDir::currentPath(), 45, true);
-        } else if (situation == QLatin1String("a#b.c")) {
-            folder = temp.filePath(QStringLiteral("a#b.c"));
-            message = QStringLiteral("A character you typed in the path is not supported. Please avoid punctuation "
-                                     "and other special characters.");
-        } else if (situation == QLatin1String("a.b#c")) {
-            folder = temp.filePath(QStringLiteral("a.b#c"));
-        } else if (situation == QLatin1String("60 characters")) {
-            const int nameLength = 60 - (temp.path().size() + 1);
-            QVERIFY(nameLength > 0);
-            folder = temp.filePath(QString(nameLength, QLatin1Char('n')));
-            QCOMPARE(folder.size(), 60);
-            QVERIFY(makeFile(folder));
-            message = QStringLiteral("Permissions denied to access ") + folder.left(22) + QStringLiteral("...")
-                    + folder.right(22);
-        } else if (situation == QLatin1String("empty")) {
-            message = QStringLiteral("Unknown error while setting folder path: ");
-        } else if (situation == QLatin1String("new folder")) {
-            folder = temp.filePath(QStringLiteral("book"));
-        } else if (situation == QLatin1String("edit mode")) {
-            folder = temp.filePath(QStringLiteral("book"));
+        FolderCase made;
+        if (situation == QLatin1String("edit mode")) {
+            made.folder = temp.filePath(QStringLiteral("book"));
             QVERIFY(temp.mkdir(QStringLiteral("book")));
-            QVERIFY(makeFile(folder + QStringLiteral("/content.opf")));
+            QVERIFY(makeFile(made.folder + QStringLiteral("/content.opf")));
             m_page->setEditingExistingBook(true);
+        } else {
+            made = folderCase(situation, temp);
+            QVERIFY(made.ok);
         }
-        m_page->setFolder(folder);
+        m_page->setFolder(made.folder);
+        const QString message = made.message;
         const bool valid = message.isEmpty();
         QCOMPARE(m_page->validatePage(), valid);
         QCOMPARE(status()->text(), statusOf(valid ? QStringList() : QStringList{message}));
@@ -303,6 +237,7 @@ private slots:
         QTest::newRow("#ffff") << "#ffff" << false << kept;
         QTest::newRow("blank") << "" << false << kept;
         QTest::newRow("trailing blank") << "#abc " << false << kept;
+        QTest::newRow("trailing line feed") << "#abc\n" << false << kept;
     }
     void borderColour()
     {

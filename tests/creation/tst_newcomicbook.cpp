@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "BookFactory.h"
+#include "BookWaits.h"
 #include "ComicBook.h"
 #include "ComicWizardDriver.h"
 #include "FixedLayoutBook.h"
@@ -9,14 +10,12 @@
 #include "OPFDocument.h"
 #include "PDFImageConversionThread.h"
 #include "Page.h"
-#include "ScalingEvents.h"
 #include "SharedConstants.h"
 #include "TIFFImageConversionThread.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <memory>
 
@@ -25,32 +24,6 @@ using Pellix::ComicBook;
 using Pellix::FixedLayoutBook;
 
 namespace {
-
-// Waits, woken by the scaling worker and by the book, until every page's
-// image is scaled and the book counts no scaling as running. (The book
-// counts the scalings that have started only: zero before the worker begins.)
-bool waitForImages(FixedLayoutBook* book)
-{
-    const auto done = [book] {
-        for (int i = 0; i < book->pageCount(); ++i) {
-            if (!book->page(i)->isImageProcessingDone())
-                return false;
-        }
-        return book->isImageProcessingIdle();
-    };
-    QEventLoop loop;
-    QObject::connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &loop, &QEventLoop::quit,
-                     Qt::QueuedConnection);
-    QObject::connect(book, &FixedLayoutBook::valuesChanged, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    bool late = false;
-    QTimer::singleShot(60000, &loop, [&] {
-        late = true;
-        loop.quit();
-    });
-    while (!done() && !late)
-        loop.exec();
-    return done();
-}
 
 // The page images a converter thread made, in page order; the thread is
 // waited for on its finished() signal.
@@ -157,7 +130,7 @@ class NewComicBookTest : public QObject
             page->setImage(source, QString(), QRect());
         }
         // The threads' images go with the threads: scale them first.
-        QVERIFY(waitForImages(book));
+        QVERIFY(waitForImages(book, 60000));
         QVERIFY(book->generateOpf());
         QVERIFY(!book->isModified());
     }

@@ -23,10 +23,7 @@ class PanelSelectionPageTest : public QObject
     template<typename T = QWidget>
     T* part(const char* name) const
     {
-        T* widget = m_page->findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qWarning("no %s", name);
-        return widget;
+        return formPart<T>(m_page.get(), name);
     }
     QComboBox* combo() const { return part<QComboBox>("cbLang"); }
     QRadioButton* radio(const char* name) const { return part<QRadioButton>(name); }
