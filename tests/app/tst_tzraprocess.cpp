@@ -1,6 +1,8 @@
 // TZRA as a process on a virtual display (the test runs under xvfb-run).
 #include "TestMain.h"
 
+#include "ShellFixtures.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -27,15 +29,33 @@ class TzraProcessTest : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_books;
+    QString m_book;
+
 private slots:
     void initTestCase()
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QFAIL("No display: run this test under xvfb-run.");
+        BookController maker;
+        ShellFixtures::createBook(&maker, BookType::Kids, m_books.filePath(QStringLiteral("moon")), 1);
+        QVERIFY(maker.saveBook());
+        m_book = maker.book()->opfPath();
     }
 
+    void startsMaximizedLogsAndExitsThroughTheMenu_data()
+    {
+        QTest::addColumn<int>("books");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("no argument") << 0 << false;
+        QTest::newRow("one book") << 1 << true;
+        // Only exactly one argument names a book to open.
+        QTest::newRow("two books") << 2 << false;
+    }
     void startsMaximizedLogsAndExitsThroughTheMenu()
     {
+        QFETCH(int, books);
+        QFETCH(bool, opened);
         QTemporaryDir home;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home.path());
@@ -47,7 +67,10 @@ private slots:
         QProcess tzra;
         tzra.setProcessEnvironment(environment);
         tzra.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        tzra.start(QCoreApplication::applicationDirPath() + QStringLiteral("/TZRA"), QStringList());
+        QStringList arguments;
+        for (int i = 0; i < books; ++i)
+            arguments << m_book;
+        tzra.start(QCoreApplication::applicationDirPath() + QStringLiteral("/TZRA"), arguments);
         QVERIFY(tzra.waitForStarted(30000));
 
         QString found;
@@ -88,6 +111,8 @@ private slots:
                                  "Application terminated"})
             QVERIFY2(text.contains(QLatin1String(line)), line);
         QVERIFY(text.indexOf(QStringLiteral("Version: 1.003")) < text.indexOf(QStringLiteral("Setting up UI")));
+        QCOMPARE(text.contains(QStringLiteral("Opened the book ") + m_book), opened);
+        QCOMPARE(text.contains(QStringLiteral("Attempting to open file")), opened);
     }
 };
 
