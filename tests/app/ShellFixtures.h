@@ -4,6 +4,8 @@
 #include "BookMetadata.h"
 #include "FixedLayoutBook.h"
 #include "MainWindow.h"
+#include "PellixPreviewerHelper.h"
+#include "RegistryStore.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -41,18 +43,11 @@ inline Pellix::FixedLayoutBook* createBook(BookController* controller, BookType 
     return book;
 }
 
-inline QString kindName(BookType type)
+// Records the previewer's install location where its installer would.
+inline void setPreviewerInstallLocation(const QString& folder)
 {
-    switch (type) {
-    case BookType::Comic:
-        return QStringLiteral("comic");
-    case BookType::Kids:
-        return QStringLiteral("kids");
-    case BookType::Manga:
-        return QStringLiteral("manga");
-    default:
-        return QStringLiteral("other");
-    }
+    RegistryStore::setValue(Pellix::PellixPreviewer::PellixPreviewerHelper::uninstallRegistryPath,
+                            Pellix::PellixPreviewer::PellixPreviewerHelper::installLocationValue, folder);
 }
 
 } // namespace ShellFixtures

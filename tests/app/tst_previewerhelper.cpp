@@ -1,9 +1,10 @@
 #include "TestMain.h"
 
 #include "LogCapture.h"
+#include "TestFiles.h"
 
 #include "PellixPreviewerHelper.h"
-#include "RegistryStore.h"
+#include "ShellFixtures.h"
 
 #include <QFileSystemWatcher>
 #include <QSettings>
@@ -15,21 +16,9 @@ using Pellix::PellixPreviewer::PellixPreviewerHelper;
 
 namespace {
 
-void setInstallLocation(const QString& folder)
-{
-    RegistryStore::setValue(PellixPreviewerHelper::uninstallRegistryPath, PellixPreviewerHelper::installLocationValue,
-                            folder);
-}
-
 QVariant stored()
 {
     return QSettings().value(PellixPreviewerHelper::previewerPathKey);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -47,7 +36,7 @@ private slots:
         QSettings settings;
         settings.remove(PellixPreviewerHelper::previewerPathKey);
         settings.remove(PellixPreviewerHelper::downloadPageKey);
-        setInstallLocation(QString());
+        ShellFixtures::setPreviewerInstallLocation(QString());
     }
 
     void defaultPath_data()
@@ -65,7 +54,7 @@ private slots:
         QFETCH(QString, location);
         QFETCH(QString, expected);
         if (!location.isNull())
-            setInstallLocation(location);
+            ShellFixtures::setPreviewerInstallLocation(location);
         QCOMPARE(PellixPreviewerHelper::defaultPreviewerPath(), expected);
     }
 
@@ -91,7 +80,7 @@ private slots:
         if (!setting.isEmpty())
             QSettings().setValue(PellixPreviewerHelper::previewerPathKey, setting);
         if (!location.isEmpty())
-            setInstallLocation(location);
+            ShellFixtures::setPreviewerInstallLocation(location);
         PellixPreviewerHelper helper;
         QSignalSpy errors(&helper, &PellixPreviewerHelper::showErrorDialog);
         LogCapture log;
@@ -152,7 +141,7 @@ private slots:
         if (fromSetting)
             QSettings().setValue(PellixPreviewerHelper::previewerPathKey, program);
         else
-            setInstallLocation(QCoreApplication::applicationDirPath());
+            ShellFixtures::setPreviewerInstallLocation(QCoreApplication::applicationDirPath());
         const QString calls = m_temp->filePath(QStringLiteral("calls.log"));
         QFile(calls).open(QIODevice::WriteOnly);
         qputenv("PELLIX_PREVIEWER_LOG", QFile::encodeName(calls));
@@ -165,9 +154,9 @@ private slots:
         // A book named like an option still arrives as one file.
         helper.openPreviewer(QStringLiteral("-my book.pebo"));
         QCOMPARE(errors.count(), 0);
-        while (!readAll(calls).endsWith('\n'))
+        while (!TestFiles::readAll(calls).endsWith('\n'))
             QVERIFY(changed.wait(30000));
-        QCOMPARE(QString::fromLocal8Bit(readAll(calls)), m_temp->filePath(QStringLiteral("-my book.pebo")) + "\n");
+        QCOMPARE(QString::fromLocal8Bit(TestFiles::readAll(calls)), m_temp->filePath(QStringLiteral("-my book.pebo")) + "\n");
         qunsetenv("PELLIX_PREVIEWER_LOG");
     }
 };

@@ -1,8 +1,10 @@
 #include "TestMain.h"
 
+#include "TestFiles.h"
+
 #include "FileSelectWidget.h"
 #include "PellixPreviewerHelper.h"
-#include "RegistryStore.h"
+#include "ShellFixtures.h"
 #include "SettingsDialog.h"
 
 #include <QDialogButtonBox>
@@ -23,18 +25,9 @@ QString storedPath()
     return QSettings().value(PellixPreviewerHelper::previewerPathKey).toString();
 }
 
-void setInstallLocation(const QString& folder)
-{
-    RegistryStore::setValue(PellixPreviewerHelper::uninstallRegistryPath, PellixPreviewerHelper::installLocationValue,
-                            folder);
-}
-
 QString makeProgram(const QString& path)
 {
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write("#!/bin/sh\n");
-    return path;
+    return TestFiles::writeScript(path, QStringLiteral("exit 0"));
 }
 
 } // namespace
@@ -50,7 +43,7 @@ private slots:
     {
         m_temp = std::make_unique<QTemporaryDir>();
         QSettings().remove(PellixPreviewerHelper::previewerPathKey);
-        setInstallLocation(QString());
+        ShellFixtures::setPreviewerInstallLocation(QString());
     }
 
     void form()
@@ -99,7 +92,7 @@ private slots:
         const QString installFolder = m_temp->filePath(QStringLiteral("installed"));
         if (installed) {
             QDir().mkpath(installFolder);
-            setInstallLocation(installFolder);
+            ShellFixtures::setPreviewerInstallLocation(installFolder);
         }
         SettingsDialog dialog;
         const QString expected = shown == QLatin1String("stored")
