@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QSettings>
+#include <QTimer>
 
 #include <memory>
 
@@ -46,8 +47,13 @@ int main(int argc, char* argv[])
     MainWindow* window = MainWindow::instance();
     window->showMaximized();
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() == 2)
-        window->bookController()->openBookAction(arguments.at(1));
+    if (arguments.size() == 2) {
+        // Opened once the event loop runs: opening waits in local event
+        // loops, and a window closed meanwhile must still end the program.
+        const QString book = arguments.at(1);
+        QTimer::singleShot(0, window->bookController(),
+                           [window, book] { window->bookController()->openBookAction(book); });
+    }
 
     const int exitCode = app->exec();
     // Live web views can crash an exit that deletes the application first.

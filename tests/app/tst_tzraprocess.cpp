@@ -2,6 +2,9 @@
 #include "TestMain.h"
 
 #include "ShellFixtures.h"
+#include "TestFiles.h"
+
+#include <QFileSystemWatcher>
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -91,10 +94,15 @@ private slots:
                      && state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")),
                  qPrintable(state));
 
-        // The log of a fresh home folder.
+        // The log of a fresh home folder; the book is open once it says so.
         const QString log = home.filePath(QStringLiteral(".pellix/TZRA.log"));
         QVERIFY(QFileInfo(log).isFile());
         QVERIFY(QFileInfo(home.filePath(QStringLiteral(".pellix/TZRA"))).isDir());
+        const QString ready = opened ? QStringLiteral("Opened the book ") : QStringLiteral("Completed setting up UI");
+        QFileSystemWatcher watcher({log});
+        QSignalSpy written(&watcher, &QFileSystemWatcher::fileChanged);
+        while (!TestFiles::readAll(log).contains(ready.toUtf8()))
+            QVERIFY2(written.wait(60000), qPrintable(ready));
 
         // File > Exit, by the keyboard.
         QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
