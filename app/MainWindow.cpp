@@ -154,6 +154,9 @@ MainWindow::~MainWindow()
 {
     delete m_updateManager;
     m_updateManager = nullptr;
+    // The book goes while the window it reports to is still whole.
+    delete m_bookController;
+    m_bookController = nullptr;
     // Toolbars taken out of the window have no parent to delete them.
     for (QToolBar* toolbar : {m_form->tbFileAction, m_form->tbViewAction})
         if (!toolbar->parent())
@@ -162,8 +165,6 @@ MainWindow::~MainWindow()
     m_form = nullptr;
     delete m_preferencesDialog;
     m_preferencesDialog = nullptr;
-    delete m_bookController;
-    m_bookController = nullptr;
     // Written before the appender goes, so that it reaches the log.
     logger().info(QStringLiteral("Application terminated"));
     if (m_logAppender) {
@@ -303,6 +304,8 @@ void MainWindow::updateLanguage(QAction* action)
 
 void MainWindow::retranslate()
 {
+    if (!m_form)
+        return;
     m_form->retranslateUi(this);
     setWindowTitle(SharedConstants::appDisplayName);
     m_form->actionAboutPanelloom->setText(tr("About %1").arg(SharedConstants::appDisplayName));
@@ -494,6 +497,9 @@ void MainWindow::showErrorDialog(const QString& message)
 
 void MainWindow::updateMenus()
 {
+    // Nothing to update while the window is taken apart.
+    if (!m_form || !m_bookController)
+        return;
     UpdateMenuAction update(this);
     update.perform();
 }
