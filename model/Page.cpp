@@ -50,9 +50,13 @@ void Page::connectLayoutSignals()
 bool Page::save()
 {
     m_createdStyleSheetFailed = false;
-    const QString html = escapeMagnifyAttributeQuotes(editedHtml());
     const QString path = filePath();
-    if (!QFileUtils::writeUtf8TemplateFile(path, html, QMap<QString, QString>())) {
+    // Only ever a file of the book, also when a folder of the book is a link
+    // that leads elsewhere.
+    const QString bookFolder = m_book ? m_book->bookFolder() : QString();
+    const bool outside = !bookFolder.isEmpty() && PackagePath::resolveInside(bookFolder, path).isEmpty();
+    if (outside || !QFileUtils::writeUtf8TemplateFile(path, escapeMagnifyAttributeQuotes(editedHtml()),
+                                                      QMap<QString, QString>())) {
         log().error(QStringLiteral("Failed to save page %1").arg(path));
         emit emitConsoleMessage(tr("Failed to save page %1").arg(path));
         return false;

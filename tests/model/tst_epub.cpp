@@ -71,6 +71,16 @@ private slots:
         QTest::newRow("container name climbing out is not extracted")
             << Entries{{"../container.xml", container("d.opf")}, {"d.opf", package}}
             << "d.opf" << QStringList{"Unable to open container.xml"};
+        QTest::newRow("container nested without end")
+            << Entries{{"META-INF/container.xml", QByteArray("<container>") + QByteArray("<a>").repeated(100000)},
+                       {"e.opf", package}}
+            << "e.opf" << QStringList();
+        QTest::newRow("container declaring entities")
+            << Entries{{"META-INF/container.xml",
+                        "<!DOCTYPE c [<!ENTITY a \"" + QByteArray(1000, 'a') + "\"><!ENTITY b \""
+                            + QByteArray("&a;").repeated(1000) + "\">]>" + container("&b;")},
+                       {"f.opf", package}}
+            << "f.opf" << QStringList();
         QTest::newRow("name ends in opf with other letter case")
             << Entries{{"BOOK.OPF", package}, {"book.opf", package}} << "book.opf" << QStringList();
     }

@@ -238,6 +238,12 @@ private slots:
         QTest::newRow("not well-formed")
             << QByteArray("<ncx><head/><navMap><navPoint><content src=\"a.html\"></navMap></ncx>");
         QTest::newRow("folder in its place") << QByteArray();
+        QTest::newRow("nested without end")
+            << QByteArray("<ncx><head/><navMap>") + QByteArray("<navPoint>").repeated(100000);
+        QTest::newRow("entities without end")
+            << "<!DOCTYPE ncx [<!ENTITY a \"" + QByteArray(1000, 'a') + "\"><!ENTITY b \""
+                   + QByteArray("&a;").repeated(1000) + "\">]><ncx><head/><navMap><navPoint><navLabel><text>"
+                   + QByteArray("&b;").repeated(1000) + "</text></navLabel></navPoint></navMap></ncx>";
     }
     void unreadableNcxIsKept()
     {
