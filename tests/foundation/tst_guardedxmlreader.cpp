@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "HostileXml.h"
+
 #include "GuardedXmlReader.h"
 
 #include <QTemporaryDir>
@@ -13,12 +15,10 @@ QByteArray nested(int depth)
     return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
 }
 
-// An internal entity of 1,000 bytes referenced a thousand times through a
-// second entity: a megabyte per reference of the root's text.
+// A gigabyte of text once the entities are expanded.
 QByteArray laughs()
 {
-    return "<!DOCTYPE r [<!ENTITY a \"" + QByteArray(1000, 'a') + "\"><!ENTITY b \""
-        + QByteArray("&a;").repeated(1000) + "\">]><r>" + QByteArray("&b;").repeated(1000) + "</r>";
+    return HostileXml::entityDoctype("r") + "<r>" + HostileXml::entityReferences(1000) + "</r>";
 }
 
 } // namespace
@@ -51,7 +51,7 @@ private slots:
         QTest::newRow("nested 256 deep") << nested(256) << true << QString();
         QTest::newRow("nested 257 deep") << nested(257) << false << "nested deeper than 256";
         QTest::newRow("nested 100,000 deep") << nested(100000) << false << "nested deeper than 256";
-        QTest::newRow("nested deep without end") << QByteArray("<a>").repeated(300000) << false
+        QTest::newRow("nested deep without end") << HostileXml::openTags("a", 300000) << false
                                                  << "nested deeper than 256";
         QTest::newRow("entity referenced a million times") << laughs() << false << "declares entities";
         QTest::newRow("entity declared, never used")

@@ -4,7 +4,10 @@
 // page); then every round opens each book through the book factory on a
 // thread of its own, as the application does, and saves it on the main
 // thread (navigation rebuilt, package written, every page written). The
-// sizes alternate within each round; medians over the rounds are reported.
+// sizes alternate within each round; medians over the rounds are reported,
+// as wall time and as processor time (the process's, all threads): saving
+// waits for the disk once per page, so on a shared machine the wall time
+// carries the other disk users.
 //
 //   bench_bookpages [rounds] [sizes...]     (default 3 rounds; 500 2000 5000)
 
@@ -21,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -35,6 +40,13 @@ using Clock = std::chrono::steady_clock;
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double cpuSeconds()
+{
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 double median(std::vector<double> values)
@@ -151,39 +163,48 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
 
-    std::map<int, std::vector<double>> opening;
-    std::map<int, std::vector<double>> saving;
+    // Milliseconds per page: wall and processor time of opening and saving.
+    std::map<int, std::vector<double>> opening, openingCpu, saving, savingCpu;
     for (int round = 0; round < rounds; ++round) {
         for (int size : sizes) {
             Clock::time_point start = Clock::now();
+            double cpu = cpuSeconds();
             std::unique_ptr<Pellix::FixedLayoutBook> book(openOnThread(books[size]));
             const double open = secondsSince(start);
+            const double openCpu = cpuSeconds() - cpu;
             if (!book || book->pageCount() != size) {
                 std::fprintf(stderr, "book of %d pages did not open whole\n", size);
                 return 1;
             }
             start = Clock::now();
+            cpu = cpuSeconds();
             book->rebuildNcx(true);
             const bool saved = book->generateOpf();
             const double save = secondsSince(start);
+            const double saveCpu = cpuSeconds() - cpu;
             if (!saved) {
                 std::fprintf(stderr, "book of %d pages was not saved\n", size);
                 return 1;
             }
             opening[size].push_back(open / size * 1000);
+            openingCpu[size].push_back(openCpu / size * 1000);
             saving[size].push_back(save / size * 1000);
-            std::printf("round %d, %5d pages: open %.2f s (%.3f ms/page), save %.2f s (%.3f ms/page)\n", round + 1,
-                        size, open, open / size * 1000, save, save / size * 1000);
+            savingCpu[size].push_back(saveCpu / size * 1000);
+            std::printf("round %d, %5d pages: open %.2f s (cpu %.2f s), save %.2f s (cpu %.2f s)\n", round + 1, size,
+                        open, openCpu, save, saveCpu);
             std::fflush(stdout);
         }
     }
-    std::printf("\nmedians over %d rounds (ms per page)\n", rounds);
+    std::printf("\nmedians over %d rounds, ms per page (ratio to %d pages)\n", rounds, sizes.front());
+    std::printf("%7s %17s %17s %17s %17s\n", "pages", "open wall", "open cpu", "save wall", "save cpu");
     const int first = sizes.front();
     for (int size : sizes) {
-        const double open = median(opening[size]);
-        const double save = median(saving[size]);
-        std::printf("%5d pages: open %.3f (%.2fx of %d), save %.3f (%.2fx of %d)\n", size, open,
-                    open / median(opening[first]), first, save, save / median(saving[first]), first);
+        std::printf("%7d", size);
+        for (auto* series : {&opening, &openingCpu, &saving, &savingCpu}) {
+            const double value = median((*series)[size]);
+            std::printf("   %7.3f (%.2fx)", value, value / median((*series)[first]));
+        }
+        std::printf("\n");
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "HostileXml.h"
+
 #include "TestFiles.h"
 
 #include "AppInfo.h"
@@ -292,12 +294,11 @@ private slots:
         QTest::newRow("not fixed layout")
             << package(QStringLiteral("<dc:title>Moon</dc:title><meta name=\"fixed-layout\" content=\"false\"/>"));
         QByteArray deep = package(metas("children", "Panelloom-1.0", "TZRA/1"));
-        deep.replace("<manifest/>", QByteArray("<manifest>") + QByteArray("<x>").repeated(100000));
+        deep.replace("<manifest/>", QByteArray("<manifest>") + HostileXml::openTags("x", 100000));
         QTest::newRow("nested without end") << deep;
         QByteArray laughs = package(metas("children", "Panelloom-1.0", "TZRA/1&b;"));
-        laughs.replace("<package", "<!DOCTYPE package [<!ENTITY a \"" + QByteArray(1000, 'a') + "\"><!ENTITY b \""
-                                       + QByteArray("&a;").repeated(1000) + "\">]><package");
-        laughs.replace("<dc:title>Moon", "<dc:title>Moon" + QByteArray("&b;").repeated(1000));
+        laughs.replace("<package", HostileXml::entityDoctype("package") + "<package");
+        laughs.replace("<dc:title>Moon", "<dc:title>Moon" + HostileXml::entityReferences(1000));
         QTest::newRow("entities without end") << laughs;
     }
     // Refused books are not written to either.

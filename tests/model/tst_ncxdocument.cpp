@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "HostileXml.h"
+
 #include "TestFiles.h"
 
 #include "DomCompare.h"
@@ -239,11 +241,10 @@ private slots:
             << QByteArray("<ncx><head/><navMap><navPoint><content src=\"a.html\"></navMap></ncx>");
         QTest::newRow("folder in its place") << QByteArray();
         QTest::newRow("nested without end")
-            << QByteArray("<ncx><head/><navMap>") + QByteArray("<navPoint>").repeated(100000);
+            << QByteArray("<ncx><head/><navMap>") + HostileXml::openTags("navPoint", 100000);
         QTest::newRow("entities without end")
-            << "<!DOCTYPE ncx [<!ENTITY a \"" + QByteArray(1000, 'a') + "\"><!ENTITY b \""
-                   + QByteArray("&a;").repeated(1000) + "\">]><ncx><head/><navMap><navPoint><navLabel><text>"
-                   + QByteArray("&b;").repeated(1000) + "</text></navLabel></navPoint></navMap></ncx>";
+            << HostileXml::entityDoctype("ncx") + "<ncx><head/><navMap><navPoint><navLabel><text>"
+                   + HostileXml::entityReferences(1000) + "</text></navLabel></navPoint></navMap></ncx>";
     }
     void unreadableNcxIsKept()
     {

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "HostileXml.h"
+
 #include "TestFiles.h"
 
 #include "DomCompare.h"
@@ -199,11 +201,10 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
         QTest::newRow("nested without end")
-            << QByteArray("<package><metadata>") + QByteArray("<a>").repeated(100000) << "nested deeper than 256";
+            << QByteArray("<package><metadata>") + HostileXml::openTags("a", 100000) << "nested deeper than 256";
         QTest::newRow("entities without end")
-            << "<!DOCTYPE package [<!ENTITY a \"" + QByteArray(1000, 'a') + "\"><!ENTITY b \""
-                   + QByteArray("&a;").repeated(1000) + "\">]><package><metadata><dc:title>"
-                   + QByteArray("&b;").repeated(1000) + "</dc:title></metadata></package>"
+            << HostileXml::entityDoctype("package") + "<package><metadata><dc:title>"
+                   + HostileXml::entityReferences(1000) + "</dc:title></metadata></package>"
             << "declares entities";
         QTest::newRow("larger than any package") << QByteArray() << "larger than";
     }

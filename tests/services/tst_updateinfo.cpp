@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "HostileXml.h"
+
 #include "LogCapture.h"
 #include "UpdateInfo.h"
 
@@ -123,12 +125,11 @@ private slots:
         QString laughs = description(QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>")
                                          .arg(windows(v14, QStringLiteral("<url>https://a/&b;</url>"))));
         laughs.replace(QStringLiteral("<updates>"),
-                       QStringLiteral("<!DOCTYPE updates [<!ENTITY a \"%1\"><!ENTITY b \"%2\">]><updates>")
-                           .arg(QString(1000, QLatin1Char('a')), QStringLiteral("&a;").repeated(1000)));
+                       QString::fromLatin1(HostileXml::entityDoctype("updates")) + QStringLiteral("<updates>"));
         QTest::newRow("entities") << laughs << 1 << 3 << 0 << QString() << QString() << QVariantMap();
         QTest::newRow("nested without end")
             << description(QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>%2")
-                               .arg(windows(v14, full), QStringLiteral("<u>").repeated(100000)))
+                               .arg(windows(v14, full), QString::fromLatin1(HostileXml::openTags("u", 100000))))
             << 1 << 3 << 0 << QString() << QString() << QVariantMap();
         QTest::newRow("not a description") << QStringLiteral("<html><body>Not found</body>") << 1 << 3 << 0
                                            << QString() << QString() << QVariantMap();
