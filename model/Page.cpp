@@ -51,12 +51,8 @@ bool Page::save()
 {
     m_createdStyleSheetFailed = false;
     const QString path = filePath();
-    // Only ever a file of the book, also when a folder of the book is a link
-    // that leads elsewhere.
-    const QString bookFolder = m_book ? m_book->bookFolder() : QString();
-    const bool outside = !bookFolder.isEmpty() && PackagePath::resolveInside(bookFolder, path).isEmpty();
-    if (outside || !QFileUtils::writeUtf8TemplateFile(path, escapeMagnifyAttributeQuotes(editedHtml()),
-                                                      QMap<QString, QString>())) {
+    if (!isInsideBook(path) || !QFileUtils::writeUtf8TemplateFile(path, escapeMagnifyAttributeQuotes(editedHtml()),
+                                                                   QMap<QString, QString>())) {
         log().error(QStringLiteral("Failed to save page %1").arg(path));
         emit emitConsoleMessage(tr("Failed to save page %1").arg(path));
         return false;
@@ -181,6 +177,13 @@ QString Page::resolveHref(const QString& href) const
     if (root.isEmpty())
         root = pageDir;
     return PackagePath::resolveInside(QFileInfo(root).absoluteFilePath(), QDir(pageDir).absoluteFilePath(href));
+}
+
+bool Page::isInsideBook(const QString& path) const
+{
+    // Also when a folder of the book is a link that leads elsewhere.
+    const QString bookFolder = m_book ? m_book->bookFolder() : QString();
+    return bookFolder.isEmpty() || !PackagePath::resolveInside(bookFolder, path).isEmpty();
 }
 
 void Page::addBookStyleSheetLinks(QWebElement document)
