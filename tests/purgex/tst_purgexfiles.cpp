@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "TestFiles.h"
+
 #include "FileSystem.h"
 #include "InputGuard.h"
 #include "PdbReader.h"
@@ -237,10 +239,7 @@ private slots:
     void writingReplacesLinksInsteadOfFollowingThem()
     {
         const QString target = path(QStringLiteral("linked-to"));
-        QFile t(target);
-        QVERIFY(t.open(QIODevice::WriteOnly));
-        t.write("kept");
-        t.close();
+        QVERIFY(TestFiles::writeFile(target, "kept"));
         const QString name = path(QStringLiteral("out.zip"));
         QVERIFY(QFile::link(target, name));
 
