@@ -34,6 +34,14 @@ function Properties() {
         return report;
     }
 
+    // Takes the editor's mark off, and the class attribute it leaves empty.
+    function unmark(element) {
+        $(element).removeClass(CustomClasses.currentProperty);
+        if (element.getAttribute("class") === "") {
+            element.removeAttribute("class");
+        }
+    }
+
     proto.init = function (bridge) {
         var self = this;
         console.debug("Initializing Properties");
@@ -74,7 +82,7 @@ function Properties() {
             return;
         }
         if (this.m_element !== null) {
-            $(this.m_element).removeClass(CustomClasses.currentProperty);
+            unmark(this.m_element);
         }
         this.m_element = element;
         $(element).addClass(CustomClasses.currentProperty);
@@ -85,10 +93,7 @@ function Properties() {
 
     proto.reset = function () {
         if (this.m_element !== null) {
-            $(this.m_element).removeClass(CustomClasses.currentProperty);
-            if (this.m_element.getAttribute("class") === "") {
-                this.m_element.removeAttribute("class");
-            }
+            unmark(this.m_element);
         }
         this.m_element = null;
         if (this.m_bridge !== null) {
