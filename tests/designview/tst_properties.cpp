@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "Artefacts.h"
+#include "MarkingTranslator.h"
 #include "PropertiesBridge.h"
 #include "PropertiesDock.h"
 #include "PropertiesItemDelegate.h"
@@ -305,6 +306,24 @@ private slots:
         static_cast<PluginWidget&>(dock).clear();
         QCOMPARE(tree->stylesItem()->childCount(), 0);
         QCOMPARE(tree->topLevelItemCount(), 2);
+    }
+
+    void theDockFollowsTheLanguage()
+    {
+        PropertiesDock dock;
+        MarkingTranslator translator(QStringList{"PropertiesDock", "PropertiesTree"});
+        translator.install();
+        const QStringList translated{dock.windowTitle(), dock.propertiesToolBar()->windowTitle(),
+                                     dock.newClassAction()->text(), dock.deleteAction()->toolTip(),
+                                     dock.tree()->headerItem()->text(0)};
+        dock.tree()->newStyleItem();
+        const QStringList newRow{dock.tree()->stylesItem()->child(0)->text(0),
+                                 dock.tree()->stylesItem()->child(0)->text(1)};
+        translator.remove();
+        QCOMPARE(translated, QStringList({"[Properties]", "[Properties Toolbar]", "[New Class]",
+                                          "[Deletes Current Item]", "[Property]"}));
+        QCOMPARE(newRow, QStringList({"[New Style]", "[Value]"}));
+        QCOMPARE(dock.windowTitle(), QStringLiteral("Properties"));
     }
 
     void theDockAndItsBridge()

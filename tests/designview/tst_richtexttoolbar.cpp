@@ -5,6 +5,7 @@
 #include "FontBooks.h"
 #include "FontSizeController.h"
 #include "KidsBookToolbar.h"
+#include "MarkingTranslator.h"
 #include "RichTextToolbar.h"
 #include "RichtextBridge.h"
 #include "ScriptedDialogs.h"
@@ -97,6 +98,29 @@ private slots:
         toolbar.show();
         toolbar.resize(toolbar.sizeHint());
         Artefacts::save(&toolbar, QStringLiteral("rich-text-toolbar"));
+    }
+
+    void textsFollowTheLanguage()
+    {
+        KidsBookToolbar toolbar;
+        MarkingTranslator translator(QStringList{"RichTextToolbar", "KidsBookToolbar", "FontSizeController"});
+        translator.install();
+        const QStringList translated{toolbar.windowTitle(), toolbar.boldAction()->toolTip(),
+                                     toolbar.fontColorAction()->toolTip(), toolbar.lineHeightBox()->toolTip(),
+                                     toolbar.fontSizeController()->sizeBox()->toolTip(),
+                                     toolbar.fontSizeController()->increaseAction()->toolTip(),
+                                     toolbar.addTextButton()->text(), toolbar.addPopupButton()->toolTip(),
+                                     toolbar.justifyAction()->toolTip()};
+        const QKeySequence shortcut = toolbar.addTextButton()->shortcut();
+        translator.remove();
+        QCOMPARE(translated, QStringList({"[Text]", "[Bold]", "[Text Color]", "[Line Height]", "[Font Size]",
+                                          "[Increase Font Size]", "[Add Text]", "[Add pop-up to page]",
+                                          "[Align justify]"}));
+        // The action texts are fixed; a translated button keeps its shortcut.
+        QCOMPARE(toolbar.boldAction()->text(), QStringLiteral("Bold"));
+        QCOMPARE(shortcut, QKeySequence(Qt::CTRL + Qt::Key_T));
+        QCOMPARE(toolbar.windowTitle(), QStringLiteral("Text"));
+        QCOMPARE(toolbar.addPopupButton()->shortcut(), QKeySequence(Qt::CTRL + Qt::Key_U));
     }
 
     void actionCodes_data()
