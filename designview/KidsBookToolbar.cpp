@@ -85,13 +85,7 @@ void KidsBookToolbar::layOut()
     addSeparator();
     addWidget(m_addText);
     addSeparator();
-    placeWidget(m_fontFamily);
-    m_fontSize->addToToolBar(this);
-    addSeparator();
-    addAction(m_bold);
-    addAction(m_italic);
-    addAction(m_underline);
-    addAction(m_fontColor);
+    placeCharacterControls();
     addSeparator();
     placeWidget(m_lineHeightLabel);
     placeWidget(m_lineHeight);

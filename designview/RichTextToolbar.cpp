@@ -66,13 +66,7 @@ RichTextToolbar::RichTextToolbar(QWidget* parent)
     createWidgets();
 
     addSeparator();
-    placeWidget(m_fontFamily);
-    m_fontSize->addToToolBar(this);
-    addSeparator();
-    addAction(m_bold);
-    addAction(m_italic);
-    addAction(m_underline);
-    addAction(m_fontColor);
+    placeCharacterControls();
     addAction(m_insertImage);
     addSeparator();
     placeWidget(m_lineHeight);
@@ -114,6 +108,17 @@ void RichTextToolbar::placeWidget(QWidget* widget)
         action = addWidget(widget);
     // A widget hidden until now (the icon labels) would hide its action.
     action->setVisible(true);
+}
+
+void RichTextToolbar::placeCharacterControls()
+{
+    placeWidget(m_fontFamily);
+    m_fontSize->addToToolBar(this);
+    addSeparator();
+    addAction(m_bold);
+    addAction(m_italic);
+    addAction(m_underline);
+    addAction(m_fontColor);
 }
 
 void RichTextToolbar::createActionMapping()

@@ -80,6 +80,8 @@ protected:
     // Puts a control on the toolbar; a control placed before and taken off
     // by clear() comes back as the same widget.
     void placeWidget(QWidget* widget);
+    // Family, size, a separator, bold, italic, underline and colour.
+    void placeCharacterControls();
     void changeEvent(QEvent* event) override;
 
     QComboBox* m_fontFamily = nullptr;
