@@ -10,6 +10,8 @@
 
 int main(int argc, char* argv[])
 {
+    // A fixed hash order: the same book saves to the same bytes.
+    qSetGlobalQHashSeed(0);
     // Before anything reads settings.
     QCoreApplication::setOrganizationName(QStringLiteral("Corvex"));
     QCoreApplication::setApplicationName(QStringLiteral("TZRA"));

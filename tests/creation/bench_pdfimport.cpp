@@ -37,6 +37,7 @@ double median(std::vector<double> values)
 
 int main(int argc, char* argv[])
 {
+    qSetGlobalQHashSeed(0);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

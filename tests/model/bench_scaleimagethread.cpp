@@ -107,6 +107,7 @@ double runQueue(const QStringList& sources, const QString& outDir, BookType type
 
 int main(int argc, char* argv[])
 {
+    qSetGlobalQHashSeed(0);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int pages = argc > 1 ? std::max(1, atoi(argv[1])) : 40;
