@@ -5,6 +5,7 @@
 #include "PdbReader.h"
 #include "StripOptions.h"
 #include "WinFile.h"
+#include "ZipEntryCheck.h"
 
 #include <ctime>
 #include <sys/stat.h>
@@ -128,6 +129,15 @@ String writeSourceArchive(const String& baseName, const String& folder, StripOpt
         return String();
     }
     const uint32_t headerLength = be32(record + 4);
+    // An archive whose entries claim sizes or checksums their data does not
+    // have would hand the lie on to whoever unpacks it.
+    uint64_t recordOffset = 0;
+    uint64_t recordSize = 0;
+    if (!reader.locate(sourceIndex, recordOffset, recordSize) ||
+        !ZipEntryCheck::isHonest(reader.handle(), recordOffset + headerLength, recordSize - headerLength)) {
+        options.result = StripZipFailed;
+        return String();
+    }
     String name(baseName);
     name.append(String::fromNative(be32(record + 8) == EpubKind ? ".epub" : ".zip"));
     const String path = childPath(folder, name);

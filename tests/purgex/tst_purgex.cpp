@@ -129,6 +129,8 @@ const QVector<MalformedCase>& malformedCases()
          noSource, false},
         {"creator version too old", [] { return modified([](W& w) { w.exth = W::creatorEntries(201, 1, 0, 9); }); },
          36, noSource, false},
+        {"creator version 1.1, the oldest accepted",
+         [] { return modified([](W& w) { w.exth = W::creatorEntries(201, 1, 1, 0); }); }, 0, ok, true},
         {"creator value shorter than a word", [] { return modified([](W& w) { w.exth[0].data = {201}; }); }, 36,
          noSource, false},
         {"format version 3", [] { return modified([](W& w) { w.version = 3; }); }, 36, noSource, false},
@@ -523,25 +525,32 @@ private slots:
     void archiveFailures_data()
     {
         QTest::addColumn<bool>("media");
-        QTest::addColumn<bool>("zipPayload");
+        QTest::addColumn<QString>("payload");
         QTest::addColumn<QString>("blocked");
         QTest::addColumn<int>("code");
-        QTest::newRow("archive cannot be created") << false << true << "a.zip" << 26;
-        QTest::newRow("media file cannot be created") << true << true << "1.mp4" << 26;
-        QTest::newRow("payload is no archive to add media to") << true << false << "" << 35;
+        QTest::newRow("archive cannot be created") << false << "zip" << "a.zip" << 26;
+        QTest::newRow("media file cannot be created") << true << "zip" << "1.mp4" << 26;
+        QTest::newRow("payload is no archive to add media to") << true << "none" << "" << 35;
+        QTest::newRow("payload is no archive") << false << "none" << "" << 35;
+        QTest::newRow("entry that lies about its size") << false << "lying" << "" << 35;
+        QTest::newRow("entry that lies, with media") << true << "lying" << "" << 35;
     }
     void archiveFailures()
     {
         QFETCH(bool, media);
-        QFETCH(bool, zipPayload);
+        QFETCH(QString, payload);
         QFETCH(QString, blocked);
         QFETCH(int, code);
         using W = CompiledBookWriter;
-        const std::vector<uint8_t> payload = zipPayload ? ::BookFixtures::sourceArchive() : bytes("no zip here");
+        std::vector<uint8_t> source = ::BookFixtures::sourceArchive();
+        if (payload == QLatin1String("none"))
+            source = bytes("no zip here");
+        else if (payload == QLatin1String("lying"))
+            QVERIFY(ZipFiles::declareSize(source, 1u << 30));
         CompiledBookWriter w = withRecords({{bytes("text"), W::Text},
                                             {media ? W::mediaRecord(true, 41, bytes("movie")) : bytes("image"),
                                              W::Resource},
-                                            {W::sourceRecord(W::ZipKind, payload), W::Source}});
+                                            {W::sourceRecord(W::ZipKind, source), W::Source}});
         const QString bookPath = writeBook(w);
         const QByteArray before = readFile(bookPath);
         const QString out = m_work + QStringLiteral("/out");
