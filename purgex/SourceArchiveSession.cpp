@@ -8,6 +8,8 @@
 #include "ZipEntryCheck.h"
 
 #include <ctime>
+#include <future>
+#include <system_error>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -130,13 +132,21 @@ String writeSourceArchive(const String& baseName, const String& folder, StripOpt
     }
     const uint32_t headerLength = be32(record + 4);
     // An archive whose entries claim sizes or checksums their data does not
-    // have would hand the lie on to whoever unpacks it.
+    // have would hand the lie on to whoever unpacks it. Checked while the
+    // payload is copied: reading it once more costs about what the copy does.
     uint64_t recordOffset = 0;
     uint64_t recordSize = 0;
-    if (!reader.locate(sourceIndex, recordOffset, recordSize) ||
-        !ZipEntryCheck::isHonest(reader.handle(), recordOffset + headerLength, recordSize - headerLength)) {
-        options.result = StripZipFailed;
+    if (!reader.locate(sourceIndex, recordOffset, recordSize)) {
+        options.result = StripRecordUnreadable;
         return String();
+    }
+    const auto check = [handle = reader.handle(), from = recordOffset + headerLength,
+                        length = recordSize - headerLength] { return ZipEntryCheck::isHonest(handle, from, length); };
+    std::future<bool> honest;
+    try {
+        honest = std::async(std::launch::async, check);
+    } catch (const std::system_error&) {
+        honest = std::async(std::launch::deferred, check);
     }
     String name(baseName);
     name.append(String::fromNative(be32(record + 8) == EpubKind ? ".epub" : ".zip"));
@@ -150,5 +160,9 @@ String writeSourceArchive(const String& baseName, const String& folder, StripOpt
     if (reader.copyRecordTo(sourceIndex, headerLength, file) != uint64_t(size) - headerLength)
         options.result = StripShortWrite;
     file.close();
+    if (!honest.get()) {
+        options.result = StripZipFailed;
+        deletePath(path); // it must not pass for the book's source
+    }
     return path;
 }

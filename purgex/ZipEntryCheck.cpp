@@ -1,9 +1,12 @@
 #include "ZipEntryCheck.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -33,6 +36,7 @@ constexpr uint32_t Wide32 = 0xFFFFFFFF;
 constexpr uint16_t Wide16 = 0xFFFF;
 
 constexpr size_t Chunk = 1u << 20;
+constexpr unsigned MaxThreads = 4;
 
 // Zip numbers are little-endian.
 uint16_t le16(const uint8_t* p)
@@ -118,7 +122,7 @@ bool ZipEntryCheck::isHonest(int fd, uint64_t offset, uint64_t length)
     }
 }
 
-bool ZipEntryCheck::read(uint64_t at, void* into, uint64_t count)
+bool ZipEntryCheck::read(uint64_t at, void* into, uint64_t count) const
 {
     if (at > m_length || count > m_length - at)
         return false;
@@ -143,14 +147,42 @@ bool ZipEntryCheck::run()
     if (!readDirectory(directoryOffset, directorySize, count) ||
         !readEntries(directoryOffset, directorySize, count))
         return false;
-    m_in.resize(Chunk);
-    m_out.resize(Chunk / 4);
     // Entry data lies before the central directory.
-    for (const Entry& entry : m_entries) {
-        if (!checkEntry(entry, directoryOffset))
-            return false;
+    return checkEntries(directoryOffset);
+}
+
+// The entries are shared out to a few threads as they become free: reading
+// and summing the data is most of the work.
+bool ZipEntryCheck::checkEntries(uint64_t dataLimit)
+{
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    const auto work = [this, dataLimit, &next, &failed] {
+        try {
+            Buffers buffers;
+            buffers.in.resize(Chunk);
+            buffers.out.resize(Chunk / 4);
+            for (size_t i = next++; i < m_entries.size() && !failed; i = next++) {
+                if (!checkEntry(m_entries[i], dataLimit, buffers))
+                    failed = true;
+            }
+        } catch (const std::bad_alloc&) {
+            failed = true;
+        }
+    };
+    const size_t wanted = std::min<size_t>(m_entries.size(), std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads));
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < wanted; ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // fewer threads do the same work
+        }
     }
-    return true;
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+    return !failed;
 }
 
 // The end record closes the archive, after at most a comment; with zip64, its
@@ -250,7 +282,7 @@ bool ZipEntryCheck::readEntries(uint64_t directoryOffset, uint64_t directorySize
     return at == directorySize;
 }
 
-bool ZipEntryCheck::checkEntry(const Entry& entry, uint64_t dataLimit)
+bool ZipEntryCheck::checkEntry(const Entry& entry, uint64_t dataLimit, Buffers& buffers) const
 {
     if ((entry.flags & (FlagEncrypted | FlagStrongEncryption)) != 0)
         return false;
@@ -289,23 +321,24 @@ bool ZipEntryCheck::checkEntry(const Entry& entry, uint64_t dataLimit)
         return false;
     }
 
-    const bool held = entry.method == Stored ? checkStored(dataStart, entry) : checkDeflated(dataStart, entry);
+    const bool held =
+        entry.method == Stored ? checkStored(dataStart, entry, buffers) : checkDeflated(dataStart, entry, buffers);
     if (!held)
         return false;
     return (entry.flags & FlagDescriptor) == 0 ||
            checkDescriptor(dataStart + entry.compressedSize, entry, wide, dataLimit);
 }
 
-bool ZipEntryCheck::checkStored(uint64_t at, const Entry& entry)
+bool ZipEntryCheck::checkStored(uint64_t at, const Entry& entry, Buffers& buffers) const
 {
     if (entry.compressedSize != entry.size)
         return false;
     uLong crc = crc32_z(0, nullptr, 0);
     for (uint64_t left = entry.size; left > 0;) {
-        const size_t step = size_t(std::min<uint64_t>(left, m_in.size()));
-        if (!read(at, m_in.data(), step))
+        const size_t step = size_t(std::min<uint64_t>(left, buffers.in.size()));
+        if (!read(at, buffers.in.data(), step))
             return false;
-        crc = crc32_z(crc, m_in.data(), step);
+        crc = crc32_z(crc, buffers.in.data(), step);
         at += step;
         left -= step;
     }
@@ -314,7 +347,7 @@ bool ZipEntryCheck::checkStored(uint64_t at, const Entry& entry)
 
 // The deflate stream must end exactly at the declared compressed size and give
 // exactly the declared size; inflating stops as soon as it gives more.
-bool ZipEntryCheck::checkDeflated(uint64_t at, const Entry& entry)
+bool ZipEntryCheck::checkDeflated(uint64_t at, const Entry& entry, Buffers& buffers) const
 {
     z_stream stream;
     std::memset(&stream, 0, sizeof stream);
@@ -331,22 +364,22 @@ bool ZipEntryCheck::checkDeflated(uint64_t at, const Entry& entry)
                 ok = false; // the stream runs on past its declared size
                 break;
             }
-            const size_t step = size_t(std::min<uint64_t>(left, m_in.size()));
-            if (!read(at, m_in.data(), step)) {
+            const size_t step = size_t(std::min<uint64_t>(left, buffers.in.size()));
+            if (!read(at, buffers.in.data(), step)) {
                 ok = false;
                 break;
             }
             at += step;
             left -= step;
-            stream.next_in = m_in.data();
+            stream.next_in = buffers.in.data();
             stream.avail_in = uInt(step);
         }
-        stream.next_out = m_out.data();
-        stream.avail_out = uInt(m_out.size());
+        stream.next_out = buffers.out.data();
+        stream.avail_out = uInt(buffers.out.size());
         rc = inflate(&stream, Z_NO_FLUSH);
-        const size_t n = m_out.size() - stream.avail_out;
+        const size_t n = buffers.out.size() - stream.avail_out;
         produced += n;
-        crc = crc32_z(crc, m_out.data(), n);
+        crc = crc32_z(crc, buffers.out.data(), n);
         if (produced > entry.size || (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) ||
             (rc == Z_BUF_ERROR && stream.avail_in != 0)) {
             ok = false;
@@ -359,7 +392,7 @@ bool ZipEntryCheck::checkDeflated(uint64_t at, const Entry& entry)
 
 // The descriptor may start with its signature or not; a CRC that happens to
 // look like the signature is read both ways.
-bool ZipEntryCheck::checkDescriptor(uint64_t at, const Entry& entry, bool wide, uint64_t dataLimit)
+bool ZipEntryCheck::checkDescriptor(uint64_t at, const Entry& entry, bool wide, uint64_t dataLimit) const
 {
     uint8_t descriptor[24];
     const uint64_t fields = wide ? 20 : 12;
