@@ -8,6 +8,8 @@
 #include "RegionPanelDetector.h"
 #include "ScaleImageThread.h"
 
+#include "../model/ScalingWait.h"
+
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QSemaphore>
@@ -147,7 +149,7 @@ private slots:
     void cleanup()
     {
         RegionPanelDetector::install();
-        QVERIFY(QTest::qWaitFor([] { return !Pellix::ScaleImageThread::isBusy(); }, 60000));
+        QVERIFY(waitForScalingIdle());
         QCoreApplication::processEvents();
     }
 

@@ -25,4 +25,9 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 // Writes an executable shell script with the body; its path, or "" on failure.
 QString writeScript(const QString& path, const QString& body);
 
+// Waits, with events processed, until the file holds at least size bytes;
+// woken by the file system's notices about the file and its folder, which
+// must exist. False when timeoutMs passed first.
+bool waitForSize(const QString& path, qint64 size, int timeoutMs = 30000);
+
 } // namespace TestFiles
