@@ -55,6 +55,14 @@ QString writeScript(const QString& path, const QString& body)
     return file.fileName();
 }
 
+bool waitInFolder(const QString& folder, const std::function<bool()>& done, int timeoutMs)
+{
+    QFileSystemWatcher watcher({folder});
+    SignalWait wait;
+    wait.on(&watcher, &QFileSystemWatcher::directoryChanged);
+    return wait.until(done, timeoutMs);
+}
+
 bool waitForSize(const QString& path, qint64 size, int timeoutMs)
 {
     QFileSystemWatcher watcher({QFileInfo(path).absolutePath()});
