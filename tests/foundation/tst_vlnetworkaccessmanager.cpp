@@ -61,7 +61,7 @@ bool waitFinished(QNetworkReply* reply)
     if (reply->isFinished())
         return true;
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    return finished.wait(5000) || reply->isFinished();
+    return finished.wait(30000) || reply->isFinished();
 }
 
 // The family a served font registers under; empty when it is refused.

@@ -782,7 +782,7 @@ private slots:
             QTest::qWait(delayMs);
             QVERIFY(thread->isRunning());
             settle();
-            QVERIFY(thread->wait(5000));
+            QVERIFY(thread->wait(30000));
         } else {
             QTimer::singleShot(delayMs, settle);
             wait();

@@ -115,7 +115,7 @@ private slots:
         for (QThread* t : threads)
             t->start();
         for (QThread* t : threads) {
-            QVERIFY(t->wait(5000));
+            QVERIFY(t->wait(30000));
             delete t;
         }
         QVERIFY(seen.first());

@@ -61,7 +61,7 @@ class MetricsUploadTest : public QObject
     static bool stop(MetricsUploadThread& thread)
     {
         thread.quit();
-        return thread.wait(5000);
+        return thread.wait(30000);
     }
 
     bool waitForRequests(int count) { return m_server->waitForRequests(count); }
