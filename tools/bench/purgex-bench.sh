@@ -8,6 +8,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
+. "$here/median.sh"
 build=${1:-$top/build}
 megabytes=${2:-200}
 runs=${3:-7}
@@ -25,10 +26,6 @@ ms() {
     "$@" > /dev/null
     end=$(now)
     echo $(( (end - start) / 1000000 ))
-}
-
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 for variant in pictures media; do

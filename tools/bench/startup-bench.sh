@@ -11,6 +11,7 @@
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
+. "$here/median.sh"
 build=${1:-$top/build}
 runs=${2:-15}
 bin="$build/bin"
@@ -55,10 +56,6 @@ time_start() {
         XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime" \
         TMPDIR="$home" "$bin/startupprobe" 60 "$bin/$1"
     rm -rf "$home"
-}
-
-median() {
-    sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 # Shared objects loaded once the window is up.
