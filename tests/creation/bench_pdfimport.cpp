@@ -7,6 +7,7 @@
 //   bench_pdfimport [pages] [runs] [width-inch] [height-inch]
 //   (defaults: 50 pages, 5 runs each, 6 x 8 inch pages)
 
+#include "BenchTiming.h"
 #include "ExternalProgram.h"
 #include "ImportFixtures.h"
 #include "MangaBook.h"
@@ -25,19 +26,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using BenchTiming::Clock;
+using BenchTiming::median;
+using BenchTiming::secondsSince;
 
 // The pages of a new manga book made from the images, once every image is
 // scaled for its page; -1 when something failed.

@@ -7,6 +7,7 @@
 //
 //   bench_scaleimagethread [pages] [rounds]     (default 40 pages, 5 rounds)
 
+#include "BenchTiming.h"
 #include "BookFixtures.h"
 #include "ImageElement.h"
 #include "ImageUtils.h"
@@ -28,12 +29,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using BenchTiming::Clock;
+using BenchTiming::secondsSince;
 
 // A scanned-looking page: gradient, framed panels with shapes and hatching,
 // and grain, so that the JPEG is as large as a real scan of that size.
