@@ -159,10 +159,12 @@ String writeSourceArchive(const String& baseName, const String& folder, StripOpt
     // Streamed: the payload may be most of the book.
     if (reader.copyRecordTo(sourceIndex, headerLength, file) != uint64_t(size) - headerLength)
         options.result = StripShortWrite;
-    file.close();
     if (!honest.get()) {
+        // It must not pass for the book's source: the name keeps what it held.
+        file.discard();
         options.result = StripZipFailed;
-        deletePath(path); // it must not pass for the book's source
+        return String();
     }
+    file.close();
     return path;
 }

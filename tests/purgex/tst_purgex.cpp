@@ -528,12 +528,15 @@ private slots:
         QTest::addColumn<QString>("payload");
         QTest::addColumn<QString>("blocked");
         QTest::addColumn<int>("code");
-        QTest::newRow("archive cannot be created") << false << "zip" << "a.zip" << 26;
-        QTest::newRow("media file cannot be created") << true << "zip" << "1.mp4" << 26;
-        QTest::newRow("payload is no archive to add media to") << true << "none" << "" << 35;
-        QTest::newRow("payload is no archive") << false << "none" << "" << 35;
-        QTest::newRow("entry that lies about its size") << false << "lying" << "" << 35;
-        QTest::newRow("entry that lies, with media") << true << "lying" << "" << 35;
+        QTest::addColumn<QByteArray>("earlier"); // an archive of that name from before
+        QTest::newRow("archive cannot be created") << false << "zip" << "a.zip" << 26 << QByteArray();
+        QTest::newRow("media file cannot be created") << true << "zip" << "1.mp4" << 26 << QByteArray();
+        QTest::newRow("payload is no archive to add media to") << true << "none" << "" << 35 << QByteArray();
+        QTest::newRow("payload is no archive") << false << "none" << "" << 35 << QByteArray();
+        QTest::newRow("entry that lies about its size") << false << "lying" << "" << 35 << QByteArray();
+        QTest::newRow("entry that lies, with media") << true << "lying" << "" << 35 << QByteArray();
+        QTest::newRow("entry that lies, earlier archive kept") << false << "lying" << "" << 35
+                                                              << QByteArray("earlier archive");
     }
     void archiveFailures()
     {
@@ -541,6 +544,7 @@ private slots:
         QFETCH(QString, payload);
         QFETCH(QString, blocked);
         QFETCH(int, code);
+        QFETCH(QByteArray, earlier);
         using W = CompiledBookWriter;
         std::vector<uint8_t> source = ::BookFixtures::sourceArchive();
         if (payload == QLatin1String("none"))
@@ -556,6 +560,10 @@ private slots:
         const QString out = m_work + QStringLiteral("/out");
         if (!blocked.isEmpty())
             QVERIFY(QDir().mkpath(out + QLatin1Char('/') + blocked));
+        if (!earlier.isEmpty()) {
+            QVERIFY(QDir().mkpath(out));
+            QVERIFY(writeFile(out + QStringLiteral("/a.zip"), earlier));
+        }
         const Run r = purgex({bookPath, "-outdir=" + out});
         QVERIFY(sane(r));
         QCOMPARE(r.exitCode, code);
@@ -564,7 +572,10 @@ private slots:
         QCOMPARE(readFile(bookPath), before);
         QVERIFY(!QFileInfo::exists(out + QStringLiteral("/a.pebo")));
         // No archive that could pass for the book's source.
-        QVERIFY(!QFileInfo(out + QStringLiteral("/a.zip")).isFile());
+        if (earlier.isEmpty())
+            QVERIFY(!QFileInfo(out + QStringLiteral("/a.zip")).isFile());
+        else
+            QCOMPARE(readFile(out + QStringLiteral("/a.zip")), earlier);
         if (!blocked.isEmpty())
             QVERIFY(QFileInfo(out + QLatin1Char('/') + blocked).isDir());
     }
@@ -657,6 +668,8 @@ private slots:
         QDir().mkpath(out);
         QStringList args{bookPath};
         QString cwd;
+        QString other;
+        QByteArray otherContent;
         if (setup == QLatin1String("empty")) {
             args << "-outdir=";
         } else if (setup == QLatin1String("dot")) {
@@ -673,15 +686,17 @@ private slots:
             QCOMPARE(::link(bookPath.toLocal8Bit().constData(), (out + QStringLiteral("/a.pebo")).toLocal8Bit().constData()), 0);
             args << "-outdir=" + out;
         } else {
-            writeBook(book(), QStringLiteral("in/sub/a.pebo"));
+            other = writeBook(book(), QStringLiteral("in/sub/a.pebo"));
+            // Written a moment later: its header may hold another time.
+            otherContent = readFile(other);
             args = QStringList{in, "-outdir=" + in + QStringLiteral("/sub")};
         }
         const Run r = purgex(args, cwd);
         QVERIFY(sane(r));
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(readFile(bookPath), content);
-        if (setup == QLatin1String("other"))
-            QCOMPARE(readFile(in + QStringLiteral("/sub/a.pebo")), content);
+        if (!other.isEmpty())
+            QCOMPARE(readFile(other), otherContent);
         QCOMPARE(entries(in).contains(QStringLiteral("a.zip")), false);
     }
 };
