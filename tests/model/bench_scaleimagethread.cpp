@@ -30,6 +30,7 @@
 namespace {
 
 using BenchTiming::Clock;
+using BenchTiming::median;
 using BenchTiming::secondsSince;
 
 // A scanned-looking page: gradient, framed panels with shapes and hatching,
@@ -138,13 +139,6 @@ Times runPlain(const QStringList& sources, const QString& outDir, const QSize& s
             scaled.save(QStringLiteral("%1/plain-%2.jpg").arg(outDir).arg(i), "JPEG");
         }
     });
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace
