@@ -13,6 +13,7 @@
 #include "PagePairing.h"
 #include "QFileUtils.h"
 #include "SharedConstants.h"
+#include "ScalingWait.h"
 #include "TestBooks.h"
 
 #include <QDomDocument>
@@ -142,18 +143,6 @@ class MangaBookTest : public QObject
         if (!image.save(path))
             return QString();
         return path;
-    }
-
-    static bool waitForImages(Pellix::FixedLayoutBook* book)
-    {
-        const auto done = [book] {
-            for (int i = 0; i < book->pageCount(); ++i) {
-                if (!book->page(i)->isImageProcessingDone())
-                    return false;
-            }
-            return book->isImageProcessingIdle();
-        };
-        return QTest::qWaitFor(done, 30000);
     }
 
     Page* addImagePage(Pellix::FixedLayoutBook* book, int index, const QString& imagePath)
