@@ -1,7 +1,7 @@
 #include "BookMetadataDialog.h"
 
-#include "CoverChoice.h"
 #include "MetaDataPage.h"
+#include "MetadataTabs.h"
 #include "PanelSelectionPage.h"
 #include "SharedConstants.h"
 #include "UserDialogs.h"
@@ -96,21 +96,15 @@ void BookMetadataDialog::setEditingExistingBook()
 
 void BookMetadataDialog::accept()
 {
-    if (!m_panelPage->isComplete()) {
-        m_ui->tabWidget->setCurrentWidget(m_panelPage);
+    if (MetadataTabs::showFirstIncomplete(m_ui->tabWidget, {m_panelPage, m_metadataPage}))
         return;
-    }
-    if (!m_metadataPage->isComplete()) {
-        m_ui->tabWidget->setCurrentWidget(m_metadataPage);
-        return;
-    }
     m_metadata.setLanguage(m_panelPage->language());
     m_metadata.setResolutionWidth(m_panelPage->originalWidth());
     m_metadata.setResolutionHeight(m_panelPage->originalHeight());
     m_metadata.setCreator(m_metadataPage->author());
     m_metadata.setTitle(m_metadataPage->title());
     m_metadata.setPublisher(m_metadataPage->publisher());
-    CoverChoice::apply(m_metadata, m_metadataPage->coverImage());
+    MetadataTabs::applyCover(m_metadata, m_metadataPage->coverImage());
     m_metadata.setBorderWidth(m_metadataPage->borderWidth());
     m_metadata.setBorderColor(m_metadataPage->borderColor());
     m_metadata.setOrientationLock(OrientationLock(m_panelPage->orientation()));

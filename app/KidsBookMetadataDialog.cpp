@@ -1,9 +1,9 @@
 #include "KidsBookMetadataDialog.h"
 
 #include "ChooseCoverPage.h"
-#include "CoverChoice.h"
 #include "KidsBookDetailsPage.h"
 #include "KidsBookOrientationPage.h"
+#include "MetadataTabs.h"
 #include "ui_KidsBookMetadataDialog.h"
 
 #include <QDir>
@@ -46,7 +46,12 @@ void KidsBookMetadataDialog::setMetadata(const BookMetadata& metadata)
     m_detailsPage->setFolder(metadata.folder());
     m_detailsPage->setLanguage(metadata.language());
 
-    m_orientationPage->setOrientation(int(metadata.orientationLock()), int(metadata.layoutType()));
+    // A book without a stored layout is laid out as single pages; shown as
+    // "no layout", the page would stay incomplete and, locked in edit mode,
+    // keep OK disabled for good.
+    const LayoutType layout =
+        metadata.layoutType() == LayoutType::None ? LayoutType::SinglePage : metadata.layoutType();
+    m_orientationPage->setOrientation(int(metadata.orientationLock()), int(layout));
     m_orientationPage->setFirstPageSide(int(metadata.startSide()));
 
     const QString cover = metadata.coverImage().path();
@@ -71,19 +76,13 @@ void KidsBookMetadataDialog::setEditingExistingBook()
 
 void KidsBookMetadataDialog::accept()
 {
-    if (!m_detailsPage->isComplete()) {
-        m_ui->tabWidget->setCurrentWidget(m_detailsPage);
+    if (MetadataTabs::showFirstIncomplete(m_ui->tabWidget, {m_detailsPage, m_coverPage}))
         return;
-    }
-    if (!m_coverPage->isComplete()) {
-        m_ui->tabWidget->setCurrentWidget(m_coverPage);
-        return;
-    }
     m_metadata.setCreator(m_detailsPage->author());
     m_metadata.setTitle(m_detailsPage->title());
     m_metadata.setPublisher(m_detailsPage->publisher());
     m_metadata.setLanguage(m_detailsPage->language());
-    CoverChoice::apply(m_metadata, m_coverPage->coverImagePath());
+    MetadataTabs::applyCover(m_metadata, m_coverPage->coverImagePath());
     QDialog::accept();
 }
 

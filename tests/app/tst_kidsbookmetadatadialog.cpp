@@ -211,7 +211,8 @@ private slots:
         QTest::newRow("no cover") << "no cover" << true << 2;
         QTest::newRow("unreadable cover") << "bad cover" << true << 2;
         QTest::newRow("no title and no cover") << "title+no cover" << false << 0;
-        QTest::newRow("landscape without a layout") << "layout" << false << -1;
+        // Shown as single pages, as the book is laid out.
+        QTest::newRow("landscape without a layout") << "layout" << true << -1;
     }
     void incompletePage()
     {
@@ -247,6 +248,7 @@ private slots:
         if (tab < 0) {
             QCOMPARE(finished.count(), 1);
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(dialog.metadata().layoutType(), stored.layoutType());
         } else {
             QCOMPARE(finished.count(), 0);
             QCOMPARE(tabsOf(&dialog)->currentIndex(), tab);

@@ -1,11 +1,25 @@
-#include "CoverChoice.h"
+#include "MetadataTabs.h"
 
 #include "BookMetadata.h"
 #include "SharedConstants.h"
 
-namespace CoverChoice {
+#include <QTabWidget>
+#include <QWizardPage>
 
-void apply(BookMetadata& metadata, const QString& shownPath)
+namespace MetadataTabs {
+
+bool showFirstIncomplete(QTabWidget* tabs, std::initializer_list<QWizardPage*> pages)
+{
+    for (QWizardPage* page : pages) {
+        if (!page->isComplete()) {
+            tabs->setCurrentWidget(page);
+            return true;
+        }
+    }
+    return false;
+}
+
+void applyCover(BookMetadata& metadata, const QString& shownPath)
 {
     if (shownPath.isEmpty())
         return;
@@ -18,4 +32,4 @@ void apply(BookMetadata& metadata, const QString& shownPath)
     metadata.setCoverImage(CoverImage(id, shownPath));
 }
 
-} // namespace CoverChoice
+} // namespace MetadataTabs
