@@ -9,14 +9,13 @@
 #include "BenchPages.h"
 #include "BenchTiming.h"
 #include "BookFactory.h"
-#include "BookWaits.h"
+#include "ScalingWait.h"
 #include "BookFixtures.h"
 #include "ComicWizardDriver.h"
 #include "FixedLayoutBook.h"
 #include "ImageElement.h"
 #include "Page.h"
 #include "ScaleImageThread.h"
-#include "ScalingEvents.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -30,17 +29,6 @@ namespace {
 using BenchTiming::Clock;
 using BenchTiming::median;
 using BenchTiming::secondsSince;
-
-// Waits, woken by the scaling worker, until idle() holds.
-template<typename Idle>
-void waitUntil(Idle idle)
-{
-    QEventLoop loop;
-    QObject::connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &loop, &QEventLoop::quit,
-                     Qt::QueuedConnection);
-    while (!idle())
-        loop.exec();
-}
 
 struct BookRun
 {
@@ -122,7 +110,7 @@ double queueAlone(const QStringList& pages, const QString& folder, const BookMet
         }
         return true;
     };
-    waitUntil(settled);
+    waitForScaling(settled, 1800000);
     const double seconds = secondsSince(start);
     *failed = 0;
     for (const auto& element : elements)

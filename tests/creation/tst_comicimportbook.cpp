@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "BookFactory.h"
-#include "BookWaits.h"
+#include "../model/ScalingWait.h"
 #include "BookMetadata.h"
 #include "ComicBook.h"
 #include "ComicImportDriver.h"

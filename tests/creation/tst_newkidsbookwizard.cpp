@@ -2,7 +2,7 @@
 
 #include "Artefacts.h"
 #include "BookFactory.h"
-#include "BookWaits.h"
+#include "../model/ScalingWait.h"
 #include "ChooseCoverPage.h"
 #include "FixedLayoutBook.h"
 #include "ImportFixtures.h"
