@@ -283,6 +283,8 @@ void ComicPage::detectRegions()
 void ComicPage::prepareDesignView(QWebElement document)
 {
     log().info(QStringLiteral("Modifying HTML for design view"));
+    // Only the editor's scripts run beside its bridges.
+    removePageScripts(document);
     addHeadScript(document, ScriptRequires::resolveScripts(editorScript, QStringList()), QString());
     addBookStyleSheetLinks(document);
     readCreatedStyleSheet(document);
