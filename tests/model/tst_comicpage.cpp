@@ -682,6 +682,45 @@ private slots:
         QCOMPARE(style.attribute(QStringLiteral("href")), QUrl::fromLocalFile(m_html).toString());
     }
 
+    void editingStyleKeepsTheCss_data()
+    {
+        QTest::addColumn<QString>("css");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("rules");
+        QTest::newRow("lines") << QStringLiteral("div.fs {\nwidth: 600px;\n}\n#reg-1 {\ntop: 5%;\n}\n")
+                               << QStringLiteral("div.fs {\nwidth: 600px;\n}\n#reg-1 {\ntop: 5%;\n}\n") << 2;
+        QTest::newRow("< and &") << QStringLiteral("p > b::after { content: \"<&amp;>\"; }")
+                                 << QStringLiteral("p > b::after { content: \"<&amp;>\"; }") << 1;
+        QTest::newRow("an end tag in a string") << QStringLiteral("p::after { content: \"</style><b>\"; }\ndiv { top: 1px; }")
+                                                << QStringLiteral("p::after { content: \"<\\/style><b>\"; }\ndiv { top: 1px; }")
+                                                << 2;
+    }
+
+    // What the page-level CSS holds reaches the design view as it is.
+    void editingStyleKeepsTheCss()
+    {
+        QFETCH(QString, css);
+        QFETCH(QString, shown);
+        QFETCH(int, rules);
+        ComicPage* page = newPage();
+        page->setPageLevelCss(css);
+        Pellix::Utils::VLQWebView view(nullptr, HtmlOnly);
+        view.setHtml(QStringLiteral("<html><head><title>t</title></head><body><div></div></body></html>"));
+        page->prepareDesignView(view.page()->mainFrame()->documentElement());
+        // Parsed again as the design frame would read it; the script tags in
+        // its head load before the style element is reached.
+        const QString written = view.page()->mainFrame()->toHtml();
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        view.setHtml(written);
+        QVERIFY(!loaded.isEmpty() || loaded.wait(30000));
+        QWebFrame* frame = view.page()->mainFrame();
+        const QWebElement style = frame->documentElement().findFirst(QStringLiteral("style.data-app-crvx-vl-editing-style"));
+        QCOMPARE(style.toInnerXml(), shown);
+        QCOMPARE(frame->evaluateJavaScript(QStringLiteral("document.querySelector('style').sheet.cssRules.length")).toInt(),
+                 rules);
+        QCOMPARE(frame->findAllElements(QStringLiteral("b")).count(), 0);
+    }
+
     // A new page is generated, saved (JSON in apostrophes) and read back with
     // its panels.
     void saveAndReopen()
