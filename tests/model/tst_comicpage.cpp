@@ -669,6 +669,28 @@ private slots:
         QCOMPARE(document.findAll(QStringLiteral("a[class=app-crvx-magnify]")).count(), 3);
     }
 
+    // The design frame runs the editor's scripts only: the page's own
+    // script elements and event attributes stay out of it.
+    void designViewLeavesThePageScriptsOut()
+    {
+        QByteArray text = fixture(QStringLiteral("page-generated.html"));
+        text.replace("<head>", "<head><script type=\"text/javascript\">window.ownScript = 1;</script>");
+        text.replace("<body>", "<body onload=\"window.loaded = 1\">");
+        text.replace("<div id=\"reg-1\"", "<div id=\"reg-1\" onclick=\"window.clicked = 1\" ONMOUSEOVER=\"x()\"");
+        const QString pageFile = pageFileFromFixture(QStringLiteral("page-generated.html"));
+        writeFile(pageFile, text);
+        ComicPage page(pageFile, QString(), m_book.get());
+        const QString html = page.designViewHtml();
+        QVERIFY(!html.contains(QStringLiteral("ownScript")));
+        QVERIFY(!html.contains(QStringLiteral("window.loaded")));
+        QVERIFY(!html.contains(QStringLiteral("window.clicked")));
+        QVERIFY(!html.contains(QStringLiteral("x()")));
+        QVERIFY(html.contains(QStringLiteral("qrc:/js/js/comic-edit.js")));
+        QVERIFY(html.contains(QStringLiteral("<div id=\"reg-1\"")));
+        // The page's own file is left as it was.
+        QVERIFY(readAll(pageFile).contains("window.ownScript = 1;"));
+    }
+
     void editingStyleWithoutCss()
     {
         ComicPage* page = newPage();
