@@ -349,6 +349,16 @@ toolModel.isSafeIdPrefix = function (prefix) {
         return info;
     };
 
+    // A box as the undo stack keeps it: in percent of the container.
+    function percentCss(box, size) {
+        return {
+            top: percent(box.top, _aaTFF, size.height) + "%",
+            left: percent(box.left, _aaLFF, size.width) + "%",
+            height: percent(box.height, _aaTFF, size.height) + "%",
+            width: percent(box.width, _aaLFF, size.width) + "%"
+        };
+    }
+
     proto.registerEvent = function (event) {
         var self = this;
         var entry = new eventStackEl(event);
@@ -362,15 +372,7 @@ toolModel.isSafeIdPrefix = function (prefix) {
                 var source = self.sourceOf(panel);
                 if (source !== null) {
                     var box = self.pageBox(source);
-                    entry._cssState.push({
-                        selector: "#" + panel.sourceId,
-                        css: {
-                            top: percent(box.top, _aaTFF, size.height) + "%",
-                            left: percent(box.left, _aaLFF, size.width) + "%",
-                            height: percent(box.height, _aaTFF, size.height) + "%",
-                            width: percent(box.width, _aaLFF, size.width) + "%"
-                        }
-                    });
+                    entry._cssState.push({ selector: "#" + panel.sourceId, css: percentCss(box, size) });
                 }
                 self.withTargetShown(panel, function () {
                     var view = self.viewOf(panel);
@@ -378,15 +380,7 @@ toolModel.isSafeIdPrefix = function (prefix) {
                         return;
                     }
                     var viewBox = self.pageBox(view);
-                    entry._cssState.push({
-                        selector: "#" + view.id,
-                        css: {
-                            top: percent(viewBox.top, _aaTFF, size.height) + "%",
-                            left: percent(viewBox.left, _aaLFF, size.width) + "%",
-                            height: percent(viewBox.height, _aaTFF, size.height) + "%",
-                            width: percent(viewBox.width, _aaLFF, size.width) + "%"
-                        }
-                    });
+                    entry._cssState.push({ selector: "#" + view.id, css: percentCss(viewBox, size) });
                     var image = self.imageOf(panel);
                     if (panel.popupType === popupType.IMAGE_POPUP && !isUndefined(image)) {
                         var imageBox = boxIn(image, view);

@@ -893,27 +893,25 @@ function toolView(model, controller) {
         }
     };
 
-    proto.generateHTML = function () {
+    // What the model generates, with the editing behaviours off; empty
+    // until the page has loaded.
+    function generated(view, what) {
         if (!pageLoaded) {
             console.log("Page not loaded");
             return "";
         }
-        var model = this.model;
-        var html = this.withoutViewBehaviours(function () {
-            return model.generateHTML();
+        var model = view.model;
+        var text = view.withoutViewBehaviours(function () {
+            return model[what]();
         });
-        return isUndefined(html) ? "" : html;
+        return isUndefined(text) ? "" : text;
+    }
+
+    proto.generateHTML = function () {
+        return generated(this, "generateHTML");
     };
 
     proto.generateCSS = function () {
-        if (!pageLoaded) {
-            console.log("Page not loaded");
-            return "";
-        }
-        var model = this.model;
-        var css = this.withoutViewBehaviours(function () {
-            return model.generateCSS();
-        });
-        return isUndefined(css) ? "" : css;
+        return generated(this, "generateCSS");
     };
 }());

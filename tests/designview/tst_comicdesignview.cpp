@@ -11,6 +11,7 @@
 #include "ImageManagerDock.h"
 #include "LogCapture.h"
 #include "PaneDetectionSettingsDialog.h"
+#include "PanelImages.h"
 #include "PanelManagerBridge.h"
 #include "PanelManagerDock.h"
 #include "PanelManagerTree.h"
@@ -52,22 +53,6 @@ using Pellix::ComicPage;
 namespace {
 
 const int limitMs = 60000;
-
-// Panels drawn on white: black frames with a drawing inside.
-QImage panelImage(const QSize& size, const QList<QRect>& panels)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    for (const QRect& panel : panels) {
-        painter.fillRect(panel, Qt::black);
-        painter.fillRect(panel.adjusted(6, 6, -6, -6), QColor(250, 240, 200));
-        painter.setPen(QPen(Qt::darkBlue, 5));
-        painter.drawEllipse(panel.adjusted(panel.width() / 4, panel.height() / 4, -panel.width() / 4,
-                                           -panel.height() / 4));
-    }
-    return image;
-}
 
 // Two panels on one row, a wide one below.
 QList<QRect> threePanels()
