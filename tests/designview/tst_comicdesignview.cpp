@@ -460,29 +460,34 @@ private slots:
     {
         QTest::addColumn<bool>("foreign");
         QTest::addColumn<bool>("withPanels");
+        QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("informative");
         QTest::addColumn<QString>("cancelled");
-        QTest::newRow("foreign page")
-            << true << false
-            << "This page was not created using Storyloom, so detecting panels will cause some information to be "
-               "lost. Your image will be preserved."
-            << "Do you want to continue?" << "User cancelled pane detection on Non-VL Created Page";
-        QTest::newRow("foreign page with panels")
-            << true << true
-            << "This page was not created using Storyloom, so detecting panels will cause some information to be "
-               "lost. Your image will be preserved."
-            << "Do you want to continue?" << "User cancelled pane detection on Non-VL Created Page";
-        QTest::newRow("repeated detection") << false << true << "Panel detection has already been done on this page."
-                                            << "Do you want discard all these?"
-                                            << "User cancelled pane detection on VL Created Page";
+        const QString foreignText = QStringLiteral(
+            "This page was not created using Storyloom, so detecting panels will cause some information to be "
+            "lost. Your image will be preserved.");
+        const QString foreignCancelled = QStringLiteral("User cancelled pane detection on Non-VL Created Page");
+        const QString repeatText = QStringLiteral("Panel detection has already been done on this page.");
+        const QString repeatCancelled = QStringLiteral("User cancelled pane detection on VL Created Page");
+        for (const int answer : {int(QMessageBox::Cancel), int(QMessageBox::Ok)}) {
+            const char* suffix = answer == QMessageBox::Ok ? ", OK" : ", Cancel";
+            QTest::newRow(qPrintable(QStringLiteral("foreign page") + suffix))
+                << true << false << answer << foreignText << "Do you want to continue?" << foreignCancelled;
+            QTest::newRow(qPrintable(QStringLiteral("foreign page with panels") + suffix))
+                << true << true << answer << foreignText << "Do you want to continue?" << foreignCancelled;
+            QTest::newRow(qPrintable(QStringLiteral("repeated detection") + suffix))
+                << false << true << answer << repeatText << "Do you want discard all these?" << repeatCancelled;
+        }
     }
 
-    // One question before detection; Cancel leaves the page as it is.
+    // One question before detection: Cancel leaves the page as it is, OK
+    // detects its panels anew.
     void detectionQuestions()
     {
         QFETCH(bool, foreign);
         QFETCH(bool, withPanels);
+        QFETCH(int, answer);
         QFETCH(QString, text);
         QFETCH(QString, informative);
         QFETCH(QString, cancelled);
@@ -496,32 +501,43 @@ private slots:
             QVERIFY(fixture.page()->hasPanels());
         }
         fixture.page()->setGeneratedByApp(!foreign);
+        const auto before = fixture.page()->regions();
 
         LogCapture log;
         QString shownText;
         QString shownInformative;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        bool guardFired = false;
         fixture.dialogs.answerDialog([&](QDialog* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             if (!box)
-                return int(QDialog::Rejected);
+                return runBusyDialog(dialog, &guardFired);
             shownText = box->text();
             shownInformative = box->informativeText();
             buttons = box->standardButtons();
             defaultButton = box->standardButton(box->defaultButton());
-            return int(QMessageBox::Cancel);
+            return answer;
         });
-        view.detectCurrentPageRegion();
-        QCOMPARE(fixture.dialogs.count(ScriptedDialogs::Dialog), 1);
-        QCOMPARE(fixture.dialogs.last(ScriptedDialogs::Dialog).title, QStringLiteral("Storyloom"));
+        if (answer == QMessageBox::Ok) {
+            QVERIFY(detect(view));
+            QCOMPARE(fixture.dialogs.count(ScriptedDialogs::Dialog), 2);
+            QVERIFY(!guardFired);
+            QVERIFY(!log.contains(QStringLiteral("INFO"), cancelled));
+            QCOMPARE(fixture.page()->regions().size(), 3);
+            QCOMPARE(ordinals(view), (QStringList{"reg-1=1", "reg-2=2", "reg-3=3"}));
+        } else {
+            view.detectCurrentPageRegion();
+            QCOMPARE(fixture.dialogs.count(ScriptedDialogs::Dialog), 1);
+            QVERIFY(log.contains(QStringLiteral("INFO"), cancelled));
+            QCOMPARE(fixture.page()->regions(), before);
+            QVERIFY(view.isViewReady());
+        }
+        QCOMPARE(fixture.dialogs.asked().first().title, QStringLiteral("Storyloom"));
         QCOMPARE(shownText, text);
         QCOMPARE(shownInformative, informative);
         QCOMPARE(buttons, QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(defaultButton, QMessageBox::Ok);
-        QVERIFY(log.contains(QStringLiteral("INFO"), cancelled));
-        QVERIFY(fixture.page()->regions().isEmpty());
-        QVERIFY(view.isViewReady());
     }
 
     // A page whose image could not be scaled is not detected, and nothing is asked.
