@@ -10,6 +10,7 @@
 #include "DesignViewHost.h"
 #include "ImageManagerDock.h"
 #include "LogCapture.h"
+#include "MarkingTranslator.h"
 #include "PaneDetectionSettingsDialog.h"
 #include "PanelImages.h"
 #include "PanelManagerBridge.h"
@@ -39,6 +40,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -731,6 +733,27 @@ private slots:
                                         .toList();
         // 250 % of the chosen 100 x 100 around its middle.
         QCOMPARE(region, (QVariantList{"25px", "125px", "250px", "250px"}));
+    }
+
+    // A new interface language: the page is saved and its scripts start
+    // again; the actions and the toolbar take the new texts.
+    void languageChange()
+    {
+        ComicBookFixture fixture;
+        fixture.page()->detectRegions();
+        ComicDesignView view;
+        QVERIFY(show(view, fixture.page()));
+        QVERIFY(afterFirstSnapshot(view));
+        evaluate(view, QStringLiteral("GView.handleAdd(GView, ops.ADD_TEXT_PANE, {x: 300, y: 700});"));
+
+        MarkingTranslator translator({QStringLiteral("ComicDesignView")});
+        const auto removeTranslator = qScopeGuard([&] { translator.remove(); });
+        QVERIFY(WebTestHarness::waitForSignal(&view, SIGNAL(pageLoaded()), [&] { translator.install(); }, limitMs));
+        QCOMPARE(fixture.page()->panelCount(), 4);
+        QCOMPARE(ordinals(view), (QStringList{"reg-1=1", "reg-2=2", "reg-3=3", "reg-4=4"}));
+        QCOMPARE(action(view, "actionDetectPane")->text(), QStringLiteral("[Detect Panels]"));
+        QCOMPARE(action(view, "actionPreviousPane")->toolTip(), QStringLiteral("[Previous Panel]"));
+        QCOMPARE(view.comicToolBar()->windowTitle(), QStringLiteral("[Comic Toolbar]"));
     }
 
     // CSS edited in the CSS dialog reaches the page's editing style.
