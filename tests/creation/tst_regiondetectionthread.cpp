@@ -214,7 +214,7 @@ private slots:
         FakeDetector detector;
         Pellix::Comic::PanelDetector::setInstance(&detector);
         std::unique_ptr<ComicBook> book = makeBook();
-        ComicPage* page = addPage(book.get(), comicPage(QSize(600, 800), panelsOn(QSize(600, 800))));
+        ComicPage* page = addPage(book.get(), panelImage(QSize(600, 800), panelsOn(QSize(600, 800))));
         QVERIFY(waitForScalingIdle());
         Pellix::Comic::PaneDetectionParams before;
         before.rightMargin = 1;
