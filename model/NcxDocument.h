@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QMap>
 #include <QString>
 
 class OPFDocument;
@@ -27,6 +28,9 @@ public:
     QDir folder() const { return m_folder; }
     QString pageTitle(const QString& pagePath) const;
     void setPageTitle(const QString& pagePath, const QString& title);
+    // Entries of renamed page files (absolute paths, old to new) name the
+    // new files; all at once, so pages that swapped names stay apart.
+    void renamePages(const QMap<QString, QString>& renamed);
 
 private:
     bool parse(const QByteArray& bytes);
