@@ -24,4 +24,25 @@ public:
     // Replaces every occurrence of the (trimmed) text. False when the file is
     // missing, unreadable, could not be replaced, or the text is blank.
     static bool replaceInFile(const QString& cssPath, const QString& before, const QString& after);
+
+    // The family a font-family value names: trimmed, without its quotes and
+    // escapes; an unquoted name with its inner white space collapsed.
+    static QString familyName(const QString& value);
+
+    // The url() values of the @font-face blocks of the family, in file order.
+    // Families are compared as names, ignoring case, as the engine does.
+    static QStringList fontFaceUrls(const QString& cssPath, const QString& family);
+
+    // Removes the @font-face blocks of the family (compared as above); other
+    // blocks stay whatever their text holds. The file is written only when a
+    // block went. False when the file is missing, unreadable or could not be
+    // replaced, or the family is blank.
+    static bool removeFontFamilyFaces(const QString& cssPath, const QString& family);
+
+    // Puts the replacement in place of the family wherever a font-family or
+    // font declaration lists it as a whole name, quoted or not. Selectors,
+    // URLs, comments, strings, @font-face blocks and longer names holding the
+    // family stay. The file is written only when something changed. False as
+    // for removeFontFamilyFaces.
+    static bool replaceFontFamily(const QString& cssPath, const QString& family, const QString& replacement);
 };

@@ -154,25 +154,39 @@ QNetworkReply* VLNetworkAccessManager::createLocalReply(bool reject, const QStri
 QNetworkReply* VLNetworkAccessManager::createRenamedFontReply(Operation op, const QNetworkRequest& request,
                                                               QIODevice* outgoingData)
 {
+    Q_UNUSED(outgoingData)
+    QByteArray font;
+    if (!renamedFont(request, &font))
+        return emptyReply();
+    return createDataReply(op, request, font);
+}
+
+bool VLNetworkAccessManager::renamedFont(const QNetworkRequest& request, QByteArray* font)
+{
     const QUrl url = request.url();
     const QString path = url.scheme() == qrcScheme ? url.toString().mid(3) : url.toLocalFile();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         log().error(QStringLiteral("Opening the font file for renaming failed"));
-        return emptyReply();
+        return false;
     }
     const QByteArray bytes = file.readAll();
     file.close();
 
     log().debug(QStringLiteral("Changing the font name in the font data"));
     const QString name = QFileUtils::generateUniqueId();
-    QByteArray renamed;
-    if (renameFontData(bytes, name, &renamed) == 0) {
+    if (renameFontData(bytes, name, font) == 0) {
         log().error(QStringLiteral("Unable to rename the font to ") + name);
-        return emptyReply();
+        return false;
     }
     log().debug(QStringLiteral("Successfully renamed font to ") + name);
-    return new VLQByteArrayNetworkReply(op, request, renamed, this);
+    return true;
+}
+
+QNetworkReply* VLNetworkAccessManager::createDataReply(Operation op, const QNetworkRequest& request,
+                                                       const QByteArray& bytes)
+{
+    return new VLQByteArrayNetworkReply(op, request, bytes, this);
 }
 
 QNetworkReply* VLNetworkAccessManager::createImageReply(Operation op, const QNetworkRequest& request,

@@ -44,13 +44,19 @@ protected:
     QNetworkReply* createLocalReply(bool reject, const QString& suffix, Operation op,
                                     const QNetworkRequest& request, QIODevice* outgoingData);
     QNetworkReply* createRenamedFontReply(Operation op, const QNetworkRequest& request, QIODevice* outgoingData);
+    // The requested font (a resource or a local file) under a new unique
+    // family name; false, logged, when it cannot be read or renamed.
+    bool renamedFont(const QNetworkRequest& request, QByteArray* font);
+    // A reply that serves the bytes.
+    QNetworkReply* createDataReply(Operation op, const QNetworkRequest& request, const QByteArray& bytes);
+    // A reply that fails at once, as for a request of nothing.
+    QNetworkReply* emptyReply();
     // Null when no thumbnail can be made.
     QNetworkReply* createImageReply(Operation op, const QNetworkRequest& request, QIODevice* outgoingData);
     bool createThumbnail(const QString& imagePath, const QString& thumbPath);
 
 private:
     QNetworkReply* rejectRequest(const QUrl& url);
-    QNetworkReply* emptyReply();
 
     int m_mode;
     bool m_localServing = false;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -59,9 +60,9 @@ inline bool writePdf(const QString& path, int pages, qreal widthInch = 1, qreal 
     return painter.end();
 }
 
-// A multi-page TIFF made of one page per colour; with jpeg its pages are
-// stored in the YCbCr colour model.
-inline bool writeTiff(const QString& path, int pages, bool jpeg)
+// A multi-page TIFF of these pages, made with tiffcp; with jpeg its pages
+// are stored in the YCbCr colour model.
+inline bool writeTiff(const QString& path, const QList<QImage>& pages, bool jpeg)
 {
     const QString tiffcp = ExternalProgram::resolve(QStringLiteral("tiffcp"));
     if (tiffcp.isEmpty())
@@ -70,11 +71,9 @@ inline bool writeTiff(const QString& path, int pages, bool jpeg)
     QStringList arguments;
     if (jpeg)
         arguments << QStringLiteral("-c") << QStringLiteral("jpeg") << QStringLiteral("-r") << QStringLiteral("16");
-    for (int page = 0; page < pages; ++page) {
-        QImage image(120, 90, QImage::Format_RGB888);
-        image.fill(pageColour(page));
+    for (int page = 0; page < pages.size(); ++page) {
         const QString single = folder.absoluteFilePath(QStringLiteral("single-%1.tif").arg(page));
-        if (!image.save(single, "TIFF"))
+        if (!pages.at(page).convertToFormat(QImage::Format_RGB888).save(single, "TIFF"))
             return false;
         arguments << single;
     }
@@ -87,6 +86,18 @@ inline bool writeTiff(const QString& path, int pages, bool jpeg)
     if (!ok)
         qWarning("tiffcp: %s", process.readAll().constData());
     return ok;
+}
+
+// A multi-page TIFF made of one page per colour.
+inline bool writeTiff(const QString& path, int pages, bool jpeg)
+{
+    QList<QImage> images;
+    for (int page = 0; page < pages; ++page) {
+        QImage image(120, 90, QImage::Format_RGB888);
+        image.fill(pageColour(page));
+        images << image;
+    }
+    return writeTiff(path, images, jpeg);
 }
 
 // Whether a process whose command line holds the text is still running.

@@ -5,6 +5,7 @@
 //   bench_pdfimport [pages] [runs] [width-inch] [height-inch]
 //   (defaults: 50 pages, 5 runs each, 6 x 8 inch pages)
 
+#include "BenchTiming.h"
 #include "ExternalProgram.h"
 #include "ImportFixtures.h"
 #include "PDFImageConversionThread.h"
@@ -19,19 +20,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+using BenchTiming::Clock;
+using BenchTiming::median;
+using BenchTiming::secondsSince;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 //
 //   bench_regiondetector [runs]     (default 15 runs per page)
 
+#include "BenchTiming.h"
 #include "RegionDetector.h"
 
 #include <QGuiApplication>
@@ -23,6 +24,8 @@
 #include <vector>
 
 namespace {
+
+using BenchTiming::median;
 
 // Three rows of two panels with gutters, each panel framed and filled with
 // shapes, balloons and hatching, so that the files decode like real pages.
@@ -87,13 +90,6 @@ QImage comicPage(int width, int height, int* panelCount)
         p.restore();
     }
     return page;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 std::vector<double> timeRuns(int runs, const std::function<void()>& work)

@@ -9,6 +9,8 @@
 
 #include <log4cplus/logger.h>
 
+#include <sys/stat.h>
+
 class CSSUtilsTest : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,13 @@ class CSSUtilsTest : public QObject
         if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
             qFatal("cannot write the fixture");
         return path;
+    }
+
+    // Replacing a file gives it a new inode; an untouched one keeps it.
+    static ino_t inode(const QString& path)
+    {
+        struct stat info;
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
     }
 
     static QByteArray contentOf(const QString& path)
@@ -279,6 +288,176 @@ private slots:
         QVERIFY(!CSSUtils::replaceInFile(path, QStringLiteral("A"), QStringLiteral("B")));
         QCOMPARE(log.count("ERROR", "Could not read CSS file"), 3);
         QVERIFY(QFileInfo(path).isDir());
+    }
+
+    void familyName_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("trimmed") << "  Sans \n" << "Sans";
+        QTest::newRow("single quotes") << "'Sans Pro'" << "Sans Pro";
+        QTest::newRow("double quotes") << "\"Sans\"" << "Sans";
+        QTest::newRow("quoted spaces stay") << "' Sans  Pro'" << " Sans  Pro";
+        QTest::newRow("unquoted spaces collapse") << "DejaVu \t  Sans" << "DejaVu Sans";
+        QTest::newRow("escaped quote") << "'O\\'Neil'" << "O'Neil";
+        QTest::newRow("hex escape takes one space") << "Sans\\20 Pro" << "Sans Pro";
+        QTest::newRow("one quote only") << "'Sans" << "'Sans";
+        QTest::newRow("empty") << "" << "";
+    }
+    void familyName()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, name);
+        QCOMPARE(CSSUtils::familyName(value), name);
+    }
+
+    void fontFaceUrls_data()
+    {
+        QTest::addColumn<QByteArray>("css");
+        QTest::addColumn<QStringList>("urls");
+        QTest::newRow("quoted and not, with formats, no local names")
+            << QByteArray("@font-face{font-family:Sans;src:url('a b.ttf') format('truetype'), url( b.otf ),"
+                          " local(Sans)}")
+            << QStringList{"a b.ttf", "b.otf"};
+        QTest::newRow("only the family's blocks, in order")
+            << QByteArray("@font-face{font-family:'Sans Pro';src:url(pro.ttf)}\n"
+                          "@font-face{src:url(\"s.ttf\");font-family:\"sans\"}\n"
+                          "@font-face{font-family:Sans;font-weight:bold;src:URL(sb.ttf)}")
+            << QStringList{"s.ttf", "sb.ttf"};
+        QTest::newRow("data url with a semicolon")
+            << QByteArray("@font-face{font-family:Sans;src:url(data:font/ttf;base64,AAAA)}")
+            << QStringList{"data:font/ttf;base64,AAAA"};
+        QTest::newRow("no source") << QByteArray("@font-face{font-family:Sans}") << QStringList();
+    }
+    void fontFaceUrls()
+    {
+        QFETCH(QByteArray, css);
+        QFETCH(QStringList, urls);
+        QCOMPARE(CSSUtils::fontFaceUrls(sheet(css), QStringLiteral("Sans")), urls);
+    }
+
+    void removeFontFamilyFaces_data()
+    {
+        QTest::addColumn<QByteArray>("css");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("only the family's block, with its line")
+            << QByteArray("@font-face{font-family:'Sans';src:url(Sans.ttf)}\n"
+                          "@font-face{font-family:'Sans Pro';src:url(Sans.ttf)}\n"
+                          "@font-face{font-family:X;src:url(Sans.ttf)}\n")
+            << QByteArray("@font-face{font-family:'Sans Pro';src:url(Sans.ttf)}\n"
+                          "@font-face{font-family:X;src:url(Sans.ttf)}\n");
+        QTest::newRow("every block of the family, any case")
+            << QByteArray("@font-face {\nfont-family: Sans;\nfont-weight: bold;\n}\np{a:1}\n"
+                          "@FONT-FACE{font-family:\"sans\"}\n")
+            << QByteArray("p{a:1}\n");
+        QTest::newRow("inside a line, the rest of it stays")
+            << QByteArray("p{a:1}@font-face{font-family:Sans}q{b:1}") << QByteArray("p{a:1}q{b:1}");
+        QTest::newRow("windows line ends") << QByteArray("@font-face{font-family:Sans}\r\np{a:1}\r\n")
+                                           << QByteArray("p{a:1}\r\n");
+        QTest::newRow("the name elsewhere in a block")
+            << QByteArray("@font-face{font-family:Other;src:local(Sans), url(Sans.ttf)}")
+            << QByteArray("@font-face{font-family:Other;src:local(Sans), url(Sans.ttf)}");
+        QTest::newRow("in a comment") << QByteArray("/* @font-face{font-family:Sans} */")
+                                      << QByteArray("/* @font-face{font-family:Sans} */");
+    }
+    void removeFontFamilyFaces()
+    {
+        QFETCH(QByteArray, css);
+        QFETCH(QByteArray, expected);
+        const QString path = sheet(css);
+        const ino_t before = inode(path);
+        QVERIFY(CSSUtils::removeFontFamilyFaces(path, QStringLiteral("Sans")));
+        QCOMPARE(contentOf(path), expected);
+        // Nothing removed, nothing written.
+        if (css == expected)
+            QCOMPARE(inode(path), before);
+    }
+
+    void replaceFontFamily_data()
+    {
+        QTest::addColumn<QByteArray>("css");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QByteArray>("expected");
+
+        const QString sans = QStringLiteral("Sans");
+        QTest::newRow("unquoted in a list") << QByteArray("p{font-family: Sans, serif}") << sans
+                                            << QByteArray("p{font-family: Georgia, serif}");
+        QTest::newRow("single quotes kept") << QByteArray("p{font-family:'Sans'}") << sans
+                                            << QByteArray("p{font-family:'Georgia'}");
+        QTest::newRow("double quotes, last of the list")
+            << QByteArray("p{font-family:serif, \"Sans\";}") << sans
+            << QByteArray("p{font-family:serif, \"Georgia\";}");
+        QTest::newRow("longer names stay")
+            << QByteArray("p{font-family:'Sans Pro', SansSerif, Sans-Bold, Sans Pro, Sans}") << sans
+            << QByteArray("p{font-family:'Sans Pro', SansSerif, Sans-Bold, Sans Pro, Georgia}");
+        QTest::newRow("selectors, urls and file names stay")
+            << QByteArray("@import url('Sans.css');\n.Sans, #Sans{background:url(Sans.png); font-family: Sans}")
+            << sans
+            << QByteArray("@import url('Sans.css');\n.Sans, #Sans{background:url(Sans.png); font-family: Georgia}");
+        QTest::newRow("shorthand") << QByteArray("p{font:italic bold 12px/30px Sans, serif}") << sans
+                                   << QByteArray("p{font:italic bold 12px/30px Georgia, serif}");
+        QTest::newRow("shorthand, name of two words") << QByteArray("p{font: 12px DejaVu Sans}") << "DejaVu Sans"
+                                                      << QByteArray("p{font: 12px Georgia}");
+        QTest::newRow("shorthand, last word of another name") << QByteArray("p{font: 12px DejaVu Sans}") << sans
+                                                              << QByteArray("p{font: 12px DejaVu Sans}");
+        QTest::newRow("shorthand, line height apart") << QByteArray("p{font: bold large / normal Sans}") << sans
+                                                      << QByteArray("p{font: bold large / normal Georgia}");
+        QTest::newRow("shorthand, weight in digits") << QByteArray("p{font: 700 1em 'Sans'}") << sans
+                                                     << QByteArray("p{font: 700 1em 'Georgia'}");
+        QTest::newRow("shorthand, system font") << QByteArray("p{font: caption}") << "caption"
+                                                << QByteArray("p{font: caption}");
+        QTest::newRow("important") << QByteArray("p{font-family: Sans !important}") << sans
+                                   << QByteArray("p{font-family: Georgia !important}");
+        QTest::newRow("any case, any spacing") << QByteArray("p{FONT-FAMILY: dejavu   sans}") << "DejaVu Sans"
+                                               << QByteArray("p{FONT-FAMILY: Georgia}");
+        QTest::newRow("inside media rules") << QByteArray("@media print{p{color:red;font-family:Sans}}") << sans
+                                            << QByteArray("@media print{p{color:red;font-family:Georgia}}");
+        QTest::newRow("element selector named font")
+            << QByteArray("@media screen{font:hover{font-family:Sans}}") << sans
+            << QByteArray("@media screen{font:hover{font-family:Georgia}}");
+        QTest::newRow("comments and strings stay")
+            << QByteArray("/* p{font-family: Sans} */p:before{content:\"a;font-family: Sans\"}") << sans
+            << QByteArray("/* p{font-family: Sans} */p:before{content:\"a;font-family: Sans\"}");
+        QTest::newRow("font-face blocks stay")
+            << QByteArray("@font-face{font-family:Sans;src:url(s.ttf)}p{font-family:Sans}") << sans
+            << QByteArray("@font-face{font-family:Sans;src:url(s.ttf)}p{font-family:Georgia}");
+        QTest::newRow("other properties stay") << QByteArray("p{-x-font-family:Sans;font-feature:Sans}") << sans
+                                               << QByteArray("p{-x-font-family:Sans;font-feature:Sans}");
+        QTest::newRow("line ends and byte-order mark kept")
+            << QByteArray("\xef\xbb\xbfp{\r\n font-family: Sans;\r\n}\r\n") << sans
+            << QByteArray("\xef\xbb\xbfp{\r\n font-family: Georgia;\r\n}\r\n");
+    }
+    void replaceFontFamily()
+    {
+        QFETCH(QByteArray, css);
+        QFETCH(QString, family);
+        QFETCH(QByteArray, expected);
+        const QString path = sheet(css);
+        const ino_t before = inode(path);
+        QVERIFY(CSSUtils::replaceFontFamily(path, family, QStringLiteral("Georgia")));
+        QCOMPARE(contentOf(path), expected);
+        if (css == expected)
+            QCOMPARE(inode(path), before);
+    }
+
+    void fontFamilyEditsRefused_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("missing file") << false << "Sans";
+        QTest::newRow("blank family") << true << "  ";
+    }
+    void fontFamilyEditsRefused()
+    {
+        QFETCH(bool, exists);
+        QFETCH(QString, family);
+        const QString path = exists ? sheet("@font-face{font-family:Sans;src:url(s.ttf)}p{font-family:Sans}")
+                                    : m_dir.filePath(QStringLiteral("none.css"));
+        const QByteArray before = contentOf(path);
+        QVERIFY(!CSSUtils::replaceFontFamily(path, family, QStringLiteral("Georgia")));
+        QVERIFY(!CSSUtils::removeFontFamilyFaces(path, family));
+        QVERIFY(CSSUtils::fontFaceUrls(path, family).isEmpty());
+        QCOMPARE(contentOf(path), before);
     }
 
     void failedReplacementKeepsTheOldFile()

@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "QFileUtils.h"
+#include "TestReplies.h"
 #include "VLNetworkAccessManager.h"
 #include "VLQByteArrayNetworkReply.h"
 #include "VLLogger.h"
@@ -16,6 +17,8 @@
 
 using Pellix::Utils::VLNetworkAccessManager;
 using Pellix::Utils::VLQByteArrayNetworkReply;
+using TestReplies::send;
+using TestReplies::waitFinished;
 
 namespace {
 
@@ -42,35 +45,6 @@ bool writeImage(const QString& path, int width, int height, Qt::GlobalColor colo
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
     return image.save(path, "PNG");
-}
-
-QNetworkReply* send(QNetworkAccessManager& manager, const QString& operation, const QUrl& url)
-{
-    const QNetworkRequest request(url);
-    if (operation == QLatin1String("POST"))
-        return manager.post(request, QByteArray("posted"));
-    if (operation == QLatin1String("HEAD"))
-        return manager.head(request);
-    return manager.get(request);
-}
-
-bool waitFinished(QNetworkReply* reply)
-{
-    if (reply->isFinished())
-        return true;
-    QSignalSpy finished(reply, &QNetworkReply::finished);
-    return finished.wait(5000) || reply->isFinished();
-}
-
-// The family a served font registers under; empty when it is refused.
-QString familyOf(const QByteArray& font)
-{
-    const int id = QFontDatabase::addApplicationFontFromData(font);
-    if (id < 0)
-        return QString();
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    QFontDatabase::removeApplicationFont(id);
-    return families.value(0);
 }
 
 // Makes managers with local serving on or off: the lock is read live.
@@ -204,7 +178,7 @@ private slots:
             QCOMPARE(reply->url(), requested);
         } else if (outcome == QLatin1String("renamed")) {
             QVERIFY(inMemory);
-            const QString family = familyOf(reply->readAll());
+            const QString family = TestReplies::fontFamily(reply->readAll());
             QCOMPARE(family.size(), 24);
             QVERIFY(family.endsWith(QLatin1String("33")));
         } else {
@@ -245,7 +219,7 @@ private slots:
             QNetworkReply* reply = manager.get(QNetworkRequest(fileUrl("font.ttf")));
             QVERIFY(waitFinished(reply));
             QCOMPARE(reply->error(), QNetworkReply::NoError);
-            families << familyOf(reply->readAll());
+            families << TestReplies::fontFamily(reply->readAll());
             QVERIFY(logs.contains("DEBUG", "Successfully renamed font to " + families.last()));
         }
         QVERIFY(families.at(0) != families.at(1));

@@ -5,6 +5,7 @@
 //
 //   bench_scaleimagethread [pages]     (default 40)
 
+#include "BenchTiming.h"
 #include "BookFixtures.h"
 #include "ImageElement.h"
 #include "ImageUtils.h"
@@ -23,12 +24,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using BenchTiming::Clock;
+using BenchTiming::secondsSince;
 
 // A scanned-looking page: gradient, framed panels with shapes and hatching,
 // and grain, so that the JPEG is as large as a real scan of that size.
