@@ -2,6 +2,7 @@
 
 #include "TestFiles.h"
 
+#include "BookController.h"
 #include "BookFactory.h"
 #include "BookMetadata.h"
 #include "ExternalProgram.h"
@@ -50,18 +51,35 @@ inline QString pageImage(const QString& folder, const QString& name)
     return path;
 }
 
-// A new book of the kind in folder with one page per name; not saved.
-inline std::unique_ptr<Pellix::FixedLayoutBook> newBook(
-    BookType type, const QString& folder, const QStringList& pageNames)
+// One page per name, each showing an image of that name made beside folder.
+inline void addPages(Pellix::FixedLayoutBook* book, BookType type, const QString& folder,
+                     const QStringList& pageNames)
 {
-    std::unique_ptr<Pellix::FixedLayoutBook> book(Pellix::BookFactory::instance()->newBook(metadata(type), folder));
-    if (!book)
-        return book;
     const QString images = QFileInfo(folder).absolutePath() + QStringLiteral("/images");
     for (const QString& name : pageNames) {
         Pellix::Page* page = book->createPage(int(type), book->pageCount());
         page->setImage(pageImage(images, name), QString(), QRect());
     }
+}
+
+// A new book of the kind in folder with one page per name; not saved.
+inline std::unique_ptr<Pellix::FixedLayoutBook> newBook(
+    BookType type, const QString& folder, const QStringList& pageNames)
+{
+    std::unique_ptr<Pellix::FixedLayoutBook> book(Pellix::BookFactory::instance()->newBook(metadata(type), folder));
+    if (book)
+        addPages(book.get(), type, folder, pageNames);
+    return book;
+}
+
+// The same book made and owned by the controller; modified until saved.
+inline Pellix::FixedLayoutBook* adoptNewBook(BookController* controller, BookType type, const QString& folder,
+                                             const QStringList& pageNames)
+{
+    controller->createBook(metadata(type), folder);
+    Pellix::FixedLayoutBook* book = controller->book();
+    if (book)
+        addPages(book, type, folder, pageNames);
     return book;
 }
 
