@@ -29,6 +29,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -600,6 +601,16 @@ void BookController::showPublishingInfoMessage()
     dialog.setDontShowVisible(true);
     dialog.setMessage(message);
     dialog.adjustSize();
+    // The wrapped note needs more height at the fixed width than the
+    // dialog's size hint gives it.
+    if (QLabel* text = dialog.findChild<QLabel*>()) {
+        const QMargins margins = dialog.layout()->contentsMargins();
+        text->setMinimumHeight(text->heightForWidth(dialog.width() - margins.left() - margins.right()));
+        // The layouts learn of the new minimum from posted events; now.
+        text->parentWidget()->layout()->activate();
+        dialog.layout()->invalidate();
+        dialog.adjustSize();
+    }
     UserDialogs::instance()->execDialog(&dialog);
     if (dialog.isDontShowChecked()) {
         settings.setValue(publishingNoteKey, true);

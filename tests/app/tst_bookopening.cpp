@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "AppFixtures.h"
+#include "Artefacts.h"
 #include "LogCapture.h"
 #include "ScriptedDialogs.h"
 
@@ -219,6 +220,7 @@ private slots:
         QStringList buttons;
         dialogs.answerDialog([&](QDialog* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
+            Artefacts::save(box);
             question = box->text();
             informative = box->informativeText();
             for (QAbstractButton* b : box->buttons()) {

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "AppFixtures.h"
+#include "Artefacts.h"
 #include "LogCapture.h"
 #include "ScriptedDialogs.h"
 
@@ -8,6 +9,7 @@
 #include "BookImporters.h"
 #include "BookforgeBuilder.h"
 #include "DontShowAgainDialog.h"
+#include "EditorTabs.h"
 #include "Layout.h"
 #include "LocalizationUtils.h"
 #include "OPFDocument.h"
@@ -105,6 +107,8 @@ class BuildPreviewExportTest : public QObject
         for (int i = 0; i < count; ++i) {
             m_dialogs->answerDialog([this](QDialog* dialog) {
                 if (auto* progress = qobject_cast<QProgressDialog*>(dialog)) {
+                    if (!m_seen.progressShown)
+                        Artefacts::save(progress, Artefacts::currentName() + QStringLiteral("-building"));
                     ++m_seen.progressShown;
                     m_seen.progressLabel = progress->labelText();
                     m_seen.progressModal = progress->isModal();
@@ -126,6 +130,8 @@ class BuildPreviewExportTest : public QObject
                 if (auto* note = qobject_cast<DontShowAgainDialog*>(dialog)) {
                     ++m_seen.noteShown;
                     m_seen.noteText = note->findChild<QLabel*>() ? note->findChild<QLabel*>()->text() : QString();
+                    if (m_seen.noteShown == 1)
+                        Artefacts::save(note, Artefacts::currentName() + QStringLiteral("-note"));
                     if (m_seen.tickDontShow)
                         note->findChild<QCheckBox*>()->setChecked(true);
                     return int(QDialog::Accepted);
@@ -329,6 +335,39 @@ private slots:
         QVERIFY(!book->isModified());
         QCOMPARE(book->page(2)->spreadFlags(), 0);
         QCOMPARE(previewerCall(), book->outputPath());
+    }
+
+    // Edits still held by the editor tabs reach the book, and its files,
+    // before the validator and the compiler read them.
+    void editorEditsSavedBeforeBuilding()
+    {
+        struct HeldEdits : EditorTabs {
+            FixedLayoutBook* book = nullptr;
+            int taken = 0;
+            bool isDirty() const override { return taken == 0; }
+            void saveAndReloadPage() override
+            {
+                ++taken;
+                book->page(0)->setPageLevelCss(QStringLiteral("p { color: #123456; }"));
+                book->page(0)->setModified();
+            }
+        } tabs;
+        tabs.book = openNewBook(BookType::Kids, {"a"});
+        QVERIFY(tabs.book);
+        QVERIFY(!tabs.book->isModified());
+        m_controller->setTabManager(&tabs);
+        QVERIFY(m_controller->isDirty());
+        QByteArray bookAtBuild;
+        m_seen.atProgress = [&](QProgressDialog*) {
+            for (const QByteArray& bytes : AppFixtures::filesOf(tabs.book->bookFolder()))
+                bookAtBuild += bytes;
+        };
+        answerBuildDialogs();
+        m_controller->previewAction();
+        m_controller->setTabManager(nullptr);
+        QCOMPARE(tabs.taken, 1);
+        QVERIFY(bookAtBuild.contains("#123456"));
+        QCOMPARE(previewerCall(), tabs.book->outputPath());
     }
 
     // A book that could not be saved is not built: the compiler would read
