@@ -46,7 +46,9 @@ PreviewTab::PreviewTab(QWidget* tabPage)
     // The device page reaches into the page files in its frames.
     settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, true);
     addToTabPage(m_view);
-    connect(m_view, &QWebView::loadFinished, this, &PreviewTab::previewContentLoaded);
+    // The page's own: the page files loading into the device page's frames
+    // finish loads of the view too.
+    connect(m_view->page()->mainFrame(), &QWebFrame::loadFinished, this, &PreviewTab::previewContentLoaded);
 }
 
 PreviewTab::~PreviewTab()
