@@ -1,4 +1,6 @@
 #include "BookImporters.h"
+#include "HelpDialog.h"
+#include "HelpViewer.h"
 #include "MainWindow.h"
 #include "ModelUsageMetrics.h"
 #include "RegionPanelDetector.h"
@@ -23,6 +25,8 @@ int main(int argc, char* argv[])
     RegionPanelDetector::install();
     // Opening and creating books are timed by the usage metrics.
     Pellix::Metrics::ModelUsageMetrics::install();
+    // The wizards' help buttons open the help window.
+    HelpViewer::setHandler(&HelpDialog::showHelp);
 
     MainWindow window;
     window.showMaximized();
