@@ -7,6 +7,7 @@
 #include "MetricVocabulary.h"
 #include "PellixPreviewerHelper.h"
 #include "SharedConstants.h"
+#include "TabManager.h"
 #include "UserDialogs.h"
 #include "VLLogger.h"
 #include "VLNetworkAccessManager.h"
@@ -74,7 +75,12 @@ BookController::~BookController()
 
 bool BookController::isDirty() const
 {
-    return m_book && m_book->isModified();
+    return m_book && (m_book->isModified() || (m_tabManager && m_tabManager->isDirty()));
+}
+
+void BookController::setTabManager(TabManager* tabManager)
+{
+    m_tabManager = tabManager;
 }
 
 int BookController::askToSaveChanges()
@@ -100,6 +106,9 @@ bool BookController::saveStep(bool renamePages)
     Q_UNUSED(renamePages)
     TimedOperation timing(Pellix::Metrics::userSaveMetric);
     log().info(QStringLiteral("Saving book..."));
+    // The edits held in the view reach the page model first.
+    if (m_tabManager)
+        m_tabManager->saveAndReloadPage();
     // Nothing written is reported as saved: a failure keeps the book modified.
     return m_book->generateOpf();
 }

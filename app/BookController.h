@@ -3,10 +3,12 @@
 #include "UserSaveAction.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class BookMetadata;
+class TabManager;
 
 namespace Pellix {
 class FixedLayoutBook;
@@ -28,8 +30,12 @@ public:
 
     // The open book, or null.
     Pellix::FixedLayoutBook* book() const { return m_book; }
-    // The open book has unsaved changes.
+    // The open book has unsaved changes, in the book or in the editor tab
+    // in front.
     bool isDirty() const;
+    // The editor tabs of the open book (borrowed); their edits reach the
+    // book before every save. Null while no book is set up.
+    void setTabManager(TabManager* tabManager);
 
     // The unsaved-changes prompt: 0 save, 1 discard, 2 cancel.
     int askToSaveChanges();
@@ -79,5 +85,6 @@ private:
     void deleteBook();
 
     Pellix::FixedLayoutBook* m_book = nullptr;
+    QPointer<TabManager> m_tabManager;
     Pellix::PellixPreviewer::PellixPreviewerHelper* m_previewer = nullptr;
 };
