@@ -34,6 +34,13 @@ EPub* EPubImporter::importEPub(const QString& epubPath, const QString& outputDir
     }
     epub->extract();
     epub->close();
+    if (!epub->extractionError().isEmpty()) {
+        // A book that expands beyond all bounds is not a book to open.
+        emit emitConsoleMessage(epub->extractionError().toHtmlEscaped());
+        log().error(epub->extractionError());
+        delete epub;
+        return nullptr;
+    }
     log().info(QStringLiteral("Files extracted"));
     log().debug(outputDir);
     return epub;

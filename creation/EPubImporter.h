@@ -14,7 +14,8 @@ public:
     explicit EPubImporter(QObject* parent = nullptr);
 
     // Extracts every entry into the existing folder outputDir. The caller
-    // owns the result; null when the archive cannot be opened.
+    // owns the result; null when the archive cannot be opened or expands
+    // beyond the extraction bound (what was extracted stays in outputDir).
     EPub* importEPub(const QString& epubPath, const QString& outputDir);
     // The OPF package relative to the extraction folder; a null string when
     // there is none, or when the package named lies outside the folder.

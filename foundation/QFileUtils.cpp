@@ -134,12 +134,14 @@ QString importBook(const QString& bookPath, bool epub)
     }
     const BookImporter::Result result = epub ? importer->importEpub(book.absoluteFilePath(), folder)
                                              : importer->importPebo(book.absoluteFilePath(), folder);
-    if (!result.imported) {
-        log().error(failure);
+    if (!result.imported || result.opfFile.isNull()) {
+        if (!result.imported)
+            log().error(failure);
+        // Nothing in it will be opened: only the folder made above goes.
+        if (!QFileUtils::removeDirRecursively(folder))
+            log().warn(QStringLiteral("Extracted files in %1 could not be removed").arg(folder));
         return QString();
     }
-    if (result.opfFile.isNull())
-        return QString();
     return QDir::cleanPath(QDir(folder).absoluteFilePath(result.opfFile));
 }
 
@@ -291,10 +293,19 @@ QString QFileUtils::helpPath()
 
 QByteArray QFileUtils::readFile(const QString& path)
 {
+    // Checked before opening: opening a pipe would wait for a writer.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxWholeFileBytes) {
+        if (info.exists())
+            log().warn(QStringLiteral("Not reading %1: not a regular file of at most %2 bytes")
+                           .arg(path)
+                           .arg(maxWholeFileBytes));
+        return QByteArray();
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
-    return file.readAll();
+    return file.read(maxWholeFileBytes);
 }
 
 QString QFileUtils::readHtmlFile(const QString& path)

@@ -55,7 +55,11 @@ public:
     // Resource folder of the help pages in the interface language.
     static QString helpPath();
 
-    // Whole file (or resource); empty when it cannot be read.
+    // Files larger than this are not read whole into memory.
+    static constexpr qint64 maxWholeFileBytes = 256 * 1024 * 1024;
+    // Whole file (or resource); empty when it cannot be read, is not a
+    // regular file (a device or a pipe would never end) or is larger than
+    // maxWholeFileBytes.
     static QByteArray readFile(const QString& path);
     // Text decoded by byte-order mark, then charset declaration, then UTF-8
     // when the bytes are valid UTF-8, else Latin-1; empty when unreadable.
@@ -86,7 +90,8 @@ public:
                                          const QString& targetName);
 
     // Extract the book into a new folder beside it ("tzra-" + its base name)
-    // through the registered BookImporter; the OPF's absolute path, "" on failure.
+    // through the registered BookImporter; the OPF's absolute path, "" on
+    // failure, when the folder made for it is removed again.
     static QString importEpub(const QString& epubPath);
     static QString importPebo(const QString& bookPath);
     // By suffix: an .opf path itself, an imported .epub or .pebo, else "".

@@ -6,6 +6,8 @@
 
 #include <unzip.h>
 
+#include <algorithm>
+
 namespace {
 
 const int chunkSize = 16384;
@@ -30,6 +32,11 @@ bool locate(unzFile handle, const QByteArray& name)
 {
     if (!handle || name.isEmpty())
         return false;
+    // The entry after the current one first: extracting in archive order
+    // then costs one step per entry instead of a walk from the start.
+    QByteArray current;
+    if (unzGoToNextFile(handle) == UNZ_OK && currentName(handle, &current) && current == name)
+        return true;
     for (int rc = unzGoToFirstFile(handle); rc == UNZ_OK; rc = unzGoToNextFile(handle)) {
         QByteArray current;
         if (!currentName(handle, &current))
@@ -135,6 +142,7 @@ int UnzipWrapper::extractFile(const QString& name, const QString& targetDir)
         return 1;
     }
     QByteArray buffer(chunkSize, '\0');
+    const qint64 limit = extractionLimit();
     for (;;) {
         const int read = unzReadCurrentFile(m_handle, buffer.data(), unsigned(buffer.size()));
         if (read == 0)
@@ -142,6 +150,17 @@ int UnzipWrapper::extractFile(const QString& name, const QString& targetDir)
         if (read < 0) {
             unzCloseCurrentFile(m_handle);
             output.cancelWriting();
+            return 1;
+        }
+        // Counted as written, whatever the entry declared.
+        m_extracted += read;
+        if (m_extracted > limit) {
+            unzCloseCurrentFile(m_handle);
+            output.cancelWriting();
+            stop(tr("%1 expands to more than %2 bytes; extraction stopped at %3")
+                     .arg(m_archivePath)
+                     .arg(limit)
+                     .arg(name));
             return 1;
         }
         if (output.write(buffer.constData(), read) != read) {
@@ -167,7 +186,17 @@ QDir UnzipWrapper::extractAll(const QString& targetDir)
 {
     const QStringList names = entries();
     QDir().mkpath(targetDir);
+    const qint64 declared = declaredSize();
+    if (declared > extractionLimit()) {
+        stop(tr("%1 expands to %2 bytes, more than the %3 allowed; it was not extracted")
+                 .arg(m_archivePath)
+                 .arg(declared)
+                 .arg(extractionLimit()));
+        return QDir(targetDir);
+    }
     for (const QString& name : names) {
+        if (!m_error.isEmpty())
+            break;
         const QString path = confinedPath(targetDir, name);
         if (name.endsWith(QLatin1Char('/'))) {
             if (path.isEmpty() || !QDir().mkpath(path))
@@ -183,4 +212,33 @@ QDir UnzipWrapper::extractAll(const QString& targetDir)
             emit emitConsoleMessage(tr("Extracting File %1 failed!").arg(name));
     }
     return QDir(targetDir);
+}
+
+qint64 UnzipWrapper::extractionLimit() const
+{
+    const qint64 archiveSize = QFileInfo(m_archivePath).size();
+    return std::min(maxExtractedBytes, std::max(ratioFreeBytes, archiveSize * maxExpansionRatio));
+}
+
+qint64 UnzipWrapper::declaredSize()
+{
+    if (!m_handle)
+        return -1;
+    qint64 total = 0;
+    for (int rc = unzGoToFirstFile(m_handle); rc == UNZ_OK; rc = unzGoToNextFile(m_handle)) {
+        unz_file_info64 info;
+        if (unzGetCurrentFileInfo64(m_handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return -1;
+        // Saturates: declared sizes near the top of the range must not wrap.
+        total += qint64(std::min<ZPOS64_T>(info.uncompressed_size, ZPOS64_T(maxExtractedBytes) + 1));
+        if (total > maxExtractedBytes)
+            return total;
+    }
+    return total;
+}
+
+void UnzipWrapper::stop(const QString& reason)
+{
+    m_error = reason;
+    emit emitConsoleMessage(reason);
 }

@@ -1,10 +1,21 @@
 #include "EPub.h"
 
+#include "GuardedXmlReader.h"
 #include "UnzipWrapper.h"
+#include "VLLogger.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QRegularExpression>
+
+namespace {
+
+const VLLogger& log()
+{
+    static const VLLogger l(QStringLiteral("EPub"));
+    return l;
+}
+
+} // namespace
 
 EPub::EPub(const QString& archivePath, const QString& extractionDir)
     : m_archivePath(archivePath)
@@ -43,6 +54,11 @@ void EPub::close()
 QDir EPub::extract()
 {
     return m_unzip->extractAll(m_extractionDir);
+}
+
+QString EPub::extractionError() const
+{
+    return m_unzip->errorString();
 }
 
 QString EPub::findOpf()
@@ -90,10 +106,12 @@ QString EPub::opfFromContainer(const QStringList& entries)
     }
     close();
 
-    QFile file(QDir(m_extractionDir).filePath(container));
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(file.readAll(), false))
+    QString error;
+    if (!GuardedXmlReader::parseFile(QDir(m_extractionDir).filePath(container), document, &error)) {
+        log().warn(QStringLiteral("%1 not read: %2").arg(container, error));
         return QString();
+    }
     const QDomElement rootfile = document.elementsByTagName(QStringLiteral("rootfile")).at(0).toElement();
     const QString fullPath = rootfile.attribute(QStringLiteral("full-path"));
     // The package must be one of the archive's own entries, never a path

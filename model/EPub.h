@@ -24,6 +24,9 @@ public:
     void close();
     // Extracts every entry of the open archive into the extraction folder.
     QDir extract();
+    // Why extraction stopped before the end (the archive expands beyond its
+    // bound); empty when it did not.
+    QString extractionError() const;
     // The OPF entry named by the container file when the archive holds that
     // entry, else the first entry ending in ".opf"; a null string when there
     // is none. A found name is kept for later calls.

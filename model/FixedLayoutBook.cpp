@@ -78,7 +78,13 @@ FixedLayoutBook::FixedLayoutBook(const QString& opfPath)
     m_opfDocument->initialize();
     initBookFolders();
     openNcx();
-    m_metadata.setHtmlTocPath(m_opfDocument->htmlTocHref());
+    // The href comes from the package: a page outside the book is never read
+    // as its table of contents.
+    const QString tocHref = m_opfDocument->htmlTocHref();
+    if (!tocHref.isEmpty() && PackagePath::resolveInside(opfFolder(), tocHref).isEmpty())
+        log().warn(QStringLiteral("HTML table of contents %1 is not inside the book folder").arg(tocHref));
+    else
+        m_metadata.setHtmlTocPath(tocHref);
 }
 
 FixedLayoutBook::~FixedLayoutBook()
@@ -93,6 +99,16 @@ FixedLayoutBook::~FixedLayoutBook()
     m_ncxDocument.reset();
     m_htmlTocDocument.reset();
     closeBookLog();
+}
+
+void FixedLayoutBook::makeFolderInside(const QString& path) const
+{
+    // A folder of the book may be a link that leads elsewhere: nothing is
+    // made there.
+    if (PackagePath::resolveInside(m_bookFolder, path).isEmpty())
+        log().warn(QStringLiteral("Folder %1 is not inside the book folder").arg(path));
+    else
+        QDir().mkpath(path);
 }
 
 QString FixedLayoutBook::opfFolder() const
@@ -221,9 +237,9 @@ void FixedLayoutBook::initBookFolders()
     m_bookFolder = QDir::cleanPath(QFileInfo(m_bookFolder).absoluteFilePath());
     QDir().mkpath(m_bookFolder);
     m_htmlFolder = m_bookFolder + QLatin1Char('/') + SharedConstants::htmlFolderName;
-    QDir().mkpath(m_htmlFolder);
+    makeFolderInside(m_htmlFolder);
     m_scaledImagesFolder = m_htmlFolder + QLatin1Char('/') + SharedConstants::scaledImagesFolderName;
-    QDir().mkpath(m_scaledImagesFolder);
+    makeFolderInside(m_scaledImagesFolder);
     if (m_opfPath.isEmpty())
         m_opfPath = m_bookFolder + QLatin1Char('/') + SharedConstants::opfFileName;
     m_outputPath = m_bookFolder + QLatin1Char('/') + QFileInfo(m_opfPath).baseName() + QStringLiteral(".pebo");
@@ -232,14 +248,14 @@ void FixedLayoutBook::initBookFolders()
 void FixedLayoutBook::initContentFolders()
 {
     m_htmlFolder = m_bookFolder + QLatin1Char('/') + SharedConstants::htmlFolderName;
-    QDir().mkpath(m_htmlFolder);
+    makeFolderInside(m_htmlFolder);
     m_fontsFolder = m_bookFolder + QLatin1Char('/') + SharedConstants::fontsFolderName;
-    QDir().mkpath(m_fontsFolder);
+    makeFolderInside(m_fontsFolder);
     m_templateCssPath = m_htmlFolder + QLatin1Char('/') + SharedConstants::templateCssFileName;
     m_fontsCssPath = m_htmlFolder + QLatin1Char('/') + SharedConstants::fontsCssFileName;
 }
 
-void FixedLayoutBook::openNcx()
+QString FixedLayoutBook::ncxFilePath() const
 {
     const QString folder = opfFolder();
     const QString href = m_opfDocument ? m_opfDocument->ncxHref() : QString();
@@ -250,9 +266,19 @@ void FixedLayoutBook::openNcx()
         if (path.isEmpty())
             log().warn(QStringLiteral("NCX %1 is not inside the book folder").arg(href));
     }
-    if (path.isEmpty())
-        path = folder + QLatin1Char('/') + SharedConstants::ncxFileName;
-    m_ncxDocument = std::make_unique<NcxDocument>(path, m_opfDocument.get());
+    if (path.isEmpty()) {
+        // The book folder may hold a link of that name.
+        path = PackagePath::resolveInside(folder, SharedConstants::ncxFileName);
+        if (path.isEmpty())
+            log().warn(QStringLiteral("NCX %1 is not inside the book folder; it is neither read nor written")
+                           .arg(SharedConstants::ncxFileName));
+    }
+    return path;
+}
+
+void FixedLayoutBook::openNcx()
+{
+    m_ncxDocument = std::make_unique<NcxDocument>(ncxFilePath(), m_opfDocument.get());
 }
 
 void FixedLayoutBook::createNewOpf(const QString& bookTypeText)
@@ -306,7 +332,13 @@ void FixedLayoutBook::setUpBookLog()
         }
     }
     if (path.isEmpty())
-        path = QDir::cleanPath(m_bookFolder + QLatin1Char('/') + defaultBookLogHref);
+        path = PackagePath::resolveInside(m_bookFolder, defaultBookLogHref);
+    // Appending to a pipe or a device would block or never end.
+    if (path.isEmpty() || (QFileInfo::exists(path) && !QFileInfo(path).isFile())) {
+        log().warn(QStringLiteral("Book log %1 is not a file inside the book folder; the book keeps no log")
+                       .arg(href));
+        return;
+    }
     m_bookLogHref = href;
     QDir().mkpath(QFileInfo(path).absolutePath());
 
@@ -424,11 +456,14 @@ bool FixedLayoutBook::parseOpf()
     m_metadata.setCoverImage(opf->coverImage());
     m_metadata.setFolder(m_bookFolder);
 
-    const int count = opf->spineCount();
+    // Each lookup once for the whole book, not once per page.
+    const QList<OPFDocument::SpineItem> spine = opf->spineItems();
+    const NcxDocument::TitleIndex titles = m_ncxDocument ? m_ncxDocument->titleIndex() : NcxDocument::TitleIndex();
+    const int count = spine.size();
     log().debug(QStringLiteral("%1 pages in OPF").arg(count));
     for (int i = 0; i < count; ++i) {
         log().debug(QStringLiteral("Parsing page %1").arg(i));
-        const QString href = opf->spineHref(i);
+        const QString href = spine.at(i).href;
         const QString joined = m_bookFolder + QLatin1Char('/') + href;
         log().debug(QStringLiteral("Opening page: ") + joined);
         // The href comes from the package: a page is only ever a file of the
@@ -440,14 +475,14 @@ bool FixedLayoutBook::parseOpf()
         }
         QString title;
         if (m_ncxDocument)
-            title = m_ncxDocument->pageTitle(m_ncxDocument->folder().relativeFilePath(path));
+            title = titles.title(m_ncxDocument->folder().relativeFilePath(path));
         const QString answer = pageFileBaseName(title, i);
         if (!answer.isEmpty())
             title = answer;
         Page* page = addPage(path, title);
         if (!page)
             continue;
-        page->setSpreadFlags(propertiesToSpreadFlags(opf->spineProperties(i)));
+        page->setSpreadFlags(propertiesToSpreadFlags(spine.at(i).properties));
         connectPage(page, false);
         m_pages.append(page);
         if (page->layout() && page->layout()->elementCount() > 0)
@@ -499,7 +534,7 @@ Page* FixedLayoutBook::createPage(int kind, int index)
             m_scaledImagesFolder = m_pages.first()->imageDir();
         } else {
             m_scaledImagesFolder = m_htmlFolder + QLatin1Char('/') + SharedConstants::scaledImagesFolderName;
-            QDir().mkpath(m_scaledImagesFolder);
+            makeFolderInside(m_scaledImagesFolder);
         }
     }
     if (kind < int(BookType::Comic) || kind > int(BookType::Manga))
@@ -587,13 +622,16 @@ bool FixedLayoutBook::savePages()
 
     bool ok = true;
     const QDir packageDir(opfFolder());
+    QList<QPair<QString, PageSpreadFlags>> entries;
     for (Page* page : qAsConst(m_pages)) {
         if (!page->save())
             ok = false;
-        opf->addPage(QDir::cleanPath(packageDir.relativeFilePath(page->filePath())), page->spreadFlags());
+        entries << qMakePair(QDir::cleanPath(packageDir.relativeFilePath(page->filePath())), page->spreadFlags());
     }
+    opf->addPages(entries);
     if (!m_ncxDocument) {
-        const QString ncxPath = packageDir.filePath(SharedConstants::ncxFileName);
+        // Only ever a file of the book, whatever the folder holds under that name.
+        const QString ncxPath = PackagePath::resolveInside(opfFolder(), SharedConstants::ncxFileName);
         m_ncxDocument = std::make_unique<NcxDocument>(ncxPath, opf);
         if (!QFileInfo(ncxPath).isFile())
             log().warn(QStringLiteral("Failed to create NCX File"));
@@ -625,6 +663,7 @@ void FixedLayoutBook::rebuildNcx(bool addEntries)
     m_ncxDocument->clearNavMap();
     if (!addEntries)
         return;
+    QList<QPair<QString, QString>> entries;
     for (int i = 0; i < m_pages.size(); ++i) {
         Page* page = m_pages.at(i);
         QString label = page->displayName();
@@ -633,8 +672,9 @@ void FixedLayoutBook::rebuildNcx(bool addEntries)
         const QString answer = pageFileBaseName(label, i);
         if (!answer.isEmpty())
             label = answer;
-        m_ncxDocument->addNavPoint(m_ncxDocument->folder().relativeFilePath(page->filePath()), label);
+        entries << qMakePair(m_ncxDocument->folder().relativeFilePath(page->filePath()), label);
     }
+    m_ncxDocument->addNavPoints(entries);
     m_ncxDocument->setGenerated(true);
 }
 

@@ -185,6 +185,10 @@ private:
     // entries and the NCX navigation; marks the book modified.
     void dropPage(Page* page, bool deleteFile);
     QString opfFolder() const;
+    void makeFolderInside(const QString& path) const;
+    // Where the NCX is read and written: the package's href, else "toc.ncx"
+    // beside the package; empty when neither lies inside the book.
+    QString ncxFilePath() const;
     QString defaultPageTitle(int number) const;
 
     std::unique_ptr<BookLog> m_bookLog;

@@ -1,5 +1,6 @@
 #include "HtmlTocDocument.h"
 
+#include "GuardedXmlReader.h"
 #include "PackagePath.h"
 #include "QFileUtils.h"
 #include "VLLogger.h"
@@ -38,6 +39,7 @@ void HtmlTocDocument::setMetadata(const BookMetadata& metadata)
             }
         }
     }
-    if (!m_path.isEmpty())
-        setContent(QFileUtils::readHtmlFile(m_path), false);
+    QString error;
+    if (!m_path.isEmpty() && !GuardedXmlReader::parse(QFileUtils::readHtmlFile(m_path), *this, &error))
+        log().warn(QStringLiteral("HTML table of contents %1 not read: %2").arg(m_path, error));
 }

@@ -3,6 +3,7 @@
 #include "BookContext.h"
 #include "ImageElement.h"
 #include "ImageUtils.h"
+#include "PackagePath.h"
 #include "Page.h"
 #include "PageHtmlUtils.h"
 #include "QFileUtils.h"
@@ -307,9 +308,17 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
         return;
     }
 
+    const QString folder = m_page ? m_page->imageDir() : QString();
+    // Images are written only inside the book, also when a folder of the
+    // book is a link that leads elsewhere.
+    BookContext* book = m_page ? m_page->book() : nullptr;
+    if (book && !book->bookFolder().isEmpty() && PackagePath::resolveInside(book->bookFolder(), folder).isEmpty()) {
+        log().error(QStringLiteral("Image folder %1 is not inside the book folder").arg(folder));
+        emit emitConsoleMessage(tr("Image file could not be copied into the book %1").arg(imagePath));
+        return;
+    }
     const QSize size = ImageUtils::imageSize(imagePath);
     const bool isPpm = QFileUtils::isPpmImage(imagePath);
-    const QString folder = m_page ? m_page->imageDir() : QString();
     const bool exists = QFileInfo(imagePath).isFile();
     const bool copyAsItIs = !isPpm && size.width() <= largestSide && size.height() <= largestSide && !clip.isValid();
 
@@ -355,7 +364,6 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
 
     element->setImageSize(image.size());
     element->setFileSize(QFileInfo(imagePath).size());
-    BookContext* book = m_page ? m_page->book() : nullptr;
     QSize box;
     if (book) {
         const BookMetadata metadata = book->metadata();

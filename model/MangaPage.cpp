@@ -121,7 +121,8 @@ QString MangaPage::editedHtml()
     const QString path = m_layout->filePath(0);
     if (!QFileUtils::fileExists(path)) {
         const QString html = toHtml();
-        QFileUtils::writeUtf8TemplateFile(path, html, QMap<QString, QString>());
+        if (isInsideBook(path))
+            QFileUtils::writeUtf8TemplateFile(path, html, QMap<QString, QString>());
         setEditedHtml(html);
     } else {
         setEditedHtml(QFileUtils::readHtmlFile(path));

@@ -1,5 +1,6 @@
 #include "NcxDocument.h"
 
+#include "GuardedXmlReader.h"
 #include "OPFDocument.h"
 #include "QDomUtils.h"
 #include "VLLogger.h"
@@ -37,13 +38,7 @@ NcxDocument::NcxDocument(const QString& path, OPFDocument* opf)
 {
     if (QFileInfo::exists(path)) {
         log().info(QStringLiteral("NCX file exists %1").arg(path));
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            log().warn(QStringLiteral("NCX file could not be read: %1").arg(file.errorString()));
-            m_unreadable = true;
-            return;
-        }
-        if (!parse(file.readAll()))
+        if (!parse(path, QByteArray()))
             m_unreadable = true;
         return;
     }
@@ -58,7 +53,7 @@ NcxDocument::NcxDocument(const QString& path, OPFDocument* opf)
         log().warn(QStringLiteral("Can not write NCX file"));
     // The template itself, not a read-back, so an unwritable folder still
     // leaves a complete document for the next save.
-    parse(templateBytes);
+    parse(QString(), templateBytes);
     fillFromSpine();
     setGenerated(true);
     save();
@@ -66,12 +61,13 @@ NcxDocument::NcxDocument(const QString& path, OPFDocument* opf)
         m_opf->addNcx(QStringLiteral("toc.ncx"));
 }
 
-bool NcxDocument::parse(const QByteArray& bytes)
+bool NcxDocument::parse(const QString& path, const QByteArray& bytes)
 {
     QString message;
     int line = 0;
     int column = 0;
-    const bool ok = setContent(bytes, false, &message, &line, &column);
+    const bool ok = path.isEmpty() ? GuardedXmlReader::parse(bytes, *this, &message, &line, &column)
+                                   : GuardedXmlReader::parseFile(path, *this, &message, &line, &column);
     if (!ok)
         log().warn(QStringLiteral("NCX parse error: %1 on line %2 at column %3")
                        .arg(message)
@@ -87,26 +83,42 @@ void NcxDocument::fillFromSpine()
         return;
     const QDomNodeList itemrefs = m_opf->elementsByTagName(QStringLiteral("itemref"));
     const QDomNodeList items = m_opf->elementsByTagName(QStringLiteral("item"));
+    const QList<OPFDocument::SpineItem> spine = m_opf->spineItems();
+    // Every item of each id, in order: one walk instead of one per page.
+    QHash<QString, QList<int>> itemsOfId;
+    for (int j = 0; j < items.count(); ++j)
+        itemsOfId[items.at(j).toElement().attribute(QStringLiteral("id"))] << j;
+    QList<QPair<QString, QString>> entries;
     for (int i = 0; i < itemrefs.count(); ++i) {
-        if (m_opf->spineProperties(i).contains(QLatin1String("layout-blank")))
+        if (i < spine.size() && spine.at(i).properties.contains(QLatin1String("layout-blank")))
             continue;
         const QString idref = itemrefs.at(i).toElement().attribute(QStringLiteral("idref"));
-        for (int j = 0; j < items.count(); ++j) {
-            const QDomElement item = items.at(j).toElement();
-            if (item.attribute(QStringLiteral("id")) != idref)
-                continue;
+        for (int j : itemsOfId.value(idref)) {
             log().debug(QStringLiteral("Found %1 at %2 in spine and at %3 in menifest")
                             .arg(idref)
                             .arg(i)
                             .arg(j));
-            addNavPoint(item.attribute(QStringLiteral("href")), idref);
+            entries << qMakePair(items.at(j).toElement().attribute(QStringLiteral("href")), idref);
         }
     }
+    addNavPoints(entries);
 }
 
 void NcxDocument::addNavPoint(const QString& src, const QString& label)
 {
-    const int number = elementsByTagName(QStringLiteral("navPoint")).count() + 1;
+    addNavPoints({qMakePair(src, label)});
+}
+
+void NcxDocument::addNavPoints(const QList<QPair<QString, QString>>& entries)
+{
+    // Numbered after every entry of the document, nested ones included.
+    int number = elementsByTagName(QStringLiteral("navPoint")).count();
+    for (const auto& entry : entries)
+        appendNavPoint(++number, entry.first, entry.second);
+}
+
+void NcxDocument::appendNavPoint(int number, const QString& src, const QString& label)
+{
     QDomElement navPoint = createElement(QStringLiteral("navPoint"));
     navPoint.setAttribute(QStringLiteral("id"), QStringLiteral("toc-%1").arg(number));
     navPoint.setAttribute(QStringLiteral("playOrder"), QString::number(number));
@@ -173,26 +185,46 @@ bool NcxDocument::save()
 
 QString NcxDocument::pageTitle(const QString& pagePath) const
 {
+    return titleIndex().title(pagePath);
+}
+
+NcxDocument::TitleIndex NcxDocument::titleIndex() const
+{
+    TitleIndex index;
     const QDomNodeList entries = elementsByTagName(QStringLiteral("navPoint"));
-    log().debug(QStringLiteral("Searching for path %1 in ncx with nav points %2")
-                    .arg(pagePath)
-                    .arg(entries.count()));
-    for (int i = 0; i < entries.count(); ++i) {
+    index.m_entries = entries.count();
+    for (int i = 0; i < index.m_entries; ++i) {
         const QDomElement entry = entries.at(i).toElement();
+        QString title = entry.elementsByTagName(QStringLiteral("text")).at(0).firstChild().nodeValue();
+        index.m_titles << (title.isNull() ? QStringLiteral("") : title);
         const QDomElement content = navPointContent(entry, i);
         if (content.isNull())
             continue;
-        const QString src = content.attribute(QStringLiteral("src"));
-        if (src.isEmpty() || !pagePath.endsWith(src, Qt::CaseInsensitive))
-            continue;
-        QString title = entry.elementsByTagName(QStringLiteral("text")).at(0).firstChild().nodeValue();
-        if (title.isNull())
-            title = QStringLiteral("");
-        log().info(QStringLiteral("Match found, returning %1 as page title").arg(title));
-        return title;
+        const QString src = content.attribute(QStringLiteral("src")).toCaseFolded();
+        if (!src.isEmpty() && !index.m_firstEntry.contains(src))
+            index.m_firstEntry.insert(src, i);
     }
-    log().warn(QStringLiteral("returning null string"));
-    return QString();
+    return index;
+}
+
+QString NcxDocument::TitleIndex::title(const QString& pagePath) const
+{
+    log().debug(QStringLiteral("Searching for path %1 in ncx with nav points %2").arg(pagePath).arg(m_entries));
+    // The first entry whose src ends the path, compared without case: every
+    // ending of the path is looked up.
+    const QString path = pagePath.toCaseFolded();
+    int first = -1;
+    for (int length = 1; length <= path.size(); ++length) {
+        const auto hit = m_firstEntry.constFind(path.right(length));
+        if (hit != m_firstEntry.constEnd() && (first < 0 || *hit < first))
+            first = *hit;
+    }
+    if (first < 0) {
+        log().warn(QStringLiteral("returning null string"));
+        return QString();
+    }
+    log().info(QStringLiteral("Match found, returning %1 as page title").arg(m_titles.at(first)));
+    return m_titles.at(first);
 }
 
 void NcxDocument::setPageTitle(const QString& pagePath, const QString& title)

@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 
 class OPFDocument;
 
@@ -16,6 +20,8 @@ public:
     NcxDocument(const QString& path, OPFDocument* opf);
 
     void addNavPoint(const QString& src, const QString& label);
+    // addNavPoint for each (src, label) in order, with one walk of the document.
+    void addNavPoints(const QList<QPair<QString, QString>>& entries);
     void clearNavMap();
     void setGenerated(bool generated);
     // Replaces the file as a whole. False, with the file left as it was, when
@@ -26,10 +32,28 @@ public:
     // The folder "src" values are relative to.
     QDir folder() const { return m_folder; }
     QString pageTitle(const QString& pagePath) const;
+
+    // The answers of pageTitle for many pages after one walk of the
+    // navigation, so that a book of many pages opens in linear time.
+    class TitleIndex
+    {
+    public:
+        QString title(const QString& pagePath) const;
+
+    private:
+        friend class NcxDocument;
+        // Case-folded src of each entry → its first entry's position.
+        QHash<QString, int> m_firstEntry;
+        QStringList m_titles;
+        int m_entries = 0;
+    };
+    TitleIndex titleIndex() const;
     void setPageTitle(const QString& pagePath, const QString& title);
 
 private:
-    bool parse(const QByteArray& bytes);
+    // The file at path, or the bytes when there is no path.
+    bool parse(const QString& path, const QByteArray& bytes);
+    void appendNavPoint(int number, const QString& src, const QString& label);
     void fillFromSpine();
 
     QString m_path;

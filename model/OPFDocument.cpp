@@ -1,5 +1,6 @@
 #include "OPFDocument.h"
 
+#include "GuardedXmlReader.h"
 #include "PackagePath.h"
 #include "PageSpreadProperties.h"
 #include "QDomUtils.h"
@@ -8,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+#include <QSet>
 #include <QTextStream>
 #include <QUuid>
 
@@ -53,13 +56,11 @@ bool OPFDocument::initialize()
 
 bool OPFDocument::load()
 {
-    QFile file(m_path);
-    bool ok = file.open(QIODevice::ReadOnly);
+    bool ok = true;
     QString message;
     int line = 0;
     int column = 0;
-    const QByteArray bytes = ok ? file.readAll() : QByteArray();
-    if (setContent(bytes, false, &message, &line, &column)) {
+    if (GuardedXmlReader::parseFile(m_path, *this, &message, &line, &column)) {
         m_metadata = elementsByTagName(QStringLiteral("metadata")).at(0).toElement();
         m_manifest = elementsByTagName(QStringLiteral("manifest")).at(0).toElement();
         m_spine = elementsByTagName(QStringLiteral("spine")).at(0).toElement();
@@ -202,6 +203,31 @@ QString OPFDocument::spineHref(int index) const
 QString OPFDocument::spineProperties(int index) const
 {
     return spineItemAt(index).attribute(QStringLiteral("properties"));
+}
+
+QList<OPFDocument::SpineItem> OPFDocument::spineItems() const
+{
+    // The first manifest item of each id, as manifestItem finds it.
+    QHash<QString, QDomElement> items;
+    for (QDomElement item = m_manifest.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
+        const QString id = item.attribute(QStringLiteral("id"));
+        if (!items.contains(id))
+            items.insert(id, item);
+    }
+    QList<SpineItem> result;
+    const QDomNodeList itemrefs = m_spine.elementsByTagName(QStringLiteral("itemref"));
+    const int count = itemrefs.count();
+    result.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QDomElement itemref = itemrefs.at(i).toElement();
+        const QString idref = itemref.attribute(QStringLiteral("idref"));
+        SpineItem entry;
+        if (!idref.isEmpty())
+            entry.href = items.value(idref).attribute(QStringLiteral("href"));
+        entry.properties = itemref.attribute(QStringLiteral("properties"));
+        result << entry;
+    }
+    return result;
 }
 
 QString OPFDocument::ncxHref() const
@@ -390,6 +416,51 @@ void OPFDocument::addPage(const QString& href, PageSpreadFlags flags)
     appendSpineItem(addManifestItem(href, QString(), xhtmlMediaType, false), flags);
 }
 
+void OPFDocument::addPages(const QList<QPair<QString, PageSpreadFlags>>& pages)
+{
+    if (m_manifest.isNull())
+        return;
+    // What addManifestItem looks up for every page, gathered once: the id of
+    // the first item of each href, the ids taken and the number of children
+    // generated ids are counted from.
+    QHash<QString, QString> idOfHref;
+    QSet<QString> ids;
+    int children = 0;
+    for (QDomNode child = m_manifest.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        ++children;
+        const QDomElement item = child.toElement();
+        if (item.isNull())
+            continue;
+        ids.insert(item.attribute(QStringLiteral("id")));
+        const QString href = item.attribute(QStringLiteral("href"));
+        if (!idOfHref.contains(href))
+            idOfHref.insert(href, item.attribute(QStringLiteral("id")));
+    }
+    for (const auto& page : pages) {
+        const QString& href = page.first;
+        if (href.isEmpty())
+            continue;
+        auto listed = idOfHref.constFind(href);
+        if (listed != idOfHref.constEnd()) {
+            appendSpineItem(*listed, page.second);
+            continue;
+        }
+        int number = children;
+        while (ids.contains(QStringLiteral("item-%1").arg(number)))
+            ++number;
+        const QString id = QStringLiteral("item-%1").arg(number);
+        QDomElement item = createElement(QStringLiteral("item"));
+        item.setAttribute(QStringLiteral("id"), id);
+        item.setAttribute(QStringLiteral("href"), href);
+        item.setAttribute(QStringLiteral("media-type"), xhtmlMediaType);
+        m_manifest.appendChild(item);
+        ++children;
+        ids.insert(id);
+        idOfHref.insert(href, id);
+        appendSpineItem(id, page.second);
+    }
+}
+
 void OPFDocument::appendSpineItem(const QString& idref, PageSpreadFlags flags)
 {
     if (idref.isEmpty() || m_spine.isNull())
@@ -427,10 +498,25 @@ void OPFDocument::clearPages()
     QList<QDomElement> items;
     for (int i = 0; i < itemrefs.count(); ++i)
         items << itemrefs.at(i).toElement();
+    // Gathered once instead of per entry: the id of the HTML table of
+    // contents' item (what isHtmlTocAt compares with), and the manifest items
+    // of each id in order (what removeManifestItem takes, first one first).
+    QString tocId;
+    if (elementsByTagName(QStringLiteral("guide")).count() == 1 && !htmlTocHref().isEmpty())
+        tocId = QDomUtils::childElementByAttribute(m_manifest, QStringLiteral("href"), htmlTocHref())
+                    .attribute(QStringLiteral("id"));
+    QHash<QString, QList<QDomElement>> manifestItems;
+    for (QDomElement item = m_manifest.firstChildElement(); !item.isNull(); item = item.nextSiblingElement())
+        manifestItems[item.attribute(QStringLiteral("id"))] << item;
     for (int i = items.size() - 1; i >= 0; --i) {
         const QString idref = items.at(i).attribute(QStringLiteral("idref"));
-        if (!idref.isEmpty() && !isHtmlTocAt(i))
-            removeManifestItem(idref);
+        if (!idref.isEmpty() && (tocId.isEmpty() || idref != tocId)) {
+            QList<QDomElement>& listed = manifestItems[idref];
+            if (listed.isEmpty())
+                log().warn(QStringLiteral("No manifest item found with id %1").arg(idref));
+            else if (m_manifest.removeChild(listed.takeFirst()).isNull())
+                log().warn(QStringLiteral("Failed to remvoe manifest item with id %1").arg(idref));
+        }
         if (m_spine.removeChild(items.at(i)).isNull())
             log().info(QStringLiteral("Node not delete from spine(id:%1)").arg(idref));
     }

@@ -5,7 +5,9 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QList>
 #include <QMap>
+#include <QPair>
 #include <QObject>
 #include <QString>
 
@@ -36,6 +38,14 @@ public:
     int spineCount() const;
     QString spineHref(int index) const;
     QString spineProperties(int index) const;
+    struct SpineItem
+    {
+        QString href;
+        QString properties;
+    };
+    // spineHref and spineProperties of every spine entry, in order, from one
+    // walk of the package: a book of many pages is read in linear time.
+    QList<SpineItem> spineItems() const;
     QString ncxHref() const;
     QString htmlTocHref() const;
     bool isHtmlTocAt(int index) const;
@@ -55,6 +65,8 @@ public:
     void removeManifestItem(const QString& id);
     QString removeManifestItemByPath(const QString& filePath);
     void addPage(const QString& href, PageSpreadFlags flags);
+    // addPage for each page in order, with one walk of the manifest.
+    void addPages(const QList<QPair<QString, PageSpreadFlags>>& pages);
     void appendSpineItem(const QString& idref, PageSpreadFlags flags);
     void removeSpineItem(const QString& idref);
     void removePage(const QString& filePath);

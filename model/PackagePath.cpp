@@ -1,6 +1,33 @@
 #include "PackagePath.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Whether path, which lies below base as written, also lies below it once
+// links are resolved.
+bool leadsInside(const QString& base, const QString& path)
+{
+    const QString canonicalBase = QFileInfo(base).canonicalFilePath();
+    // A folder that is not there yet holds no links.
+    if (canonicalBase.isEmpty())
+        return true;
+    const QString inside = canonicalBase == QLatin1String("/") ? canonicalBase : canonicalBase + QLatin1Char('/');
+    for (QString probe = path; probe.size() > base.size(); probe = QFileInfo(probe).path()) {
+        const QFileInfo info(probe);
+        if (info.exists()) {
+            const QString canonical = info.canonicalFilePath();
+            // What is still missing below an existing folder comes to lie in it.
+            return canonical.startsWith(inside) || (probe != path && canonical == canonicalBase);
+        }
+        if (info.isSymLink())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 QString PackagePath::resolveInside(const QString& folder, const QString& href)
 {
@@ -9,7 +36,7 @@ QString PackagePath::resolveInside(const QString& folder, const QString& href)
     const QString base = QDir::cleanPath(folder);
     const QString resolved = QDir::cleanPath(QDir(base).filePath(href));
     const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
-    if (!resolved.startsWith(prefix) || resolved.size() == prefix.size())
+    if (!resolved.startsWith(prefix) || resolved.size() == prefix.size() || !leadsInside(base, resolved))
         return QString();
     return resolved;
 }

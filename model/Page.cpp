@@ -50,9 +50,9 @@ void Page::connectLayoutSignals()
 bool Page::save()
 {
     m_createdStyleSheetFailed = false;
-    const QString html = escapeMagnifyAttributeQuotes(editedHtml());
     const QString path = filePath();
-    if (!QFileUtils::writeUtf8TemplateFile(path, html, QMap<QString, QString>())) {
+    if (!isInsideBook(path) || !QFileUtils::writeUtf8TemplateFile(path, escapeMagnifyAttributeQuotes(editedHtml()),
+                                                                   QMap<QString, QString>())) {
         log().error(QStringLiteral("Failed to save page %1").arg(path));
         emit emitConsoleMessage(tr("Failed to save page %1").arg(path));
         return false;
@@ -177,6 +177,13 @@ QString Page::resolveHref(const QString& href) const
     if (root.isEmpty())
         root = pageDir;
     return PackagePath::resolveInside(QFileInfo(root).absoluteFilePath(), QDir(pageDir).absoluteFilePath(href));
+}
+
+bool Page::isInsideBook(const QString& path) const
+{
+    // Also when a folder of the book is a link that leads elsewhere.
+    const QString bookFolder = m_book ? m_book->bookFolder() : QString();
+    return bookFolder.isEmpty() || !PackagePath::resolveInside(bookFolder, path).isEmpty();
 }
 
 void Page::addBookStyleSheetLinks(QWebElement document)

@@ -88,6 +88,9 @@ public:
     // An href of the page file resolved against the page's folder; null
     // unless it lies inside the book folder (hrefs come from page files).
     QString resolveHref(const QString& href) const;
+    // Whether the file lies inside the book, links resolved; true for a
+    // page without a book folder.
+    bool isInsideBook(const QString& path) const;
 
 signals:
     void imageCorrupted(const QString& path);

@@ -148,7 +148,11 @@ PdbDatabase::~PdbDatabase()
 {
     if (!m_readOnly && !m_notToBeSaved && !m_memoryOnly && m_modified)
         save();
-    m_file.close();
+    // A new database that is not to be saved never takes the name.
+    if (m_notToBeSaved)
+        m_file.discard();
+    else
+        m_file.close();
 }
 
 bool PdbDatabase::save()

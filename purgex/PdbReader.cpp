@@ -20,8 +20,9 @@ bool PdbReader::open(const String& path, bool readOnly)
 {
     close();
     // Only plain files: a pipe or a device under a book's name must not block.
+    // A link in the way is never followed when writing.
     const int fd = ::open(path.toNative().c_str(),
-                          (readOnly ? O_RDONLY : O_RDWR) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+                          (readOnly ? O_RDONLY : O_RDWR | O_NOFOLLOW) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return false;
     struct stat st;

@@ -231,11 +231,10 @@ bool copyMediaRecord(PdbReader& reader, StripOptions& options, PdbDatabase& copy
             options.result = StripCannotCreateFile;
             return false;
         }
-        if (reader.copyRecordTo(index, headerLength, file) != uint64_t(size) - headerLength) {
+        if (reader.copyRecordTo(index, headerLength, file) != uint64_t(size) - headerLength || !file.close()) {
             options.result = StripShortWrite;
             return false;
         }
-        file.close();
         if (options.session)
             options.session->addMedia(path);
     }

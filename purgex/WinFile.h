@@ -12,7 +12,10 @@
 //   bits 5-6 sharing (no meaning on this platform),
 //   bit 7 delete when closed, bit 8 create hidden (no meaning on this platform).
 // Only regular files are opened, and never for writing when the file is one of
-// the books being read (InputGuard).
+// the books being read (InputGuard). Opening for writing never follows a link:
+// "create or replace" writes a new file beside the name and close() renames it
+// over the name, so an existing link is replaced, not written through; the
+// other modes refuse a link.
 class WinFile
 {
 public:
@@ -45,10 +48,19 @@ public:
     // Sets the end of the file; the position stays where it was.
     bool setLength(uint64_t length);
     bool flush();
-    void close();
+    // Closes the file; a replacing file then takes the name. False when it
+    // could not.
+    bool close();
+    // Closes the file; a replacing file is dropped and the name keeps what
+    // it held. Also what destruction does.
+    void discard();
 
 private:
+    bool openReplacing(const std::string& native, int oflags);
+
     int m_fd = -1;
     bool m_deleteOnClose = false;
     std::string m_path;
+    // The new file that close() renames over m_path; empty when writing in place.
+    std::string m_replacing;
 };

@@ -1,5 +1,6 @@
 #include "UpdateCheckThread.h"
 
+#include "GuardedXmlReader.h"
 #include "UpdateInfo.h"
 #include "UpdateUtils.h"
 #include "VLLogger.h"
@@ -108,6 +109,11 @@ void UpdateCheckThread::checkUpdate()
     log().info(QStringLiteral("Checking for updates..."));
     m_reply = m_manager->get(*m_request);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateCheckThread::processReply);
+    // A description is small: a body without end is not taken in whole.
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
+        if (received > GuardedXmlReader::maxBytes && m_reply)
+            m_reply->abort();
+    });
     m_timeoutTimer->start(m_requestTimeoutMs);
 }
 

@@ -81,9 +81,10 @@ QString installerFileName(const QString& url)
 
 } // namespace
 
-UpdateDownloadThread::UpdateDownloadThread(UpdateInfo* info, int idleTimeoutMs, int restartDelayMs)
+UpdateDownloadThread::UpdateDownloadThread(UpdateInfo* info, int idleTimeoutMs, int restartDelayMs, qint64 maxBytes)
     : m_idleTimeoutMs(idleTimeoutMs)
     , m_restartDelayMs(restartDelayMs)
+    , m_maxBytes(maxBytes)
     , m_major(info->major)
     , m_minor(info->minor)
     , m_hash(info->hash)
@@ -207,6 +208,9 @@ void UpdateDownloadThread::initRequest()
                                               .arg(UpdateInfo::programMajor)
                                               .arg(UpdateInfo::programMinor)
                                               .toLatin1());
+    // The bytes as the server holds them: ranges and announced lengths then
+    // count the file's own bytes, not those of a compressed transfer.
+    m_request->setRawHeader("Accept-Encoding", "identity");
     setRange(0);
 }
 
@@ -276,6 +280,17 @@ void UpdateDownloadThread::savePartial()
     }
     const QByteArray data = m_reply->readAll();
     if (m_body == Body::Accepted && !data.isEmpty()) {
+        // A body that runs past the length the answer announced, or past
+        // any installer's size, is not the installer.
+        const qint64 end = expectedEnd(m_reply, httpStatus(m_reply));
+        const qint64 total = qint64(m_info->savedbytes) + data.size();
+        if ((end >= 0 && total > end) || total > m_maxBytes) {
+            log().error(QStringLiteral("The download passed %1 bytes; it is not taken")
+                            .arg(end >= 0 ? qMin(end, m_maxBytes) : m_maxBytes));
+            m_body = Body::TooLong;
+            m_reply->abort();
+            return;
+        }
         const qint64 written = m_targetFile->write(data);
         if (written > 0)
             m_info->savedbytes += quint64(written);
@@ -321,6 +336,15 @@ void UpdateDownloadThread::finished()
     }
     if (m_body == Body::WriteFailed) {
         disposeReply();
+        m_info->saveUpdateInfo();
+        endRun();
+        return;
+    }
+    if (m_body == Body::TooLong) {
+        // Fetching it again would go the same way; the next check offers it again.
+        disposeReply();
+        m_targetFile->remove();
+        m_info->savedbytes = 0;
         m_info->saveUpdateInfo();
         endRun();
         return;

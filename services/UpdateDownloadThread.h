@@ -22,8 +22,12 @@ class UpdateDownloadThread : public QThread
 {
     Q_OBJECT
 public:
+    // No installer is larger: a body that passes this is not taken.
+    static constexpr qint64 defaultMaxBytes = qint64(1) << 30;
+
     // Takes ownership of the offer.
-    explicit UpdateDownloadThread(UpdateInfo* info, int idleTimeoutMs = 60000, int restartDelayMs = 90000);
+    explicit UpdateDownloadThread(UpdateInfo* info, int idleTimeoutMs = 60000, int restartDelayMs = 90000,
+                                  qint64 maxBytes = defaultMaxBytes);
     ~UpdateDownloadThread() override;
 
     bool isSameUpdate(int major, int minor, const QString& hash) const;
@@ -51,7 +55,7 @@ protected:
     void run() override;
 
 private:
-    enum class Body { Unchecked, Accepted, Discarded, WrongRange, WriteFailed };
+    enum class Body { Unchecked, Accepted, Discarded, WrongRange, WriteFailed, TooLong };
 
     bool prepareTarget();
     void initRequest();
@@ -67,6 +71,7 @@ private:
 
     const int m_idleTimeoutMs;
     const int m_restartDelayMs;
+    const qint64 m_maxBytes;
     // What the offer was when it was handed over; read by other threads.
     const int m_major;
     const int m_minor;

@@ -1,5 +1,6 @@
 #include "UpdateInfo.h"
 
+#include "GuardedXmlReader.h"
 #include "VLLogger.h"
 
 #include <QBuffer>
@@ -109,8 +110,16 @@ void UpdateInfo::parseXML(const QString& description)
 {
     log().debug(QStringLiteral("UpdateInfo: parseXML"));
 
+    const QByteArray bytes = asUtf8Document(description);
+    // The description comes from the network: no entity declarations, no
+    // deep nesting, no size without end.
+    QString refusal;
+    if (!GuardedXmlReader::check(bytes, &refusal)) {
+        log().warn(QStringLiteral("Update description refused: ") + refusal);
+        return;
+    }
     QBuffer document;
-    document.setData(asUtf8Document(description));
+    document.setData(bytes);
     document.open(QIODevice::ReadOnly);
 
     QueryMessages messages;
@@ -143,6 +152,7 @@ void UpdateInfo::parseXML(const QString& description)
     if (!query.isValid() || !query.evaluateTo(&serialised))
         return;
 
+    // Serialised from the description checked above.
     QDomDocument windows;
     windows.setContent(serialised);
     if (!windows.hasChildNodes())

@@ -151,13 +151,58 @@ private slots:
         LogCapture log;
         const QString result = QFileUtils::importEpub(path("book.epub"));
         QCOMPARE(result, opf.isEmpty() ? QString() : path(opf));
+        QVERIFY(log.contains("INFO", "Files extracted"));
+        QVERIFY(!log.contains("ERROR", "Failed to import EPUB"));
+        // Without a package nothing will be opened: the folder made for it goes.
+        if (opf.isEmpty()) {
+            QCOMPARE(tree(m_dir->path()), QStringList{"book.epub"});
+            return;
+        }
         for (const auto& entry : entries) {
             QFile file(path("tzra-book/" + entry.first));
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(entry.first));
             QCOMPARE(file.readAll(), entry.second);
         }
-        QVERIFY(log.contains("INFO", "Files extracted"));
-        QVERIFY(!log.contains("ERROR", "Failed to import EPUB"));
+    }
+
+    // A book that expands a thousandfold is not extracted and not opened.
+    void expandingBookIsRefused_data()
+    {
+        QTest::addColumn<bool>("compiled");
+        QTest::newRow("EPUB") << false;
+        QTest::newRow("source of a compiled book") << true;
+    }
+    void expandingBookIsRefused()
+    {
+        QFETCH(bool, compiled);
+        const QByteArray zeros(40 * 1024 * 1024, '\0');
+        const Entries entries{{"META-INF/container.xml", container("OEBPS/content.opf")},
+                              {"OEBPS/content.opf", package},
+                              {"OEBPS/page-1.xhtml", zeros}};
+        LogCapture log;
+        if (compiled) {
+            QVERIFY(makeZip(path("source.zip"), entries));
+            const QByteArray archive = BookFixtures::readFile(path("source.zip"));
+            CompiledBookWriter writer = BookFixtures::book(
+                CompiledBookWriter::EpubKind, std::vector<uint8_t>(archive.constBegin(), archive.constEnd()));
+            QVERIFY(writer.write(QFile::encodeName(path("book.pebo")).toStdString()));
+            QVERIFY(QFile::remove(path("source.zip")));
+            QCOMPARE(QFileUtils::importPebo(path("book.pebo")), QString());
+            QCOMPARE(tree(m_dir->path()), QStringList{"book.pebo"});
+        } else {
+            QVERIFY(makeZip(path("book.epub"), entries));
+            QVERIFY(QDir().mkpath(path("out")));
+            EPubImporter importer;
+            QSignalSpy messages(&importer, &EPubImporter::emitConsoleMessage);
+            QCOMPARE(importer.importEPub(path("book.epub"), path("out")), nullptr);
+            QCOMPARE(texts(messages).filter("more than").size(), 1);
+            QVERIFY(!QFileInfo::exists(path("out/OEBPS/page-1.xhtml")));
+            QVERIFY(QDir(path("out")).removeRecursively());
+
+            QCOMPARE(QFileUtils::importEpub(path("book.epub")), QString());
+            QCOMPARE(tree(m_dir->path()), QStringList{"book.epub"});
+        }
+        QVERIFY(log.contains("ERROR", "more than"));
     }
 
     // Nothing lands outside the book's folder, and a package named outside

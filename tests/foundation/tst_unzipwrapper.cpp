@@ -2,6 +2,7 @@
 
 #include "UnzipWrapper.h"
 
+#include <QDirIterator>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@ struct Entry {
     QByteArray name;
     QByteArray data;
     bool badCrc = false; // stored as it is, with a wrong checksum
+    qint64 declaredSize = -1; // stored as it is, claiming this size
 };
 
 // Writes a zip archive with minizip's writer, entries in the given order.
@@ -27,12 +29,14 @@ bool writeZip(const QString& path, const QList<Entry>& entries)
     for (const Entry& entry : entries) {
         zip_fileinfo info = {};
         const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(entry.data.constData()), uInt(entry.data.size()));
-        if (entry.badCrc) {
+        if (entry.badCrc || entry.declaredSize >= 0) {
+            const qint64 size = entry.declaredSize >= 0 ? entry.declaredSize : entry.data.size();
             ok = ok
-                && zipOpenNewFileInZip2(zip, entry.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0, 1)
+                && zipOpenNewFileInZip2_64(zip, entry.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0,
+                                           1, size > 0xffffffffLL ? 1 : 0)
                     == ZIP_OK
                 && zipWriteInFileInZip(zip, entry.data.constData(), unsigned(entry.data.size())) == ZIP_OK
-                && zipCloseFileInZipRaw(zip, uLong(entry.data.size()), crc ^ 0x5a5a5a5aUL) == ZIP_OK;
+                && zipCloseFileInZipRaw64(zip, ZPOS64_T(size), entry.badCrc ? crc ^ 0x5a5a5a5aUL : crc) == ZIP_OK;
         } else {
             ok = ok
                 && zipOpenNewFileInZip(zip, entry.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
@@ -57,6 +61,29 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Archives that expand beyond reason, and one that does not.
+QList<Entry> expandingEntries(const QString& kind)
+{
+    const int mebibyte = 1024 * 1024;
+    if (kind == QLatin1String("one entry a thousandfold"))
+        return {{"mimetype", "application/epub+zip"}, {"OEBPS/page.html", QByteArray(40 * mebibyte, ' ')}};
+    if (kind == QLatin1String("many entries a thousandfold")) {
+        QList<Entry> entries;
+        for (int i = 0; i < 40; ++i)
+            entries.append({"OEBPS/page-" + QByteArray::number(i) + ".html", QByteArray(mebibyte, '\0')});
+        return entries;
+    }
+    if (kind == QLatin1String("claims more than there is"))
+        return {{"a.txt", "a"}, {"OEBPS/image.jpg", "tiny", false, qint64(5) << 30}};
+    if (kind == QLatin1String("claims less than there is"))
+        return {{"OEBPS/page.html", QByteArray(mebibyte, 'x'), false, 10}, {"z.txt", "z"}};
+    // Compressible text within the free allowance, and pictures that do not compress.
+    QByteArray picture(2 * mebibyte, '\0');
+    for (char& c : picture)
+        c = char(QRandomGenerator::global()->bounded(256));
+    return {{"OEBPS/text.html", QByteArray(10 * mebibyte, ' ')}, {"OEBPS/picture.jpg", picture}};
 }
 
 QStringList messages(const QSignalSpy& spy)
@@ -203,6 +230,44 @@ private slots:
         QCOMPARE(zip.extractFile("a.css", path("out")), 0);
         zip.close();
         QCOMPARE(bytesOf(path("out/a.css")), QByteArray("short"));
+    }
+
+    void expansionIsBounded_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("extracted");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("book of text and pictures")
+            << "book" << QStringList{"OEBPS/picture.jpg", "OEBPS/text.html"} << QString();
+        QTest::newRow("one entry a thousandfold") << "one entry a thousandfold" << QStringList() << "more than";
+        QTest::newRow("many entries a thousandfold") << "many entries a thousandfold" << QStringList() << "more than";
+        QTest::newRow("an entry that claims more than it holds")
+            << "claims more than there is" << QStringList() << "more than";
+        // Never more than claimed is written; the entry fails its checksum.
+        QTest::newRow("an entry that claims less than it holds")
+            << "claims less than there is" << QStringList{"z.txt"} << QString();
+    }
+    void expansionIsBounded()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, extracted);
+        QFETCH(QString, error);
+        QVERIFY(writeZip(path("bomb.zip"), expandingEntries(kind)));
+        UnzipWrapper zip(path("bomb.zip"));
+        QSignalSpy spy(&zip, &UnzipWrapper::emitConsoleMessage);
+        QVERIFY(!zip.open());
+        zip.extractAll(path("out"));
+        zip.close();
+        QStringList files;
+        QDirIterator it(path("out"), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(path("out")).relativeFilePath(it.next());
+        files.sort();
+        QCOMPARE(files, extracted);
+        QVERIFY2(zip.errorString().contains(error), qPrintable(zip.errorString()));
+        QCOMPARE(zip.errorString().isEmpty(), error.isEmpty());
+        if (!error.isEmpty())
+            QVERIFY(messages(spy).contains(zip.errorString()));
     }
 
     void unusualNames()

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "HostileXml.h"
+
 #include "TestFiles.h"
 
 #include "AppInfo.h"
@@ -51,7 +53,7 @@ public:
     {
         Q_UNUSED(epubPath)
         Result result;
-        result.imported = QFileUtils::copyDirRecursively(bookFolder, outputDir + QStringLiteral("/OEBPS"));
+        result.imported = QFileUtils::copyDirRecursively(bookFolder, outputDir + QStringLiteral("/OEBPS")) && !fails;
         result.opfFile = opfFile;
         return result;
     }
@@ -62,8 +64,10 @@ public:
 
     QString bookFolder;
     QString opfFile = QStringLiteral("OEBPS/content.opf");
+    bool fails = false;
 };
 
+using TestFiles::readAll;
 using TestFiles::writeFile;
 
 QByteArray package(const QString& metadata)
@@ -132,6 +136,7 @@ private slots:
         m_temp = std::make_unique<QTemporaryDir>();
         m_metrics.calls.clear();
         m_importer.opfFile = QStringLiteral("OEBPS/content.opf");
+        m_importer.fails = false;
     }
 
     void singleInstance()
@@ -288,7 +293,15 @@ private slots:
         QTest::newRow("no title") << package(QStringLiteral("<meta name=\"book-type\" content=\"children\"/>"));
         QTest::newRow("not fixed layout")
             << package(QStringLiteral("<dc:title>Moon</dc:title><meta name=\"fixed-layout\" content=\"false\"/>"));
+        QByteArray deep = package(metas("children", "Panelloom-1.0", "TZRA/1"));
+        deep.replace("<manifest/>", QByteArray("<manifest>") + HostileXml::openTags("x", 100000));
+        QTest::newRow("nested without end") << deep;
+        QByteArray laughs = package(metas("children", "Panelloom-1.0", "TZRA/1&b;"));
+        laughs.replace("<package", HostileXml::entityDoctype("package") + "<package");
+        laughs.replace("<dc:title>Moon", "<dc:title>Moon" + HostileXml::entityReferences(1000));
+        QTest::newRow("entities without end") << laughs;
     }
+    // Refused books are not written to either.
     void unreadableOrInvalid()
     {
         QFETCH(QByteArray, bytes);
@@ -300,6 +313,9 @@ private slots:
         QCOMPARE(refused.count(), 0);
         QCOMPARE(console.count(), 0);
         QCOMPARE(m_metrics.calls, (QStringList{"ensure", "start test-metric"}));
+        QCOMPARE(QDir(m_temp->filePath(QStringLiteral("book"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"content.opf"});
+        QVERIFY(readAll(opf) == bytes);
     }
 
     // Books inside an EPUB are extracted next to it; what was extracted for
@@ -309,20 +325,25 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("opfFile");
         QTest::addColumn<bool>("opened");
+        QTest::addColumn<int>("refusals");
         QTest::addColumn<bool>("folderKept");
-        QTest::newRow("own kids' book") << 1 << "OEBPS/content.opf" << true << true;
-        QTest::newRow("refused") << 0 << "OEBPS/content.opf" << false << false;
-        QTest::newRow("package named outside the folder") << 0 << "../elsewhere/content.opf" << false << true;
+        QTest::newRow("own kids' book") << 1 << "OEBPS/content.opf" << true << 0 << true;
+        QTest::newRow("refused") << 0 << "OEBPS/content.opf" << false << 1 << false;
+        QTest::newRow("package named outside the folder") << 0 << "../elsewhere/content.opf" << false << 1 << true;
+        QTest::newRow("no package found") << 1 << QString() << false << 0 << false;
+        QTest::newRow("import failed") << 1 << "fails" << false << 0 << false;
     }
     void extractedBooks()
     {
         QFETCH(int, type);
         QFETCH(QString, opfFile);
         QFETCH(bool, opened);
+        QFETCH(int, refusals);
         QFETCH(bool, folderKept);
         const QString source = QFileInfo(savedBook(BookType(type), QStringLiteral("source"))).absolutePath();
         m_importer.bookFolder = source;
         m_importer.opfFile = opfFile;
+        m_importer.fails = opfFile == QLatin1String("fails");
         const QString in = m_temp->filePath(QStringLiteral("in"));
         QVERIFY(QDir().mkpath(in));
         QVERIFY(QFileUtils::copyDirRecursively(source, in + QStringLiteral("/elsewhere")));
@@ -332,7 +353,7 @@ private slots:
         QSignalSpy refused(BookFactory::instance(), &BookFactory::notCreatedByTool);
         std::unique_ptr<FixedLayoutBook> book(BookFactory::instance()->openBook(in + QStringLiteral("/Moon.epub")));
         QCOMPARE(bool(book), opened);
-        QCOMPARE(refused.count(), opened ? 0 : 1);
+        QCOMPARE(refused.count(), refusals);
         QCOMPARE(QFileInfo::exists(in + QStringLiteral("/tzra-Moon")), folderKept);
         if (opened)
             QCOMPARE(book->opfPath(), in + QStringLiteral("/tzra-Moon/OEBPS/content.opf"));

@@ -258,6 +258,48 @@ private slots:
         QCOMPARE(result, resolved);
         QCOMPARE(result.isNull(), resolved.isNull());
     }
+
+    // Where a path leads counts, not only how it is written.
+    void packagePathsThroughLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("file linked out") << "book/a.html" << "outside/a.html" << "book" << "a.html" << false;
+        QTest::newRow("file linked to a device") << "book/a.html" << "/dev/zero" << "book" << "a.html" << false;
+        QTest::newRow("file linked inside") << "book/a.html" << "book/html/real.html" << "book" << "a.html" << true;
+        QTest::newRow("folder linked out, new file below")
+            << "book/misc" << "outside" << "book" << "misc/vl_book.log" << false;
+        QTest::newRow("folder linked out, deeper below")
+            << "book/misc" << "outside" << "book" << "misc/new/x.log" << false;
+        QTest::newRow("folder linked inside") << "book/alias" << "book/html" << "book" << "alias/new.html" << true;
+        QTest::newRow("link to the parent folder") << "book/up" << "." << "book" << "up/outside/a.html" << false;
+        QTest::newRow("link to the book folder itself") << "book/self" << "book" << "book" << "self" << false;
+        QTest::newRow("below a link to the book folder") << "book/self" << "book" << "book" << "self/x.html" << true;
+        QTest::newRow("dangling link out") << "book/d.html" << "outside/none.html" << "book" << "d.html" << false;
+        QTest::newRow("dangling link inside") << "book/d.html" << "book/none.html" << "book" << "d.html" << false;
+        QTest::newRow("not there yet") << "" << "" << "book" << "new/deeper/x.html" << true;
+        QTest::newRow("book reached through a link") << "shelf" << "book" << "shelf" << "html/real.html" << true;
+        QTest::newRow("book not made yet") << "" << "" << "nobook" << "toc.ncx" << true;
+    }
+    void packagePathsThroughLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, target);
+        QFETCH(QString, folder);
+        QFETCH(QString, href);
+        QFETCH(bool, inside);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("book/html/real.html")), "<html/>"));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("outside/a.html")), "<html/>"));
+        if (!link.isEmpty())
+            QVERIFY(QFile::link(target.startsWith(QLatin1Char('/')) ? target : dir.filePath(target),
+                                dir.filePath(link)));
+        const QString result = PackagePath::resolveInside(dir.filePath(folder), href);
+        QCOMPARE(result, inside ? QDir::cleanPath(dir.filePath(folder) + QLatin1Char('/') + href) : QString());
+    }
 };
 
 SL_TEST_MAIN(BookMetadataTest)

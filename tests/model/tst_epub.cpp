@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "HostileXml.h"
+
 #include "TestFiles.h"
 
 #include "EPub.h"
@@ -71,6 +73,14 @@ private slots:
         QTest::newRow("container name climbing out is not extracted")
             << Entries{{"../container.xml", container("d.opf")}, {"d.opf", package}}
             << "d.opf" << QStringList{"Unable to open container.xml"};
+        QTest::newRow("container nested without end")
+            << Entries{{"META-INF/container.xml", QByteArray("<container>") + HostileXml::openTags("a", 100000)},
+                       {"e.opf", package}}
+            << "e.opf" << QStringList();
+        QTest::newRow("container declaring entities")
+            << Entries{{"META-INF/container.xml", HostileXml::entityDoctype("container") + container("&b;")},
+                       {"f.opf", package}}
+            << "f.opf" << QStringList();
         QTest::newRow("name ends in opf with other letter case")
             << Entries{{"BOOK.OPF", package}, {"book.opf", package}} << "book.opf" << QStringList();
     }

@@ -13,12 +13,15 @@
 #include "TestBooks.h"
 #include "VLLogger.h"
 
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using Pellix::FixedLayoutBook;
 using Pellix::MangaBook;
@@ -591,6 +594,121 @@ private slots:
         QVERIFY(book.savePages());
         QVERIFY(QFileInfo(m_folder + QStringLiteral("/toc.ncx")).isFile());
         QVERIFY(!QFileInfo::exists(m_temp->filePath(QStringLiteral("elsewhere.ncx"))));
+    }
+
+    // Links and devices in a book folder copied from elsewhere: what they
+    // lead to is never read as the book's, and nothing is written through them.
+    void linksOutOfTheBook_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("htmlToc");
+        QTest::newRow("nothing linked") << "none" << 2 << "toc.html";
+        QTest::newRow("page linked out") << "page" << 1 << "toc.html";
+        QTest::newRow("page linked to a device") << "page device" << 1 << "toc.html";
+        QTest::newRow("page is a pipe") << "page pipe" << 1 << "toc.html";
+        QTest::newRow("pages folder linked out") << "html" << 0 << "toc.html";
+        QTest::newRow("navigation linked out") << "ncx" << 2 << "toc.html";
+        QTest::newRow("log folder linked out") << "misc" << 2 << "toc.html";
+        QTest::newRow("log linked out") << "log" << 2 << "toc.html";
+        QTest::newRow("contents page by absolute path") << "toc absolute" << 2 << "";
+        QTest::newRow("contents page on a device") << "toc device" << 2 << "";
+        QTest::newRow("contents page linked out") << "toc link" << 2 << "";
+    }
+    void linksOutOfTheBook()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, pages);
+        QFETCH(QString, htmlToc);
+        const QString outside = m_temp->filePath(QStringLiteral("outside"));
+        const QString ncx = QStringLiteral(
+            "<?xml version=\"1.0\"?><ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\">"
+            "<head/><docTitle><text>t</text></docTitle><navMap>"
+            "<navPoint id=\"n1\" playOrder=\"1\"><navLabel><text>%1</text></navLabel>"
+            "<content src=\"html/Page-0.html\"/></navPoint></navMap></ncx>");
+        for (const QString& name : {QStringLiteral("html/Page-0.html"), QStringLiteral("html/Page-1.html")})
+            QVERIFY(writeFile(outside + QLatin1Char('/') + name, pageFile(QStringLiteral("x.png"))));
+        QVERIFY(writeFile(outside + QStringLiteral("/toc.ncx"), ncx.arg(QStringLiteral("Outside")).toUtf8()));
+        QVERIFY(writeFile(outside + QStringLiteral("/toc.html"), "<html><head><title>Out</title></head></html>"));
+        QVERIFY(writeFile(outside + QStringLiteral("/log.txt"), "someone's log\n"));
+        QVERIFY(QDir().mkpath(outside + QStringLiteral("/misc")));
+
+        QByteArray opf = package(QString(), {"html/Page-0.html", "html/Page-1.html"},
+                                 QStringLiteral("<item id=\"ncx\" href=\"toc.ncx\" "
+                                                "media-type=\"application/x-dtbncx+xml\"/>"));
+        opf.replace("<spine>", "<spine toc=\"ncx\">");
+        QString tocHref = QStringLiteral("toc.html");
+        if (kind == QLatin1String("toc absolute"))
+            tocHref = outside + QStringLiteral("/toc.html");
+        else if (kind == QLatin1String("toc device"))
+            tocHref = QStringLiteral("/dev/zero");
+        opf.replace("</package>", QStringLiteral("<guide><reference type=\"toc\" title=\"Contents\" href=\"%1\"/>"
+                                                 "</guide></package>")
+                                      .arg(tocHref)
+                                      .toUtf8());
+        QVERIFY(writeFile(m_folder + QStringLiteral("/content.opf"), opf));
+        const auto link = [&](const QString& target, const QString& name) {
+            QVERIFY(QDir().mkpath(QFileInfo(m_folder + QLatin1Char('/') + name).absolutePath()));
+            QVERIFY(QFile::link(target, m_folder + QLatin1Char('/') + name));
+        };
+        if (kind == QLatin1String("html")) {
+            link(outside + QStringLiteral("/html"), QStringLiteral("html"));
+        } else {
+            QVERIFY(writeFile(m_folder + QStringLiteral("/html/Page-0.html"), pageFile(QStringLiteral("x.png"))));
+            if (kind == QLatin1String("page"))
+                link(outside + QStringLiteral("/html/Page-1.html"), QStringLiteral("html/Page-1.html"));
+            else if (kind == QLatin1String("page device"))
+                link(QStringLiteral("/dev/zero"), QStringLiteral("html/Page-1.html"));
+            else if (kind == QLatin1String("page pipe"))
+                QCOMPARE(::mkfifo(QFile::encodeName(m_folder + QStringLiteral("/html/Page-1.html")).constData(), 0600),
+                         0);
+            else
+                QVERIFY(writeFile(m_folder + QStringLiteral("/html/Page-1.html"), pageFile(QStringLiteral("x.png"))));
+        }
+        if (kind == QLatin1String("ncx"))
+            link(outside + QStringLiteral("/toc.ncx"), QStringLiteral("toc.ncx"));
+        else
+            QVERIFY(writeFile(m_folder + QStringLiteral("/toc.ncx"), ncx.arg(QStringLiteral("Inside")).toUtf8()));
+        if (kind == QLatin1String("misc"))
+            link(outside + QStringLiteral("/misc"), QStringLiteral("misc"));
+        else if (kind == QLatin1String("log"))
+            link(outside + QStringLiteral("/log.txt"), QStringLiteral("misc/vl_book.log"));
+        if (kind == QLatin1String("toc link"))
+            link(outside + QStringLiteral("/toc.html"), QStringLiteral("toc.html"));
+        else
+            QVERIFY(writeFile(m_folder + QStringLiteral("/toc.html"), "<html><head><title>In</title></head></html>"));
+
+        const auto snapshot = [&outside] {
+            QStringList entries;
+            QDirIterator it(outside, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                entries << path + QLatin1Char(' ') + QString::fromLatin1(readAll(path).toHex());
+            }
+            entries.sort();
+            return entries;
+        };
+        const QStringList before = snapshot();
+        {
+            OpenedBook book(m_folder + QStringLiteral("/content.opf"));
+            QCOMPARE(book.pageCount(), pages);
+            QCOMPARE(book.consoleMessages.filter(QStringLiteral("File Not Found")).size(), 2 - pages);
+            QCOMPARE(book.meta().htmlTocPath(), htmlToc);
+            if (pages > 0 && kind != QLatin1String("ncx"))
+                QCOMPARE(book.page(0)->title(), QStringLiteral("Inside"));
+            if (pages > 0)
+                QVERIFY(book.page(0)->title() != QLatin1String("Outside"));
+            VLLogger(QStringLiteral("FixedLayoutBook.Probe")).info(QStringLiteral("while the book is open"));
+            // Saving writes the book's own files only; a new page cannot
+            // go where the book's folder for pages leads.
+            book.createPage(2, book.pageCount());
+            book.savePages();
+            QCOMPARE(book.isModified(), kind == QLatin1String("html") || kind == QLatin1String("ncx"));
+        }
+        QCOMPARE(snapshot(), before);
+        const bool logged = kind != QLatin1String("misc") && kind != QLatin1String("log");
+        QCOMPARE(readAll(m_folder + QStringLiteral("/misc/vl_book.log")).contains("while the book is open"), logged);
     }
 
     void commonMetadata()

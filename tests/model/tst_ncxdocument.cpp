@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "HostileXml.h"
+
 #include "TestFiles.h"
 
 #include "DomCompare.h"
@@ -238,6 +240,11 @@ private slots:
         QTest::newRow("not well-formed")
             << QByteArray("<ncx><head/><navMap><navPoint><content src=\"a.html\"></navMap></ncx>");
         QTest::newRow("folder in its place") << QByteArray();
+        QTest::newRow("nested without end")
+            << QByteArray("<ncx><head/><navMap>") + HostileXml::openTags("navPoint", 100000);
+        QTest::newRow("entities without end")
+            << HostileXml::entityDoctype("ncx") + "<ncx><head/><navMap><navPoint><navLabel><text>"
+                   + HostileXml::entityReferences(1000) + "</text></navLabel></navPoint></navMap></ncx>";
     }
     void unreadableNcxIsKept()
     {

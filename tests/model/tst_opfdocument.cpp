@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "HostileXml.h"
+
 #include "TestFiles.h"
 
 #include "DomCompare.h"
@@ -191,6 +193,39 @@ private slots:
         opf.setMeta(QStringLiteral("book-type"), QStringLiteral("children"));
         QVERIFY(!opf.save());
         QCOMPARE(readAll(path), broken);
+    }
+
+    // A package made to exhaust the reader is refused like a broken one.
+    void hostilePackageIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nested without end")
+            << QByteArray("<package><metadata>") + HostileXml::openTags("a", 100000) << "nested deeper than 256";
+        QTest::newRow("entities without end")
+            << HostileXml::entityDoctype("package") + "<package><metadata><dc:title>"
+                   + HostileXml::entityReferences(1000) + "</dc:title></metadata></package>"
+            << "declares entities";
+        QTest::newRow("larger than any package") << QByteArray() << "larger than";
+    }
+    void hostilePackageIsRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString path = m_dir.filePath(QStringLiteral("hostile.opf"));
+        QVERIFY(writeFile(path, bytes));
+        if (bytes.isEmpty()) {
+            QFile large(path);
+            QVERIFY(large.open(QIODevice::ReadWrite));
+            QVERIFY(large.resize(64 * 1024 * 1024));
+        }
+        const QByteArray before = readAll(path);
+        OPFDocument opf(path);
+        QVERIFY(!opf.initialize());
+        QVERIFY2(opf.errorString().startsWith(QStringLiteral("OPF parse error: ")), qPrintable(opf.errorString()));
+        QVERIFY2(opf.errorString().contains(reason), qPrintable(opf.errorString()));
+        QVERIFY(!opf.save());
+        QVERIFY(readAll(path) == before);
     }
 
     void folderInPlaceOfPackage()

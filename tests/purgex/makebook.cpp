@@ -40,15 +40,37 @@ std::vector<uint8_t> smallArchive()
                             {"OEBPS/page-1.xhtml", text("<html><body>one</body></html>")}});
 }
 
-W basic(uint32_t kind)
+W basic(uint32_t kind, const std::vector<uint8_t>& archive = smallArchive())
 {
     W w;
     w.fullName = "Seed";
     w.record0Padding = 64;
     w.addRecord(text("<html>page one</html>"));
     w.addRecord(noise(64, 1), W::Resource);
-    w.addRecord(W::sourceRecord(kind, smallArchive()), W::Source);
+    w.addRecord(W::sourceRecord(kind, archive), W::Source);
     return w;
+}
+
+// Books whose source archive a hostile sender made: an entry that expands a
+// thousandfold, and container files that nest without end or declare entities.
+bool hostileSeeds(const std::string& dir)
+{
+    std::string deep = "<container>";
+    for (int i = 0; i < 5000; ++i)
+        deep += "<a>";
+    const std::string laughs = "<!DOCTYPE c [<!ENTITY a \"" + std::string(1000, 'a')
+        + "\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><container>&b;&b;&b;&b;&b;</container>";
+    const std::vector<std::pair<std::string, std::vector<ZipFiles::Entry>>> archives = {
+        {"bomb", {{"OEBPS/content.opf", std::vector<uint8_t>(size_t(40) << 20, 0)}}},
+        {"deep", {{"META-INF/container.xml", text(deep.c_str())}}},
+        {"entities", {{"META-INF/container.xml", text(laughs.c_str())}}},
+    };
+    bool ok = true;
+    for (const auto& archive : archives) {
+        const std::string path = dir + "/hostile-" + archive.first + ".pebo";
+        ok = ok && basic(W::EpubKind, ZipFiles::build(archive.second)).write(path);
+    }
+    return ok;
 }
 
 bool seeds(const std::string& dir)
@@ -85,7 +107,7 @@ bool seeds(const std::string& dir)
     W noSource = basic(W::ZipKind);
     noSource.sourceCount = 0;
     ok = ok && noSource.write(dir + "/nosource.pebo");
-    return ok;
+    return ok && hostileSeeds(dir);
 }
 
 // Half compiled content (text and pictures), half source archive (the book

@@ -560,6 +560,48 @@ private slots:
             QVERIFY(QFileInfo(out + QLatin1Char('/') + blocked).isDir());
     }
 
+    // Names purgex writes that are already taken in the output folder by
+    // links: the links are replaced, what they lead to stays as it was.
+    void outputNamesTakenByLinks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("copy of the book") << "a.pebo" << "victim";
+        QTest::newRow("archive") << "a.zip" << "victim";
+        QTest::newRow("media file") << "1.mp4" << "victim";
+        QTest::newRow("archive, link leading nowhere") << "a.zip" << "nowhere";
+        QTest::newRow("archive, link to a folder") << "a.zip" << "folder";
+    }
+    void outputNamesTakenByLinks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, target);
+        using W = CompiledBookWriter;
+        CompiledBookWriter w = withRecords({{bytes("text"), W::Text},
+                                            {W::mediaRecord(true, 41, bytes("movie")), W::Resource},
+                                            {W::sourceRecord(W::ZipKind, ::BookFixtures::sourceArchive()), W::Source}});
+        const QString bookPath = writeBook(w);
+        const QString victim = m_work + QStringLiteral("/victim");
+        QVERIFY(writeFile(victim, "not purgex's to write"));
+        QVERIFY(QDir().mkpath(m_work + QStringLiteral("/folder")));
+        const QString out = m_work + QStringLiteral("/out");
+        QVERIFY(QDir().mkpath(out));
+        QVERIFY(QFile::link(m_work + QLatin1Char('/') + target, out + QLatin1Char('/') + name));
+
+        const Run r = purgex({bookPath, "-outdir=" + out});
+        QVERIFY(sane(r));
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(readFile(victim), QByteArray("not purgex's to write"));
+        QVERIFY(!QFileInfo::exists(m_work + QStringLiteral("/nowhere")));
+        QCOMPARE(entries(m_work + QStringLiteral("/folder")), QStringList());
+        // The archive is a file of the output folder, with the media in it.
+        QCOMPARE(entries(out), QStringList{"a.zip"});
+        QVERIFY(!QFileInfo(out + QStringLiteral("/a.zip")).isSymLink());
+        std::vector<ZipFiles::Entry> content;
+        QVERIFY(ZipFiles::read((out + QStringLiteral("/a.zip")).toStdString(), content));
+        QCOMPARE(QString::fromStdString(content.back().first), QStringLiteral("media/1.mp4"));
+    }
+
     void sizeLimit_data()
     {
         QTest::addColumn<qint64>("size");

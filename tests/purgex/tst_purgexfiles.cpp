@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "TestFiles.h"
+
 #include "FileSystem.h"
 #include "InputGuard.h"
 #include "PdbReader.h"
@@ -230,6 +232,41 @@ private slots:
         QVERIFY(file.open(native(name), WinFile::Read | WinFile::OpenExisting | WinFile::DeleteOnClose));
         file.close();
         QVERIFY(!QFile::exists(name));
+    }
+
+    // Writing never goes through a link: replacing puts a new file in the
+    // link's place; opening an existing file refuses a link.
+    void writingReplacesLinksInsteadOfFollowingThem()
+    {
+        const QString target = path(QStringLiteral("linked-to"));
+        QVERIFY(TestFiles::writeFile(target, "kept"));
+        const QString name = path(QStringLiteral("out.zip"));
+        QVERIFY(QFile::link(target, name));
+
+        WinFile file;
+        QVERIFY(!file.open(native(name), WinFile::Write | WinFile::OpenExisting));
+        QVERIFY(!file.open(native(name), WinFile::Write | WinFile::OpenOrCreate));
+        PdbReader reader;
+        QVERIFY(!reader.open(native(name), false));
+
+        // Dropped before closing: the name keeps the link.
+        QVERIFY(file.open(native(name), WinFile::CreateForWriting));
+        QCOMPARE(file.write("new", 3), size_t(3));
+        file.discard();
+        QVERIFY(QFileInfo(name).isSymLink());
+
+        QVERIFY(file.open(native(name), WinFile::CreateForWriting));
+        QCOMPARE(file.write("new", 3), size_t(3));
+        QVERIFY(QFileInfo(name).isSymLink());
+        QVERIFY(file.close());
+        QVERIFY(!QFileInfo(name).isSymLink());
+        QCOMPARE(QFile(name).size(), qint64(3));
+        QFile check(target);
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), QByteArray("kept"));
+        // No file of the writing is left behind.
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".tvq_*")}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
     }
 
     void deletePathRemovesTreesButNotLinkTargets()

@@ -131,9 +131,10 @@ class UpdateDownloadThreadTest : public QObject
     };
     using Thread = std::unique_ptr<UpdateDownloadThread, StopAndDelete>;
 
-    Thread start(UpdateInfo* info, int idleMs = 10000, int restartMs = 100)
+    Thread start(UpdateInfo* info, int idleMs = 10000, int restartMs = 100,
+                 qint64 maxBytes = UpdateDownloadThread::defaultMaxBytes)
     {
-        Thread thread(new UpdateDownloadThread(info, idleMs, restartMs));
+        Thread thread(new UpdateDownloadThread(info, idleMs, restartMs, maxBytes));
         connect(thread.get(), &UpdateDownloadThread::completed, this,
                 [this](UpdateInfo* done) { m_completed << done; });
         thread->start();
@@ -385,6 +386,37 @@ private slots:
 
     // A file that doesn't match its MD5 after a whole download is dropped;
     // fetching it again at once would only fail again.
+    // A body that runs past what its answer announced, or past any
+    // installer's size, is stopped and thrown away, and not fetched again.
+    void bodyBeyondItsBoundIsNotTaken_data()
+    {
+        QTest::addColumn<bool>("pastItsRange");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::newRow("past the range it announced") << true << UpdateDownloadThread::defaultMaxBytes;
+        QTest::newRow("past any installer's size") << false << qint64(5000);
+    }
+    void bodyBeyondItsBoundIsNotTaken()
+    {
+        QFETCH(bool, pastItsRange);
+        QFETCH(qint64, maxBytes);
+        m_server->setHandler(installerServer(m_content, [pastItsRange](int, LocalHttpServer::Response& response) {
+            if (!pastItsRange)
+                return;
+            response.headers.clear();
+            response.headers << qMakePair(QByteArray("Content-Range"), QByteArray("bytes 0-999/20000"));
+        }));
+        LogCapture log;
+        Thread thread = start(offer(), 10000, 100, maxBytes);
+        QVERIFY(thread->wait(30000));
+        QCoreApplication::processEvents();
+        QVERIFY(m_completed.isEmpty());
+        QCOMPARE(m_server->requestCount(), 1);
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files), QStringList());
+        QCOMPARE(saved(QStringLiteral("update/savedbytes")).toULongLong(), 0ull);
+        QVERIFY(log.contains(QStringLiteral("ERROR"), QStringLiteral("it is not taken")));
+        QCOMPARE(m_server->requests().first().headers.value("accept-encoding"), QByteArray("identity"));
+    }
+
     void wrongChecksumEndsTheDownload()
     {
         LogCapture log;

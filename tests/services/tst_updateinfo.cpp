@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "HostileXml.h"
+
 #include "LogCapture.h"
 #include "UpdateInfo.h"
 
@@ -119,6 +121,16 @@ private slots:
                                .arg(windows(QStringLiteral("major=\"one\" minor=\"4\" minOSVersionRequired=\"XP\""),
                                             QString())))
             << 0 << 4 << 0 << QString() << QString() << QVariantMap();
+        // What the server sends is outside input: a crafted description is refused whole.
+        QString laughs = description(QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>")
+                                         .arg(windows(v14, QStringLiteral("<url>https://a/&b;</url>"))));
+        laughs.replace(QStringLiteral("<updates>"),
+                       QString::fromLatin1(HostileXml::entityDoctype("updates")) + QStringLiteral("<updates>"));
+        QTest::newRow("entities") << laughs << 1 << 3 << 0 << QString() << QString() << QVariantMap();
+        QTest::newRow("nested without end")
+            << description(QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>%2")
+                               .arg(windows(v14, full), QString::fromLatin1(HostileXml::openTags("u", 100000))))
+            << 1 << 3 << 0 << QString() << QString() << QVariantMap();
         QTest::newRow("not a description") << QStringLiteral("<html><body>Not found</body>") << 1 << 3 << 0
                                            << QString() << QString() << QVariantMap();
     }

@@ -1,5 +1,6 @@
 // Feeds arbitrary files to purgex's reader, its EXTH writer, its database loader
-// and the whole strip pipeline.
+// and the whole strip pipeline, into an output folder whose names are taken by
+// links to a file that must stay as it is.
 
 #include "ExthList.h"
 #include "FileSystem.h"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +27,17 @@ bool writeAll(const std::string& path, const uint8_t* data, size_t size)
         return false;
     const bool ok = std::fwrite(data, 1, size, f) == size;
     return std::fclose(f) == 0 && ok;
+}
+
+bool hasContent(const std::string& path, const char* text)
+{
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return false;
+    char buffer[64] = {};
+    const size_t n = std::fread(buffer, 1, sizeof buffer - 1, f);
+    std::fclose(f);
+    return n == std::strlen(text) && std::memcmp(buffer, text, n) == 0;
 }
 
 } // namespace
@@ -45,15 +58,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string book = in + "/book.pebo";
     const std::string out = workFolder + "/out";
     const std::string scratch = workFolder + "/scratch.pebo";
+    const std::string victim = workFolder + "/victim";
+    static const char victimText[] = "not purgex's to write";
     ::mkdir(in.c_str(), 0700);
-    if (!writeAll(book, data, size) || !writeAll(scratch, data, size))
+    if (!writeAll(book, data, size) || !writeAll(scratch, data, size)
+        || !writeAll(victim, reinterpret_cast<const uint8_t*>(victimText), sizeof victimText - 1))
         std::abort();
 
     InputGuard::clear();
     InputGuard::protect(book);
+    // The names purgex writes are taken by links to a file outside the output
+    // folder: they are replaced, never written through.
+    ::mkdir(out.c_str(), 0700);
+    for (const char* name : {"/book.pebo", "/book.zip", "/book.epub"})
+        ::symlink(victim.c_str(), (out + name).c_str());
     StripOptions options;
     const String outText = String::fromNative(out);
     stripBook(options, String::fromNative(book), &outText);
+    if (!hasContent(victim, victimText))
+        std::abort();
     deletePath(String::fromNative(out));
     stripBook(options, String::fromNative(book), nullptr);
 

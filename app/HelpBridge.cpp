@@ -1,0 +1,6 @@
+#include "HelpBridge.h"
+
+HelpBridge::HelpBridge(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,162 @@
+#include "DesignView.h"
+
+#include "BookContext.h"
+#include "CSSEditingDialog.h"
+#include "Page.h"
+#include "Placeholders.h"
+#include "QFileUtils.h"
+#include "VLLogger.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <QMutexLocker>
+#include <QRecursiveMutex>
+#include <QScopeGuard>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+#include <QWebView>
+
+namespace {
+
+const VLLogger& logger()
+{
+    static const VLLogger log(QStringLiteral("DesignView"));
+    return log;
+}
+
+// Set while any view of the process reloads.
+bool reloadInProgress = false;
+
+const int pageBorderSlice = 8;
+
+} // namespace
+
+DesignView::DesignView(QWidget* parent)
+    : QFrame(parent, Qt::WindowFlags())
+    , m_mutex(new QRecursiveMutex)
+{
+    setAcceptDrops(false);
+}
+
+DesignView::~DesignView() = default;
+
+QList<PluginWidget*> DesignView::getPluginWidgets()
+{
+    return QList<PluginWidget*>();
+}
+
+void DesignView::reload()
+{
+    if (reloadInProgress)
+        return;
+    reloadInProgress = true;
+    QMutexLocker locker(m_mutex.get());
+    // Cleared on every way out, before the lock is released.
+    const auto clearFlag = qScopeGuard([] { reloadInProgress = false; });
+    m_viewReady = false;
+    loadPage();
+}
+
+void DesignView::setPageAndReload(Pellix::Page* newPage)
+{
+    setPage(newPage);
+    reload();
+}
+
+void DesignView::setViewReady()
+{
+    QMutexLocker locker(m_mutex.get());
+    m_viewReady = true;
+    emit pageLoaded();
+}
+
+bool DesignView::isViewReady() const
+{
+    QMutexLocker locker(m_mutex.get());
+    return m_viewReady;
+}
+
+void DesignView::save()
+{
+    QMutexLocker locker(m_mutex.get());
+    if (m_viewReady)
+        savePage();
+    else
+        logger().debug(QStringLiteral("Not saving as view is still not ready for use"));
+}
+
+void DesignView::saveAndRefresh()
+{
+    save();
+    reload();
+}
+
+QWebFrame* DesignView::designFrame(QWebView* view)
+{
+    if (!view)
+        return nullptr;
+    QWebFrame* mainFrame = view->page()->mainFrame();
+    const QList<QWebFrame*> children = mainFrame->childFrames();
+    return children.isEmpty() ? mainFrame : children.first();
+}
+
+bool DesignView::isReloadInProgress()
+{
+    return reloadInProgress;
+}
+
+QString DesignView::getEmbedFrameHtml(const QUrl& pageUrl) const
+{
+    if (!m_page || !m_page->book())
+        return QStringLiteral("NULL");
+    const BookMetadata metadata = m_page->book()->metadata();
+    const QString width = QString::number(metadata.resolutionWidth());
+    const QString height = QString::number(metadata.resolutionHeight());
+    const QString slice = QString::number(pageBorderSlice);
+    QMap<QString, QString> placeholders;
+    placeholders.insert(QStringLiteral("%%zt4-new-device-width%%"), width);
+    placeholders.insert(QStringLiteral("%%zt4-new-device-height%%"), height);
+    placeholders.insert(QStringLiteral("%%zt4-webkit-border-image%%"),
+                        QStringLiteral("url('qrc:/html/html/page-border.png') %1 %2 %3 %4")
+                            .arg(slice, slice, slice, slice));
+    // Encoded, then escaped for the attribute: a folder named with '"', '&'
+    // or '#' still names the page.
+    placeholders.insert(QStringLiteral("%%zt4-frame-path%%"), pageUrl.path(QUrl::FullyEncoded).toHtmlEscaped());
+    placeholders.insert(QStringLiteral("%%zt4-frame-width%%"), width);
+    placeholders.insert(QStringLiteral("%%zt4-frame-height%%"), height);
+    placeholders.insert(QStringLiteral("%%zt4-top-margin%%"), QStringLiteral("0"));
+    placeholders.insert(QStringLiteral("%%zt4-left-margin%%"), QStringLiteral("0"));
+    return replacePlaceholders(QFileUtils::readHtmlFile(QStringLiteral(":/html/html/embed-design-frame.html")),
+                               placeholders);
+}
+
+void DesignView::showCSSEditingDialog()
+{
+    if (!m_page)
+        return;
+    logger().info(QStringLiteral("Opening CSS editing dialog..."));
+    QStringList styleSheetPaths = getStyleSheetPaths();
+    styleSheetPaths.removeDuplicates();
+    save();
+    reload();
+    const QString* pageLevelCss = m_page->pageLevelCss();
+    const QString css = pageLevelCss ? *pageLevelCss : QString();
+    // The dialog and the reloaded view read the style sheet files afresh.
+    QWebSettings::clearMemoryCaches();
+    const QString bookFolder = m_page->book() ? m_page->book()->bookFolder() : QString();
+    auto* dialog = new CSSEditingDialog(styleSheetPaths, css, QFileInfo(m_page->filePath()).absolutePath(), bookFolder);
+    connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this, &DesignView::pageSpecificCSSModified);
+    connect(dialog, &QDialog::finished, this, &DesignView::cssEditingDialogClosed);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    dialog->raise();
+}
+
+void DesignView::cssEditingDialogClosed(int result)
+{
+    if (result != QDialog::Accepted)
+        return;
+    save();
+    reload();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QFrame>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+class PluginWidget;
+class QRecursiveMutex;
+class QWebFrame;
+class QWebView;
+
+namespace Pellix {
+class Page;
+}
+
+// The base of the page editors. The design tab drives a view through it:
+// show a page (setPageAndReload), save it, save and refresh, close it.
+// Saving, reloading and the ready flag are serialised by the view's own
+// recursive lock: a view is "not ready" from every reload until its page
+// script reports that it has loaded (setViewReady), and a save asked for
+// meanwhile writes nothing. One flag for the whole process drops any
+// reload asked for while another runs. User-interface thread only.
+class DesignView : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit DesignView(QWidget* parent = nullptr);
+    ~DesignView() override;
+
+    // The widget the design tab puts into its layout.
+    virtual QWidget* getWidget() = 0;
+    // Drops the page document and stops reacting to its script.
+    virtual void clearView() = 0;
+    // The toolbars, docks and actions the main window places for the view.
+    virtual QList<PluginWidget*> getPluginWidgets();
+    // Whether the view holds edits that differ from the page model.
+    virtual bool isDirty() = 0;
+    // Writes the CSS and HTML the view holds into the page model.
+    virtual void savePage() = 0;
+    // Shows the current page; called by reload() only.
+    virtual void loadPage() = 0;
+    // Remembers the page to show (null closes the page); kept in page.
+    virtual void setPage(Pellix::Page* page) = 0;
+    // Tells the page script the interface language.
+    virtual void setScriptLocale() = 0;
+    virtual QString getCSSFromView() = 0;
+    virtual QString getHTMLFromView() = 0;
+    // The style sheets the page document links.
+    virtual QStringList getStyleSheetPaths() = 0;
+
+    // Shows the current page again, unless some view is reloading already.
+    void reload();
+    void setPageAndReload(Pellix::Page* page);
+    // The page script reported that it finished loading.
+    void setViewReady();
+    Pellix::Page* getPage() const { return m_page; }
+    bool isViewReady() const;
+    // Writes the view's edits into the page model, if the view is ready.
+    void save();
+    void saveAndRefresh();
+
+    // The frame that holds the page document: the first child frame of the
+    // view's main frame, else the main frame.
+    static QWebFrame* designFrame(QWebView* view);
+    // Whether some view of the process is reloading.
+    static bool isReloadInProgress();
+
+    // The outer page that shows the page at pageUrl in a frame of the book's
+    // page size with a border; "NULL" without a page.
+    QString getEmbedFrameHtml(const QUrl& pageUrl) const;
+
+signals:
+    // The page-level CSS was edited in the CSS editing dialog.
+    void pageSpecificCSSModified(const QString& css);
+    // The current page is shown and its script is ready.
+    void pageLoaded();
+
+public slots:
+    void showCSSEditingDialog();
+    void cssEditingDialogClosed(int result);
+
+protected:
+    // Borrowed from the book; null when no page is shown.
+    Pellix::Page* m_page = nullptr;
+
+private:
+    std::unique_ptr<QRecursiveMutex> m_mutex;
+    bool m_viewReady = false;
+};
