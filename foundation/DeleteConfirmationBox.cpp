@@ -1,7 +1,6 @@
 #include "DeleteConfirmationBox.h"
 
 #include "SharedConstants.h"
-
 #include "ui_DeleteConfirmationBox.h"
 
 #include <QPushButton>
@@ -51,5 +50,6 @@ bool DeleteConfirmationBox::isDeletePermanentlyChecked() const
 
 void DeleteConfirmationBox::setOkButtonText(const QString& text)
 {
-    m_ui->buttonBox->button(QDialogButtonBox::Ok)->setText(text);
+    if (QPushButton* ok = m_ui->buttonBox->button(QDialogButtonBox::Ok))
+        ok->setText(text);
 }

@@ -2,6 +2,7 @@
 
 #include "ActionPluginWidget.h"
 #include "Artefacts.h"
+#include "MarkingTranslator.h"
 #include "ToolBarPlugin.h"
 #include "ZoomLevelComboBox.h"
 #include "ZoomToolbar.h"
@@ -10,29 +11,9 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSignalSpy>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <memory>
-
-// Translates every text of one context by marking it.
-class MarkingTranslator : public QTranslator
-{
-public:
-    explicit MarkingTranslator(const char* context)
-        : m_context(context)
-    {
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* sourceText, const char*, int) const override
-    {
-        return qstrcmp(context, m_context) == 0 ? QStringLiteral("[%1]").arg(QString::fromUtf8(sourceText))
-                                                 : QString();
-    }
-
-private:
-    const char* m_context;
-};
 
 class PluginWidgetsTest : public QObject
 {
@@ -146,12 +127,10 @@ private slots:
         QCOMPARE(toolbar.zoomComboBox()->lineEdit()->validator() != nullptr, true);
 
         // The title follows the interface language.
-        MarkingTranslator translator("ZoomToolbar");
-        QCoreApplication::installTranslator(&translator);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        MarkingTranslator translator(QStringList{"ZoomToolbar"});
+        translator.install();
         QCOMPARE(toolbar.windowTitle(), QString("[Zoom]"));
-        QCoreApplication::removeTranslator(&translator);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        translator.remove();
         QCOMPARE(toolbar.windowTitle(), QString("Zoom"));
 
         window.addToolBar(&toolbar);

@@ -1,8 +1,10 @@
+#include "TestMain.h"
+
 #include "Artefacts.h"
 #include "DeleteConfirmationBox.h"
 #include "DeletePageDialog.h"
-#include "SharedConstants.h"
-#include "TestMain.h"
+#include "ScriptedDialogs.h"
+#include "UserDialogs.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -57,90 +59,109 @@ int answer(QDialog* dialog, const QString& how)
     return dialog->isVisible() ? -1 : dialog->result();
 }
 
-void addAnswerRows()
+void addAnswerRows(bool buttons)
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("result");
-    QTest::newRow("OK") << "ok" << int(QDialog::Accepted);
-    QTest::newRow("Cancel") << "cancel" << int(QDialog::Rejected);
+    if (buttons) {
+        QTest::newRow("OK") << "ok" << int(QDialog::Accepted);
+        QTest::newRow("Cancel") << "cancel" << int(QDialog::Rejected);
+    }
     QTest::newRow("title bar") << "close" << int(QDialog::Rejected);
     QTest::newRow("Escape") << "escape" << int(QDialog::Rejected);
 }
 
 } // namespace
 
+// The confirmation asked before pages or panels are deleted, and the choice
+// of sides for a spread page.
 class DeleteDialogsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void confirmationBoxForm_data()
+    void confirmationBoxTexts()
     {
-        QTest::addColumn<bool>("checkBoxVisible");
-        QTest::newRow("with check box") << true;
-        QTest::newRow("without check box") << false;
-    }
-    void confirmationBoxForm()
-    {
-        QFETCH(bool, checkBoxVisible);
-        DeleteConfirmationBox box(nullptr, checkBoxVisible);
-        QCOMPARE(box.objectName(), QStringLiteral("DeleteConfirmationBox"));
-        QCOMPARE(box.windowTitle(), SharedConstants::appDisplayName);
+        DeleteConfirmationBox box(nullptr, true);
+        QCOMPARE(box.windowTitle(), QStringLiteral("Storyloom"));
         QVERIFY(!(box.windowFlags() & Qt::WindowContextHelpButtonHint));
-        QVERIFY(!box.windowIcon().pixmap(16, 16).isNull());
-        QCOMPARE(labelText(&box, QStringLiteral("deleteText")), QStringLiteral("Are you sure you want to remove?"));
-        QCOMPARE(labelText(&box, QStringLiteral("deleteObjects")),
-                 QStringLiteral("<b>Note</b>: Your file will be saved after deleting the page and you cannot "
-                                "undo the action."));
+        auto* question = box.findChild<QLabel*>(QStringLiteral("deleteText"));
+        auto* note = box.findChild<QLabel*>(QStringLiteral("deleteObjects"));
         auto* check = box.findChild<QCheckBox*>(QStringLiteral("additionalCheckBox"));
+        auto* buttons = box.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QVERIFY(question && note && check && buttons);
+        QCOMPARE(box.objectName(), QStringLiteral("DeleteConfirmationBox"));
+        QVERIFY(!box.windowIcon().pixmap(16, 16).isNull());
+        QCOMPARE(question->text(), QStringLiteral("Are you sure you want to remove?"));
+        QCOMPARE(note->text(), QStringLiteral("<b>Note</b>: Your file will be saved after deleting the page and "
+                                              "you cannot undo the action."));
         QCOMPARE(check->text(), QStringLiteral("Delete File Permanently"));
-        QCOMPARE(box.isCheckBoxVisible(), checkBoxVisible);
-        QCOMPARE(check->isHidden(), !checkBoxVisible);
-        QVERIFY(button(&box, QDialogButtonBox::Ok));
-        QVERIFY(button(&box, QDialogButtonBox::Cancel));
 
-        box.setMessageText(QStringLiteral("Are you sure you want to delete all the panels?"));
+        box.setMessageText(QStringLiteral("Remove all?"));
         box.setNoteText(QStringLiteral("Panel Number:3"));
         box.setCheckBoxText(QStringLiteral("Delete Panel View and Text"));
         box.setOkButtonText(QStringLiteral("Delete Page and Save"));
-        QCOMPARE(labelText(&box, QStringLiteral("deleteText")),
-                 QStringLiteral("Are you sure you want to delete all the panels?"));
-        QCOMPARE(labelText(&box, QStringLiteral("deleteObjects")), QStringLiteral("Panel Number:3"));
+        QCOMPARE(question->text(), QStringLiteral("Remove all?"));
+        QCOMPARE(note->text(), QStringLiteral("Panel Number:3"));
         QCOMPARE(check->text(), QStringLiteral("Delete Panel View and Text"));
-        QCOMPARE(button(&box, QDialogButtonBox::Ok)->text(), QStringLiteral("Delete Page and Save"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("Delete Page and Save"));
         box.show();
         Artefacts::save(&box);
     }
 
-    // A hidden check box never asks for a permanent deletion, whatever its state.
     void deletePermanently_data()
     {
-        QTest::addColumn<bool>("constructedVisible");
+        QTest::addColumn<bool>("shownAtFirst");
+        QTest::addColumn<int>("shownLater");  // -1: left as constructed
         QTest::addColumn<bool>("checked");
-        QTest::addColumn<int>("setVisible"); // -1 leaves it, else the bool
         QTest::addColumn<bool>("expected");
-        QTest::newRow("shown, checked") << true << true << -1 << true;
-        QTest::newRow("shown, unchecked") << true << false << -1 << false;
-        QTest::newRow("checked, then hidden") << true << true << 0 << false;
-        QTest::newRow("made hidden, checked") << false << true << -1 << false;
-        QTest::newRow("made hidden, checked, shown again") << false << true << 1 << true;
+        QTest::newRow("shown, checked") << true << -1 << true << true;
+        QTest::newRow("shown, not checked") << true << -1 << false << false;
+        QTest::newRow("hidden, checked") << false << -1 << true << false;
+        QTest::newRow("hidden later, checked") << true << 0 << true << false;
+        QTest::newRow("shown later, checked") << false << 1 << true << true;
     }
+
     void deletePermanently()
     {
-        QFETCH(bool, constructedVisible);
+        QFETCH(bool, shownAtFirst);
+        QFETCH(int, shownLater);
         QFETCH(bool, checked);
-        QFETCH(int, setVisible);
         QFETCH(bool, expected);
-        DeleteConfirmationBox box(nullptr, constructedVisible);
+        DeleteConfirmationBox box(nullptr, shownAtFirst);
+        if (shownLater >= 0)
+            box.setCheckBoxVisible(shownLater == 1);
         box.setCheckBoxChecked(checked);
-        if (setVisible >= 0)
-            box.setCheckBoxVisible(setVisible == 1);
-        QCOMPARE(box.isCheckBoxVisible(), setVisible >= 0 ? setVisible == 1 : constructedVisible);
+        const bool visible = shownLater >= 0 ? shownLater == 1 : shownAtFirst;
+        QCOMPARE(box.isCheckBoxVisible(), visible);
+        QCOMPARE(box.findChild<QCheckBox*>(QStringLiteral("additionalCheckBox"))->isHidden(), !visible);
         QCOMPARE(box.isDeletePermanentlyChecked(), expected);
     }
 
-    void confirmationBoxAnswers_data() { addAnswerRows(); }
-    void confirmationBoxAnswers()
+    void buttonsGiveTheResult_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK") << int(QDialogButtonBox::Ok) << int(QDialog::Accepted);
+        QTest::newRow("Cancel") << int(QDialogButtonBox::Cancel) << int(QDialog::Rejected);
+    }
+
+    void buttonsGiveTheResult()
+    {
+        QFETCH(int, button);
+        QFETCH(int, result);
+        DeleteConfirmationBox box(nullptr, false);
+        ScriptedDialogs dialogs;
+        dialogs.answerDialog([button](QDialog* dialog) {
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::StandardButton(button))->click();
+            return dialog->result();
+        });
+        QCOMPARE(UserDialogs::instance()->execDialog(&box), result);
+    }
+
+    // Closing the box any other way is a Cancel.
+    void confirmationBoxClosed_data() { addAnswerRows(false); }
+    void confirmationBoxClosed()
     {
         QFETCH(QString, how);
         QFETCH(int, result);
@@ -213,7 +234,7 @@ private slots:
         QCOMPARE(labelText(&dialog, QStringLiteral("note")), oneSideNote);
     }
 
-    void pageDialogAnswers_data() { addAnswerRows(); }
+    void pageDialogAnswers_data() { addAnswerRows(true); }
     void pageDialogAnswers()
     {
         QFETCH(QString, how);

@@ -1,0 +1,6 @@
+#include "PanelManagerBridge.h"
+
+PanelManagerBridge::PanelManagerBridge(QObject* parent)
+    : QObject(parent)
+{
+}

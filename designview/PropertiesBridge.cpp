@@ -1,0 +1,6 @@
+#include "PropertiesBridge.h"
+
+PropertiesBridge::PropertiesBridge(QObject* parent)
+    : QObject(parent)
+{
+}
