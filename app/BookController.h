@@ -1,17 +1,20 @@
 #pragma once
 
 #include "UserSaveAction.h"
+#include "ValidationMessage.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class BookMetadata;
-class TabManager;
+class EditorTabs;
 
 namespace Pellix {
 class FixedLayoutBook;
+namespace Bookforge {
+class BookforgeBuilder;
+}
 namespace PellixPreviewer {
 class PellixPreviewerHelper;
 }
@@ -30,12 +33,10 @@ public:
 
     // The open book, or null.
     Pellix::FixedLayoutBook* book() const { return m_book; }
-    // The open book has unsaved changes, in the book or in the editor tab
-    // in front.
+    // The open book has unsaved changes, in the book or in the editor tabs.
     bool isDirty() const;
-    // The editor tabs of the open book (borrowed); their edits reach the
-    // book before every save. Null while no book is set up.
-    void setTabManager(TabManager* tabManager);
+    // The editor tabs whose edits a save takes first (borrowed; null for none).
+    void setTabManager(EditorTabs* tabs) { m_tabs = tabs; }
 
     // The unsaved-changes prompt: 0 save, 1 discard, 2 cancel.
     int askToSaveChanges();
@@ -47,6 +48,16 @@ public:
                     const QStringList& images = QStringList());
 
     Pellix::PellixPreviewer::PellixPreviewerHelper* previewerHelper() const { return m_previewer; }
+    Pellix::Bookforge::BookforgeBuilder* builder() const { return m_builder; }
+
+    // Saves a dirty book (page files renamed), validates it and runs the
+    // compiler under a busy dialog; the built book is copied to target when
+    // one is given. A book that could not be saved is not built.
+    void buildBook(const QString& target);
+    // Repairs and reports; true when there was nothing to report or the
+    // report was accepted. Never stops a build.
+    bool validateBook();
+    bool showValidationResult(const QList<ValidationMessage>& messages);
 
 signals:
     void consoleMessage(const QString& message);
@@ -74,6 +85,19 @@ public slots:
     void newComicBook();
     void newKidsBook();
     void exportAction();
+    // Starts the previewer on the book a build made, unless the build failed.
+    void previewVT9();
+    void showMemoryAlert();
+    void showBookSizeAlert();
+    // False only when memory is short; the alerts are shown as needed.
+    bool isBuildFeasible();
+
+private slots:
+    // The factory cannot tell the book's kind: the user's choice is written
+    // into its package and the book opened again.
+    void getBookTypeDialog(const QString& filename);
+    void showPublishingInfoMessage();
+    void showBookOpenErrorMessage(const QString& filename);
 
 private:
     // Writes the book; false when something could not be written.
@@ -82,9 +106,17 @@ private:
     bool promptBeforeReplacing();
     void dropBook();
     void adoptBook(Pellix::FixedLayoutBook* book);
+    // The open sequence from the progress dialog on.
+    void openThroughThread(const QString& path);
+    // Forgets the after-build step of an earlier build.
+    void disconnectAfterBuild();
     void deleteBook();
 
     Pellix::FixedLayoutBook* m_book = nullptr;
-    QPointer<TabManager> m_tabManager;
+    Pellix::Bookforge::BookforgeBuilder* m_builder = nullptr;
     Pellix::PellixPreviewer::PellixPreviewerHelper* m_previewer = nullptr;
+    EditorTabs* m_tabs = nullptr;
+    // Opens under way, and the book-type questions that wait for their end.
+    int m_opening = 0;
+    QStringList m_bookTypeQuestions;
 };

@@ -89,7 +89,7 @@ void TabManager::clearTabs()
     m_currentPage = nullptr;
 }
 
-bool TabManager::isDirty()
+bool TabManager::isDirty() const
 {
     logger().info(QStringLiteral("Checking if view is dirty"));
     GenericTab* tab = currentTab();

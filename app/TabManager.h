@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorTabs.h"
 #include "Page.h"
 #include <QList>
 #include <QObject>
@@ -17,8 +18,9 @@ class QWidget;
 // the page shown, tells the tab in front about page changes and saves, and
 // moves the page from tab to tab when the user switches tabs. The HTML and
 // preview tabs can be taken out of the tab widget; a tab's list index stays
-// fixed while its tab widget index changes. Lives while a book is loaded.
-class TabManager : public QObject
+// fixed while its tab widget index changes. Lives while a book is loaded;
+// the book controller has it save the view's edits before every save.
+class TabManager : public QObject, public EditorTabs
 {
     Q_OBJECT
 
@@ -32,7 +34,7 @@ public:
 
     void setBook(int bookType);
     void clearTabs();
-    bool isDirty();
+    bool isDirty() const override;
     GenericTab* currentTab() const;
     int currentIndex() const { return m_currentIndex; }
     Pellix::Page* currentPage() const { return m_currentPage; }
@@ -50,7 +52,7 @@ signals:
     void previousPaneRequested();
 
 public slots:
-    void saveAndReloadPage();
+    void saveAndReloadPage() override;
     // False when the page is shown already and no reload was asked for.
     bool changePage(Pellix::Page* page, bool reloadCurrentPage);
     bool changePage(Pellix::Page* page);

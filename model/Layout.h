@@ -9,9 +9,11 @@
 #include <QString>
 #include <QWebElement>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
+class QThread;
 class VLLogger;
 
 namespace Pellix {
@@ -35,6 +37,10 @@ public:
     // One image element for the page's book, two for a double-page spread.
     Layout(Page* page, QObject* parent);
     ~Layout() override;
+
+    // The layout and its image elements, which are not its children, go to
+    // the thread together. Called on the thread they live on.
+    void moveToThreadWithElements(QThread* thread);
 
     // Parses the page file once; the base only marks the layout loaded.
     virtual void ensureLoaded();
@@ -69,6 +75,7 @@ public:
     QString createdStyleHref() const { return m_createdStyleHref; }
     void setCreatedStyleHref(const QString& href) { m_createdStyleHref = href; }
     bool isLoaded() const { return m_loaded; }
+    // Set by the panel detection on its own thread too.
     bool isImageChanged() const { return m_imageChanged; }
     void setImageChanged(bool changed) { m_imageChanged = changed; }
     // The page thumbnail; null until the kind made one.
@@ -113,7 +120,7 @@ private:
     std::vector<Element*> m_elements;
     QString m_createdStyleHref;
     bool m_loaded = false;
-    bool m_imageChanged = false;
+    std::atomic<bool> m_imageChanged{false};
 };
 
 } // namespace Pellix

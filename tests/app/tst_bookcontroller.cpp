@@ -302,9 +302,10 @@ private slots:
         QCOMPARE(QFileInfo::exists(book->opfPath()), written);
         QVERIFY(!m_controller->isDirty());
 
-        // A tab manager that goes is no longer asked.
+        // Tabs taken away are no longer asked.
         tabs.first()->dirty = true;
-        manager.reset();
+        QVERIFY(m_controller->isDirty());
+        m_controller->setTabManager(nullptr);
         QVERIFY(!m_controller->isDirty());
     }
 
