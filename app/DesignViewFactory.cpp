@@ -1,5 +1,6 @@
 #include "DesignViewFactory.h"
 
+#include "ComicDesignView.h"
 #include "DesignView.h"
 
 namespace {
@@ -16,8 +17,13 @@ DesignView* createDesignView(int bookType)
 {
     if (maker())
         return maker()(bookType);
-    // No book type has a design view of its own yet.
-    return nullptr;
+    switch (bookType) {
+    case 0:
+        return new ComicDesignView;
+    default:
+        // Kids' and manga books get theirs with their design views.
+        return nullptr;
+    }
 }
 
 void setDesignViewMaker(const std::function<DesignView*(int bookType)>& newMaker)

@@ -80,10 +80,24 @@ private slots:
         QCOMPARE(design.tab->plugInWidgets().size(), hasView ? 1 : 0);
     }
 
-    void noKindHasAViewYet()
+    // The kinds whose design views exist make them; the others get none.
+    void theRealViews_data()
     {
-        for (int bookType : {0, 1, 2, 3})
-            QVERIFY(!createDesignView(bookType));
+        QTest::addColumn<int>("bookType");
+        QTest::addColumn<QString>("view");
+        QTest::newRow("comic") << 0 << "ComicDesignView";
+        QTest::newRow("kids") << 1 << "";
+        QTest::newRow("manga") << 2 << "";
+        QTest::newRow("other") << 3 << "";
+    }
+    void theRealViews()
+    {
+        QFETCH(int, bookType);
+        QFETCH(QString, view);
+        std::unique_ptr<DesignView> made(createDesignView(bookType));
+        QCOMPARE(made ? QString::fromLatin1(made->metaObject()->className()) : QString(), view);
+        if (made)
+            QVERIFY(!made->parent());
     }
 
     void operations_data()

@@ -13,6 +13,7 @@
 #include "ComicPage.h"
 #include "ComicPageLayout.h"
 #include "DesignViewFactory.h"
+#include "DesignViewTab.h"
 #include "DesignViewHost.h"
 #include "FileBrowserTree.h"
 #include "GenericTab.h"
@@ -323,6 +324,35 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_1, Qt::ControlModifier);
         QCOMPARE(tabs()->currentIndex(), 0);
         QCOMPARE(m_designLog, (QStringList{"clearView", "loadPage(C)"}));
+    }
+
+    // With the comic book's own design view: the page selected shows in it
+    // and, after the HTML tab, again.
+    void theComicDesignViewShowsThePageSelected()
+    {
+        setDesignViewMaker(nullptr);
+        FixedLayoutBook* book = open(BookType::Comic, 2);
+        for (int i = 0; i < book->pageCount(); ++i)
+            qobject_cast<Pellix::ComicPage*>(book->page(i))
+                ->setImage(drawnComicPage(m_temp->filePath(QStringLiteral("scans")), i), QString(), QRect());
+        DesignView* view = static_cast<DesignViewTab*>(tabs()->tabs().at(0))->view();
+        QVERIFY(view);
+        QCOMPARE(QString::fromLatin1(view->metaObject()->className()), QStringLiteral("ComicDesignView"));
+        QCOMPARE(view->getWidget()->parentWidget(), form()->designTab);
+
+        QSignalSpy loaded(view, &DesignView::pageLoaded);
+        select(book, 1);
+        QCOMPARE(view->getPage(), book->page(1));
+        QVERIFY(loaded.count() > 0 || loaded.wait(timeoutMs));
+        QVERIFY(showTab(1));
+        QVERIFY(!view->getPage());
+        QVERIFY(htmlTab()->textEdit()->toPlainText().contains(QStringLiteral("<body")));
+        loaded.clear();
+        QVERIFY(showTab(0));
+        QCOMPARE(view->getPage(), book->page(1));
+        QVERIFY(loaded.count() > 0 || loaded.wait(timeoutMs));
+        Artefacts::save(m_window.get());
+        QVERIFY(m_window->bookController()->closeBook(false));
     }
 
     // An edit in the HTML tab reaches the page when the book is saved and
