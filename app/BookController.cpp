@@ -16,6 +16,7 @@
 #include "PellixPreviewerHelper.h"
 #include "SharedConstants.h"
 #include "SystemUtils.h"
+#include "TimedOperation.h"
 #include "UserDialogs.h"
 #include "VLLogger.h"
 #include "VLNetworkAccessManager.h"
@@ -43,8 +44,7 @@
 
 using Pellix::FixedLayoutBook;
 using Pellix::Metrics::MetricManager;
-using Pellix::Metrics::MetricTimer;
-using Pellix::Metrics::TimerMetric;
+using Pellix::Metrics::TimedOperation;
 
 namespace {
 
@@ -53,28 +53,6 @@ const VLLogger& log()
     static const VLLogger logger(QStringLiteral("BookController"));
     return logger;
 }
-
-// Times one operation for the usage metrics, when the metrics run.
-class TimedOperation
-{
-public:
-    explicit TimedOperation(TimerMetric& metric)
-    {
-        if (MetricManager* manager = MetricManager::instance())
-            m_timer = manager->startTimerMetric(&metric);
-    }
-    ~TimedOperation()
-    {
-        if (m_timer)
-            if (MetricManager* manager = MetricManager::instance())
-                manager->stopTimerMetric(m_timer);
-    }
-    TimedOperation(const TimedOperation&) = delete;
-    TimedOperation& operator=(const TimedOperation&) = delete;
-
-private:
-    MetricTimer* m_timer = nullptr;
-};
 
 const QString windowIcon = QStringLiteral(":/icon/icons/pellixnova.ico");
 // The size of the page images above which the book is too large to build

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "BookController.h"
+#include "ComicBook.h"
+#include "FixedLayoutBook.h"
+#include "KidsBook.h"
+#include "MangaBook.h"
+#include "Page.h"
+
+#include <QColor>
+#include <QDir>
+#include <QImage>
+
+#include <memory>
+
+// Books of every kind made by the model, for the page manager's tests.
+struct BookSpec
+{
+    BookType type = BookType::Manga;
+    OrientationLock lock = OrientationLock::None;
+    WritingMode writingMode = HorizontalLR;
+    LayoutType layout = LayoutType::SinglePage;
+    int pages = 0;
+};
+
+inline BookMetadata bookMetadata(const BookSpec& spec, const QString& folder)
+{
+    BookMetadata metadata;
+    metadata.setTitle(QStringLiteral("Harbour Lights"));
+    metadata.setLanguage(QStringLiteral("en"));
+    metadata.setBookType(spec.type);
+    metadata.setOrientationLock(spec.lock);
+    metadata.setWritingMode(spec.writingMode);
+    metadata.setLayoutType(spec.layout);
+    metadata.setResolutionWidth(spec.layout == LayoutType::DoublePageSpread ? 1600 : 800);
+    metadata.setResolutionHeight(1000);
+    metadata.setFolder(folder);
+    return metadata;
+}
+
+// A new book in folder with spec.pages pages without images.
+inline std::unique_ptr<Pellix::FixedLayoutBook> makeBook(const BookSpec& spec, const QString& folder)
+{
+    const BookMetadata metadata = bookMetadata(spec, folder);
+    std::unique_ptr<Pellix::FixedLayoutBook> book;
+    switch (spec.type) {
+    case BookType::Kids:
+        book = std::make_unique<Pellix::KidsBook>(metadata, folder);
+        break;
+    case BookType::Comic:
+        book = std::make_unique<Pellix::ComicBook>(metadata, folder);
+        break;
+    default:
+        book = std::make_unique<Pellix::MangaBook>(metadata, folder);
+        break;
+    }
+    // A new package does not hold every setting yet; the factory gives them back.
+    book->setMetadata(metadata);
+    for (int i = 0; i < spec.pages; ++i)
+        book->createPage(int(spec.type), i);
+    return book;
+}
+
+// A solid picture saved as PNG; its path.
+inline QString solidImage(const QString& folder, const QString& name, const QColor& colour,
+                          const QSize& size = QSize(400, 500))
+{
+    QDir().mkpath(folder);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    image.save(path);
+    return path;
+}
+
+// The book as the shell gets it: made by the controller, which owns it and
+// announces it; then spec.pages pages without images.
+inline Pellix::FixedLayoutBook* adoptBook(BookController* controller, const BookSpec& spec, const QString& folder)
+{
+    controller->createBook(bookMetadata(spec, folder), folder);
+    Pellix::FixedLayoutBook* book = controller->book();
+    for (int i = 0; book && i < spec.pages; ++i)
+        book->createPage(int(spec.type), i);
+    return book;
+}
