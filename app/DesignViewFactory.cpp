@@ -1,6 +1,8 @@
 #include "DesignViewFactory.h"
 
 #include "DesignView.h"
+#include "MangaDesignView.h"
+#include "SharedTypes.h"
 
 namespace {
 
@@ -16,8 +18,12 @@ DesignView* createDesignView(int bookType)
 {
     if (maker())
         return maker()(bookType);
-    // No book type has a design view of its own yet.
-    return nullptr;
+    switch (bookType) {
+    case int(BookType::Manga):
+        return new MangaDesignView();
+    default:
+        return nullptr;
+    }
 }
 
 void setDesignViewMaker(const std::function<DesignView*(int bookType)>& newMaker)

@@ -118,10 +118,24 @@ private slots:
         QCOMPARE(design.tab->plugInWidgets().size(), hasView ? 1 : 0);
     }
 
-    void noKindHasAViewYet()
+    void theFactoryMakesTheKindsView_data()
     {
-        for (int bookType : {0, 1, 2, 3})
-            QVERIFY(!createDesignView(bookType));
+        QTest::addColumn<int>("bookType");
+        QTest::addColumn<QString>("className");
+
+        QTest::newRow("manga") << 2 << "MangaDesignView";
+        QTest::newRow("other") << 3 << "";
+        QTest::newRow("negative") << -1 << "";
+    }
+
+    void theFactoryMakesTheKindsView()
+    {
+        QFETCH(int, bookType);
+        QFETCH(QString, className);
+        std::unique_ptr<DesignView> view(createDesignView(bookType));
+        QCOMPARE(view ? QString::fromLatin1(view->metaObject()->className()) : QString(), className);
+        if (view)
+            QVERIFY(!view->parent());
     }
 
     void operations_data()
