@@ -335,6 +335,14 @@ private slots:
         QCOMPARE(manga.host.placements, 2);
     }
 
+    void aPageShownBeforeTheBarePageLoadedStillAppears()
+    {
+        MangaView manga;
+        QVERIFY(manga.showPage(2, 1));
+        QCOMPARE(manga.frameFile(1), QFileInfo(manga.page(2)->filePath()).fileName());
+        QCOMPARE(manga.host.placements, 1);
+    }
+
     void clearingEmptiesTheViewAndTheImages()
     {
         MangaView manga;
