@@ -2,6 +2,7 @@
 
 #include "Artefacts.h"
 #include "DesignViewHost.h"
+#include "DevicePageWaits.h"
 #include "ImageManagerDock.h"
 #include "Layout.h"
 #include "LocalizationUtils.h"
@@ -62,18 +63,6 @@ public:
     int placements = 0;
 };
 
-// Told by the device page that what the test waits for has happened.
-class PageSignal : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void done() { emit happened(); }
-
-signals:
-    void happened();
-};
-
 const QList<QColor> pageColours{QColor(200, 40, 40), QColor(40, 160, 60), QColor(40, 80, 200)};
 
 // A picture of one colour, portrait, small enough to need no scaling.
@@ -131,27 +120,7 @@ struct MangaView
     {
         if (!WebTestHarness::waitForLoad(view->webView()->page(), start, timeoutMs))
             return false;
-        PageSignal signal;
-        frame()->addToJavaScriptWindowObject(QStringLiteral("pageSignal"), &signal);
-        const QString script = QStringLiteral(R"js(
-            (function () {
-                var frames = document.getElementsByTagName("iframe");
-                var told = false;
-                function check() {
-                    var loaded = 0;
-                    for (var i = 0; i < frames.length; ++i)
-                        loaded += frames[i].getAttribute("data-pageLoadStatus") === "loaded" ? 1 : 0;
-                    if (loaded >= %1 && !told) {
-                        told = true;
-                        pageSignal.done();
-                    }
-                }
-                for (var i = 0; i < frames.length; ++i)
-                    frames[i].addEventListener("load", check, false);
-                check();
-            })();)js").arg(count);
-        return WebTestHarness::waitForSignal(&signal, SIGNAL(happened()), [&] { frame()->evaluateJavaScript(script); },
-                                             timeoutMs);
+        return waitForDevicePages(frame(), count);
     }
     bool showPage(int index, int count)
     {

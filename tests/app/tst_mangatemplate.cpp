@@ -22,8 +22,23 @@ PageFixture templateFixture()
     LandscapeHost host;
     PageFixture page;
     page.documentHtml = PreviewTab::loadDeviceTemplate(QStringLiteral(":/html/html/manga-template.html"));
-    page.caseFiles = QStringList{QStringLiteral(SL_TEST_DATA_DIR "/manga-template-cases.js")};
+    page.caseFiles = QStringList{QStringLiteral(SL_TEST_DATA_DIR "/device-frames.js"),
+                                 QStringLiteral(SL_TEST_DATA_DIR "/manga-template-cases.js")};
     page.baseUrl = QUrl::fromLocalFile(QStringLiteral(SL_TEST_DATA_DIR "/manga-template.html"));
+    return page;
+}
+
+// The device screen's style sheet in a page of the bundle, whose rules its
+// scripts may read.
+PageFixture sheetFixture()
+{
+    PageFixture page;
+    page.documentHtml = QStringLiteral(
+        "<!DOCTYPE html><html><head>"
+        "<link rel=\"stylesheet\" type=\"text/css\" href=\"qrc:/css/css/device-screen.css\"/>"
+        "</head><body><div id=\"divScroll\"></div></body></html>");
+    page.caseFiles = QStringList{QStringLiteral(SL_TEST_DATA_DIR "/device-screen-cases.js")};
+    page.baseUrl = QUrl(QStringLiteral("qrc:/html/html/device-screen.html"));
     return page;
 }
 
@@ -36,6 +51,8 @@ class MangaTemplateTest : public QObject
 private slots:
     void cases_data() { PageScriptHarness::addCaseRows(templateFixture()); }
     void cases() { PageScriptHarness::runCaseRow(templateFixture()); }
+    void sheetCases_data() { PageScriptHarness::addCaseRows(sheetFixture()); }
+    void sheetCases() { PageScriptHarness::runCaseRow(sheetFixture()); }
 };
 
 SL_TEST_MAIN(MangaTemplateTest)

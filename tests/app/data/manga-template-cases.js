@@ -1,19 +1,12 @@
 /*
  * Cases of the manga view's device page, filled for the landscape view
  * (1024 x 758), in a window lower than the device page. The fixture pages of data/manga
- * show pictures of 600 x 900 (page 1) and 450 x 800 (page 2).
+ * show pictures of 600 x 900 (page 1) and 450 x 800 (page 2). After
+ * device-frames.js.
  */
 
 var DEVICE = [1024, 758];
 var PICTURES = [[600, 900], [450, 800]];
-
-function frame(number) {
-    return document.getElementById("frameGrv318-" + number);
-}
-
-function attribute(number, name) {
-    return frame(number).getAttribute(name);
-}
 
 function imageOf(number) {
     return frame(number).contentDocument.getElementsByTagName("img")[0];
@@ -30,50 +23,25 @@ function close(actual, expected, what) {
 }
 
 // The statements the program gives the page for one page or a pair, then
-// check() once every frame they gave a page file has loaded (after the
-// page's own handlers).
-function showPages(pages, properties, isLtr, done, check) {
+// check() once the pages have loaded.
+function showPagesOf(pages, properties, isLtr, done, check) {
     var paths = [];
     for (var i = 0; i < pages.length; ++i) {
         paths.push("manga/page-" + pages[i] + ".html");
     }
-    setWritingMode(isLtr ? "horizontal-lr" : "horizontal-rl");
-    if (pages.length === 1) {
-        getPagePathDetails(paths[0], paths[0]);
-        loadPage(1, properties[0], DEVICE[0], DEVICE[1], isLtr, "none");
-        frame(1).style.left = "";
-        frame(1).style.top = "";
-    } else {
-        getPagePathDetails(paths[0], paths[1]);
-        loadTwoPages(1, 2, properties[0], properties[1], DEVICE[0], DEVICE[1], isLtr, "none");
-    }
-    disableImageDragging();
-    var left = 0;
-    for (var number = 1; number <= 2; ++number) {
-        if (attribute(number, "data-pageLoadStatus") !== LOADING) {
-            continue;
+    showPages(function () {
+        setWritingMode(isLtr ? "horizontal-lr" : "horizontal-rl");
+        if (pages.length === 1) {
+            getPagePathDetails(paths[0], paths[0]);
+            loadPage(1, properties[0], DEVICE[0], DEVICE[1], isLtr, "none");
+            frame(1).style.left = "";
+            frame(1).style.top = "";
+        } else {
+            getPagePathDetails(paths[0], paths[1]);
+            loadTwoPages(1, 2, properties[0], properties[1], DEVICE[0], DEVICE[1], isLtr, "none");
         }
-        ++left;
-        (function (loading) {
-            var counted = false;
-            loading.addEventListener("load", function () {
-                if (counted || loading.getAttribute("data-pageLoadStatus") !== LOADED) {
-                    return;
-                }
-                counted = true;
-                if (--left === 0) {
-                    try {
-                        done(check());
-                    } catch (e) {
-                        done.fail(e.message);
-                    }
-                }
-            }, false);
-        }(frame(number)));
-    }
-    if (left === 0) {
-        done.fail("no page is loading");
-    }
+        disableImageDragging();
+    }, done, check);
 }
 
 // The page in the frame is zoomed so that its picture fits width by height.
@@ -131,31 +99,8 @@ PageCases.add("two empty frames wait in the scroll box", function () {
     }
 });
 
-// The rule of the style sheet for selector.
-function ruleOf(selector) {
-    var rules = document.styleSheets[0].cssRules;
-    for (var i = 0; i < rules.length; ++i) {
-        if (rules[i].selectorText === selector) {
-            return rules[i];
-        }
-    }
-    throw new Error("no rule " + selector);
-}
-
-PageCases.table("the scroll bars of the scroll box are black on white", [
-    ["bar width", "#divScroll::-webkit-scrollbar", "width", "12px"],
-    ["bar height", "#divScroll::-webkit-scrollbar", "height", "12px"],
-    ["bar colour", "#divScroll::-webkit-scrollbar", "background-color", "white"],
-    ["vertical track", "#divScroll::-webkit-scrollbar-track:vertical", "border-width", "0px 5px 0px 6px"],
-    ["horizontal track", "#divScroll::-webkit-scrollbar-track:horizontal", "border-width", "6px 0px 5px"],
-    ["track colour", "#divScroll::-webkit-scrollbar-track:vertical", "background-color", "black"],
-    ["track border colour", "#divScroll::-webkit-scrollbar-track:horizontal", "border-color", "white"],
-    ["vertical thumb", "#divScroll::-webkit-scrollbar-thumb:vertical", "border-width", "0px 3px 0px 4px"],
-    ["horizontal thumb", "#divScroll::-webkit-scrollbar-thumb:horizontal", "border-width", "4px 0px 3px"],
-    ["thumb colour", "#divScroll::-webkit-scrollbar-thumb:horizontal", "background-color", "black"],
-    ["thumb border colour", "#divScroll::-webkit-scrollbar-thumb:vertical", "border-color", "white"]
-], function (selector, property, expected) {
-    assertEqual(ruleOf(selector).style.getPropertyValue(property), expected);
+PageCases.add("the frames and scroll bars follow the device screen's sheet", function () {
+    assertEqual(document.styleSheets[0].href, "qrc:/css/css/device-screen.css");
 });
 
 PageCases.add("the emulation script comes last in the body, without the preview's panel script", function () {
@@ -186,7 +131,7 @@ PageCases.table("scrollToCenter", [
 });
 
 PageCases.add("one page fills the screen inside the skin border", function (done) {
-    showPages([1], [""], 1, done, function () {
+    showPagesOf([1], [""], 1, done, function () {
         assertEqual([attribute(1, "page"), attribute(1, "data-frameStatus"), attribute(2, "data-frameStatus")],
             ["1", "shown", "hidden"]);
         assertEqual(frame(1).getAttribute("src"), "manga/page-1.html");
@@ -202,7 +147,7 @@ PageCases.table("a pair stands side by side by its spread properties", [
     ["spread, left to right", ["page-spread-left", "page-spread-right"], 1, ["left", "right"], [80, 592]],
     ["facing pair, right to left", ["facing-page-right", "facing-page-left"], 0, ["right", "left"], [592, 80]]
 ], function (properties, isLtr, sides, lefts, done) {
-    showPages([1, 2], properties, isLtr, done, function () {
+    showPagesOf([1, 2], properties, isLtr, done, function () {
         for (var number = 1; number <= 2; ++number) {
             assertEqual([attribute(number, "page"), attribute(number, "data-frameStatus")],
                 [String(number), "shown"]);
@@ -220,7 +165,7 @@ PageCases.table("the pictures of both frames cannot be dragged", [
     ["asked while the pages load", false],
     ["asked again once they are shown", true]
 ], function (again, done) {
-    showPages([1, 2], ["facing-page-left", "facing-page-right"], 1, done, function () {
+    showPagesOf([1, 2], ["facing-page-left", "facing-page-right"], 1, done, function () {
         if (again) {
             disableImageDragging();
         }
