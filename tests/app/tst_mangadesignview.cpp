@@ -206,6 +206,9 @@ private slots:
         QCOMPARE(web->objectName(), QStringLiteral("wvDesignView"));
         QCOMPARE(web->minimumHeight(), 200);
         QVERIFY(!web->acceptDrops());
+        auto* manager = qobject_cast<Pellix::Utils::VLNetworkAccessManager*>(web->page()->networkAccessManager());
+        QVERIFY(manager);
+        QCOMPARE(manager->mode(), int(AnyLocal));
         // No context menu unless the web inspector is unlocked.
         QCOMPARE(web->contextMenuPolicy(), Qt::CustomContextMenu);
         QCOMPARE(view->frameShape(), QFrame::Box);
