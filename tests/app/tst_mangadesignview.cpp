@@ -127,6 +127,15 @@ struct MangaView
         return show([&] { view->setPageAndReload(page(index)); }, count);
     }
 
+    // The colour in the middle of the first frame, as the view draws it.
+    // The colour in the middle of the view: the middle of the device
+    // screen, centred in it, and of the single page shown on the screen.
+    QColor shownColour() const
+    {
+        const QImage shot = view->webView()->grab().toImage();
+        return shot.pixelColor(shot.rect().center());
+    }
+
     // The colour in the middle of the page's thumbnail.
     QColor thumbnailColour(int index) const
     {
@@ -418,6 +427,7 @@ private slots:
         QVERIFY(manga.waitForBarePage());
         manga.host.landscape = landscape;
         QVERIFY(manga.showPage(index, 1));
+        QCOMPARE(manga.shownColour(), pageColours.at(index));
         for (int i = 0; i < 3; ++i) {
             manga.page(i)->updateThumbnail(QString(), QRect());
             QCOMPARE(manga.thumbnailColour(i), pageColours.at(i));
@@ -442,6 +452,8 @@ private slots:
         QCOMPARE(dialogs.asked().size(), 1);
         QCOMPARE(manga.host.placements, 2);
         QCOMPARE(manga.host.switches, QList<bool>{landscape != 0});
+        // The page shows the new picture.
+        QCOMPARE(manga.shownColour(), changed);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(manga.thumbnailColour(i), renewed.contains(i) ? changed : pageColours.at(i));
     }
