@@ -3,11 +3,11 @@
 #include "BookFactory.h"
 #include "BookMetadata.h"
 #include "FixedLayoutBook.h"
-#include "MetricManager.h"
 #include "MetricVocabulary.h"
 #include "PellixPreviewerHelper.h"
 #include "SharedConstants.h"
 #include "TabManager.h"
+#include "TimedOperation.h"
 #include "UserDialogs.h"
 #include "VLLogger.h"
 #include "VLNetworkAccessManager.h"
@@ -22,9 +22,7 @@
 #include <QWebSettings>
 
 using Pellix::FixedLayoutBook;
-using Pellix::Metrics::MetricManager;
-using Pellix::Metrics::MetricTimer;
-using Pellix::Metrics::TimerMetric;
+using Pellix::Metrics::TimedOperation;
 
 namespace {
 
@@ -33,28 +31,6 @@ const VLLogger& log()
     static const VLLogger logger(QStringLiteral("BookController"));
     return logger;
 }
-
-// Times one operation for the usage metrics, when the metrics run.
-class TimedOperation
-{
-public:
-    explicit TimedOperation(TimerMetric& metric)
-    {
-        if (MetricManager* manager = MetricManager::instance())
-            m_timer = manager->startTimerMetric(&metric);
-    }
-    ~TimedOperation()
-    {
-        if (m_timer)
-            if (MetricManager* manager = MetricManager::instance())
-                manager->stopTimerMetric(m_timer);
-    }
-    TimedOperation(const TimedOperation&) = delete;
-    TimedOperation& operator=(const TimedOperation&) = delete;
-
-private:
-    MetricTimer* m_timer = nullptr;
-};
 
 } // namespace
 

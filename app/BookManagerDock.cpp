@@ -1,24 +1,73 @@
 #include "BookManagerDock.h"
 
+#include "BookController.h"
+#include "BookMetadata.h"
 #include "ComicBook.h"
+#include "ConfirmationDialog.h"
+#include "DeleteConfirmationBox.h"
+#include "DeletePageDialog.h"
+#include "FileBrowserTree.h"
 #include "FixedLayoutBook.h"
+#include "KidsBook.h"
+#include "KidsBookPage.h"
+#include "MetricVocabulary.h"
+#include "PageToolbar.h"
+#include "PagePairing.h"
 #include "PaneDetectionSettingsDialog.h"
+#include "ProgressHandler.h"
+#include "ScaleImageThread.h"
 #include "SharedConstants.h"
+#include "TimedOperation.h"
 #include "UserDialogs.h"
+#include "VLLogger.h"
+#include "VLNonClosingProgressDialog.h"
 
-#include <QAction>
-#include <QToolBar>
+#include "ui_BookManagerDock.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QMenu>
+#include <QProgressDialog>
+
+using Pellix::FixedLayoutBook;
+using Pellix::Page;
+using Pellix::Metrics::TimedOperation;
+
+namespace {
+
+const VLLogger& log()
+{
+    static const VLLogger logger(QStringLiteral("BookManagerDock"));
+    return logger;
+}
+
+// The row under the book row that shows the page, or -1.
+int rowOf(FileBrowserTree* tree, Page* page)
+{
+    QTreeWidgetItem* book = tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr;
+    for (int row = 0; book && row < book->childCount(); ++row) {
+        for (int column = 0; column < book->child(row)->columnCount(); ++column) {
+            if (tree->pageAt(row, column) == page)
+                return row;
+        }
+    }
+    return -1;
+}
+
+} // namespace
 
 BookManagerDock::BookManagerDock(BookController* controller, QWidget* parent)
     : QDockWidget(parent)
+    , m_form(new Ui_BookManagerDock)
     , m_bookController(controller)
 {
-    setWindowTitle(tr("Page Manager"));
-    setMinimumSize(251, 590);
-    m_pageToolbar = new QToolBar;
-    m_pageToolbar->setObjectName(QStringLiteral("PageToolbar"));
-    m_pageToolbar->setWindowTitle(tr("Page Toolbar"));
+    m_form->setupUi(this);
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+    setUpForm();
+    connectForm();
     setObjectName(QStringLiteral("BookManager"));
+    retranslateMenus();
     m_pageToolbar->hide();
 }
 
@@ -27,43 +76,306 @@ BookManagerDock::~BookManagerDock()
     delete m_pageToolbar;
 }
 
-Pellix::FixedLayoutBook* BookManagerDock::book() const
+void BookManagerDock::setUpForm()
+{
+    Ui_BookManagerDock& f = *m_form;
+    QFont tiny = f.twComicTree->headerItem()->font(0);
+    tiny.setPointSize(1);
+    f.twComicTree->headerItem()->setFont(1, tiny);
+    f.twComicTree->headerItem()->setFont(2, tiny);
+
+    m_addPageMenu = new QMenu(this);
+    m_addPageMenu->addAction(f.actionNewPage);
+    m_addPageMenu->addAction(f.actionAddCustomPage);
+    m_addPageMenu->addAction(f.actionInsertBlank);
+    f.tbAddPageButton->setMenu(m_addPageMenu);
+
+    m_bookSettingMenu = new QMenu(this);
+    m_bookSettingMenu->addAction(f.actionPaneDetectionSetting);
+    m_bookSettingMenu->addAction(f.actionMetaDataSetting);
+    f.tbBookSettingButton->setMenu(m_bookSettingMenu);
+
+    m_pageSettingMenu = new QMenu(this);
+    m_pageSettingMenu->addAction(f.actionSetDPS);
+    m_pageSettingMenu->addAction(f.actionSetFacingPages);
+    m_pageSettingMenu->addAction(f.actionClearPageSettings);
+    m_pageSettingMenu->addSeparator();
+    m_pageSettingMenu->addAction(f.actionSetAllDPS);
+    m_pageSettingMenu->addAction(f.actionSetAllFacingPages);
+    m_pageSettingMenu->addAction(f.actionClearAll);
+    f.tbPageSettingButton->setMenu(m_pageSettingMenu);
+}
+
+void BookManagerDock::connectForm()
+{
+    Ui_BookManagerDock& f = *m_form;
+    FileBrowserTree* tree = f.twComicTree;
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, &BookManagerDock::itemSelectionChanged);
+    connect(tree, &QTreeWidget::itemClicked, this, &BookManagerDock::itemSelectionChanged);
+    connect(tree, &FileBrowserTree::itemPropertyChanged, this, [this] { updateBookManager(false); });
+    connect(tree, &QWidget::customContextMenuRequested, this, &BookManagerDock::getComicTreeContextMenu);
+    connect(f.tbAddPageButton, &QAbstractButton::clicked, this, &BookManagerDock::displayAddNewPageDialog);
+    connect(f.actionNewPage, &QAction::triggered, this, &BookManagerDock::displayAddNewPageDialog);
+    connect(f.tbDeletePageButton, &QAbstractButton::clicked, this, &BookManagerDock::deleteBookPage);
+    connect(f.actionDeletePage, &QAction::triggered, f.tbDeletePageButton, &QAbstractButton::clicked);
+    connect(f.pbTitleView, &QAbstractButton::clicked, this, [this] { showTitleView(false); });
+    connect(f.pbThumbnailView, &QAbstractButton::clicked, this, [this] { showThumbnailView(false); });
+    connect(f.actionAddCustomPage, &QAction::triggered, this, &BookManagerDock::displayAddCustomPageDialog);
+    connect(f.actionMetaDataSetting, &QAction::triggered, this, &BookManagerDock::editMetadata);
+    connect(f.actionPaneDetectionSetting, &QAction::triggered, this,
+            &BookManagerDock::editComicBookPaneDetectionSettings);
+    connect(f.actionSetDPS, &QAction::triggered, this, &BookManagerDock::makeDPS);
+    connect(f.actionSetFacingPages, &QAction::triggered, this, &BookManagerDock::makeFacingPages);
+    connect(f.actionClearPageSettings, &QAction::triggered, this, [this] { clearPageProperties(true); });
+    connect(f.actionSetAllDPS, &QAction::triggered, this, &BookManagerDock::makeAllDPS);
+    connect(f.actionSetAllFacingPages, &QAction::triggered, this, &BookManagerDock::makeAllFacingPages);
+    connect(f.actionClearAll, &QAction::triggered, this, &BookManagerDock::clearAllPageProperties);
+    connect(f.actionInsertBlank, &QAction::triggered, this, &BookManagerDock::insertBlankPage);
+    connect(tree, &FileBrowserTree::itemMoved, this, &BookManagerDock::movePages);
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, &BookManagerDock::updateContextMenus);
+
+    m_pageToolbar = new PageToolbar;
+    m_pageToolbar->setTree(tree);
+    connect(tree, &QTreeWidget::itemSelectionChanged, m_pageToolbar, &PageToolbar::updatePageSelection);
+    connect(tree, &QTreeWidget::itemClicked, m_pageToolbar, &PageToolbar::updatePageSelection);
+    connect(tree, &FileBrowserTree::itemEdited, m_pageToolbar, &PageToolbar::updatePageSelection);
+}
+
+void BookManagerDock::retranslateMenus()
+{
+    m_form->retranslateUi(this);
+    m_pageSettingMenu->setTitle(tr("Page Settings"));
+}
+
+Page* BookManagerDock::currentPage() const
+{
+    return m_form->twComicTree->currentPage();
+}
+
+QToolBar* BookManagerDock::pageToolbar() const
+{
+    return m_pageToolbar;
+}
+
+FixedLayoutBook* BookManagerDock::book() const
 {
     return m_book;
 }
 
-Pellix::Page* BookManagerDock::currentPage() const
+OrientationLock BookManagerDock::orientationLock() const
 {
-    return nullptr;
+    return m_book ? m_book->metadata().orientationLock() : OrientationLock::None;
 }
+
+bool BookManagerDock::isKidsSpreadBook() const
+{
+    return m_book && m_book->bookType() == int(BookType::Kids)
+           && m_book->metadata().layoutType() == LayoutType::DoublePageSpread;
+}
+
+// Listing the pages
 
 void BookManagerDock::updateBookManager(bool showDialog)
 {
-    Q_UNUSED(showDialog)
+    refill(showDialog, m_form->twComicTree->currentPage());
+}
+
+void BookManagerDock::refill(bool showDialog, Page* previousPage)
+{
+    FileBrowserTree* tree = m_form->twComicTree;
+    QPointer<Page> previous = previousPage;
+    tree->clear();
+    if (m_book) {
+        const QPointer<FixedLayoutBook> book = m_book;
+        const BookMetadata metadata = book->metadata();
+        tree->addBookItem(metadata.title(), bookTypeDisplayName(BookType(book->bookType())));
+        const bool rightToLeft = !Pellix::isLeftToRightMode(metadata.writingMode())
+                                 && tree->viewMode() == FileBrowserTree::ThumbnailView;
+        tree->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+
+        std::unique_ptr<QProgressDialog> dialog;
+        if (showDialog) {
+            dialog = std::make_unique<QProgressDialog>(this);
+            dialog->setWindowTitle(SharedConstants::appDisplayName);
+            dialog->setWindowIcon(QIcon(QStringLiteral(":/icon/icons/pellixnova.ico")));
+            dialog->setMinimumDuration(0);
+            dialog->setWindowModality(Qt::ApplicationModal);
+            dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+            dialog->setLabelText(tr("Adding Pages..."));
+            dialog->setCancelButtonText(tr("Cancel"));
+            dialog->setRange(0, book->pageCount());
+            dialog->show();
+        }
+
+        QTreeWidgetItem* selectItem = nullptr;
+        int selectColumn = 0;
+        const bool firstIfNone = !previous && !showDialog;
+        auto listed = [&](QTreeWidgetItem* item, Page* first, Page* second) {
+            if (firstIfNone && !previous)
+                previous = first;
+            if (previous && previous == first) {
+                selectItem = item;
+                selectColumn = 0;
+            } else if (previous && previous == second) {
+                selectItem = item;
+                selectColumn = 1;
+            }
+        };
+
+        int i = 0;
+        int j = 1;
+        while (j < book->pageCount()) {
+            log().debug(QStringLiteral("Checking if TOC"));
+            Page* a = book->page(i);
+            Page* b = book->page(j);
+            if (canFormTwoPageView(a, b)) {
+                listed(tree->addPagePairItem(a, b), a, b);
+                i += 2;
+                j += 2;
+            } else {
+                listed(tree->addPageItem(a), a, nullptr);
+                ++i;
+                ++j;
+            }
+            if (!dialog)
+                continue;
+            dialog->setValue(i);
+            repaint();
+            QCoreApplication::processEvents();
+            // Whatever ran meanwhile may have taken the book.
+            if (!book || m_book != book)
+                return;
+            if (!dialog->wasCanceled())
+                continue;
+            dialog.reset();
+            if (m_bookController)
+                m_bookController->closeBook(true, true);
+            // Closed: the book and its rows are gone. Kept: the listing goes on.
+            if (!book || m_book != book)
+                return;
+        }
+        if (i < book->pageCount()) {
+            Page* last = book->page(i);
+            listed(tree->addPageItem(last), last, nullptr);
+        }
+        log().debug(QStringLiteral("Added all pages to file browser"));
+        tree->expandAll();
+        if (previous && selectItem)
+            tree->setCurrentItem(selectItem, selectColumn, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        dialog.reset();
+    }
+    updateContextMenus();
     updateDockState();
+    emit menuChanged();
     setVisible(!m_book.isNull());
 }
 
-void BookManagerDock::loadBook(Pellix::FixedLayoutBook* book)
+bool BookManagerDock::canFormTwoPageView(Page* first, Page* second)
 {
-    loadBook(book, QStringList());
+    if (!m_book || m_form->twComicTree->viewMode() != FileBrowserTree::ThumbnailView
+        || orientationLock() != OrientationLock::None)
+        return false;
+    const int mode = m_book->metadata().writingMode();
+    return Pellix::isSpreadPair(first, second, mode) || Pellix::isFacingPair(first, second, mode);
 }
 
-void BookManagerDock::loadBook(Pellix::FixedLayoutBook* book, const QStringList& imageList)
+bool BookManagerDock::isPairPages(bool dps)
 {
-    Q_UNUSED(imageList)
-    m_book = book;
-    if (!book)
+    const QPair<Page*, Page*> pair = m_form->twComicTree->selectedPagePair();
+    if (!m_book || !pair.first)
+        return false;
+    return Pellix::canFormPair(pair.first, pair.second, m_book->metadata().writingMode(), dps);
+}
+
+bool BookManagerDock::isDPS()
+{
+    return isPairPages(true);
+}
+
+bool BookManagerDock::isFacingPages()
+{
+    return isPairPages(false);
+}
+
+void BookManagerDock::updateContextMenus()
+{
+    Ui_BookManagerDock& f = *m_form;
+    if (!Pellix::isSupportedBookType(m_book)) {
+        for (QWidget* button : {static_cast<QWidget*>(f.tbAddPageButton), static_cast<QWidget*>(f.tbDeletePageButton)})
+            button->setEnabled(false);
+        for (QAction* action : {f.actionNewPage, f.actionAddCustomPage, f.actionPaneDetectionSetting, f.actionInsertBlank})
+            action->setEnabled(false);
+        f.tbPageSettingButton->hide();
         return;
-    updateBookManager(true);
-    emit pagesAdded();
+    }
+    const int type = m_book->bookType();
+    const bool kids = type == int(BookType::Kids);
+    const bool unlocked = orientationLock() == OrientationLock::None;
+    const bool selected = !f.twComicTree->selectedPages(false).isEmpty();
+    f.tbAddPageButton->setEnabled(true);
+    f.actionNewPage->setEnabled(true);
+    f.actionAddCustomPage->setEnabled(!kids);
+    f.actionAddCustomPage->setVisible(!kids);
+    f.actionPaneDetectionSetting->setVisible(!kids);
+    f.actionPaneDetectionSetting->setEnabled(type == int(BookType::Comic) && m_book->pageCount() > 0);
+    f.tbDeletePageButton->setEnabled(selected);
+    f.tbPageSettingButton->setVisible(unlocked && selected);
+    f.actionInsertBlank->setEnabled(unlocked ? f.twComicTree->currentPage() && !kids : kids);
+    if (unlocked) {
+        f.actionSetDPS->setChecked(isDPS());
+        f.actionSetFacingPages->setChecked(isFacingPages());
+    }
 }
 
-void BookManagerDock::closeBook()
+void BookManagerDock::updateDockState()
 {
-    m_book = nullptr;
-    m_pageToolbar->hide();
-    hide();
+    toggleViewAction()->setEnabled(!m_book.isNull());
+    if (m_book) {
+        if (m_pageToolbar->parent())
+            m_pageToolbar->show();
+    } else {
+        m_pageToolbar->clearFields();
+        m_pageToolbar->hide();
+    }
+    emit menuChanged();
+}
+
+void BookManagerDock::getComicTreeContextMenu(const QPoint& point)
+{
+    Ui_BookManagerDock& f = *m_form;
+    FileBrowserTree* tree = f.twComicTree;
+    const int kind = tree->itemKindAt(point);
+    if (kind == FileBrowserTree::NoRow)
+        return;
+    QMenu menu(tree);
+    menu.setLayoutDirection(QApplication::layoutDirection());
+    if (kind == FileBrowserTree::BookRow) {
+        log().debug(QStringLiteral("Page is NULL"));
+        menu.addAction(f.actionMetaDataSetting);
+        menu.addAction(f.actionPaneDetectionSetting);
+    } else {
+        menu.addAction(f.actionNewPage);
+        menu.addAction(f.actionAddCustomPage);
+        if (m_book && m_book->bookType() == int(BookType::Kids))
+            menu.addAction(f.actionInsertBlank);
+        menu.addAction(f.actionDeletePage);
+        if (orientationLock() == OrientationLock::None) {
+            // Adding an action the menu holds moves it to the end.
+            if (tree->currentPage())
+                menu.addAction(f.actionInsertBlank);
+            menu.addMenu(m_pageSettingMenu);
+        }
+    }
+    UserDialogs::instance()->execMenu(&menu, QCursor::pos());
+}
+
+void BookManagerDock::displayBookManagerSettingMenu()
+{
+    QMenu menu(m_form->twComicTree);
+    menu.addAction(m_form->actionMetaDataSetting);
+    menu.addAction(m_form->actionPaneDetectionSetting);
+    QToolButton* button = m_form->tbBookSettingButton;
+    UserDialogs::instance()->execMenu(&menu, button->mapToGlobal(button->rect().bottomRight()));
 }
 
 void BookManagerDock::editComicBookPaneDetectionSettings()
@@ -77,14 +389,409 @@ void BookManagerDock::editComicBookPaneDetectionSettings()
     UserDialogs::instance()->execDialog(&dialog);
 }
 
-void BookManagerDock::updateDockState()
+// The book's life in the dock
+
+void BookManagerDock::loadBook(FixedLayoutBook* book)
 {
-    toggleViewAction()->setEnabled(!m_book.isNull());
-    if (m_book) {
-        if (m_pageToolbar->parent())
-            m_pageToolbar->show();
-    } else {
-        m_pageToolbar->hide();
+    loadBook(book, QStringList());
+}
+
+void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageList)
+{
+    m_book = book;
+    m_corruptImages.clear();
+    m_smallImages.clear();
+    if (book) {
+        connect(book, &FixedLayoutBook::imageCorrupted, this, &BookManagerDock::addToCorruptImageList,
+                Qt::UniqueConnection);
+        m_form->pbTitleView->show();
+        m_form->pbThumbnailView->show();
+        m_form->twComicTree->setViewMode(FileBrowserTree::ThumbnailView);
+        m_form->pbThumbnailView->setChecked(true);
+        const QPointer<FixedLayoutBook> loading = book;
+        refill(true, m_form->twComicTree->currentPage());
+        // Cancelled while listing, and closed.
+        if (!loading || m_book != loading)
+            return;
+        emit pagesAdded();
+        if (!imageList.isEmpty()) {
+            QStringList images = imageList;
+            addPages(false, &images, Pellix::INSERT_AT_END);
+            if (m_book && m_book->pageCount() > 0)
+                showImportTips();
+        } else {
+            displayAddNewPageForBookLoad();
+        }
     }
-    emit menuChanged();
+    if (!m_corruptImages.isEmpty())
+        showSkippedImagesMessage(0);
+    if (!m_smallImages.isEmpty())
+        showSkippedImagesMessage(1);
+}
+
+void BookManagerDock::closeBook()
+{
+    log().debug(QStringLiteral("book closed in book manager"));
+    m_book = nullptr;
+    clearBookManager();
+    m_pageToolbar->clearFields();
+}
+
+void BookManagerDock::clearBookManager()
+{
+    m_form->twComicTree->clear();
+    m_form->twComicTree->headerItem()->setText(0, tr("Book"));
+    m_pageToolbar->hide();
+    hide();
+}
+
+void BookManagerDock::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslateMenus();
+        if (m_book) {
+            m_form->twComicTree->setHeaderTexts(bookTypeDisplayName(BookType(m_book->bookType())));
+            updateBookManager(false);
+        }
+    }
+    QDockWidget::changeEvent(event);
+}
+
+// Views
+
+void BookManagerDock::showTitleView(bool showDialog)
+{
+    m_form->twComicTree->setViewMode(FileBrowserTree::TitleView);
+    m_form->pbTitleView->setChecked(true);
+    updateBookManager(showDialog);
+}
+
+void BookManagerDock::showThumbnailView(bool showDialog)
+{
+    m_form->twComicTree->setViewMode(FileBrowserTree::ThumbnailView);
+    m_form->pbThumbnailView->setChecked(true);
+    updateBookManager(showDialog);
+}
+
+// Adding pages
+
+void BookManagerDock::displayAddNewPageForBookLoad()
+{
+    if (!Pellix::isSupportedBookType(m_book))
+        return;
+    if (m_book->pageCount() > 0) {
+        QTreeWidgetItem* bookRow = m_form->twComicTree->topLevelItem(0);
+        if (bookRow && bookRow->childCount() > 0)
+            m_form->twComicTree->setCurrentItem(bookRow->child(0));
+        return;
+    }
+    displayAddNewPageDialog();
+    if (m_book && m_book->pageCount() > 0)
+        showImportTips();
+}
+
+void BookManagerDock::displayAddNewPageDialog()
+{
+    if (!Pellix::isSupportedBookType(m_book))
+        return;
+    addPages(false, nullptr, m_form->twComicTree->currentPage() ? Pellix::INSERT_NONE_CHOSEN : Pellix::INSERT_AT_END);
+}
+
+void BookManagerDock::displayAddCustomPageDialog()
+{
+    if (!Pellix::isSupportedBookType(m_book))
+        return;
+    addPages(true, nullptr, m_form->twComicTree->currentPage() ? Pellix::INSERT_NONE_CHOSEN : Pellix::INSERT_AT_END);
+}
+
+void BookManagerDock::addToCorruptImageList(const QString& imagePath)
+{
+    m_corruptImages << imagePath;
+}
+
+void BookManagerDock::addToSmallImageList(const QString& imagePath)
+{
+    m_smallImages << imagePath;
+}
+
+void BookManagerDock::showSkippedImagesMessage(int kind)
+{
+    QStringList& images = kind == 0 ? m_corruptImages : m_smallImages;
+    const QString list = images.join(QLatin1Char('\n'));
+    const QString text =
+        kind == 0 ? tr("\nOne or more images were skipped because they could be corrupt:\n\n%1").arg(list)
+                  : tr("\nOne or more images were skipped because they are smaller than %1x%2: \n\n%3")
+                        .arg(QString::number(400), QString::number(400), list);
+    ConfirmationDialog dialog;
+    dialog.setWindowTitle(SharedConstants::appDisplayName);
+    dialog.setCancelVisible(false);
+    dialog.setLearnMoreVisible(false);
+    dialog.setMessage(text);
+    dialog.adjustSize();
+    UserDialogs::instance()->execDialog(&dialog);
+    images.clear();
+}
+
+void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
+                               Pellix::PAGE_INSERT_POSITION pageInsertPosition)
+{
+    // Filled with the page import.
+    Q_UNUSED(isAdvanced)
+    Q_UNUSED(selectedFiles)
+    Q_UNUSED(pageInsertPosition)
+}
+
+void BookManagerDock::fixPagesAfterInsertion(Pellix::KidsBook* kidsBook,
+                                             Pellix::PAGE_INSERT_POSITION pageInsertPosition, int insertBeginIndex,
+                                             int totalImagesInserted, ProgressHandler* handler)
+{
+    // Filled with the page import.
+    Q_UNUSED(kidsBook)
+    Q_UNUSED(pageInsertPosition)
+    Q_UNUSED(insertBeginIndex)
+    Q_UNUSED(totalImagesInserted)
+    Q_UNUSED(handler)
+}
+
+void BookManagerDock::showImportTips()
+{
+    // Filled with the page import.
+}
+
+void BookManagerDock::insertBlankPage()
+{
+    if (!m_book)
+        return;
+    if (m_book->bookType() == int(BookType::Kids))
+        insertKidsBookBlankPage();
+    else
+        insertMangaBookBlankPage();
+}
+
+void BookManagerDock::insertKidsBookBlankPage()
+{
+    // Filled with the page import.
+}
+
+void BookManagerDock::insertMangaBookBlankPage()
+{
+    // Filled with the page import.
+}
+
+void BookManagerDock::editMetadata()
+{
+    // Filled with the metadata dialogs.
+}
+
+// Deleting
+
+QPair<Page*, Page*> BookManagerDock::selectionBounds(const QList<Page*>& pages) const
+{
+    Page* highest = nullptr;
+    Page* lowest = nullptr;
+    for (Page* page : pages) {
+        if (!highest || page->index() > highest->index())
+            highest = page;
+        if (!lowest || page->index() < lowest->index())
+            lowest = page;
+    }
+    log().info(QStringLiteral("Max Page num : %1").arg(highest ? highest->index() : -1));
+    return {highest, lowest};
+}
+
+void BookManagerDock::deleteBookPage()
+{
+    const QList<Page*> pages = m_form->twComicTree->selectedPages(false);
+    if (pages.isEmpty())
+        return;
+    if (Pellix::ScaleImageThread::isBusy()) {
+        Pellix::ScaleImageThread::warnStillProcessing();
+        return;
+    }
+    if (!isKidsSpreadBook() || pages.size() != 1) {
+        deleteSelectedPagesAfterConfirmation();
+        return;
+    }
+    DeletePageDialog dialog;
+    if (UserDialogs::instance()->execDialog(&dialog) != QDialog::Accepted)
+        return;
+    switch (dialog.selectedSide()) {
+    case 1:
+        deletePageFromSpread(0);
+        break;
+    case 2:
+        deletePageFromSpread(1);
+        break;
+    default:
+        deleteSelectedPage();
+        break;
+    }
+}
+
+void BookManagerDock::deleteSelectedPagesAfterConfirmation()
+{
+    DeleteConfirmationBox box(nullptr, true);
+    box.setCheckBoxVisible(false);
+    box.setOkButtonText(tr("Delete Page and Save"));
+    if (UserDialogs::instance()->execDialog(&box) == QDialog::Accepted)
+        deleteSelectedPage();
+}
+
+void BookManagerDock::deleteSelectedPage()
+{
+    FileBrowserTree* tree = m_form->twComicTree;
+    const QList<Page*> pages = tree->selectedPages(false);
+    if (pages.isEmpty() || !m_book)
+        return;
+    if (Pellix::ScaleImageThread::isBusy()) {
+        Pellix::ScaleImageThread::warnStillProcessing();
+        return;
+    }
+    TimedOperation timing(Pellix::Metrics::viewDeleteMetric);
+    const QPair<Page*, Page*> bounds = selectionBounds(pages);
+
+    // The row below the last deleted page, else the one above the first.
+    QTreeWidgetItem* bookRow = tree->topLevelItem(0);
+    const int below = rowOf(tree, bounds.first) + 1;
+    const int above = rowOf(tree, bounds.second) - 1;
+    QTreeWidgetItem* next = bookRow->child(below);
+    if (!next && above >= 0)
+        next = bookRow->child(above);
+    // Rows keep no page that is about to go; the page to select is kept instead.
+    const QPointer<Page> toSelect = next ? tree->pageAt(bookRow->indexOfChild(next), 0) : nullptr;
+
+    emit pageChanged(nullptr);
+    tree->clear();
+    for (Page* page : pages)
+        m_book->deletePage(page, true);
+    refill(false, toSelect);
+    emit itemSelectionChanged();
+}
+
+void BookManagerDock::deletePageFromSpread(int pageSide)
+{
+    const QList<Page*> pages = m_form->twComicTree->selectedPages(false);
+    if (pages.size() != 1 || !m_book)
+        return;
+    TimedOperation timing(Pellix::Metrics::viewDeleteMetric);
+    ui::VLNonClosingProgressDialog dialog(this);
+    dialog.setAllowCancel(false);
+    dialog.setLabelText(tr("Deleting the selection and updating the book..."));
+    dialog.setRange(0, 0);
+    dialog.show();
+
+    emit pageChanged(nullptr);
+    const QPointer<FixedLayoutBook> book = m_book;
+    if (auto* page = qobject_cast<Pellix::KidsBookPage*>(pages.first())) {
+        ProgressHandler handler;
+        handler.connectToDialog(&dialog);
+        if (auto* kidsBook = qobject_cast<Pellix::KidsBook*>(book.data()))
+            kidsBook->shiftContentAfterInsertion(page, pageSide, &handler);
+    }
+    // The move processed events: the book may have gone meanwhile.
+    if (!book || m_book != book) {
+        dialog.close();
+        return;
+    }
+    if (m_bookController)
+        m_bookController->saveBook(false, UserSaveAction::Save);
+    dialog.close();
+    if (!book || m_book != book)
+        return;
+    updateBookManager(false);
+    emit itemSelectionChanged();
+}
+
+// Order and pairs
+
+void BookManagerDock::movePages(const QList<Page*>& pages, int index)
+{
+    if (!m_book)
+        return;
+    TimedOperation timing(Pellix::Metrics::viewReorderMetric);
+    m_book->movePages(pages, index);
+    updateBookManager(false);
+}
+
+void BookManagerDock::makePairPages(bool dps)
+{
+    QAction* action = dps ? m_form->actionSetDPS : m_form->actionSetFacingPages;
+    if (!action->isChecked()) {
+        clearPageProperties(true);
+        return;
+    }
+    if (!m_book)
+        return;
+    QList<Page*> work = m_form->twComicTree->selectedPages(true);
+    const int count = m_book->pageCount();
+    const int mode = m_book->metadata().writingMode();
+    bool changed = false;
+    while (!work.isEmpty()) {
+        Page* page = work.first();
+        const int next = page->index() + 1;
+        Page* follower = next < count ? m_book->page(next) : nullptr;
+        if (follower && (!Pellix::isPaired(follower) || canFormTwoPageView(page, follower))) {
+            Pellix::setPairFlags(page, follower, mode, dps);
+            work.removeAll(follower);
+            changed = true;
+        }
+        work.removeAll(page);
+    }
+    emit showLandscapeMode();
+    if (changed)
+        updateBookManager(false);
+    m_book->setModified();
+}
+
+void BookManagerDock::makeDPS()
+{
+    const bool checked = m_form->actionSetDPS->isChecked();
+    clearPageProperties(false);
+    m_form->actionSetDPS->setChecked(checked);
+    makePairPages(true);
+}
+
+void BookManagerDock::makeFacingPages()
+{
+    const bool checked = m_form->actionSetFacingPages->isChecked();
+    clearPageProperties(false);
+    m_form->actionSetFacingPages->setChecked(checked);
+    makePairPages(false);
+}
+
+void BookManagerDock::makeAllDPS()
+{
+    m_form->twComicTree->selectAll();
+    m_form->actionSetDPS->setChecked(true);
+    makeDPS();
+}
+
+void BookManagerDock::makeAllFacingPages()
+{
+    m_form->twComicTree->selectAll();
+    m_form->actionSetFacingPages->setChecked(true);
+    makeFacingPages();
+}
+
+void BookManagerDock::clearPageProperties(bool lastAction)
+{
+    if (!m_book)
+        return;
+    QList<Page*> pages = m_form->twComicTree->selectedPages(true);
+    // The partner of a pair whose first half alone was selected goes too.
+    if (pages.size() % 2 == 1) {
+        if (Page* next = m_book->page(pages.last()->index() + 1))
+            pages << next;
+    }
+    for (Page* page : qAsConst(pages))
+        page->setSpreadFlags(0);
+    m_book->setModified();
+    if (lastAction && !pages.isEmpty())
+        updateBookManager(false);
+}
+
+void BookManagerDock::clearAllPageProperties()
+{
+    m_form->twComicTree->selectAll();
+    clearPageProperties(true);
 }

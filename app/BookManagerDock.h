@@ -1,20 +1,36 @@
 #pragma once
 
+#include "SharedTypes.h"
+
 #include <QDockWidget>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
 class BookController;
+class FileBrowserTree;
+class PageToolbar;
+class ProgressHandler;
+class QMenu;
 class QToolBar;
+class QTreeWidgetItem;
+class Ui_BookManagerDock;
 
 namespace Pellix {
 class FixedLayoutBook;
+class KidsBook;
 class Page;
 }
 
-// The "Page Manager" dock on the left of the main window: the pages of the
-// open book, and the page toolbar the main window places among its own.
-// Hidden while no book is open.
+// The "Page Manager" dock on the left of the main window: the open book's
+// pages in the page tree, as titles or as thumbnails with pairs side by side,
+// and the operations on them. It is the only place where pages are added,
+// deleted, reordered and paired; after every change it lists the book again
+// and keeps the selected page selected. It also owns the page toolbar, which
+// the main window places among its own. Hidden while no book is open.
 class BookManagerDock : public QDockWidget
 {
     Q_OBJECT
@@ -23,15 +39,24 @@ public:
     BookManagerDock(BookController* controller, QWidget* parent = nullptr);
     ~BookManagerDock() override;
 
-    // The selected page; null when none.
+    // The page of the tree's current cell; null when none.
     Pellix::Page* currentPage() const;
     // Made and owned by the dock; the main window places it.
-    QToolBar* pageToolbar() const { return m_pageToolbar; }
+    QToolBar* pageToolbar() const;
     Pellix::FixedLayoutBook* book() const;
+
+    // The toggle action and the page toolbar follow whether a book is open.
+    void updateDockState();
+    // The selected page with the highest index and the one with the lowest.
+    QPair<Pellix::Page*, Pellix::Page*> selectionBounds(const QList<Pellix::Page*>& pages) const;
+    // Lists the images skipped as unreadable (0) or too small (1), and forgets them.
+    void showSkippedImagesMessage(int kind);
+    void showImportTips();
 
 signals:
     void itemSelectionChanged();
     void bookSaved();
+    // With a null page before pages are added, inserted or deleted.
     void pageChanged(Pellix::Page* page);
     void consoleMessage(const QString& message);
     void menuChanged();
@@ -40,16 +65,69 @@ signals:
     void showLandscapeMode();
 
 public slots:
+    // Lists the book's pages again, keeping the selected page selected.
     void updateBookManager(bool showDialog = false);
     void loadBook(Pellix::FixedLayoutBook* book);
     void loadBook(Pellix::FixedLayoutBook* book, const QStringList& imageList);
     void closeBook();
     void editComicBookPaneDetectionSettings();
+    void showTitleView(bool showDialog = false);
+    void showThumbnailView(bool showDialog = false);
+    void displayAddNewPageForBookLoad();
+    void addToCorruptImageList(const QString& imagePath);
+    void addToSmallImageList(const QString& imagePath);
+    void addPages(bool isAdvanced = false, QStringList* selectedFiles = nullptr,
+                  Pellix::PAGE_INSERT_POSITION pageInsertPosition = Pellix::INSERT_AT_END);
+    void fixPagesAfterInsertion(Pellix::KidsBook* kidsBook, Pellix::PAGE_INSERT_POSITION pageInsertPosition,
+                                int insertBeginIndex, int totalImagesInserted, ProgressHandler* handler);
+    void updateContextMenus();
+    void getComicTreeContextMenu(const QPoint& point);
+    void clearBookManager();
+    void displayBookManagerSettingMenu();
+    void displayAddNewPageDialog();
+    void displayAddCustomPageDialog();
+    void editMetadata();
+    void deleteSelectedPagesAfterConfirmation();
+    void deleteSelectedPage();
+    // 0 the left side of the page, 1 its right side.
+    void deletePageFromSpread(int pageSide);
+    void deleteBookPage();
+    void movePages(const QList<Pellix::Page*>& pages, int index);
+    void makePairPages(bool dps);
+    void makeDPS();
+    void makeFacingPages();
+    void makeAllDPS();
+    void makeAllFacingPages();
+    void clearPageProperties(bool lastAction = true);
+    void clearAllPageProperties();
+    bool isPairPages(bool dps);
+    bool isDPS();
+    bool isFacingPages();
+    bool canFormTwoPageView(Pellix::Page* first, Pellix::Page* second);
+    void insertBlankPage();
+    void insertKidsBookBlankPage();
+    void insertMangaBookBlankPage();
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
-    void updateDockState();
+    void setUpForm();
+    void connectForm();
+    void retranslateMenus();
+    // The refill: previous is the page to select again; with none and no
+    // dialog, the first page is selected.
+    void refill(bool showDialog, Pellix::Page* previous);
+    bool isKidsSpreadBook() const;
+    OrientationLock orientationLock() const;
 
+    std::unique_ptr<Ui_BookManagerDock> m_form;
     QPointer<Pellix::FixedLayoutBook> m_book;
-    QToolBar* m_pageToolbar = nullptr;
+    PageToolbar* m_pageToolbar = nullptr;
     BookController* m_bookController = nullptr;
+    QStringList m_corruptImages;
+    QStringList m_smallImages;
+    QMenu* m_addPageMenu = nullptr;
+    QMenu* m_bookSettingMenu = nullptr;
+    QMenu* m_pageSettingMenu = nullptr;
 };

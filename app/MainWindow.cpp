@@ -788,13 +788,13 @@ void MainWindow::detectPanesInAllPages()
     progress.setLabelText(tr("Detecting Panels..."));
     progress.setRange(0, pageCount);
     progress.setModal(true);
-    // Escape and closing end the command like Cancel.
-    bool cancelled = false;
-    connect(&progress, &QProgressDialog::canceled, this, [&cancelled] { cancelled = true; });
-    connect(&progress, &QDialog::rejected, this, [&cancelled] { cancelled = true; });
+    // Escape ends the command like Cancel and closing.
+    bool rejected = false;
+    connect(&progress, &QDialog::rejected, this, [&rejected] { rejected = true; });
+    const auto cancelled = [&] { return rejected || progress.wasCanceled(); };
     progress.show();
 
-    for (int i = 0; i < pageCount && !cancelled; ++i) {
+    for (int i = 0; i < pageCount && !cancelled(); ++i) {
         auto* page = qobject_cast<Pellix::ComicPage*>(book->page(i));
         if (page && page->layout() && page->layout()->scalingState(0) != Pellix::ImageScalingState::Failed) {
             // One page at a time; the interface stays alive while it runs.
@@ -806,7 +806,7 @@ void MainWindow::detectPanesInAllPages()
             thread.wait();
         }
         // Closed meanwhile: nothing of it is left to show.
-        if (!book || cancelled)
+        if (!book || cancelled())
             break;
         progress.setValue(i);
         if (page && page == m_pageManager->currentPage() && m_tabManager)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BookController.h"
 #include "ComicBook.h"
 #include "FixedLayoutBook.h"
 #include "KidsBook.h"
@@ -70,4 +71,15 @@ inline QString solidImage(const QString& folder, const QString& name, const QCol
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     image.save(path);
     return path;
+}
+
+// The book as the shell gets it: made by the controller, which owns it and
+// announces it; then spec.pages pages without images.
+inline Pellix::FixedLayoutBook* adoptBook(BookController* controller, const BookSpec& spec, const QString& folder)
+{
+    controller->createBook(bookMetadata(spec, folder), folder);
+    Pellix::FixedLayoutBook* book = controller->book();
+    for (int i = 0; book && i < spec.pages; ++i)
+        book->createPage(int(spec.type), i);
+    return book;
 }

@@ -6,6 +6,7 @@
 #include "DesignViewTab.h"
 #include "LogCapture.h"
 #include "PluginWidget.h"
+#include "RecordingDesignView.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -14,45 +15,6 @@
 #include <memory>
 
 namespace {
-
-class FakePlugin : public PluginWidget
-{
-public:
-    bool isVisible() const override { return true; }
-    void setVisible(bool) override {}
-    int type() const override { return int(PluginWidgetType::Zoom); }
-    void clear() override {}
-};
-
-// The least design view: it records what the base asks of it.
-class RecordingDesignView : public DesignView
-{
-    Q_OBJECT
-
-public:
-    RecordingDesignView(int bookType, QStringList* log)
-        : m_log(log)
-    {
-        *m_log << QStringLiteral("made(%1)").arg(bookType);
-    }
-
-    QWidget* getWidget() override { return this; }
-    void clearView() override { *m_log << QStringLiteral("clearView"); }
-    QList<PluginWidget*> getPluginWidgets() override { return {&plugin}; }
-    bool isDirty() override { return false; }
-    void savePage() override { *m_log << QStringLiteral("savePage"); }
-    void loadPage() override { *m_log << QStringLiteral("loadPage(%1)").arg(m_page ? m_page->title() : "null"); }
-    void setPage(Pellix::Page* page) override { m_page = page; }
-    void setScriptLocale() override {}
-    QString getCSSFromView() override { return QString(); }
-    QString getHTMLFromView() override { return QString(); }
-    QStringList getStyleSheetPaths() override { return QStringList(); }
-
-    FakePlugin plugin;
-
-private:
-    QStringList* m_log;
-};
 
 struct DesignTab
 {

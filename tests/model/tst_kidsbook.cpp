@@ -32,25 +32,9 @@ QStringList titles(const KidsBook& book)
     return result;
 }
 
-// One side of a page, as its current HTML holds it.
-struct Side
-{
-    QString image;
-    QStringList texts;
-    bool operator==(const Side& other) const { return image == other.image && texts == other.texts; }
-};
+using Side = FakeKidsProcessor::Side;
 
 } // namespace
-
-namespace QTest {
-template<>
-char* toString(const Side& side)
-{
-    return qstrdup(QStringLiteral("%1 %2").arg(QFileInfo(side.image).fileName(), side.texts.join(QLatin1Char('|')))
-                       .toUtf8()
-                       .constData());
-}
-} // namespace QTest
 
 class KidsBookTest : public QObject
 {
@@ -88,40 +72,10 @@ class KidsBookTest : public QObject
     // A spread page with the given images and texts on each side; "" for none.
     KidsBookPage* spreadPage(KidsBook& book, const QString& left, const QString& right)
     {
-        auto* page = static_cast<KidsBookPage*>(book.createPage(1, book.pageCount()));
-        QString body;
-        if (!left.isEmpty()) {
-            page->setImage(0, source(left + QStringLiteral(".png")), QString(), QRect());
-            body += FakeKidsProcessor::container(0, left);
-        }
-        if (!right.isEmpty()) {
-            page->setImage(1, source(right + QStringLiteral(".png")), QString(), QRect());
-            body += FakeKidsProcessor::container(1, right);
-        }
-        page->setBodyHtml(QStringLiteral("<body><div class=\"fs\"><div class=\"leftPage\" id=\"page-img-left\"></div>"
-                                         "<div class=\"rightPage\" id=\"page-img-right\"></div>%1</div></body>")
-                              .arg(body));
-        return page;
+        return FakeKidsProcessor::addSpreadPage(book, m_sources, left, right);
     }
-    static Side side(KidsBookPage* page, int index)
-    {
-        Side result;
-        result.image = page->imagePath(index);
-        WebTestHarness harness;
-        harness.loadAndWait(*page->kidsLayout()->storedEditedHtml());
-        const QWebElementCollection texts = harness.frame()->documentElement().findAll(
-            QStringLiteral("div.c[data-side=\"%1\"] div.txt").arg(index));
-        for (const QWebElement& text : texts)
-            result.texts << text.toPlainText();
-        return result;
-    }
-    // The side as it should be: the image copied into the book under its name.
-    static Side sideOf(const KidsBook& book, const QString& name)
-    {
-        if (name.isEmpty())
-            return Side();
-        return Side{book.scaledImagesDir() + QLatin1Char('/') + name + QStringLiteral(".png"), {name}};
-    }
+    static Side side(KidsBookPage* page, int index) { return FakeKidsProcessor::side(page, index); }
+    static Side sideOf(const KidsBook& book, const QString& name) { return FakeKidsProcessor::sideOf(book, name); }
 
 private slots:
     void init()

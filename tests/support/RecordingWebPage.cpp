@@ -37,5 +37,4 @@ void RecordingWebPage::javaScriptConsoleMessage(const QString& message, int line
 {
     m_consoleLines.append({message, lineNumber, sourceId});
     VLQWebPage::javaScriptConsoleMessage(message, lineNumber, sourceId);
-    emit consoleMessageAdded(message);
 }

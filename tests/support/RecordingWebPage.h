@@ -30,10 +30,6 @@ public:
     void setConfirmAnswer(bool answer) { m_confirmAnswer = answer; }
     void clearRecords();
 
-signals:
-    // A console line was recorded; emitted while the script that wrote it runs.
-    void consoleMessageAdded(const QString& message);
-
 protected:
     void javaScriptAlert(QWebFrame* frame, const QString& message) override;
     bool javaScriptConfirm(QWebFrame* frame, const QString& message) override;

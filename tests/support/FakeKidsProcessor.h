@@ -1,14 +1,21 @@
 #pragma once
 
+#include "KidsBook.h"
 #include "KidsBookPage.h"
+#include "KidsBookPageLayout.h"
 #include "KidsPageProcessor.h"
 #include "WebTestHarness.h"
 
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
 #include <QWebElement>
 #include <QWebFrame>
+#include <QtTest>
 
 // Stands in for the kids' design view: shows a page's design-view HTML in an
 // off-screen view and answers the page-script calls the book model makes.
@@ -67,6 +74,60 @@ public:
             .arg(text);
     }
 
+    // One side of a kids' spread page, as its current HTML holds it.
+    struct Side
+    {
+        QString image;
+        QStringList texts;
+        bool operator==(const Side& other) const { return image == other.image && texts == other.texts; }
+    };
+
+    // A spread page appended to the book; each side gets an image and a text
+    // named as given ("" for none). The images are made in sources.
+    static Pellix::KidsBookPage* addSpreadPage(Pellix::KidsBook& book, const QString& sources, const QString& left,
+                                               const QString& right)
+    {
+        auto* page = static_cast<Pellix::KidsBookPage*>(book.createPage(1, book.pageCount()));
+        QString body;
+        const QString names[] = {left, right};
+        for (int index = 0; index < 2; ++index) {
+            if (names[index].isEmpty())
+                continue;
+            const QString path = sources + QLatin1Char('/') + names[index] + QStringLiteral(".png");
+            if (!QFileInfo::exists(path)) {
+                QDir().mkpath(sources);
+                QImage image(400, 600, QImage::Format_RGB32);
+                image.fill(QColor::fromHsv(int(qHash(names[index]) % 360), 160, 200));
+                image.save(path);
+            }
+            page->setImage(index, path, QString(), QRect());
+            body += container(index, names[index]);
+        }
+        page->setBodyHtml(QStringLiteral("<body><div class=\"fs\"><div class=\"leftPage\" id=\"page-img-left\"></div>"
+                                         "<div class=\"rightPage\" id=\"page-img-right\"></div>%1</div></body>")
+                              .arg(body));
+        return page;
+    }
+    static Side side(Pellix::KidsBookPage* page, int index)
+    {
+        Side result;
+        result.image = page->imagePath(index);
+        WebTestHarness harness;
+        harness.loadAndWait(*page->kidsLayout()->storedEditedHtml());
+        const QWebElementCollection texts = harness.frame()->documentElement().findAll(
+            QStringLiteral("div.c[data-side=\"%1\"] div.txt").arg(index));
+        for (const QWebElement& text : texts)
+            result.texts << text.toPlainText();
+        return result;
+    }
+    // The side as it should be: the image copied into the book under its name.
+    static Side sideOf(const Pellix::KidsBook& book, const QString& name)
+    {
+        if (name.isEmpty())
+            return Side();
+        return Side{book.scaledImagesDir() + QLatin1Char('/') + name + QStringLiteral(".png"), {name}};
+    }
+
     static inline int created = 0;
     static inline int destroyed = 0;
     static inline QStringList events;
@@ -119,3 +180,13 @@ window.VLKidsEdit = {
     WebTestHarness m_harness;
     Pellix::Page* m_page = nullptr;
 };
+
+namespace QTest {
+template<>
+inline char* toString(const FakeKidsProcessor::Side& side)
+{
+    return qstrdup(QStringLiteral("%1 %2").arg(QFileInfo(side.image).fileName(), side.texts.join(QLatin1Char('|')))
+                       .toUtf8()
+                       .constData());
+}
+} // namespace QTest
