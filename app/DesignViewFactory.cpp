@@ -2,6 +2,8 @@
 
 #include "ComicDesignView.h"
 #include "DesignView.h"
+#include "MangaDesignView.h"
+#include "SharedTypes.h"
 
 namespace {
 
@@ -18,10 +20,12 @@ DesignView* createDesignView(int bookType)
     if (maker())
         return maker()(bookType);
     switch (bookType) {
-    case 0:
+    case int(BookType::Comic):
         return new ComicDesignView;
+    case int(BookType::Manga):
+        return new MangaDesignView();
     default:
-        // Kids' and manga books get theirs with their design views.
+        // Kids' books get theirs with their design view.
         return nullptr;
     }
 }

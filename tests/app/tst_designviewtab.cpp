@@ -87,8 +87,9 @@ private slots:
         QTest::addColumn<QString>("view");
         QTest::newRow("comic") << 0 << "ComicDesignView";
         QTest::newRow("kids") << 1 << "";
-        QTest::newRow("manga") << 2 << "";
+        QTest::newRow("manga") << 2 << "MangaDesignView";
         QTest::newRow("other") << 3 << "";
+        QTest::newRow("negative") << -1 << "";
     }
     void theRealViews()
     {

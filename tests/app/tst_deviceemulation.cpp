@@ -13,7 +13,8 @@ PageFixture deviceFixture()
 {
     PageFixture page;
     page.documentHtml = PreviewTab::loadDeviceTemplate(QStringLiteral(":/html/html/manga-preview.html"));
-    page.caseFiles = QStringList{QStringLiteral(SL_TEST_DATA_DIR "/device-cases.js")};
+    page.caseFiles = QStringList{QStringLiteral(SL_TEST_DATA_DIR "/device-frames.js"),
+                                 QStringLiteral(SL_TEST_DATA_DIR "/device-cases.js")};
     page.baseUrl = QUrl::fromLocalFile(QStringLiteral(SL_TEST_DATA_DIR "/device.html"));
     page.viewSize = QSize(1300, 1300);
     return page;

@@ -3,6 +3,7 @@
 #include "Artefacts.h"
 #include "BookFixtures.h"
 #include "DesignViewHost.h"
+#include "DevicePageWaits.h"
 #include "LocalHttpServer.h"
 #include "LogCapture.h"
 #include "PageBooks.h"
@@ -39,28 +40,6 @@ public:
     int landscape = 0;
 };
 
-// Told by a page script that what the test waits for has happened.
-class PageSignal : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void done() { emit happened(); }
-
-signals:
-    void happened();
-};
-
-// Runs the script in the frame with "pageSignal" known to it and waits for
-// the script to call pageSignal.done().
-bool waitInPage(QWebFrame* frame, const QString& script)
-{
-    PageSignal signal;
-    frame->addToJavaScriptWindowObject(QStringLiteral("pageSignal"), &signal);
-    return WebTestHarness::waitForSignal(&signal, SIGNAL(happened()), [&] { frame->evaluateJavaScript(script); },
-                                         timeoutMs);
-}
-
 // The preview's style sheets load after the page; waits until they apply.
 bool waitForPreviewStyles(QWebFrame* frame)
 {
@@ -80,25 +59,6 @@ bool waitForPreviewStyles(QWebFrame* frame)
             for (var i = 0; i < links.length; ++i)
                 links[i].addEventListener("load", function () { if (ready()) pageSignal.done(); }, false);
         })();)js"));
-}
-
-// Waits until count frames of the device page hold a loaded page file.
-bool waitForDevicePages(QWebFrame* frame, int count)
-{
-    return waitInPage(frame, QStringLiteral(R"js(
-        (function () {
-            var frames = document.getElementsByTagName("iframe");
-            function check() {
-                var loaded = 0;
-                for (var i = 0; i < frames.length; ++i)
-                    loaded += frames[i].getAttribute("data-pageLoadStatus") === "loaded" ? 1 : 0;
-                if (loaded >= %1)
-                    pageSignal.done();
-            }
-            for (var i = 0; i < frames.length; ++i)
-                frames[i].addEventListener("load", check, false);
-            check();
-        })();)js").arg(count));
 }
 
 QString dblclick(const QString& id)

@@ -1,19 +1,11 @@
 /*
  * Cases of the device page: manga-template.js and manga-preview.js in the
  * preview's device page, with the fixture pages of data/device (600 x 800
- * pictures whose quarters have colours of their own).
+ * pictures whose quarters have colours of their own), after device-frames.js.
  */
 
 var PORTRAIT = [758, 1024];
 var LANDSCAPE = [1024, 758];
-
-function frame(number) {
-    return document.getElementById("frameGrv318-" + number);
-}
-
-function attribute(number, name) {
-    return frame(number).getAttribute(name);
-}
 
 function bodyOf(number) {
     return frame(number).contentDocument.body;
@@ -22,41 +14,6 @@ function bodyOf(number) {
 function rectOf(number) {
     var rect = frame(number).getBoundingClientRect();
     return [Math.round(rect.left), Math.round(rect.top), Math.round(rect.width), Math.round(rect.height)];
-}
-
-// Runs the program's statements, then then() once every frame they gave a
-// page file has loaded (after the page's own handlers).
-function showPages(statements, done, then) {
-    statements();
-    var pending = [];
-    for (var i = 1; i <= 2; ++i) {
-        if (attribute(i, "data-pageLoadStatus") === LOADING) {
-            pending.push(frame(i));
-        }
-    }
-    if (pending.length === 0) {
-        done.fail("no page is loading");
-        return;
-    }
-    var left = pending.length;
-    for (var j = 0; j < pending.length; ++j) {
-        (function (loading) {
-            var counted = false;
-            loading.addEventListener("load", function () {
-                if (counted || loading.getAttribute("data-pageLoadStatus") !== LOADED) {
-                    return;
-                }
-                counted = true;
-                if (--left === 0) {
-                    try {
-                        done(then());
-                    } catch (e) {
-                        done.fail(e.message + (e.line ? " (line " + e.line + ")" : ""));
-                    }
-                }
-            }, false);
-        }(pending[j]));
-    }
 }
 
 function onePage(size, lock, isLtr) {
