@@ -92,6 +92,26 @@ QWebFrame* mainFrame(QWebView* view)
     return view->page()->mainFrame();
 }
 
+// The page's own scripts and event attributes: in the editor they would run
+// beside the editor's bridges, so the editor neither shows nor saves them.
+void removePageScripts(QWebElement document)
+{
+    const QWebElementCollection scripts = document.findAll(QStringLiteral("script"));
+    for (QWebElement script : scripts)
+        script.removeFromDocument();
+    const QWebElementCollection all = document.findAll(QStringLiteral("*"));
+    for (QWebElement element : all) {
+        for (const QString& name : element.attributeNames()) {
+            if (name.startsWith(QLatin1String("on"), Qt::CaseInsensitive))
+                element.removeAttribute(name);
+        }
+    }
+    for (const QString& name : document.attributeNames()) {
+        if (name.startsWith(QLatin1String("on"), Qt::CaseInsensitive))
+            document.removeAttribute(name);
+    }
+}
+
 } // namespace
 
 namespace Pellix {
@@ -526,6 +546,7 @@ void KidsBookPageLayout::setBodyHtml(const QString& bodyHtml)
     QWebElement body = document.findFirst(QStringLiteral("body"));
     if (!body.isNull()) {
         body.setOuterXml(bodyHtml);
+        removePageScripts(document);
         // The engine parses the new body with an implied empty head in front
         // of it; every save would add one more.
         const QWebElementCollection heads = document.findAll(QStringLiteral("head"));
@@ -555,6 +576,7 @@ QString KidsBookPageLayout::designViewHtml()
 {
     Utils::VLQWebView view(nullptr, HtmlOnly);
     loadIntoView(&view);
+    removePageScripts(mainFrame(&view)->documentElement());
     injectEditScripts(mainFrame(&view)->documentElement());
     return mainFrame(&view)->toHtml();
 }

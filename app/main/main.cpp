@@ -1,4 +1,5 @@
 #include "BookImporters.h"
+#include "KidsBookProcessor.h"
 #include "MainWindow.h"
 #include "ModelUsageMetrics.h"
 #include "RegionPanelDetector.h"
@@ -23,6 +24,8 @@ int main(int argc, char* argv[])
     RegionPanelDetector::install();
     // Opening and creating books are timed by the usage metrics.
     Pellix::Metrics::ModelUsageMetrics::install();
+    // The kids' book model reads and moves page text through the off-screen kids' editor.
+    Pellix::KidsPageProcessor::setFactory([] { return new Pellix::KidsBookProcessor; });
 
     MainWindow window;
     window.showMaximized();
