@@ -2,6 +2,7 @@
 
 #include "DesignView.h"
 #include "KidsBookController.h"
+#include "PropertiesDock.h"
 
 #include <QPointer>
 
@@ -10,7 +11,7 @@
 class ActionPluginWidget;
 class KidsBookToolbar;
 class PropertiesBridge;
-class PropertiesDock;
+
 class QMenu;
 class QSignalMapper;
 class RichtextBridge;
@@ -111,7 +112,8 @@ private:
 
     std::unique_ptr<Ui::KidsBookDesignView> m_ui;
     Pellix::KidsBookJSB* m_pageBridge = nullptr;
-    PropertiesDock* m_propertiesDock = nullptr;
+    // Placed and deleted by the main window, which may delete it first.
+    QPointer<PropertiesDock> m_propertiesDock;
     PropertiesBridge* m_propertiesBridge = nullptr;
     KidsBookToolbar* m_toolbar = nullptr;
     RichtextBridge* m_richtextBridge = nullptr;
