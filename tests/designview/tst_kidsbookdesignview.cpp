@@ -374,6 +374,56 @@ private slots:
         QCOMPARE(m_view->metricsBridge()->parent(), m_view.get());
     }
 
+    // A book from the factory: text added, typed, styled from the toolbar
+    // and given a pop-up, saved, and opened again by the factory.
+    void endToEnd()
+    {
+        makeBook(true);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QVERIFY(show(0));
+        ScriptedDialogs dialogs;
+        dialogs.answerDialog(QDialog::Accepted);
+        m_view->kidsBookToolbar()->addTextButton()->click();
+        evaluate(QStringLiteral("VLKidsEdit.removeTextPopupOnly(document.getElementById('crvx-vl-anchor-1'));"));
+        QCOMPARE(evaluate(QStringLiteral("$('div.target-mag').length")).toInt(), 0);
+
+        QWebFrame* frame = DesignView::designFrame(m_view->webView());
+        const QPoint inText = frame->geometry().topLeft()
+            + frame->findFirstElement(QStringLiteral("#crvx-vl-txt-1")).geometry().center();
+        QTest::mouseClick(m_view->webView(), Qt::LeftButton, Qt::NoModifier, inText);
+        QTest::keyClick(m_view->webView(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(m_view->webView(), QStringLiteral("Goodnight Moon"));
+        QCOMPARE(evaluate(QStringLiteral("$('#crvx-vl-txt-1').text()")).toString(), QStringLiteral("Goodnight Moon"));
+        QVERIFY(m_view->kidsBookToolbar()->boldAction()->isEnabled());
+        m_view->kidsBookToolbar()->boldAction()->trigger();
+        m_view->kidsBookToolbar()->justifyAction()->trigger();
+
+        dialogs.answerMenu(QStringLiteral("Create Pop-up"));
+        m_view->showContextMenu(inText);
+        QCOMPARE(evaluate(QStringLiteral("$('#crvx-vl-txt-mag-1').length")).toInt(), 1);
+
+        m_view->save();
+        QVERIFY(m_book->generateOpf());
+        const QString opf = m_book->opfPath();
+        m_view->setPageAndReload(nullptr);
+        m_book.reset();
+
+        std::unique_ptr<Pellix::FixedLayoutBook> opened(Pellix::BookFactory::instance()->openBook(opf));
+        QVERIFY(opened);
+        auto* page = static_cast<KidsBookPage*>(opened->page(0));
+        QVERIFY(KidsBooks::loadedAfter(m_view.get(), [&] { m_view->setPageAndReload(page); }));
+        QCOMPARE(evaluate(QStringLiteral("[$('#crvx-vl-txt-1').text(), $('#crvx-vl-txt-1').css('font-weight'),"
+                                         " $('#crvx-vl-txt-1').css('text-align'),"
+                                         " getParsedMagnificationJson($('#crvx-vl-anchor-1')).ordinal,"
+                                         " $('#crvx-vl-txt-mag-1').length]"))
+                     .toList(),
+                 (QVariantList{"Goodnight Moon", "bold", "justify", 1, 1}));
+        QVERIFY(!m_view->isDirty());
+        QVERIFY(!Artefacts::save(m_view.get(), QStringLiteral("kids-design-view-reopened")).isEmpty());
+        m_view->setPageAndReload(nullptr);
+    }
+
     // The off-screen processor makes no toolbars, docks or windows.
     void processorLeavesNoWidget()
     {

@@ -62,6 +62,35 @@ class KidsEditScriptsTest : public QObject
         return names;
     }
 
+    // Waits until the editor's pictures have loaded, so that a screenshot shows them.
+    static bool picturesLoaded(PageScriptHarness& harness)
+    {
+        const CaseResult loaded = harness.evaluateAsync(QStringLiteral(
+            "function (done) {"
+            "  var names = ['css/images/basetext.png', 'css/images/basetext-selected.png',"
+            "               'css/images/basetext-warning.png', 'icons/overlap alert icon.png',"
+            "               'icons/Link icon.png', 'icons/open-popup.png'];"
+            "  var left = names.length;"
+            "  $.each(names, function (i, name) {"
+            "    var image = new Image();"
+            "    image.onload = image.onerror = function () { if (--left === 0) { done(true); } };"
+            "    image.src = 'qrc:/icon/' + name;"
+            "  });"
+            "}"));
+        return loaded.ok;
+    }
+
+    // The engine decodes a picture when it first paints it: paint once, let
+    // the decoded pictures arrive, then keep what a person would see.
+    static bool screenshot(PageScriptHarness& harness, const QString& name)
+    {
+        if (!picturesLoaded(harness))
+            return false;
+        harness.web().view()->grab();
+        QCoreApplication::processEvents();
+        return !Artefacts::save(harness.web().view(), name).isEmpty();
+    }
+
     // A harness showing the page, with one text box made by the editor.
     static bool shownWithText(PageScriptHarness& harness, const QString& script)
     {
@@ -200,11 +229,11 @@ private slots:
                               QStringLiteral("kidsAddText(100, 100, 300, 120); kidsText(1).innerHTML = 'Once upon a "
                                              "time'; kidsAddText(600, 200, 300, 120); "
                                              "VLKidsEdit.openTextPopup('crvx-vl-anchor-1', 'crvx-vl-txt-mag-1'); true;")));
-        QVERIFY(!Artefacts::save(harness.web().view(), QStringLiteral("kids-editor-open-popup")).isEmpty());
+        QVERIFY(screenshot(harness, QStringLiteral("kids-editor-open-popup")));
         harness.evaluate(QStringLiteral("VLKidsEdit.closeTextPopup(); kidsDragTo(kidsContainer(2), 300, 150); true;"));
         QCOMPARE(harness.evaluate(QStringLiteral("[kidsWarned(1), kidsWarned(2)]")).toList(),
                  (QVariantList{true, true}));
-        QVERIFY(!Artefacts::save(harness.web().view(), QStringLiteral("kids-editor-overlap-warning")).isEmpty());
+        QVERIFY(screenshot(harness, QStringLiteral("kids-editor-overlap-warning")));
         QVERIFY2(harness.errors().isEmpty(), qPrintable(harness.errors().join(QLatin1Char('\n'))));
     }
 };
