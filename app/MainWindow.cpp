@@ -1,9 +1,710 @@
 #include "MainWindow.h"
 
-#include "SharedConstants.h"
+#include "ui_MainWindow.h"
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent)
+#include "AboutDialog.h"
+#include "AppInfo.h"
+#include "BookController.h"
+#include "BookManagerDock.h"
+#include "ConfirmationDialog.h"
+#include "ConsoleDock.h"
+#include "FixedLayoutBook.h"
+#include "LocalizationUtils.h"
+#include "MetricManager.h"
+#include "SettingsDialog.h"
+#include "SharedConstants.h"
+#include "UpdateManager.h"
+#include "UpdateMenuAction.h"
+#include "UserDialogs.h"
+#include "VLLogger.h"
+#include "VLSettings.h"
+#include "WelcomeScreen.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QSettings>
+#include <QShortcut>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <log4cplus/fileappender.h>
+#include <log4cplus/layout.h>
+#include <log4cplus/logger.h>
+
+namespace {
+
+MainWindow* s_instance = nullptr;
+QString s_translationFolder;
+
+const QString dumpFolderName = QStringLiteral("TZRA");
+const QString dumpFilter = QStringLiteral("*.dmp");
+
+// Fills %1..%9 in one pass, so that a value holding "%2" (a folder name,
+// say) is never filled in again; placeholders without a value stay.
+QString fillIn(const QString& text, const QStringList& values)
 {
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('%') && i + 1 < text.size()) {
+            const int n = text.at(i + 1).digitValue();
+            if (n >= 1 && n <= values.size()) {
+                result += values.at(n - 1);
+                ++i;
+                continue;
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
+// The dump folder as a path, whether or not it can be entered: the crash
+// report never looks anywhere else.
+QString dumpFolderPath()
+{
+    return QDir::homePath() + QLatin1Char('/') + SharedConstants::pellixFolderName + QLatin1Char('/')
+        + dumpFolderName;
+}
+
+QStringList dumpFiles(QDir* folder)
+{
+    *folder = QDir(dumpFolderPath());
+    if (!QFileInfo(folder->path()).isDir())
+        return QStringList();
+    // Only regular files: a link or a folder named "*.dmp" is left alone.
+    return folder->entryList({dumpFilter}, QDir::Files | QDir::NoSymLinks, QDir::Time);
+}
+
+} // namespace
+
+const QString MainWindow::supportAddressKey = QStringLiteral("support/mailaddress");
+
+const VLLogger& MainWindow::logger()
+{
+    static const VLLogger log(QStringLiteral("MainWindow"));
+    return log;
+}
+
+MainWindow* MainWindow::instance()
+{
+    if (!s_instance)
+        new MainWindow;
+    return s_instance;
+}
+
+MainWindow::MainWindow()
+    : QMainWindow(nullptr)
+    , m_form(new Ui_MainWindow)
+{
+    if (!s_instance)
+        s_instance = this;
+
+    setUpLogging();
+    logVersion();
+    logger().info(QStringLiteral("Setting up UI"));
+
+    m_form->setupUi(this);
+    m_form->tbFileAction->setObjectName(QStringLiteral("FileToolbar"));
+    m_form->tbViewAction->setObjectName(QStringLiteral("ViewToolbar"));
+
+    auto* welcome = static_cast<WelcomeScreen*>(m_form->welcomeTab);
+    connect(welcome, &WelcomeScreen::openBook, m_form->actionOpen, &QAction::trigger);
+    connect(welcome, &WelcomeScreen::newComicBook, m_form->actionNewComic, &QAction::trigger);
+    connect(welcome, &WelcomeScreen::newKidsBook, m_form->actionNewKidsBook, &QAction::trigger);
+
+    restoreLanguage();
+
+    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+
+    setUpBookController();
+    setUpLanguageMenu();
+    setUpPageManager();
+    setUpConsole();
+    updateToolbars();
+    setUpMenuConnections();
+    updateMenus();
+    setUpUpdateManager();
+
+    m_preferencesDialog = new SettingsDialog(this);
+    connect(m_form->actionPreferences, &QAction::triggered, this,
+            [this] { UserDialogs::instance()->execDialog(m_preferencesDialog); });
+
+    setUpTabShortcuts();
+    retranslate();
+    showWelcome();
+
+    // The window has no status bar.
+    setStatusBar(nullptr);
+    delete m_form->statusBar;
+    m_form->statusBar = nullptr;
+    logger().info(QStringLiteral("Completed setting up UI"));
+}
+
+MainWindow::~MainWindow()
+{
+    delete m_updateManager;
+    m_updateManager = nullptr;
+    // The book goes while the window it reports to is still whole.
+    delete m_bookController;
+    m_bookController = nullptr;
+    // Toolbars taken out of the window have no parent to delete them.
+    for (QToolBar* toolbar : {m_form->tbFileAction, m_form->tbViewAction})
+        if (!toolbar->parent())
+            delete toolbar;
+    delete m_form;
+    m_form = nullptr;
+    delete m_preferencesDialog;
+    m_preferencesDialog = nullptr;
+    // Written before the appender goes, so that it reaches the log.
+    logger().info(QStringLiteral("Application terminated"));
+    if (m_logAppender) {
+        log4cplus::Logger::getRoot().removeAppender(m_logAppender);
+        m_logAppender->close();
+        m_logAppender = log4cplus::SharedAppenderPtr();
+    }
+    delete m_pageManager;
+    m_pageManager = nullptr;
+    delete m_consoleDock;
+    m_consoleDock = nullptr;
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+Pellix::FixedLayoutBook* MainWindow::currentBook() const
+{
+    return m_bookController ? m_bookController->book() : nullptr;
+}
+
+// Folders
+
+QDir MainWindow::userFolder()
+{
+    QDir folder = QDir::home();
+    if (folder.cd(SharedConstants::pellixFolderName))
+        return folder;
+    if (folder.mkdir(SharedConstants::pellixFolderName) && folder.cd(SharedConstants::pellixFolderName))
+        return folder;
+    return QDir::home();
+}
+
+QDir MainWindow::dumpFolder()
+{
+    QDir folder = userFolder();
+    if (!folder.cd(dumpFolderName) && folder.mkdir(dumpFolderName))
+        folder.cd(dumpFolderName);
+    return folder;
+}
+
+QString MainWindow::logFilePath()
+{
+    return userFolder().absoluteFilePath(appShortName() + QStringLiteral(".log"));
+}
+
+QString MainWindow::getPellixDir() const
+{
+    return SharedConstants::pellixFolderName;
+}
+
+QString MainWindow::translationFolder()
+{
+    if (!s_translationFolder.isEmpty())
+        return s_translationFolder;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/locale");
+}
+
+void MainWindow::setTranslationFolder(const QString& folder)
+{
+    s_translationFolder = folder;
+}
+
+// Logging
+
+void MainWindow::setUpLogging()
+{
+    VLLogger::ensureInitialized();
+    m_logAppender = VLLogger::makeRollingFileAppender(logFilePath(), 1048576, 5, QStringLiteral("TZRA"));
+    log4cplus::Logger root = log4cplus::Logger::getRoot();
+    root.addAppender(m_logAppender);
+    root.setLogLevel(VLSettings::instance()->isAttributeUnlocked(VLSettings::LogLevel)
+                         ? log4cplus::DEBUG_LOG_LEVEL
+                         : log4cplus::INFO_LOG_LEVEL);
+}
+
+void MainWindow::logVersion()
+{
+    logger().info(QStringLiteral("Version: ") + appVersion() + QStringLiteral(" and Revision:")
+                  + appSourceRevision());
+}
+
+// Interface language
+
+void MainWindow::restoreLanguage()
+{
+    loadTranslator(LocalizationUtils::language());
+    QCoreApplication::installTranslator(&m_translator);
+}
+
+void MainWindow::loadTranslator(const QString& code)
+{
+    logger().info(QStringLiteral("Locale changed to %1").arg(code));
+    // Without a file for the code the translator is empty: English shows.
+    m_translator.load(QStringLiteral("tzra_") + code, translationFolder());
+}
+
+void MainWindow::setUpLanguageMenu()
+{
+    m_languageMenu = new QMenu(tr("Language"), this);
+    m_languageMenu->setObjectName(QStringLiteral("menuLanguage"));
+    m_languageGroup = new QActionGroup(this);
+    m_languageGroup->setExclusive(true);
+    connect(m_languageGroup, &QActionGroup::triggered, this, &MainWindow::updateLanguage);
+    const QString current = LocalizationUtils::language();
+
+    const QDir folder(translationFolder());
+    const QStringList files = folder.entryList({QStringLiteral("tzra_*.qm")}, QDir::Files);
+    if (files.isEmpty())
+        m_languageMenu->setEnabled(false);
+    for (const QString& file : files) {
+        const QString code = file.mid(file.indexOf(QLatin1Char('_')) + 1).chopped(3);
+        QTranslator translator;
+        if (!translator.load(file, folder.path())) {
+            logger().warn(QStringLiteral("Translator failed to load") + file);
+            continue;
+        }
+        const QString name = translator.translate("MainWindow", "English");
+        auto* action = new QAction(tr("%1").arg(name), m_languageMenu);
+        logger().info(QStringLiteral("Added language %1").arg(name));
+        action->setCheckable(true);
+        action->setData(code);
+        m_languageMenu->addAction(action);
+        m_languageGroup->addAction(action);
+        action->setChecked(code == current);
+    }
+    m_form->menuUtilities->addMenu(m_languageMenu);
+}
+
+void MainWindow::updateLanguage(QAction* action)
+{
+    const QString code = action->data().toString();
+    LocalizationUtils::setLanguage(code);
+    loadTranslator(code);
+    retranslate();
+    m_languageMenu->setTitle(tr("Language"));
+}
+
+void MainWindow::retranslate()
+{
+    if (!m_form)
+        return;
+    m_form->retranslateUi(this);
     setWindowTitle(SharedConstants::appDisplayName);
+    m_form->actionAboutPanelloom->setText(tr("About %1").arg(SharedConstants::appDisplayName));
+    updateMenus();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange) {
+        loadTranslator(QLocale::system().name());
+        retranslate();
+    } else if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+// Set-up
+
+void MainWindow::setUpBookController()
+{
+    m_bookController = new BookController;
+    connect(m_bookController, &BookController::bookClosed, this, &MainWindow::clearUI);
+    connect(m_bookController, &BookController::bookClosed, this, &MainWindow::updateMenus);
+    connect(m_bookController, &BookController::showErrorDialog, this, &MainWindow::showErrorDialog);
+    connect(m_bookController, &BookController::valuesChanged, this, &MainWindow::updateMenus);
+    connect(m_bookController, &BookController::bookClosing, this, &MainWindow::handleBookClose);
+    connect(m_bookController, &BookController::consoleMessage, this, &MainWindow::appendConsoleMessage);
+}
+
+void MainWindow::setUpPageManager()
+{
+    using LoadedBook = void (BookController::*)(Pellix::FixedLayoutBook*);
+    using LoadedBookWithImages = void (BookController::*)(Pellix::FixedLayoutBook*, const QStringList&);
+    using LoadBook = void (BookManagerDock::*)(Pellix::FixedLayoutBook*);
+    using LoadBookWithImages = void (BookManagerDock::*)(Pellix::FixedLayoutBook*, const QStringList&);
+
+    m_pageManager = new BookManagerDock(m_bookController, this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pageManager);
+    m_pageManager->setFeatures(QDockWidget::DockWidgetClosable);
+
+    connect(m_bookController, LoadedBook(&BookController::bookLoaded), this, &MainWindow::hideWelcome);
+    connect(m_bookController, LoadedBook(&BookController::bookLoaded), m_pageManager,
+            LoadBook(&BookManagerDock::loadBook));
+    connect(m_bookController, LoadedBookWithImages(&BookController::bookLoaded), this, &MainWindow::hideWelcome);
+    connect(m_bookController, LoadedBookWithImages(&BookController::bookLoaded), m_pageManager,
+            LoadBookWithImages(&BookManagerDock::loadBook));
+    connect(m_bookController, &BookController::bookClosed, m_pageManager, &BookManagerDock::closeBook);
+    connect(m_bookController, &BookController::bookClosed, this, &MainWindow::showWelcome);
+    connect(m_pageManager, &BookManagerDock::bookSaved, m_bookController,
+            static_cast<bool (BookController::*)()>(&BookController::saveBook));
+    connect(m_pageManager, &BookManagerDock::bookSaved, this, &MainWindow::updateMenus);
+    connect(m_pageManager, &BookManagerDock::consoleMessage, this, &MainWindow::appendConsoleMessage);
+    connect(m_pageManager->toggleViewAction(), &QAction::toggled, m_form->actionBookManager, &QAction::setChecked);
+    connect(m_pageManager, &BookManagerDock::menuChanged, this, &MainWindow::updateMenus);
+    connect(m_form->actionBookManager, &QAction::triggered, m_pageManager, &QWidget::setVisible);
+    connect(m_pageManager, &BookManagerDock::pagesAdded, this, &MainWindow::setUpBookLoad);
+
+    m_pageManager->hide();
+    m_mainDocks.append(m_pageManager);
+    addToolBar(m_pageManager->pageToolbar());
+}
+
+void MainWindow::setUpConsole()
+{
+    if (m_consoleDock)
+        return;
+    m_consoleDock = new ConsoleDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_consoleDock);
+    connect(m_form->actionConsole, &QAction::triggered, m_consoleDock, &QWidget::setVisible);
+    connect(m_consoleDock->toggleViewAction(), &QAction::toggled, m_form->actionConsole, &QAction::setChecked);
+    connect(m_pageManager, &BookManagerDock::forceShowConsole, this, &MainWindow::showConsole);
+    connect(m_bookController, &BookController::forceShowConsole, this, &MainWindow::showConsole);
+    m_consoleDock->hide();
+}
+
+void MainWindow::updateToolbars()
+{
+    Pellix::FixedLayoutBook* book = currentBook();
+    const bool inWindow = book && book->bookType() != int(BookType::Kids);
+    for (QToolBar* toolbar : {m_form->tbFileAction, m_form->tbViewAction, m_pageManager->pageToolbar()}) {
+        if (inWindow) {
+            if (toolbar->parentWidget() != this)
+                addToolBar(Qt::TopToolBarArea, toolbar);
+        } else {
+            removeToolBar(toolbar);
+            // Out of the widget tree, so that nothing shows it.
+            toolbar->setParent(nullptr);
+        }
+    }
+}
+
+void MainWindow::setUpMenuConnections()
+{
+    setUpDeviceModeMenu();
+    Ui_MainWindow* f = m_form;
+    BookController* bc = m_bookController;
+    connect(f->actionNewComic, &QAction::triggered, bc, &BookController::newComicBook);
+    connect(f->actionNewKidsBook, &QAction::triggered, bc, &BookController::newKidsBook);
+    connect(f->actionSave, &QAction::triggered, bc, static_cast<bool (BookController::*)()>(&BookController::saveBook));
+    connect(f->actionOpen, &QAction::triggered, bc, static_cast<void (BookController::*)()>(&BookController::openBookAction));
+    connect(f->actionAsVT9, &QAction::triggered, bc, &BookController::exportAction);
+    connect(f->actionCloseBook, &QAction::triggered, bc, static_cast<bool (BookController::*)()>(&BookController::closeBook));
+    connect(f->actionExit, &QAction::triggered, this, &QWidget::close);
+    connect(f->actionBuildAndPreviewVT9, &QAction::triggered, bc, &BookController::previewAction);
+    connect(f->actionPaneDetectionSetting, &QAction::triggered, m_pageManager,
+            &BookManagerDock::editComicBookPaneDetectionSettings);
+    connect(f->actionAboutPanelloom, &QAction::triggered, this, &MainWindow::showAboutDialog);
+    connect(f->actionZT4_Tutorial, &QAction::triggered, this, &MainWindow::openUserGuideInExternalBrowser);
+    connect(f->actionSend_Feedback, &QAction::triggered, this, &MainWindow::sendFeedback);
+    connect(f->actionReportUsageMetrics, &QAction::triggered, this, &MainWindow::toggleMetricsReporting);
+    connect(f->actionCut, &QAction::triggered, this, &MainWindow::cut);
+    connect(f->actionCopy, &QAction::triggered, this, &MainWindow::copy);
+    connect(f->actionPaste, &QAction::triggered, this, &MainWindow::paste);
+    connect(m_pageManager, &BookManagerDock::pagesAdded, this, &MainWindow::updateMenus);
+    f->actionReportUsageMetrics->setChecked(VLSettings::instance()->reportMetrics());
+}
+
+void MainWindow::setUpDeviceModeMenu()
+{
+    m_deviceModeGroup = new QActionGroup(this);
+    m_deviceModeGroup->setExclusive(true);
+    connect(m_deviceModeGroup, &QActionGroup::triggered, this, &MainWindow::updateDeviceMode);
+    m_deviceModeGroup->addAction(m_form->actionPellix_Nova);
+    m_deviceModeGroup->addAction(m_form->actionPellix_Wren);
+    m_form->menuDevice_Mode->addActions(m_deviceModeGroup->actions());
+    const QString mode = VLSettings::instance()->deviceMode();
+    for (QAction* action : m_deviceModeGroup->actions()) {
+        if (action->text() == mode) {
+            action->setChecked(true);
+            break;
+        }
+    }
+}
+
+void MainWindow::setUpUpdateManager()
+{
+    m_updateManager = new Pellix::Update::UpdateManager;
+    connect(m_updateManager, &Pellix::Update::UpdateManager::installRequested, this, &QWidget::close);
+    // The first check starts once the event loop runs.
+    QTimer::singleShot(0, m_updateManager, &Pellix::Update::UpdateManager::init);
+}
+
+void MainWindow::setUpTabShortcuts()
+{
+    QTabWidget* tabs = m_form->pageTabWidget;
+    const Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
+    for (int index = 0; index < 3; ++index) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | keys[index]), tabs);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, tabs, [tabs, index] { tabs->setCurrentIndex(index); });
+    }
+}
+
+// The book's life cycle
+
+void MainWindow::hideWelcome()
+{
+    QTabWidget* tabs = m_form->pageTabWidget;
+    tabs->clear();
+    tabs->insertTab(0, m_form->designTab, QIcon(QStringLiteral(":/icon/icons/designview.svg")), tr("Design"));
+    tabs->insertTab(1, m_form->htmlEditorTab, QIcon(QStringLiteral(":/icon/icons/text-html.svg")), tr("HTML"));
+    tabs->insertTab(2, m_form->previewTab, QIcon(QStringLiteral(":/icon/icons/preview.svg")), tr("HTML Preview"));
+    m_consoleDock->clear();
+}
+
+void MainWindow::showWelcome()
+{
+    QTabWidget* tabs = m_form->pageTabWidget;
+    tabs->clear();
+    tabs->insertTab(0, m_form->welcomeTab, QIcon(QStringLiteral(":/icon/icons/empty.png")), tr("Welcome"));
+}
+
+void MainWindow::showConsole()
+{
+    m_consoleDock->show();
+}
+
+void MainWindow::appendConsoleMessage(const QString& text)
+{
+    if (m_consoleDock)
+        m_consoleDock->appendConsoleMessage(text);
+}
+
+void MainWindow::showErrorDialog(const QString& message)
+{
+    UserDialogs::instance()->message(nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName, message);
+}
+
+void MainWindow::updateMenus()
+{
+    // Nothing to update while the window is taken apart.
+    if (!m_form || !m_bookController)
+        return;
+    UpdateMenuAction update(this);
+    update.perform();
+}
+
+void MainWindow::setUpBookLoad()
+{
+    if (currentBook())
+        m_consoleDock->hide();
+    updateToolbars();
+}
+
+void MainWindow::handleBookClose()
+{
+    updateToolbars();
+}
+
+void MainWindow::clearUI()
+{
+    if (currentBook())
+        return;
+    m_consoleDock->clear();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    logger().info(QStringLiteral("Shutting down"));
+    if (!m_bookController->closeBook(true, true)) {
+        // Cancelled, or the book could not be saved: keep running with it.
+        event->ignore();
+        return;
+    }
+    m_updateManager->programClosed();
+    event->accept();
+    QMainWindow::closeEvent(event);
+    // A normal exit leaves no crash dumps behind.
+    deleteCrashDumps();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    QMainWindow::showEvent(event);
+}
+
+// Context menu of the dock and toolbar areas
+
+QMenu* MainWindow::createPopupMenu()
+{
+    auto* menu = new QMenu(this);
+    const QList<QDockWidget*> docks = findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QDockWidget* dock : docks)
+        menu->addAction(dock->toggleViewAction());
+    if (!docks.isEmpty())
+        menu->addSeparator();
+    menu->addAction(m_form->actionHtml_View);
+    menu->addAction(m_form->actionPreview);
+    menu->addSeparator();
+    QMenu* toolbars = menu->addMenu(tr("Toolbars"));
+    for (QToolBar* toolbar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+        toolbars->addAction(toolbar->toggleViewAction());
+    return menu;
+}
+
+void MainWindow::setDockTogglesEnabled(bool enabled)
+{
+    for (QDockWidget* dock : qAsConst(m_mainDocks))
+        dock->toggleViewAction()->setEnabled(enabled);
+}
+
+// Crash reports and feedback
+
+QString MainWindow::listCrashDumps() const
+{
+    QDir folder;
+    const QStringList dumps = dumpFiles(&folder);
+    return dumps.isEmpty() ? QString() : dumps.constFirst();
+}
+
+bool MainWindow::askToSendCrashReport()
+{
+    ConfirmationDialog dialog(nullptr);
+    dialog.setWindowTitle(SharedConstants::appDisplayName);
+    dialog.setMessage(tr("The application closed unexpectedly the last time it was used. \n\n Do you wish to "
+                         "send the error report to Corvex?"));
+    dialog.setLearnMoreVisible(false);
+    return UserDialogs::instance()->execDialog(&dialog) == QDialog::Accepted;
+}
+
+void MainWindow::checkCrashReport()
+{
+    const QString dump = listCrashDumps();
+    if (dump.isEmpty() || !askToSendCrashReport())
+        return;
+    const QString subject =
+        fillIn(tr("%1 - Crash Report"), {SharedConstants::appDisplayName, appVersion()});
+    const QString body = fillIn(tr("Application : %1 \n\n1. Please go to location %2\n\n2. Attach files %3 and "
+                                   "%4\n\n3. Please provide any other comments"),
+                                {appVersionStamp(), userFolder().absolutePath(),
+                                 appShortName() + QStringLiteral(".log"), dumpFolderName + QLatin1Char('/') + dump});
+    openMail(subject, body);
+}
+
+void MainWindow::deleteCrashDumps()
+{
+    QDir folder;
+    for (const QString& dump : dumpFiles(&folder))
+        QFile::remove(folder.absoluteFilePath(dump));
+}
+
+void MainWindow::sendFeedback()
+{
+    const QString subject =
+        fillIn(tr("%1 - %2 Feedback"), {SharedConstants::appDisplayName, appVersion()});
+    const QString body = fillIn(tr("Application : %1 \n\n We always appreciate your feedback.\n\n If you are "
+                                   "reporting a problem with the application, please describe the steps you "
+                                   "took when you encountered the problem."),
+                                {appVersionStamp(), logFilePath()});
+    openMail(subject, body);
+}
+
+void MainWindow::openMail(const QString& subject, const QString& body)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(QSettings().value(supportAddressKey).toString().trimmed());
+    // Values go in percent-encoded: "&", "#", "%" or "=" in a path must not
+    // end or change the field they are in.
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"), QString::fromLatin1(QUrl::toPercentEncoding(subject)));
+    query.addQueryItem(QStringLiteral("body"), QString::fromLatin1(QUrl::toPercentEncoding(body)));
+    url.setQuery(query);
+    QDesktopServices::openUrl(url);
+}
+
+// Commands
+
+void MainWindow::updateDeviceMode(QAction* action)
+{
+    VLSettings::instance()->setDeviceMode(action->text());
+}
+
+void MainWindow::showAboutDialog()
+{
+    AboutDialog dialog;
+    dialog.setModal(true);
+    UserDialogs::instance()->execDialog(&dialog);
+}
+
+void MainWindow::openUserGuideInExternalBrowser()
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath())
+                             .absoluteFilePath(QStringLiteral("TZRAUserGuide_%1.pdf").arg(LocalizationUtils::language()));
+    logger().info(path);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void MainWindow::toggleMetricsReporting(bool on)
+{
+    if (Pellix::Metrics::MetricManager* manager = Pellix::Metrics::MetricManager::instance())
+        manager->setEnabled(on);
+    logger().info(QStringLiteral("Metrics Reporting set to : ") + QString::number(on ? 1 : 0));
+}
+
+void MainWindow::cut()
+{
+    postKeyEvents(Qt::Key_X);
+}
+
+void MainWindow::copy()
+{
+    postKeyEvents(Qt::Key_C);
+}
+
+void MainWindow::paste()
+{
+    postKeyEvents(Qt::Key_V);
+}
+
+QList<QAction*> MainWindow::editActions() const
+{
+    return {m_form->actionCut, m_form->actionCopy, m_form->actionPaste};
+}
+
+void MainWindow::postKeyEvents(Qt::Key key)
+{
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    if (!focus || m_postingKeys)
+        return;
+    // A key press made by the program is tried as a shortcut before it
+    // reaches the widget; with the edit actions' own shortcuts in place it
+    // would come straight back here instead of to the widget's editing.
+    m_postingKeys = true;
+    QList<QKeySequence> shortcuts;
+    for (QAction* action : editActions()) {
+        shortcuts.append(action->shortcut());
+        action->setShortcut(QKeySequence());
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+    QCoreApplication::sendEvent(focus, &press);
+    if (focus) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
+        QCoreApplication::sendEvent(focus, &release);
+    }
+    const QList<QAction*> actions = editActions();
+    for (int i = 0; i < actions.size(); ++i)
+        actions.at(i)->setShortcut(shortcuts.at(i));
+    m_postingKeys = false;
 }

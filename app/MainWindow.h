@@ -1,10 +1,147 @@
 #pragma once
 
+#include <QDir>
+#include <QList>
 #include <QMainWindow>
+#include <QString>
+#include <QTranslator>
+#include <QUrl>
 
+#include <log4cplus/appender.h>
+
+class BookController;
+class BookManagerDock;
+class ConsoleDock;
+class QActionGroup;
+class QDockWidget;
+class QMenu;
+class SettingsDialog;
+class Ui_MainWindow;
+class VLLogger;
+
+namespace Pellix {
+class FixedLayoutBook;
+namespace Update {
+class UpdateManager;
+}
+}
+
+// The program's one top-level window and the owner of the shell's
+// long-lived objects: its form, the book controller, the page manager and
+// console docks, the preferences dialog, the update manager, the interface
+// translator and the root log appender. Closing it is the normal way out.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    MainWindow();
+    ~MainWindow() override;
+
+    // The process-wide window, made on the first call.
+    static MainWindow* instance();
+
+    Pellix::FixedLayoutBook* currentBook() const;
+    BookController* bookController() const { return m_bookController; }
+    Ui_MainWindow* form() const { return m_form; }
+    ConsoleDock* consoleDock() const { return m_consoleDock; }
+    BookManagerDock* pageManager() const { return m_pageManager; }
+    QMenu* languageMenu() const { return m_languageMenu; }
+    SettingsDialog* preferencesDialog() const { return m_preferencesDialog; }
+    QActionGroup* deviceModeGroup() const { return m_deviceModeGroup; }
+    QActionGroup* languageGroup() const { return m_languageGroup; }
+    Pellix::Update::UpdateManager* updateManager() const { return m_updateManager; }
+
+    // Non-zero while a manga book is shown as two-page spreads.
+    int landscapeView = 0;
+
+    // ~/.pellix, made when missing; the home folder when it can be neither
+    // entered nor made.
+    static QDir userFolder();
+    // The crash dumps' folder "TZRA" inside userFolder(), made when missing.
+    static QDir dumpFolder();
+    static QString logFilePath();
+    // The folder of the interface translations: "locale" beside the program
+    // unless set otherwise.
+    static QString translationFolder();
+    static void setTranslationFolder(const QString& folder);
+    // The address crash reports and feedback go to (configuration).
+    static const QString supportAddressKey;
+
+    // Crash reports.
+    QString listCrashDumps() const;
+    bool askToSendCrashReport();
+    void checkCrashReport();
+    void deleteCrashDumps();
+
+    void loadTranslator(const QString& code);
+    void retranslate();
+
+    // The window's context menu of its dock and toolbar areas; the menu
+    // update also copies it into the View menu. The caller owns it.
+    QMenu* createPopupMenu() override;
+    void setDockTogglesEnabled(bool enabled);
+
+    static const VLLogger& logger();
+
+public slots:
+    void hideWelcome();
+    void showWelcome();
+    void showConsole();
+    void appendConsoleMessage(const QString& text);
+    void showErrorDialog(const QString& message);
+    void updateMenus();
+    void setUpBookLoad();
+    void handleBookClose();
+    QString getPellixDir() const;
+    void clearUI();
+    void updateLanguage(QAction* action);
+    void sendFeedback();
+    void updateDeviceMode(QAction* action);
+    void showAboutDialog();
+    void openUserGuideInExternalBrowser();
+    void toggleMetricsReporting(bool on);
+    void cut();
+    void copy();
+    void paste();
+    void postKeyEvents(Qt::Key key);
+
+signals:
+    void newEmbededFontAdded(const QString& path);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void setUpLogging();
+    void logVersion();
+    void restoreLanguage();
+    void setUpBookController();
+    void setUpLanguageMenu();
+    void setUpPageManager();
+    void setUpConsole();
+    void updateToolbars();
+    void setUpMenuConnections();
+    void setUpDeviceModeMenu();
+    void setUpUpdateManager();
+    void setUpTabShortcuts();
+    void openMail(const QString& subject, const QString& body);
+    QList<QAction*> editActions() const;
+
+    Ui_MainWindow* m_form = nullptr;
+    BookManagerDock* m_pageManager = nullptr;
+    ConsoleDock* m_consoleDock = nullptr;
+    QList<QDockWidget*> m_mainDocks;
+    Pellix::Update::UpdateManager* m_updateManager = nullptr;
+    SettingsDialog* m_preferencesDialog = nullptr;
+    QMenu* m_languageMenu = nullptr;
+    QActionGroup* m_languageGroup = nullptr;
+    QActionGroup* m_deviceModeGroup = nullptr;
+    QTranslator m_translator;
+    log4cplus::SharedAppenderPtr m_logAppender;
+    BookController* m_bookController = nullptr;
+    // Set while the edit commands hand their keys to the focus widget.
+    bool m_postingKeys = false;
 };

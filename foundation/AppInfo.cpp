@@ -9,9 +9,18 @@ QString appShortName()
     return QStringLiteral("TZRA");
 }
 
+QString appVersion()
+{
+    return QStringLiteral("1.003");
+}
+
+QString appSourceRevision()
+{
+    return QStringLiteral(SL_SOURCE_REVISION);
+}
+
 QString appVersionStamp()
 {
-    return QStringList{appShortName(), QStringLiteral("1.003"),
-                       QStringLiteral(SL_SOURCE_REVISION), QStringLiteral("linux")}
+    return QStringList{appShortName(), appVersion(), appSourceRevision(), QStringLiteral("linux")}
         .join(QLatin1Char('/'));
 }

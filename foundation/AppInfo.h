@@ -9,3 +9,6 @@
 // recognised as ours by the short name at its start.
 QString appShortName();
 QString appVersionStamp();
+// The version ("1.003") and the source revision the program was built from.
+QString appVersion();
+QString appSourceRevision();

@@ -1,10 +1,16 @@
 #include "VLLogger.h"
 
 #include <log4cplus/appender.h>
+#include <log4cplus/fileappender.h>
+#include <log4cplus/helpers/property.h>
 #include <log4cplus/initializer.h>
+#include <log4cplus/layout.h>
 #include <log4cplus/loggingmacros.h>
 #include <log4cplus/nullappender.h>
 
+#include <QFile>
+
+#include <memory>
 #include <mutex>
 
 void VLLogger::ensureInitialized()
@@ -44,4 +50,17 @@ void VLLogger::error(const QString& message) const { log(log4cplus::ERROR_LOG_LE
 bool VLLogger::isDebugEnabled() const
 {
     return m_logger.isEnabledFor(log4cplus::DEBUG_LOG_LEVEL);
+}
+
+log4cplus::SharedAppenderPtr VLLogger::makeRollingFileAppender(const QString& path, long maxFileSize,
+                                                               int maxBackupIndex, const QString& name)
+{
+    ensureInitialized();
+    log4cplus::helpers::Properties properties;
+    properties.setProperty(LOG4CPLUS_TEXT("DateFormat"), LOG4CPLUS_TEXT("%Y-%m-%d %H:%M:%S,%q"));
+    log4cplus::SharedAppenderPtr appender(new log4cplus::RollingFileAppender(
+        QFile::encodeName(path).toStdString(), maxFileSize, maxBackupIndex, true, true));
+    appender->setName(name.toStdString());
+    appender->setLayout(std::unique_ptr<log4cplus::Layout>(new log4cplus::TTCCLayout(properties)));
+    return appender;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <log4cplus/appender.h>
 #include <log4cplus/logger.h>
 
 // A named logger of the program's log hierarchy ("VLSettings",
@@ -21,6 +22,11 @@ public:
 
     // Initialises the logging library once per process; safe from any thread.
     static void ensureInitialized();
+
+    // A rolling log file in the program's line format (TTCC with ISO 8601
+    // dates), continued when it exists. The caller attaches it.
+    static log4cplus::SharedAppenderPtr makeRollingFileAppender(const QString& path, long maxFileSize,
+                                                                int maxBackupIndex, const QString& name);
 
 private:
     void log(int level, const QString& message) const;

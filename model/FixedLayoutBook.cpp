@@ -17,9 +17,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <log4cplus/fileappender.h>
-#include <log4cplus/helpers/property.h>
-#include <log4cplus/layout.h>
 #include <log4cplus/logger.h>
 
 #include <algorithm>
@@ -342,13 +339,9 @@ void FixedLayoutBook::setUpBookLog()
     m_bookLogHref = href;
     QDir().mkpath(QFileInfo(path).absolutePath());
 
-    log4cplus::helpers::Properties properties;
-    properties.setProperty(LOG4CPLUS_TEXT("DateFormat"), LOG4CPLUS_TEXT("%Y-%m-%d %H:%M:%S,%q"));
     auto bookLog = std::make_unique<BookLog>();
-    bookLog->appender = log4cplus::SharedAppenderPtr(
-        new log4cplus::RollingFileAppender(path.toStdString(), bookLogMaxSize, bookLogBackups, true, true));
-    bookLog->appender->setName(LOG4CPLUS_TEXT("book-log"));
-    bookLog->appender->setLayout(std::unique_ptr<log4cplus::Layout>(new log4cplus::TTCCLayout(properties)));
+    bookLog->appender = VLLogger::makeRollingFileAppender(path, bookLogMaxSize, bookLogBackups,
+                                                          QStringLiteral("book-log"));
     log4cplus::Logger::getRoot().addAppender(bookLog->appender);
     m_bookLog = std::move(bookLog);
 }

@@ -1,23 +1,37 @@
+#include "BookController.h"
 #include "BookImporters.h"
+#include "CrashDumpHandler.h"
 #include "KidsBookProcessor.h"
 #include "MainWindow.h"
 #include "ModelUsageMetrics.h"
+#include "QFileUtils.h"
 #include "RegionPanelDetector.h"
-
 #include "SharedConstants.h"
+#include "VLApplication.h"
 
-#include <QApplication>
+#include <QHash>
 #include <QSettings>
+#include <QTimer>
 
-int main(int argc, char* argv[])
+#include <memory>
+
+namespace {
+
+// Before anything reads settings.
+void setApplicationIdentity()
 {
-    // Before anything reads settings.
     QCoreApplication::setOrganizationName(QStringLiteral("Corvex"));
     QCoreApplication::setApplicationName(QStringLiteral("TZRA"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
+}
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(SharedConstants::appDisplayName);
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The same book saves to the same bytes in every run.
+    qSetGlobalQHashSeed(0);
+    setApplicationIdentity();
     // Opening an EPUB or a compiled book goes through book creation's importers.
     BookImporters::install();
     // Comic pages find their panels through book creation's detector.
@@ -27,7 +41,27 @@ int main(int argc, char* argv[])
     // The kids' book model reads and moves page text through the off-screen kids' editor.
     Pellix::KidsPageProcessor::setFactory([] { return new Pellix::KidsBookProcessor; });
 
-    MainWindow window;
-    window.showMaximized();
-    return app.exec();
+    QGuiApplication::setApplicationDisplayName(SharedConstants::appDisplayName);
+    auto app = std::make_unique<VLApplication>(argc, argv);
+    app->setStyleSheet(QString::fromUtf8(QFileUtils::readFile(QStringLiteral(":/css/css/vl.css"))));
+
+    auto crashDumps = std::make_unique<CrashDumpHandler>(MainWindow::dumpFolder().absolutePath());
+
+    MainWindow* window = MainWindow::instance();
+    window->showMaximized();
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 2) {
+        // Opened once the event loop runs: opening waits in local event
+        // loops, and a window closed meanwhile must still end the program.
+        const QString book = arguments.at(1);
+        QTimer::singleShot(0, window->bookController(),
+                           [window, book] { window->bookController()->openBookAction(book); });
+    }
+
+    const int exitCode = app->exec();
+    // Live web views can crash an exit that deletes the application first.
+    delete window;
+    crashDumps.reset();
+    app.reset();
+    return exitCode;
 }
