@@ -3,6 +3,7 @@
 #include "KidsBookProcessor.h"
 #include "KidsBooks.h"
 #include "ProgressHandler.h"
+#include "QFileUtils.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -203,14 +204,21 @@ private slots:
         compareSides(book.get(), after);
         QCOMPARE(maximum.first().first().toInt(), 1);
         QCOMPARE(values.count(), 2);
+        // Only the model moved: the page files still hold the old content.
+        QVERIFY(QFileUtils::readHtmlFile(book->page(2)->filePath()).contains(QStringLiteral(">E<")));
     }
 
-    // A last page left without image and text goes.
+    // A last page left without image and text goes, with its file; the
+    // removal saves the book.
     void blankLastPageRemoved()
     {
         auto book = spreadBook({"A", "B", "C", ""});
+        const QString lastFile = book->page(1)->filePath();
+        QVERIFY(QFileInfo::exists(lastFile));
         book->shiftContentAfterInsertion(book->page(0), 0, nullptr);
         compareSides(book.get(), {"B", "C"});
+        QVERIFY(!QFileInfo::exists(lastFile));
+        QVERIFY(QFileUtils::readHtmlFile(book->page(0)->filePath()).contains(QStringLiteral(">C<")));
     }
 
     // The walk from the last page of the range down to its first, with progress.
@@ -218,21 +226,25 @@ private slots:
     {
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("end");
+        QTest::addColumn<int>("side");
         QTest::addColumn<int>("maximum");
         QTest::addColumn<QList<int>>("reported");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("2 to 4") << 2 << 4 << 2 << QList<int>{0, 1, 2}
+        QTest::newRow("2 to 4") << 2 << 4 << 1 << 2 << QList<int>{0, 1, 2}
                                 << QStringList{"A", "B", "C", "D", "F", "G", "H", "I", "J", ""};
-        QTest::newRow("end beyond the book") << 3 << 9 << 1 << QList<int>{0, 1}
+        QTest::newRow("end beyond the book") << 3 << 9 << 1 << 1 << QList<int>{0, 1}
                                              << QStringList{"A", "B", "C", "D", "E", "F", "H", "I", "J", ""};
         QTest::newRow("start not in the book")
-            << -1 << -1 << 5 << QList<int>{0, 1, 2, 3, 4}
+            << -1 << -1 << 1 << 5 << QList<int>{0, 1, 2, 3, 4}
             << QStringList{"B", "C", "D", "E", "F", "G", "H", "I", "J", ""};
+        QTest::newRow("left side asked: shifted as the right") << 4 << -1 << 0 << 0 << QList<int>{0}
+            << QStringList{"A", "B", "C", "D", "E", "F", "G", "H", "J", ""};
     }
     void walk()
     {
         QFETCH(int, start);
         QFETCH(int, end);
+        QFETCH(int, side);
         QFETCH(int, maximum);
         QFETCH(QList<int>, reported);
         QFETCH(QStringList, after);
@@ -240,7 +252,9 @@ private slots:
         ProgressHandler progress;
         QSignalSpy maximumSpy(&progress, &ProgressHandler::updateMaximumSignal);
         QSignalSpy values(&progress, &ProgressHandler::updateProgressSignal);
-        QVERIFY(book->shiftPagesLeft(start, 0, &progress, end, 1, QString(), QVariant()));
+        if (side != 1)
+            QTest::ignoreMessage(QtWarningMsg, "LEFT PAGE is not supported. Will assume right page");
+        QVERIFY(book->shiftPagesLeft(start, 0, &progress, end, side, QString(), QVariant()));
         QCOMPARE(maximumSpy.first().first().toInt(), maximum);
         QList<int> actual;
         for (const auto& call : values)
