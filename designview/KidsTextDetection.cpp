@@ -143,6 +143,10 @@ bool KidsTextDetection::recognise(const QString& folder, QWidget* parent) const
     const QString shipped = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tessdata"));
     if (QFileInfo(shipped).isDir())
         environment.insert(QStringLiteral("TESSDATA_PREFIX"), shipped);
+    // Its worker threads spin while they wait for each other: on a busy
+    // machine one small cut-out then takes minutes instead of seconds.
+    if (!environment.contains(QStringLiteral("OMP_THREAD_LIMIT")))
+        environment.insert(QStringLiteral("OMP_THREAD_LIMIT"), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
     process.setProgram(program);
     process.setArguments({QDir(folder).filePath(QStringLiteral("grays.jpg")),
