@@ -92,26 +92,6 @@ QWebFrame* mainFrame(QWebView* view)
     return view->page()->mainFrame();
 }
 
-// The page's own scripts and event attributes: in the editor they would run
-// beside the editor's bridges, so the editor neither shows nor saves them.
-void removePageScripts(QWebElement document)
-{
-    const QWebElementCollection scripts = document.findAll(QStringLiteral("script"));
-    for (QWebElement script : scripts)
-        script.removeFromDocument();
-    const QWebElementCollection all = document.findAll(QStringLiteral("*"));
-    for (QWebElement element : all) {
-        for (const QString& name : element.attributeNames()) {
-            if (name.startsWith(QLatin1String("on"), Qt::CaseInsensitive))
-                element.removeAttribute(name);
-        }
-    }
-    for (const QString& name : document.attributeNames()) {
-        if (name.startsWith(QLatin1String("on"), Qt::CaseInsensitive))
-            document.removeAttribute(name);
-    }
-}
-
 } // namespace
 
 namespace Pellix {
