@@ -2,6 +2,7 @@
 
 #include "ComicDesignView.h"
 #include "DesignView.h"
+#include "KidsBookDesignView.h"
 #include "MangaDesignView.h"
 #include "SharedTypes.h"
 
@@ -22,10 +23,11 @@ DesignView* createDesignView(int bookType)
     switch (bookType) {
     case int(BookType::Comic):
         return new ComicDesignView;
+    case int(BookType::Kids):
+        return new KidsBookDesignView;
     case int(BookType::Manga):
         return new MangaDesignView();
     default:
-        // Kids' books get theirs with their design view.
         return nullptr;
     }
 }

@@ -526,6 +526,7 @@ void KidsBookPageLayout::setBodyHtml(const QString& bodyHtml)
     QWebElement body = document.findFirst(QStringLiteral("body"));
     if (!body.isNull()) {
         body.setOuterXml(bodyHtml);
+        removePageScripts(document);
         // The engine parses the new body with an implied empty head in front
         // of it; every save would add one more.
         const QWebElementCollection heads = document.findAll(QStringLiteral("head"));
@@ -555,6 +556,7 @@ QString KidsBookPageLayout::designViewHtml()
 {
     Utils::VLQWebView view(nullptr, HtmlOnly);
     loadIntoView(&view);
+    removePageScripts(mainFrame(&view)->documentElement());
     injectEditScripts(mainFrame(&view)->documentElement());
     return mainFrame(&view)->toHtml();
 }

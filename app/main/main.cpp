@@ -3,6 +3,7 @@
 #include "CrashDumpHandler.h"
 #include "HelpDialog.h"
 #include "HelpViewer.h"
+#include "KidsBookProcessor.h"
 #include "MainWindow.h"
 #include "ModelUsageMetrics.h"
 #include "QFileUtils.h"
@@ -41,6 +42,8 @@ int main(int argc, char* argv[])
     Pellix::Metrics::ModelUsageMetrics::install();
     // The wizards' help buttons open the help window.
     HelpViewer::setHandler(&HelpDialog::showHelp);
+    // The kids' book model reads and moves page text through the off-screen kids' editor.
+    Pellix::KidsPageProcessor::setFactory([] { return new Pellix::KidsBookProcessor; });
 
     QGuiApplication::setApplicationDisplayName(SharedConstants::appDisplayName);
     auto app = std::make_unique<VLApplication>(argc, argv);

@@ -96,20 +96,11 @@ int main(int argc, char* argv[])
     std::printf("%d pages linking two DejaVu fonts, %d runs each\n", pages, runs);
     refresh();
     plainLoads();
-    std::vector<double> refreshed;
-    std::vector<double> loaded;
-    for (int run = 0; run < runs; ++run) {
-        if (run % 2 == 0) {
-            refreshed.push_back(refresh());
-            loaded.push_back(plainLoads());
-        } else {
-            loaded.push_back(plainLoads());
-            refreshed.push_back(refresh());
-        }
-        std::printf("run %d: refresh %.3f s, plain loads %.3f s\n", run + 1, refreshed.back(), loaded.back());
-    }
-    const double refreshMedian = median(refreshed);
-    const double loadMedian = median(loaded);
+    const auto times = BenchTiming::alternate(runs, refresh, plainLoads, [](int run, double refreshed, double loaded) {
+        std::printf("run %d: refresh %.3f s, plain loads %.3f s\n", run, refreshed, loaded);
+    });
+    const double refreshMedian = median(times.first);
+    const double loadMedian = median(times.second);
     std::printf("median: refresh %.3f s, plain loads %.3f s, ratio %.2f\n", refreshMedian, loadMedian,
                 refreshMedian / loadMedian);
     return 0;

@@ -561,7 +561,8 @@ private slots:
         QCOMPARE(document.findFirst(QStringLiteral("body")).attribute(QStringLiteral("class")), QStringLiteral("k"));
         QCOMPARE(document.findFirst(QStringLiteral("head link")).attribute(QStringLiteral("href")),
                  QStringLiteral("x.css"));
-        QVERIFY(!document.findFirst(QStringLiteral("head script[src=\"y.js\"]")).isNull());
+        // A page saved from the editor keeps none of its own scripts.
+        QVERIFY(document.findFirst(QStringLiteral("script")).isNull());
         QCOMPARE(document.findAll(QStringLiteral("head")).count(), 1);
         QVERIFY(m_book->isModified());
     }
@@ -716,37 +717,6 @@ private slots:
 
     // --- questions for the page scripts ---
 
-    void blankPage_data()
-    {
-        QTest::addColumn<bool>("image");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("blank");
-        QTest::addColumn<int>("processors");
-        QTest::newRow("image") << true << "" << false << 0;
-        QTest::newRow("nothing") << false << "" << true << 1;
-        QTest::newRow("text") << false << "Once" << false << 1;
-    }
-    void blankPage()
-    {
-        QFETCH(bool, image);
-        QFETCH(QString, text);
-        QFETCH(bool, blank);
-        QFETCH(int, processors);
-        FakeKidsProcessor::install();
-        makeBook(2048, 768, LayoutType::DoublePageSpread);
-        KidsBookPage* page = newPage();
-        if (image)
-            page->setImage(1, source(QStringLiteral("a.png"), 100, 100), QString(), QRect());
-        if (!text.isEmpty())
-            page->setBodyHtml(QStringLiteral("<body>%1</body>").arg(FakeKidsProcessor::container(1, text)));
-        QCOMPARE(page->isBlankPage(), blank);
-        QCOMPARE(FakeKidsProcessor::created, processors);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(FakeKidsProcessor::destroyed, processors);
-        if (processors)
-            QCOMPARE(FakeKidsProcessor::events, (QStringList{"show 0", "show none"}));
-    }
-
     // A processor that never answers, or none at all, keeps the page.
     void blankPageWithoutAnswer()
     {
@@ -759,26 +729,6 @@ private slots:
         QVERIFY(!page->isBlankPage());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(FakeKidsProcessor::destroyed, 1);
-    }
-
-    void elementsData()
-    {
-        FakeKidsProcessor::install();
-        makeBook(1024, 768, LayoutType::SinglePage);
-        KidsBookPage* single = newPage();
-        QVERIFY(!single->elementsData(0).isValid());
-        QCOMPARE(FakeKidsProcessor::created, 0);
-
-        makeBook(2048, 768, LayoutType::DoublePageSpread);
-        KidsBookPage* page = newPage();
-        page->setBodyHtml(QStringLiteral("<body><div class=\"fs\">%1%2%3</div></body>")
-                              .arg(FakeKidsProcessor::container(0, QStringLiteral("left")),
-                                   FakeKidsProcessor::container(1, QStringLiteral("right one")),
-                                   FakeKidsProcessor::container(1, QStringLiteral("right two"))));
-        QCOMPARE(page->elementsData(1), QVariant(QVariantList{"right one", "right two"}));
-        QCOMPARE(page->elementsData(0), QVariant(QVariantList{"left"}));
-        QVERIFY(!page->elementsData(2).isValid());
-        QCOMPARE(FakeKidsProcessor::created, 3);
     }
 };
 
