@@ -955,6 +955,35 @@ private slots:
             QCOMPARE(tree()->currentItem(), row(0));
     }
 
+    // A listing started while the loading one lets events through (a new
+    // interface language) lists the book once; the loading one stops.
+    void refillDuringLoading()
+    {
+        BookSpec spec;
+        spec.pages = 5;
+        FixedLayoutBook* book = adoptBook(m_controller.get(), spec, m_temp->filePath(QStringLiteral("book")));
+        bool changed = false;
+        QTimer::singleShot(0, this, [this, &changed] {
+            if (!shownProgressDialog())
+                return;
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(m_dock.get(), &change);
+            changed = true;
+        });
+        QSignalSpy added(m_dock.get(), &BookManagerDock::pagesAdded);
+
+        m_dock->loadBook(book);
+
+        QVERIFY(changed);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(tree()->topLevelItemCount(), 1);
+        QCOMPARE(rowSizes(), (Ints{1, 1, 1, 1, 1}));
+        for (int i = 0; i < book->pageCount(); ++i)
+            QCOMPARE(tree()->pageAt(i, 0), book->page(i));
+        QVERIFY(!shownProgressDialog());
+        QCOMPARE(tree()->currentItem(), row(0));
+    }
+
     void screenshot()
     {
         BookSpec spec;
