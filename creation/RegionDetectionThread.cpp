@@ -6,6 +6,7 @@ RegionDetectionThread::RegionDetectionThread(Pellix::ComicPage* page)
     : m_page(page)
 {
     if (m_page) {
+        m_input = m_page->detectionInput();
         m_page->holdForDetection();
         m_holding = true;
     }
@@ -22,7 +23,7 @@ void RegionDetectionThread::run()
 {
     if (!m_page)
         return;
-    m_page->detectRegions();
+    m_page->detectRegions(m_input);
     release();
 }
 

@@ -1,7 +1,10 @@
 #include "RegionDetector.h"
 
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+
 #include <opencv2/core.hpp>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -24,6 +27,24 @@ const int morphologyIterations = 5;
 const int frameThickness = 3;
 // Found rectangles are reported this much smaller at the left and top.
 const int edgeInset = 5;
+
+// The image in colour (RGB), as it is stored: its orientation tag is not
+// applied. Decoded by Qt, which the program has loaded anyway; OpenCV's own
+// codecs would bring dozens of libraries into every start of the program.
+// The matrix uses the image's pixels: it must not outlive the image.
+cv::Mat colourPixels(const std::string& imagePath, QImage& image)
+{
+    QImageReader reader(QFile::decodeName(imagePath.c_str()));
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(false);
+    image = reader.read();
+    if (image.isNull())
+        return cv::Mat();
+    image = image.convertToFormat(QImage::Format_RGB888);
+    if (image.isNull())
+        return cv::Mat();
+    return cv::Mat(image.height(), image.width(), CV_8UC3, image.bits(), size_t(image.bytesPerLine()));
+}
 
 // The part of the image that the margins leave, or an empty image. Negative
 // margins cut nothing; the sums are done in 64 bits so huge margins cannot wrap.
@@ -93,20 +114,24 @@ double columnMean(const cv::Mat& grey, int firstColumn, int count)
 std::vector<DetectedRegion> detect(const std::string& imagePath, int rightMargin, int leftMargin, int topMargin,
                                    int bottomMargin, int red, int green, int blue)
 {
-    cv::Mat image = cv::imread(imagePath, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
-    if (image.empty())
-        return {};
-
-    image = cropMargins(image, rightMargin, leftMargin, topMargin, bottomMargin);
+    cv::Mat image;
+    {
+        QImage decoded;
+        const cv::Mat pixels = colourPixels(imagePath, decoded);
+        if (pixels.empty())
+            return {};
+        // A copy of its own: the decoded image goes here.
+        image = cropMargins(pixels, rightMargin, leftMargin, topMargin, bottomMargin);
+    }
     if (image.empty())
         return {};
 
     const bool colourKnown = red >= 0 && green >= 0 && blue >= 0;
     if (colourKnown)
-        image = padRight(image, cv::Scalar(blue, green, red), stripWidth);
+        image = padRight(image, cv::Scalar(red, green, blue), stripWidth);
 
     cv::Mat grey;
-    cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+    cv::cvtColor(image, grey, cv::COLOR_RGB2GRAY);
     image.release();
     const int width = grey.cols;
     const int height = grey.rows;

@@ -224,17 +224,27 @@ QString ComicPage::detectionWorkingFile(const QString& imagePath, QTemporaryFile
     return imagePath;
 }
 
+ComicPage::DetectionInput ComicPage::detectionInput() const
+{
+    return DetectionInput{imagePath(), paneDetectionParams()};
+}
+
 void ComicPage::detectRegions()
 {
+    detectRegions(detectionInput());
+}
+
+void ComicPage::detectRegions(const DetectionInput& input)
+{
     ComicPageLayout* layout = comicLayout();
-    layout->finishImageScaling();
+    layout->finishImageScaling(input.imagePath);
 
     const QSize size = layout->imageSize(0);
     if (size.width() < 1 || size.height() < 1) {
         log().error(QStringLiteral("Scaling failed to return scaled size for pane detection"));
         return;
     }
-    const QString image = imagePath();
+    const QString& image = input.imagePath;
     log().info(QStringLiteral("<font style=\"color:orange\">Beginning Region Detection %1 </font>").arg(image));
     const qint64 start = QDateTime::currentMSecsSinceEpoch();
 
@@ -243,7 +253,7 @@ void ComicPage::detectRegions()
         log().error(QStringLiteral("No panel detector available for %1").arg(image));
         return;
     }
-    const Comic::PaneDetectionParams params = paneDetectionParams();
+    const Comic::PaneDetectionParams& params = input.params;
 
     // A private copy with a name of its own: detections of several pages
     // and other users of the temporary folder cannot meet.

@@ -55,9 +55,21 @@ public:
     QList<QRectF> regions() const;
     bool regionsSorted() const;
 
+    // What a panel detection works from, taken on the user-interface thread
+    // when the detection is set up: the user may change the page meanwhile.
+    struct DetectionInput
+    {
+        QString imagePath;
+        Comic::PaneDetectionParams params;
+    };
+    DetectionInput detectionInput() const;
+
     // Runs panel detection on the page image and replaces the regions; the
     // next load of the page generates it from them. Messages go to the log.
+    // The first form takes its input at once (user-interface thread); the
+    // second runs on any thread from input taken earlier.
     void detectRegions();
+    void detectRegions(const DetectionInput& input);
 
     // Whoever runs detectRegions on another thread holds the page from
     // before that thread starts (on the user-interface thread) until the

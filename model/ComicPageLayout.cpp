@@ -395,19 +395,20 @@ QString ComicPageLayout::editedHtml()
     return frame->toHtml();
 }
 
-void ComicPageLayout::finishImageScaling()
+void ComicPageLayout::finishImageScaling(const QString& knownImagePath)
 {
     if (isImageProcessingDone(0))
         return;
     ImageElement* element = imageElement(0);
     if (isScalingPending(0)) {
+        const QString shown = knownImagePath.isNull() ? imagePath(0) : knownImagePath;
         log().info(QStringLiteral("<font style=\"color:orange\">Stopping the background scaling thread for %1 </font>")
-                       .arg(imagePath(0)));
+                       .arg(shown));
         if (!element->hasScalingRequest()) {
             // Nothing was ever queued for this image. Asking for it reads the
             // book, which only the user-interface thread may do.
             if (QThread::currentThread() != thread()) {
-                log().warn(QStringLiteral("No scaling requested for %1; using the image as it is").arg(imagePath(0)));
+                log().warn(QStringLiteral("No scaling requested for %1; using the image as it is").arg(shown));
                 return;
             }
             rescaleImage(0);

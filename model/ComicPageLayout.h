@@ -68,8 +68,9 @@ public:
 
     // Returns once image 0 needs no more scaling. Waits in a local event
     // loop of the calling thread (so events are processed meanwhile), woken
-    // when a scaling settles.
-    void finishImageScaling();
+    // when a scaling settles. Another thread passes the image path it knows
+    // for the messages; the element's own is the user-interface thread's.
+    void finishImageScaling(const QString& knownImagePath = QString());
 
 private:
     ComicPage* comicPage() const;

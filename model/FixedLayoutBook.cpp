@@ -478,8 +478,12 @@ bool FixedLayoutBook::parseOpf()
         page->setSpreadFlags(propertiesToSpreadFlags(spine.at(i).properties));
         connectPage(page, false);
         m_pages.append(page);
-        if (page->layout() && page->layout()->elementCount() > 0)
-            page->layout()->setScalingState(ImageScalingState::Done, 0);
+        // The images of a saved page are scaled already: both sides of a
+        // spread, or a wait for the page would never end.
+        if (Layout* layout = page->layout()) {
+            for (int side = 0; side < layout->elementCount(); ++side)
+                layout->setScalingState(ImageScalingState::Done, side);
+        }
     }
     if (count != 0 && !m_pages.isEmpty())
         m_scaledImagesFolder = m_pages.first()->imageDir();
@@ -593,7 +597,10 @@ void FixedLayoutBook::movePages(const QList<Page*>& pages, int toIndex)
         log().info(QStringLiteral("Moving page from %1 to %2").arg(from).arg(target));
         m_pages.removeAt(from);
         m_pages.insert(std::clamp(target, 0, int(m_pages.size())), page);
-        if (target < from)
+        // The next page lands after this one; also when this one was
+        // already in place, or dropping pages onto their own place would
+        // reorder them.
+        if (target <= from)
             ++target;
     }
     if (m_ncxDocument)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWebElement>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,7 @@ public:
     QString createdStyleHref() const { return m_createdStyleHref; }
     void setCreatedStyleHref(const QString& href) { m_createdStyleHref = href; }
     bool isLoaded() const { return m_loaded; }
+    // Set by the panel detection on its own thread too.
     bool isImageChanged() const { return m_imageChanged; }
     void setImageChanged(bool changed) { m_imageChanged = changed; }
     // The page thumbnail; null until the kind made one.
@@ -113,7 +115,7 @@ private:
     std::vector<Element*> m_elements;
     QString m_createdStyleHref;
     bool m_loaded = false;
-    bool m_imageChanged = false;
+    std::atomic<bool> m_imageChanged{false};
 };
 
 } // namespace Pellix

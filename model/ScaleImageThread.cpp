@@ -14,6 +14,13 @@ namespace {
 Pellix::ScaleImageThread* theInstance = nullptr;
 QMutex hookMutex;
 std::function<void()> workerEndHook;
+std::function<void()> jobStartHook;
+
+std::function<void()> hookOf(const std::function<void()>& hook)
+{
+    QMutexLocker locker(&hookMutex);
+    return hook;
+}
 
 const QString dontShowKey = QStringLiteral("dontshow.scaletask");
 
@@ -85,9 +92,7 @@ void ScaleImageThread::run()
             if (m_queue.isEmpty()) {
                 m_active = false;
                 locker.unlock();
-                QMutexLocker hookLocker(&hookMutex);
-                const std::function<void()> hook = workerEndHook;
-                hookLocker.unlock();
+                const std::function<void()> hook = hookOf(workerEndHook);
                 if (hook)
                     hook();
                 return;
@@ -115,6 +120,8 @@ void ScaleImageThread::run()
             const QString source = prefetch->sourcePath;
             prefetch->image = std::async(std::launch::async, [source] { return ImageUtils::readImage(source); });
         }
+        if (const std::function<void()> hook = hookOf(jobStartHook))
+            hook();
         ImageElement::scale(entry.handle, entry.generation, request, decoded);
     }
 }
@@ -139,6 +146,12 @@ void ScaleImageThread::setWorkerEndHook(std::function<void()> hook)
 {
     QMutexLocker locker(&hookMutex);
     workerEndHook = std::move(hook);
+}
+
+void ScaleImageThread::setJobStartHook(std::function<void()> hook)
+{
+    QMutexLocker locker(&hookMutex);
+    jobStartHook = std::move(hook);
 }
 
 void ScaleImageThread::warnStillProcessing()

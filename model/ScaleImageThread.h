@@ -46,6 +46,9 @@ public:
     // Tests only: runs on the worker after it found the queue empty and gave
     // up, just before its thread ends.
     static void setWorkerEndHook(std::function<void()> hook);
+    // Tests only: runs on the worker when it has taken a job (the image is in
+    // progress, the next source is being read ahead), just before it scales.
+    static void setJobStartHook(std::function<void()> hook);
 
 protected:
     void run() override;

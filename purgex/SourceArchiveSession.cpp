@@ -5,8 +5,11 @@
 #include "PdbReader.h"
 #include "StripOptions.h"
 #include "WinFile.h"
+#include "ZipEntryCheck.h"
 
 #include <ctime>
+#include <future>
+#include <system_error>
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -128,6 +131,23 @@ String writeSourceArchive(const String& baseName, const String& folder, StripOpt
         return String();
     }
     const uint32_t headerLength = be32(record + 4);
+    // An archive whose entries claim sizes or checksums their data does not
+    // have would hand the lie on to whoever unpacks it. Checked while the
+    // payload is copied: reading it once more costs about what the copy does.
+    uint64_t recordOffset = 0;
+    uint64_t recordSize = 0;
+    if (!reader.locate(sourceIndex, recordOffset, recordSize)) {
+        options.result = StripRecordUnreadable;
+        return String();
+    }
+    const auto check = [handle = reader.handle(), from = recordOffset + headerLength,
+                        length = recordSize - headerLength] { return ZipEntryCheck::isHonest(handle, from, length); };
+    std::future<bool> honest;
+    try {
+        honest = std::async(std::launch::async, check);
+    } catch (const std::system_error&) {
+        honest = std::async(std::launch::deferred, check);
+    }
     String name(baseName);
     name.append(String::fromNative(be32(record + 8) == EpubKind ? ".epub" : ".zip"));
     const String path = childPath(folder, name);
@@ -139,6 +159,12 @@ String writeSourceArchive(const String& baseName, const String& folder, StripOpt
     // Streamed: the payload may be most of the book.
     if (reader.copyRecordTo(sourceIndex, headerLength, file) != uint64_t(size) - headerLength)
         options.result = StripShortWrite;
+    if (!honest.get()) {
+        // It must not pass for the book's source: the name keeps what it held.
+        file.discard();
+        options.result = StripZipFailed;
+        return String();
+    }
     file.close();
     return path;
 }

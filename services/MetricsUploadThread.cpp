@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
 #include <climits>
 
 namespace Pellix {
@@ -59,7 +60,7 @@ QString serviceBaseUrl(const QString& server)
 
 } // namespace
 
-MetricsUploadThread::MetricsUploadThread(QObject* parent)
+MetricsUploadThread::MetricsUploadThread(QObject* parent, int requestTimeoutMs)
     : QThread(parent)
     , m_session(QUuid::createUuid().toString())
 {
@@ -71,6 +72,11 @@ MetricsUploadThread::MetricsUploadThread(QObject* parent)
     bool ok = false;
     const int interval = settings.value(uploadIntervalKey).toInt(&ok);
     m_uploadInterval = ok && interval > 0 ? interval : defaultUploadInterval;
+    if (requestTimeoutMs > 0)
+        m_requestTimeout = requestTimeoutMs;
+    else
+        m_requestTimeout = m_uploadInterval > INT_MAX / 2 ? INT_MAX
+                                                          : std::max(2 * m_uploadInterval, int(minimumRequestTimeout));
 }
 
 MetricsUploadThread::~MetricsUploadThread()
@@ -88,6 +94,12 @@ void MetricsUploadThread::discardEntries()
     for (const Waiting& waiting : qAsConst(m_entries))
         delete waiting.entry;
     m_entries.clear();
+}
+
+int MetricsUploadThread::waitingEntryCount() const
+{
+    QMutexLocker lock(&m_listMutex);
+    return m_entries.size();
 }
 
 void MetricsUploadThread::logMetric(MetricEntry* entry)
@@ -130,7 +142,7 @@ void MetricsUploadThread::run()
 
 void MetricsUploadThread::uploadMetrics()
 {
-    // One upload at a time; one that makes no progress for two periods is
+    // One upload at a time; one that makes no progress for its time-out is
     // given up, so a stalled connection cannot hold the entries for good.
     if (m_reply || !m_networkAccessManager)
         return;
@@ -149,7 +161,7 @@ void MetricsUploadThread::uploadMetrics()
     log().info(url.toString());
 
     QNetworkRequest request(url);
-    request.setTransferTimeout(m_uploadInterval > INT_MAX / 2 ? INT_MAX : 2 * m_uploadInterval);
+    request.setTransferTimeout(m_requestTimeout);
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
     if (m_networkAccessManager->networkAccessible() == QNetworkAccessManager::NotAccessible)
@@ -171,13 +183,17 @@ void MetricsUploadThread::removeEntries(QNetworkReply* reply)
     // An unfollowed redirect is no error to the network library, but the
     // entries did not arrive.
     if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300) {
-        log().info(QStringLiteral("reply was successful and removing entries"));
         const quint64 lastSerial = reply->property(lastSerialProperty).toULongLong();
-        QMutexLocker lock(&m_listMutex);
-        // Only what this request carried: entries that came later stay.
-        while (!m_entries.isEmpty() && m_entries.first().serial <= lastSerial)
-            delete m_entries.takeFirst().entry;
-        more = reply->property(fullBatchProperty).toBool() && !m_entries.isEmpty();
+        {
+            QMutexLocker lock(&m_listMutex);
+            // Only what this request carried: entries that came later stay.
+            while (!m_entries.isEmpty() && m_entries.first().serial <= lastSerial)
+                delete m_entries.takeFirst().entry;
+            more = reply->property(fullBatchProperty).toBool() && !m_entries.isEmpty();
+        }
+        // Logged once the entries are gone, so that whoever reads the log
+        // finds them gone.
+        log().info(QStringLiteral("reply was successful and removing entries"));
     }
     reply->deleteLater();
     if (more)

@@ -112,7 +112,12 @@ void UpdateManager::startCheckThread()
 void UpdateManager::startDownloadThread(UpdateInfo* info)
 {
     log().info(QStringLiteral("Launching download thread"));
-    delete m_downloadThread;
+    if (m_downloadThread) {
+        // Not running any more is not yet done with: Qt still ends the
+        // thread after isRunning() turns false.
+        m_downloadThread->wait();
+        delete m_downloadThread;
+    }
     m_downloadThread = new UpdateDownloadThread(info);
     connect(m_downloadThread, &UpdateDownloadThread::completed, this, &UpdateManager::processUpdate);
     connect(this, &UpdateManager::stopDownload, m_downloadThread, &UpdateDownloadThread::stopThread);

@@ -1,5 +1,6 @@
 #include "ZipFiles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -66,4 +67,19 @@ bool ZipFiles::read(const std::string& path, std::vector<Entry>& entries)
         entries.emplace_back(name, std::move(data));
     }
     return unzClose(in) == UNZ_OK && ok;
+}
+
+bool ZipFiles::declareSize(std::vector<uint8_t>& archive, uint32_t size)
+{
+    static const uint8_t local[] = {'P', 'K', 3, 4};
+    static const uint8_t central[] = {'P', 'K', 1, 2};
+    const auto put = [&archive, size](const uint8_t* signature, size_t field) {
+        const auto at = std::search(archive.begin(), archive.end(), signature, signature + 4);
+        if (at == archive.end() || size_t(archive.end() - at) < field + 4)
+            return false;
+        for (size_t i = 0; i < 4; ++i)
+            at[ptrdiff_t(field + i)] = uint8_t(size >> (8 * i));
+        return true;
+    };
+    return put(local, 22) && put(central, 24);
 }

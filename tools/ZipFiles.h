@@ -16,4 +16,8 @@ public:
     // Every entry with its bytes, in archive order; false when the archive or an
     // entry cannot be read.
     static bool read(const std::string& path, std::vector<Entry>& entries);
+    // Makes the archive's first entry declare the size in its local and
+    // central headers (a lie, for the tests and fuzz seeds); false when the
+    // archive has no such headers.
+    static bool declareSize(std::vector<uint8_t>& archive, uint32_t size);
 };

@@ -130,6 +130,8 @@ CompiledBookWriter::ExthEntry textEntry(uint32_t type, const QString& text)
 
 int main(int argc, char* argv[])
 {
+    // A fixed hash order, so the same book compiles to the same bytes.
+    qSetGlobalQHashSeed(0);
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     QString outputName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExternalProgram.h"
+#include "SignalWait.h"
 
 #include <QColor>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QSignalSpy>
 
 // Fixtures of the importer tests: PDFs and TIFFs whose pages each have their
 // own colour, so that page order can be checked on the extracted images.
@@ -117,4 +119,24 @@ inline bool processRunningWith(const QString& text)
 inline QStringList tempFolders(const QString& prefix)
 {
     return QDir(QDir::tempPath()).entryList({prefix + QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// The messages a spy of a conversion's message signal recorded.
+inline QStringList texts(const QSignalSpy& spy)
+{
+    QStringList result;
+    for (const QList<QVariant>& arguments : spy)
+        result << arguments.at(0).toString();
+    return result;
+}
+
+// Waits until the spy on the thread's message signal recorded exactly these
+// messages; messages relayed through the thread's own event queue are
+// delivered meanwhile.
+template<typename Thread>
+bool waitForTexts(const Thread* thread, const QSignalSpy& spy, const QStringList& expected)
+{
+    SignalWait wait;
+    wait.on(thread, &Thread::emitImageConversionMessage);
+    return wait.until([&spy, &expected] { return texts(spy) == expected; });
 }

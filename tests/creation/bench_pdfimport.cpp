@@ -1,6 +1,8 @@
-// Wall time of extracting every page of a generated PDF through the import
-// thread, beside pdftoppm alone on the same file with the same arguments.
-// Runs alternate between the two so that disk caches favour neither.
+// What the user waits for when a PDF becomes the pages of a book: every page
+// extracted through the import thread, made a page of a new manga book and
+// its image scaled for it, until the last one is done; beside pdftoppm alone
+// on the same file with the same arguments (the least any import does). Runs
+// alternate between the two (the order swaps every round); medians.
 //
 //   bench_pdfimport [pages] [runs] [width-inch] [height-inch]
 //   (defaults: 50 pages, 5 runs each, 6 x 8 inch pages)
@@ -8,8 +10,12 @@
 #include "BenchTiming.h"
 #include "ExternalProgram.h"
 #include "ImportFixtures.h"
+#include "MangaBook.h"
 #include "PDFImageConversionThread.h"
+#include "Page.h"
+#include "ScaleImageThread.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -24,10 +30,41 @@ using BenchTiming::Clock;
 using BenchTiming::median;
 using BenchTiming::secondsSince;
 
+// The pages of a new manga book made from the images, once every image is
+// scaled for its page; -1 when something failed.
+int pagesInBook(const QStringList& images, const QString& folder)
+{
+    BookMetadata metadata;
+    metadata.setTitle(QStringLiteral("Bench"));
+    metadata.setBookType(BookType::Manga);
+    metadata.setResolutionWidth(1200);
+    metadata.setResolutionHeight(1600);
+    metadata.setFolder(folder);
+    Pellix::MangaBook book(metadata, folder);
+    QEventLoop loop;
+    QObject::connect(Pellix::ScaleImageThread::instance(nullptr), &QThread::finished, &loop, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    for (const QString& image : images) {
+        Pellix::Page* page = book.createPage(int(BookType::Manga), book.pageCount());
+        if (!page)
+            return -1;
+        page->setImage(image, QString(), QRect());
+    }
+    while (Pellix::ScaleImageThread::isBusy())
+        loop.exec();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < book.pageCount(); ++i) {
+        if (!book.page(i)->isImageProcessingDone())
+            return -1;
+    }
+    return book.pageCount();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    qSetGlobalQHashSeed(0);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -50,35 +87,38 @@ int main(int argc, char* argv[])
     std::vector<double> alone;
     std::vector<double> imported;
     for (int run = 0; run < runs; ++run) {
-        {
+        const auto pdftoppmAlone = [&] {
             QTemporaryDir out;
             QProcess process;
             process.setWorkingDirectory(out.path());
             const Clock::time_point start = Clock::now();
             process.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("300"), pdf, QStringLiteral("./")});
-            if (!process.waitForFinished(-1) || process.exitCode() != 0) {
-                std::fprintf(stderr, "pdftoppm failed\n");
-                return 1;
-            }
+            if (!process.waitForFinished(-1) || process.exitCode() != 0)
+                return false;
             alone.push_back(secondsSince(start));
-        }
-        {
+            return true;
+        };
+        const auto intoBook = [&] {
+            QTemporaryDir book;
             const Clock::time_point start = Clock::now();
             Pellix::PDF::PDFImageConversionThread thread(pdf);
             thread.start();
             thread.wait();
-            const int count = thread.images().size();
+            const int count = pagesInBook(thread.images(), book.filePath(QStringLiteral("book")));
             imported.push_back(secondsSince(start));
-            if (count != pages) {
-                std::fprintf(stderr, "import gave %d images\n", count);
-                return 1;
-            }
+            return count == pages;
+        };
+        const bool ok = run % 2 ? intoBook() && pdftoppmAlone() : pdftoppmAlone() && intoBook();
+        if (!ok) {
+            std::fprintf(stderr, "run %d failed\n", run + 1);
+            return 1;
         }
-        std::printf("run %d: pdftoppm alone %.3f s, import %.3f s\n", run + 1, alone.back(), imported.back());
+        std::printf("run %d: pdftoppm alone %.3f s, pages in the book %.3f s\n", run + 1, alone.back(),
+                    imported.back());
         std::fflush(stdout);
     }
     const double a = median(alone);
     const double i = median(imported);
-    std::printf("median: pdftoppm alone %.3f s, import %.3f s, ratio %.3f\n", a, i, i / a);
+    std::printf("median: pdftoppm alone %.3f s, pages in the book %.3f s, ratio %.3f\n", a, i, i / a);
     return 0;
 }

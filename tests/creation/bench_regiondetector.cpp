@@ -1,6 +1,7 @@
 // Median time of one panel detection on generated comic pages of two sizes,
 // as PNG and as JPEG, with the white background given as the comic page gives
-// it. The decode alone is timed too, to show its share.
+// it. The decode alone is timed too, to show its share: the detector's (Qt)
+// beside OpenCV's codecs, alternating run by run.
 //
 //   bench_regiondetector [runs]     (default 15 runs per page)
 
@@ -9,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -92,21 +94,18 @@ QImage comicPage(int width, int height, int* panelCount)
     return page;
 }
 
-std::vector<double> timeRuns(int runs, const std::function<void()>& work)
+double millisecondsOf(const std::function<void()>& work)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    return times;
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    qSetGlobalQHashSeed(0);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -118,7 +117,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    std::printf("%-11s %-5s %8s %8s %8s %8s %8s\n", "page", "file", "regions", "median", "min", "max", "decode");
+    std::printf("%-11s %-5s %8s %8s %8s %8s %10s %10s %6s\n", "page", "file", "regions", "median", "min", "max",
+                "decode Qt", "decode cv", "ratio");
     const QSize sizes[] = {QSize(1600, 2400), QSize(3200, 4800)};
     for (const QSize& size : sizes) {
         int panels = 0;
@@ -136,15 +136,32 @@ int main(int argc, char* argv[])
 
             RegionDetection::RegionDetector detector;
             std::size_t found = detector.detectRegions(file, 255, 255, 255).size(); // warm-up
-            const std::vector<double> detection =
-                timeRuns(runs, [&] { found = detector.detectRegions(file, 255, 255, 255).size(); });
-            const std::vector<double> decode =
-                timeRuns(runs, [&] { cv::imread(file, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION); });
+            // As the detector decodes, and as OpenCV's codecs would.
+            const auto decodeQt = [&] {
+                QImageReader reader(path);
+                reader.setAutoTransform(false);
+                reader.read().convertToFormat(QImage::Format_RGB888);
+            };
+            const auto decodeCv = [&] { cv::imread(file, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION); };
+            std::vector<double> detection;
+            std::vector<double> qtDecode;
+            std::vector<double> cvDecode;
+            for (int run = 0; run < runs; ++run) {
+                detection.push_back(millisecondsOf([&] { found = detector.detectRegions(file, 255, 255, 255).size(); }));
+                if (run % 2) {
+                    cvDecode.push_back(millisecondsOf(decodeCv));
+                    qtDecode.push_back(millisecondsOf(decodeQt));
+                } else {
+                    qtDecode.push_back(millisecondsOf(decodeQt));
+                    cvDecode.push_back(millisecondsOf(decodeCv));
+                }
+            }
 
-            std::printf("%4dx%-6d %-5s %4zu/%-3d %6.1fms %6.1fms %6.1fms %6.1fms\n", size.width(), size.height(),
-                        format, found, panels, median(detection),
+            std::printf("%4dx%-6d %-5s %4zu/%-3d %6.1fms %6.1fms %6.1fms %8.1fms %8.1fms %6.2f\n", size.width(),
+                        size.height(), format, found, panels, median(detection),
                         *std::min_element(detection.begin(), detection.end()),
-                        *std::max_element(detection.begin(), detection.end()), median(decode));
+                        *std::max_element(detection.begin(), detection.end()), median(qtDecode), median(cvDecode),
+                        median(qtDecode) / median(cvDecode));
         }
     }
     return 0;

@@ -4,6 +4,8 @@
 #include "ComicPage.h"
 #include "PaneDetectionSettingsDialog.h"
 #include "ScaleImageThread.h"
+
+#include "../model/ScalingWait.h"
 #include "SharedConstants.h"
 
 #include <QCheckBox>
@@ -124,7 +126,7 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY(QTest::qWaitFor([] { return !Pellix::ScaleImageThread::isBusy(); }, 60000));
+        QVERIFY(waitForScalingIdle());
         QCoreApplication::processEvents();
     }
 

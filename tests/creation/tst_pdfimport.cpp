@@ -5,8 +5,9 @@
 #include "PDFImageConversionThread.h"
 #include "PDFImporter.h"
 #include "PDFToPPMHelper.h"
+#include "TestFiles.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -32,14 +33,6 @@ private:
     QString m_program;
     QStringList m_arguments;
 };
-
-QStringList texts(const QSignalSpy& spy)
-{
-    QStringList result;
-    for (const QList<QVariant>& arguments : spy)
-        result << arguments.at(0).toString();
-    return result;
-}
 
 const QString failed = QStringLiteral("PDF Image Extraction failed");
 
@@ -160,7 +153,7 @@ private slots:
         thread->start();
         QVERIFY(thread->wait(30000));
         QCOMPARE(thread->images(), QStringList());
-        QTRY_COMPARE(texts(messages), QStringList{failed});
+        QVERIFY(waitForTexts(thread, messages, {failed}));
         delete thread;
     }
 
@@ -184,12 +177,14 @@ private slots:
         const QStringList folders = tempFolders(QStringLiteral("pdfimport-"));
         QCOMPARE(folders.size(), 1);
         const QDir folder(QDir(QDir::tempPath()).absoluteFilePath(folders.first()));
-        QTRY_VERIFY_WITH_TIMEOUT(!folder.entryList({"*.ppm"}, QDir::Files).isEmpty(), 30000);
+        QVERIFY(TestFiles::waitInFolder(folder.path(), [&folder] {
+            return !folder.entryList({"*.ppm"}, QDir::Files).isEmpty();
+        }, 60000));
         QVERIFY2(thread->isRunning(), "the conversion ended before the cancel");
         QVERIFY(processRunningWith(pdf));
 
-        QElapsedTimer stopping;
-        stopping.start();
+        // The whole conversion takes several times longer than the bound.
+        QDeadlineTimer stopping(10000);
         if (byDeleting) {
             delete thread;
             thread = nullptr;
@@ -197,10 +192,10 @@ private slots:
             thread->stopConversion();
             QVERIFY(thread->wait(10000));
             QCOMPARE(thread->images(), QStringList());
-            QTRY_COMPARE(texts(messages), QStringList{failed});
+            QVERIFY(waitForTexts(thread, messages, {failed}));
             delete thread;
         }
-        QVERIFY2(stopping.elapsed() < 5000, qPrintable(QString::number(stopping.elapsed())));
+        QVERIFY(!stopping.hasExpired());
         QVERIFY(!processRunningWith(pdf));
         QVERIFY(!folder.exists());
     }
@@ -216,7 +211,7 @@ private slots:
         early.start();
         QVERIFY(early.wait(30000));
         QCOMPARE(early.images(), QStringList());
-        QTRY_COMPARE(texts(earlyMessages), QStringList{failed});
+        QVERIFY(waitForTexts(&early, earlyMessages, {failed}));
 
         PDFImageConversionThread late(path("book.pdf"));
         late.start();

@@ -6,7 +6,6 @@
 #include "TIFFImageConversionThread.h"
 #include "TIFFSplitter.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -23,14 +22,6 @@ public:
     QString tiffInfoPath() override { return info.isEmpty() ? TIFFSplitter::tiffInfoPath() : info; }
     QString tiff2RgbaPath() override { return toRgba.isEmpty() ? TIFFSplitter::tiff2RgbaPath() : toRgba; }
 };
-
-QStringList texts(const QSignalSpy& spy)
-{
-    QStringList result;
-    for (const QList<QVariant>& arguments : spy)
-        result << arguments.at(0).toString();
-    return result;
-}
 
 QString runTool(const QString& name, const QStringList& arguments)
 {
@@ -134,7 +125,7 @@ private slots:
         thread->start();
         QVERIFY(thread->wait(30000));
         QCOMPARE(thread->images(), QStringList());
-        QTRY_COMPARE(texts(messages), QStringList{failed});
+        QVERIFY(waitForTexts(thread, messages, {failed}));
         delete thread;
     }
 
@@ -163,13 +154,11 @@ private slots:
         int result = 0;
         QThread* worker = QThread::create([&] { result = tools.runConversion(tiff, work.path()); });
         worker->start();
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(marker), 10000);
-        QElapsedTimer stopping;
-        stopping.start();
+        QVERIFY(TestFiles::waitInFolder(QFileInfo(marker).absolutePath(), [&marker] { return QFileInfo::exists(marker); }));
         tools.cancelConversion();
-        QVERIFY(worker->wait(10000));
+        // The slow tool would run for 30 s more.
+        QVERIFY(worker->wait(20000));
         delete worker;
-        QVERIFY2(stopping.elapsed() < 5000, qPrintable(QString::number(stopping.elapsed())));
         QCOMPARE(result, -1);
         QVERIFY(!processRunningWith(slow));
         QCOMPARE(QDir(work.path()).entryList({"xa*"}, QDir::Files), QStringList());

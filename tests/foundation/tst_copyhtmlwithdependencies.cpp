@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "SignalWait.h"
+
 #include "LogCapture.h"
 #include "QFileUtils.h"
 
@@ -81,7 +83,12 @@ private slots:
         QVERIFY(QFileUtils::copyHtmlWithDependencies(source + "/toc.html", QDir(target), "contents.html"));
         QVERIFY(QFileInfo::exists(target + "/contents.html"));
         // The hidden view goes once the page has loaded.
-        QTRY_VERIFY(hiddenViewsGone());
+        SignalWait gone;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (qobject_cast<QWebView*>(widget))
+                gone.on(widget, &QObject::destroyed);
+        }
+        QVERIFY(gone.until(hiddenViewsGone));
 
         QCOMPARE(filesBelow(root.filePath("deep")),
                  QStringList({"book/contents.html", "book/css/style.css", "book/images/a.png"}));

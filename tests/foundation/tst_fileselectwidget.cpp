@@ -120,10 +120,14 @@ private slots:
     {
         FileSelectWidget widget;
         GermanTexts german;
+        // The language change reaches top-level widgets as a posted event;
+        // they hand it to their children at once.
         QVERIFY(QCoreApplication::installTranslator(&german));
-        QTRY_COMPARE(widget.findChild<QPushButton*>()->text(), QStringLiteral("Durchsuchen"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(widget.findChild<QPushButton*>()->text(), QStringLiteral("Durchsuchen"));
         QCoreApplication::removeTranslator(&german);
-        QTRY_COMPARE(widget.findChild<QPushButton*>()->text(), QStringLiteral("Browse"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(widget.findChild<QPushButton*>()->text(), QStringLiteral("Browse"));
     }
 };
 

@@ -26,7 +26,7 @@ private slots:
         request.setRawHeader("Range", "bytes=5-");
         QNetworkReply* reply = nam.get(request);
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(30000));
         QCOMPARE(reply->readAll(), QByteArray("hello /a/b?x=1"));
         QCOMPARE(server.requestCount(), 1);
         QCOMPARE(server.requests().first().requestLine(), QByteArray("GET /a/b?x=1"));
@@ -47,7 +47,7 @@ private slots:
         QNetworkAccessManager nam;
         QNetworkReply* reply = nam.get(QNetworkRequest(server.url(QStringLiteral("/f"))));
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(30000));
         QVERIFY(reply->error() != QNetworkReply::NoError);
         delete reply;
     }

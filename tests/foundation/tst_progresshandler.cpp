@@ -1,5 +1,7 @@
 #include "ProgressHandler.h"
 #include "TestMain.h"
+
+#include "SignalWait.h"
 #include "VLNonClosingProgressDialog.h"
 
 #include <QAtomicInt>
@@ -116,7 +118,9 @@ private slots:
         worker->start();
 
         // The reports reach the dialog on this thread, queued.
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.value() >= 20, 10000);
+        SignalWait reported;
+        reported.on(&handler, &ProgressHandler::updateProgressSignal);
+        QVERIFY(reported.until([&dialog] { return dialog.value() >= 20; }));
         QVERIFY(dialog.labelText().startsWith(QStringLiteral("Page ")));
         QVERIFY(reportsOffThread.loadRelaxed() > 0);
 

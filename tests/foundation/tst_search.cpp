@@ -2,6 +2,8 @@
 #include "SearchableTextEdit.h"
 #include "TestMain.h"
 
+#include "SignalWait.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -145,15 +147,17 @@ private slots:
         QWidget elsewhere;
         auto* otherField = new QLineEdit(&elsewhere);
         w.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window, 30000));
         w.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QVERIFY(QTest::qWaitForWindowActive(&w.window, 30000));
         w.view->setFocus();
 
         QTest::keyClick(w.view, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(w.bar->isVisible());
         auto* field = w.bar->findChild<QLineEdit*>(QStringLiteral("searchPhrase"));
-        QTRY_COMPARE(QApplication::focusWidget(), field);
+        SignalWait focused;
+        focused.on(qApp, &QApplication::focusChanged);
+        QVERIFY(focused.until([field] { return QApplication::focusWidget() == field; }));
 
         // Typing a word and Return searches the view.
         QTest::keyClicks(field, QStringLiteral("second"));
@@ -166,7 +170,7 @@ private slots:
         // Ctrl+F in another window leaves the bar alone.
         elsewhere.show();
         elsewhere.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere, 30000));
         otherField->setFocus();
         QTest::keyClick(otherField, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(!w.bar->isVisible());
@@ -197,10 +201,13 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&german));
         auto* button = bar.findChild<QPushButton*>(QStringLiteral("searchButton"));
         auto* field = bar.findChild<QLineEdit*>(QStringLiteral("searchPhrase"));
-        QTRY_COMPARE(button->text(), QStringLiteral("Suchen"));
+        // Posted to top-level widgets, handed to their children at once.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(button->text(), QStringLiteral("Suchen"));
         QCOMPARE(field->placeholderText(), QStringLiteral("Suchbegriff"));
         QCoreApplication::removeTranslator(&german);
-        QTRY_COMPARE(button->text(), QStringLiteral("Search"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(button->text(), QStringLiteral("Search"));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "LogCapture.h"
 #include "QFileUtils.h"
+#include "SignalWait.h"
 #include "TestReplies.h"
 #include "VLNetworkAccessManager.h"
 #include "VLQByteArrayNetworkReply.h"
@@ -387,7 +388,10 @@ private slots:
         connect(reply, &QNetworkReply::readyRead, [&] { events << "readyRead"; });
         connect(reply, &QNetworkReply::finished, [&] { events << "finished"; });
         QVERIFY(events.isEmpty());
-        QTRY_COMPARE(events, QStringList({"readyRead", "finished"}));
+        SignalWait finished;
+        finished.on(reply, &QNetworkReply::finished);
+        QVERIFY(finished.until([&events] { return events.size() >= 2; }));
+        QCOMPARE(events, QStringList({"readyRead", "finished"}));
         QVERIFY(reply->isFinished());
         QCOMPARE(reply->error(), QNetworkReply::NoError);
 
@@ -427,8 +431,16 @@ private slots:
         QVERIFY(web.loadUrlAndWait(QUrl::fromLocalFile(m_dir.filePath("view/page.html"))));
         QCOMPARE(web.evaluate("document.getElementById('img').naturalWidth").toInt(), 1000);
         QVERIFY(QFileInfo::exists(QFileUtils::thumbnailPath(image)));
-        QTRY_VERIFY(web.evaluate("document.getElementById('probe').offsetWidth").toInt()
-                    > web.evaluate("document.getElementById('plain').offsetWidth").toInt());
+        // The web font may come after the load: each reply the manager
+        // finishes and each repaint is a moment to look again (reading the
+        // widths lays the page out).
+        SignalWait fontApplied;
+        fontApplied.on(web.page()->networkAccessManager(), &QNetworkAccessManager::finished)
+            .on(web.page(), &QWebPage::repaintRequested);
+        QVERIFY(fontApplied.until([&web] {
+            return web.evaluate("document.getElementById('probe').offsetWidth").toInt()
+                > web.evaluate("document.getElementById('plain').offsetWidth").toInt();
+        }));
     }
 
     void refusedStyleSheetIsMissingFromThePage()

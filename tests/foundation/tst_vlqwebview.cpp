@@ -339,7 +339,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QVERIFY(!WebTestHarness::waitForLoad(web.page(), [] {}, 200));
-        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(timer.elapsed() < 20000); // by its own bound, not the default one
     }
 };
 

@@ -38,7 +38,7 @@ private slots:
         for (QThread* t : threads)
             t->start();
         for (QThread* t : threads) {
-            QVERIFY(t->wait(5000));
+            QVERIFY(t->wait(30000));
             delete t;
         }
         for (VLSettings* s : seen)

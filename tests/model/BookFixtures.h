@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
+#include <functional>
+
 // A book as its pages and image elements see it, with everything they ask of
 // it recorded.
 class FakeBook : public QObject, public Pellix::BookContext
@@ -48,6 +50,8 @@ public:
     {
         scalingCounter += increase ? 1 : -1;
         lowestCounter = std::min(lowestCounter, scalingCounter);
+        if (scalingCounterChanged)
+            scalingCounterChanged();
     }
     void adjustBuildScalingCounter(bool increase) override { buildScalingCounter += increase ? 1 : -1; }
 
@@ -57,6 +61,8 @@ public:
     int scalingCounter = 0;
     int buildScalingCounter = 0;
     int lowestCounter = 0;
+    // Called after every change of scalingCounter.
+    std::function<void()> scalingCounterChanged;
 
 private:
     QString m_folder;

@@ -11,8 +11,11 @@
 #include "OPFDocument.h"
 #include "QFileUtils.h"
 #include "ScaleImageThread.h"
+#include "ScalingWait.h"
 
+#include <QDirIterator>
 #include <QDomDocument>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -125,7 +128,7 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY(QTest::qWaitFor([] { return !Pellix::ScaleImageThread::isBusy(); }, 60000));
+        QVERIFY(waitForScalingIdle());
         QCoreApplication::processEvents();
     }
 
@@ -296,6 +299,75 @@ private slots:
         QVERIFY(book.generateOpf());
         ComicBook again(opfPath);
         QCOMPARE(qobject_cast<ComicPage*>(again.page(0))->panelCount(), 3);
+    }
+
+    // Saving gives the same bytes in every process: three processes, each
+    // with the hash seed it would draw, save copies of one book unchanged.
+    void sameBookSameBytes()
+    {
+        {
+            ComicBook book(comicMetadata(m_folder), m_folder);
+            ComicPage* first = addImagePage(&book, QStringLiteral("first.png"));
+            addImagePage(&book, QStringLiteral("second.png"));
+            m_detector.answer = {detectedRegion(60, 160, 240, 240), detectedRegion(300, 160, 240, 240)};
+            first->detectRegions();
+            book.setPaneDetectionParams(params(5, 220));
+            QVERIFY(book.generateOpf());
+        }
+        QStringList copies;
+        for (int i = 0; i < 3; ++i) {
+            const QString copy = m_temp->filePath(QStringLiteral("copy-%1").arg(i));
+            QVERIFY(QFileUtils::copyDirRecursively(m_folder, copy));
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            // A seed from the environment would win over the program's own.
+            environment.remove(QStringLiteral("QT_HASH_SEED"));
+            environment.insert(QStringLiteral("SL_RESAVE_OPF"), copy + QStringLiteral("/content.opf"));
+            QProcess child;
+            child.setProcessEnvironment(environment);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("resaveUnchanged")});
+            QVERIFY(child.waitForFinished(60000));
+            const QByteArray output = child.readAllStandardOutput();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+            QVERIFY2(output.contains("PASS   : ComicBookTest::resaveUnchanged()"), output.constData());
+            copies << copy;
+        }
+        // The book log holds the times of its lines.
+        const QString log = QStringLiteral("misc/vl_book.log");
+        const auto files = [&log](const QString& folder) {
+            QStringList names;
+            QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString name = QDir(folder).relativeFilePath(it.next());
+                if (name != log)
+                    names << name;
+            }
+            names.sort();
+            return names;
+        };
+        const QStringList names = files(copies.at(0));
+        QVERIFY(names.contains(QStringLiteral("content.opf")));
+        QVERIFY(names.contains(QStringLiteral("toc.ncx")));
+        for (const QString& copy : copies.mid(1)) {
+            QCOMPARE(files(copy), names);
+            for (const QString& name : names)
+                QVERIFY2(readAll(copies.at(0) + QLatin1Char('/') + name) == readAll(copy + QLatin1Char('/') + name),
+                         qPrintable(name));
+        }
+    }
+    // Run by sameBookSameBytes in a process of its own: opens the book and
+    // saves every page of it.
+    void resaveUnchanged()
+    {
+        const QString opfPath = qEnvironmentVariable("SL_RESAVE_OPF");
+        if (opfPath.isEmpty())
+            QSKIP("Runs in a process started by sameBookSameBytes");
+        // The order of a DOM element's attributes follows the hash seed.
+        QCOMPARE(qGlobalQHashSeed(), 0);
+        ComicBook book(opfPath);
+        QCOMPARE(book.pageCount(), 2);
+        for (int i = 0; i < book.pageCount(); ++i)
+            book.page(i)->setModified();
+        QVERIFY(book.generateOpf());
     }
 
     // The book type is comic whatever the package says; an orientation of

@@ -14,6 +14,7 @@
 #include "QDomUtils.h"
 #include "QFileUtils.h"
 #include "ScaleImageThread.h"
+#include "ScalingWait.h"
 #include "ScalingHandle.h"
 #include "ScriptRequires.h"
 #include "VLQWebView.h"
@@ -145,7 +146,7 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY(QTest::qWaitFor([] { return !Pellix::ScaleImageThread::isBusy(); }, 60000));
+        QVERIFY(waitForScalingIdle());
         QCoreApplication::processEvents();
         for (Pellix::Page* page : m_book->pages)
             delete page;
@@ -781,7 +782,7 @@ private slots:
             QTest::qWait(delayMs);
             QVERIFY(thread->isRunning());
             settle();
-            QVERIFY(thread->wait(5000));
+            QVERIFY(thread->wait(30000));
         } else {
             QTimer::singleShot(delayMs, settle);
             wait();

@@ -413,6 +413,8 @@ private slots:
         QTest::newRow("backward keeps list order") << "EC" << 1 << "AECBD";
         QTest::newRow("stranger skipped") << "XB" << 0 << "BACDE";
         QTest::newRow("nothing") << "" << 2 << "ABCDE";
+        QTest::newRow("onto their own place") << "CD" << 2 << "ABCDE";
+        QTest::newRow("first in place, next behind") << "BD" << 1 << "ABDCE";
     }
     void movePages()
     {

@@ -1,7 +1,9 @@
 #include "TestMain.h"
 
+#include "BookFactory.h"
 #include "BookFixtures.h"
 #include "FakeKidsProcessor.h"
+#include "ImageElement.h"
 #include "KidsBook.h"
 #include "KidsBookPage.h"
 #include "KidsBookPageLayout.h"
@@ -226,6 +228,46 @@ private slots:
         QCOMPARE(two->imagePath(layout == 2 ? 1 : 0), book.scaledImagesDir() + QStringLiteral("/two.png"));
         QVERIFY(one->isGeneratedByApp());
         QCOMPARE(book.outputPath(), QFileInfo(opfPath).absolutePath() + QStringLiteral("/content.pebo"));
+    }
+
+    // Opening marks every image of a saved page scaled, both sides of a
+    // spread included, so nothing that waits for the pages hangs.
+    void reopenedPagesSettled_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("single page") << 1;
+        QTest::newRow("spread") << 2;
+    }
+    void reopenedPagesSettled()
+    {
+        QFETCH(int, layout);
+        const int sides = layout == 2 ? 2 : 1;
+        QString opfPath;
+        {
+            auto book = newBook(LayoutType(layout));
+            for (int i = 0; i < 2; ++i) {
+                auto* page = static_cast<KidsBookPage*>(book->createPage(1, i));
+                for (int side = 0; side < sides; ++side)
+                    page->setImage(side, source(QStringLiteral("p%1s%2.png").arg(i).arg(side)), QString(), QRect());
+            }
+            QVERIFY(book->generateOpf());
+            opfPath = book->opfPath();
+        }
+        std::unique_ptr<Pellix::FixedLayoutBook> book(Pellix::BookFactory::instance()->openBook(opfPath));
+        QVERIFY(book);
+        QCOMPARE(book->pageCount(), 2);
+        for (int i = 0; i < book->pageCount(); ++i) {
+            Page* page = book->page(i);
+            QCOMPARE(page->layout()->elementCount(), sides);
+            for (int side = 0; side < sides; ++side) {
+                QVERIFY(!page->layout()->imagePath(side).isEmpty());
+                QCOMPARE(page->layout()->scalingState(side), Pellix::ImageScalingState::Done);
+                // Returns at once; before, it waited for a scaling never queued.
+                page->layout()->imageElement(side)->waitUntilProcessed();
+            }
+            QVERIFY(page->isImageProcessingDone());
+        }
+        QVERIFY(book->isImageProcessingIdle());
     }
 
     void outputPathOfOpenedBook()

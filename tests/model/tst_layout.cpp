@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "QFileUtils.h"
 #include "ScaleImageThread.h"
+#include "ScalingWait.h"
 
 #include <QImageReader>
 #include <QSignalSpy>
@@ -32,9 +33,7 @@ using TestFiles::readAll;
 
 bool waitUntilIdle()
 {
-    const bool idle = QTest::qWaitFor([] { return !ScaleImageThread::isBusy(); }, 60000);
-    QCoreApplication::processEvents();
-    return idle;
+    return waitForScalingIdle();
 }
 
 } // namespace
@@ -326,17 +325,20 @@ private slots:
         Book b = makeBook(0);
         const QString scan = b.sources + QStringLiteral("/scan.png");
         QVERIFY(plainImage(1600, 1200).save(scan));
-        // A slow image ahead in the queue keeps the worker from the scan
-        // until it is gone.
-        const QString slow = b.sources + QStringLiteral("/slow.jpg");
-        QVERIFY(noiseImage(2500, 3500).save(slow));
+        // The worker is held at an image ahead in the queue until the scan
+        // is gone.
+        const QString ahead = b.sources + QStringLiteral("/ahead.jpg");
+        QVERIFY(noiseImage(2500, 3500).save(ahead));
+        ScalingGate gate;
         TestPage* busy = makePage(b);
-        busy->setImage(slow, QString(), QRect());
-        QVERIFY(QTest::qWaitFor([&] { return ScaleImageThread::isScaling(busy->layout()->imageElement(0)); }));
+        busy->setImage(ahead, QString(), QRect());
+        QVERIFY(gate.waitUntilHeld());
+        QVERIFY(ScaleImageThread::isScaling(busy->layout()->imageElement(0)));
         TestPage* page = makePage(b);
         QSignalSpy messages(page, &Pellix::Page::emitConsoleMessage);
         page->setImage(scan, QString(), QRect(0, 0, 800, 1200));
         QVERIFY(QFile::remove(scan));
+        gate.open();
         QVERIFY(waitUntilIdle());
         QCOMPARE(page->layout()->scalingState(0), ImageScalingState::Failed);
         QCOMPARE(messages.size(), 1);

@@ -13,6 +13,7 @@
 #include "PagePairing.h"
 #include "QFileUtils.h"
 #include "SharedConstants.h"
+#include "ScalingWait.h"
 #include "TestBooks.h"
 
 #include <QDomDocument>
@@ -153,7 +154,7 @@ class MangaBookTest : public QObject
             }
             return book->isImageProcessingIdle();
         };
-        return QTest::qWaitFor(done, 30000);
+        return waitForScaling(done);
     }
 
     Page* addImagePage(Pellix::FixedLayoutBook* book, int index, const QString& imagePath)

@@ -7,15 +7,18 @@
 #include "LogCapture.h"
 #include "QFileUtils.h"
 #include "ScaleImageThread.h"
+#include "ScalingWait.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 using Pellix::ImageElement;
@@ -39,10 +42,9 @@ QByteArray storedFormat(const QString& path)
 }
 
 // Waits for the worker to run dry, then lets its reports reach the elements.
-bool waitUntilIdle(int timeoutMs = 60000)
+bool waitUntilIdle()
 {
-    const bool idle = QTest::qWaitFor([] { return !ScaleImageThread::isBusy(); }, timeoutMs);
-    QCoreApplication::processEvents();
+    const bool idle = waitForScalingIdle();
     QCoreApplication::processEvents();
     return idle;
 }
@@ -224,10 +226,13 @@ private slots:
     {
         FakeBook book(m_dir.path());
         LogCapture log;
+        ScalingGate gate;
         std::unique_ptr<ImageElement> first(queued(&book, m_slow, target(QStringLiteral("jpg"))));
         const QString skippedTarget = target(QStringLiteral("png"));
         std::unique_ptr<ImageElement> skipped(queued(&book, m_plain, skippedTarget));
+        QVERIFY(gate.waitUntilHeld());
         skipped->setState(ImageScalingState::Done);
+        gate.open();
         QVERIFY(waitUntilIdle());
         QCOMPARE(first->state(), ImageScalingState::Done);
         QCOMPARE(skipped->state(), ImageScalingState::Done);
@@ -242,10 +247,13 @@ private slots:
         FakeBook book(m_dir.path());
         book.meta().setBookType(BookType::Kids);
         const QString out = target(QStringLiteral("jpg"));
+        ScalingGate gate;
         std::unique_ptr<ImageElement> element(queued(&book, m_slow, out, QRect(0, 0, 1500, 1800)));
-        QVERIFY(QTest::qWaitFor([&] { return ScaleImageThread::isScaling(element.get()); }, 10000));
+        QVERIFY(gate.waitUntilHeld());
+        QVERIFY(ScaleImageThread::isScaling(element.get()));
         element->requestScaling(m_plain, QRect(0, 0, 600, 700), nullptr);
         QCOMPARE(element->state(), ImageScalingState::Pending);
+        gate.open();
         QVERIFY(waitUntilIdle());
         QCOMPARE(element->state(), ImageScalingState::Done);
         QCOMPARE(storedSize(out), QSize(600, 700));
@@ -259,11 +267,18 @@ private slots:
     {
         FakeBook book(m_dir.path());
         book.meta().setBookType(BookType::Kids);
+        ScalingGate gate;
+        // Held on a job of its own, so that both are queued when it takes the first.
+        std::unique_ptr<ImageElement> ahead(queued(&book, m_plain, target(QStringLiteral("png"))));
+        QVERIFY(gate.waitUntilHeld());
         std::unique_ptr<ImageElement> first(queued(&book, m_slow, target(QStringLiteral("jpg"))));
         const QString out = target(QStringLiteral("png"));
         std::unique_ptr<ImageElement> second(queued(&book, m_page, out));
-        QVERIFY(QTest::qWaitFor([&] { return ScaleImageThread::isScaling(first.get()); }, 10000));
+        gate.release();
+        QVERIFY(gate.waitUntilHeld());
+        QVERIFY(ScaleImageThread::isScaling(first.get()));
         second->requestScaling(m_plain, QRect(), nullptr);
+        gate.open();
         QVERIFY(waitUntilIdle());
         QCOMPARE(second->state(), ImageScalingState::Done);
         QCOMPARE(storedSize(out), QSize(1000, 800));
@@ -275,21 +290,33 @@ private slots:
     void noRequestIsStranded()
     {
         FakeBook book(m_dir.path());
-        QAtomicInt ending;
-        ScaleImageThread::setWorkerEndHook([&ending] {
-            ending.storeRelease(1);
-            QThread::msleep(200);
+        // Holds the worker after it found the queue empty, before its thread ends.
+        QSemaphore ending;
+        QSemaphore proceed;
+        ScaleImageThread::setWorkerEndHook([&ending, &proceed] {
+            ending.release();
+            proceed.tryAcquire(1, 60000);
         });
         std::unique_ptr<ImageElement> first(queued(&book, m_broken, target(QStringLiteral("png"))));
-        const bool reachedEnd = QTest::qWaitFor([&ending] { return ending.loadAcquire() == 1; }, 10000);
+        const bool reachedEnd = ending.tryAcquire(1, 60000);
+        ScaleImageThread::setWorkerEndHook(nullptr);
         std::unique_ptr<ImageElement> second;
         if (reachedEnd) {
-            ScaleImageThread::setWorkerEndHook(nullptr);
+            // enqueue() waits for the ending worker once it has appended: the
+            // worker is let go from another thread as soon as the queue holds
+            // the request again.
+            std::thread appended([&proceed] {
+                const QDeadlineTimer bound(60000);
+                while (!ScaleImageThread::isBusy() && !bound.hasExpired())
+                    QThread::yieldCurrentThread();
+                proceed.release();
+            });
             second.reset(queued(&book, m_plain, target(QStringLiteral("png"))));
+            appended.join();
         }
-        ScaleImageThread::setWorkerEndHook(nullptr);
+        proceed.release();
         QVERIFY(reachedEnd);
-        QVERIFY(waitUntilIdle(10000));
+        QVERIFY(waitUntilIdle());
         QCOMPARE(first->state(), ImageScalingState::Failed);
         QCOMPARE(second->state(), ImageScalingState::Done);
     }
@@ -321,9 +348,18 @@ private slots:
     void elementGoneWhileScaling()
     {
         FakeBook book(m_dir.path());
+        // The counters are lowered once the image is read; its result comes
+        // later, in a message after that one.
+        QEventLoop loop;
+        book.scalingCounterChanged = [&loop, &book] {
+            if (book.scalingCounter < 0)
+                loop.quit();
+        };
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         auto* element = queued(&book, m_slow, target(QStringLiteral("jpg")));
-        QVERIFY(QTest::qWaitFor([&] { return ScaleImageThread::isScaling(element); }, 10000));
-        QVERIFY(QTest::qWaitFor([&] { return book.scalingCounter < 0; }, 10000));
+        loop.exec();
+        book.scalingCounterChanged = nullptr;
+        QCOMPARE(book.scalingCounter, -1);
         delete element;
         QVERIFY(waitUntilIdle());
         QCOMPARE(book.scalingCounter, 0);

@@ -104,6 +104,15 @@ bool seeds(const std::string& dir)
     textDb.creator = "REAd";
     ok = ok && textDb.write(dir + "/text.pdb");
 
+    // A source archive whose first entry claims 1 GiB.
+    std::vector<uint8_t> archive = smallArchive();
+    ok = ok && ZipFiles::declareSize(archive, 1u << 30);
+    W lying;
+    lying.fullName = "Lying";
+    lying.addRecord(text("<html>page one</html>"));
+    lying.addRecord(W::sourceRecord(W::ZipKind, archive), W::Source);
+    ok = ok && lying.write(dir + "/lying.pebo");
+
     W noSource = basic(W::ZipKind);
     noSource.sourceCount = 0;
     ok = ok && noSource.write(dir + "/nosource.pebo");

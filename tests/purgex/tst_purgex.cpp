@@ -129,6 +129,8 @@ const QVector<MalformedCase>& malformedCases()
          noSource, false},
         {"creator version too old", [] { return modified([](W& w) { w.exth = W::creatorEntries(201, 1, 0, 9); }); },
          36, noSource, false},
+        {"creator version 1.1, the oldest accepted",
+         [] { return modified([](W& w) { w.exth = W::creatorEntries(201, 1, 1, 0); }); }, 0, ok, true},
         {"creator value shorter than a word", [] { return modified([](W& w) { w.exth[0].data = {201}; }); }, 36,
          noSource, false},
         {"format version 3", [] { return modified([](W& w) { w.version = 3; }); }, 36, noSource, false},
@@ -523,30 +525,45 @@ private slots:
     void archiveFailures_data()
     {
         QTest::addColumn<bool>("media");
-        QTest::addColumn<bool>("zipPayload");
+        QTest::addColumn<QString>("payload");
         QTest::addColumn<QString>("blocked");
         QTest::addColumn<int>("code");
-        QTest::newRow("archive cannot be created") << false << true << "a.zip" << 26;
-        QTest::newRow("media file cannot be created") << true << true << "1.mp4" << 26;
-        QTest::newRow("payload is no archive to add media to") << true << false << "" << 35;
+        QTest::addColumn<QByteArray>("earlier"); // an archive of that name from before
+        QTest::newRow("archive cannot be created") << false << "zip" << "a.zip" << 26 << QByteArray();
+        QTest::newRow("media file cannot be created") << true << "zip" << "1.mp4" << 26 << QByteArray();
+        QTest::newRow("payload is no archive to add media to") << true << "none" << "" << 35 << QByteArray();
+        QTest::newRow("payload is no archive") << false << "none" << "" << 35 << QByteArray();
+        QTest::newRow("entry that lies about its size") << false << "lying" << "" << 35 << QByteArray();
+        QTest::newRow("entry that lies, with media") << true << "lying" << "" << 35 << QByteArray();
+        QTest::newRow("entry that lies, earlier archive kept") << false << "lying" << "" << 35
+                                                              << QByteArray("earlier archive");
     }
     void archiveFailures()
     {
         QFETCH(bool, media);
-        QFETCH(bool, zipPayload);
+        QFETCH(QString, payload);
         QFETCH(QString, blocked);
         QFETCH(int, code);
+        QFETCH(QByteArray, earlier);
         using W = CompiledBookWriter;
-        const std::vector<uint8_t> payload = zipPayload ? ::BookFixtures::sourceArchive() : bytes("no zip here");
+        std::vector<uint8_t> source = ::BookFixtures::sourceArchive();
+        if (payload == QLatin1String("none"))
+            source = bytes("no zip here");
+        else if (payload == QLatin1String("lying"))
+            QVERIFY(ZipFiles::declareSize(source, 1u << 30));
         CompiledBookWriter w = withRecords({{bytes("text"), W::Text},
                                             {media ? W::mediaRecord(true, 41, bytes("movie")) : bytes("image"),
                                              W::Resource},
-                                            {W::sourceRecord(W::ZipKind, payload), W::Source}});
+                                            {W::sourceRecord(W::ZipKind, source), W::Source}});
         const QString bookPath = writeBook(w);
         const QByteArray before = readFile(bookPath);
         const QString out = m_work + QStringLiteral("/out");
         if (!blocked.isEmpty())
             QVERIFY(QDir().mkpath(out + QLatin1Char('/') + blocked));
+        if (!earlier.isEmpty()) {
+            QVERIFY(QDir().mkpath(out));
+            QVERIFY(writeFile(out + QStringLiteral("/a.zip"), earlier));
+        }
         const Run r = purgex({bookPath, "-outdir=" + out});
         QVERIFY(sane(r));
         QCOMPARE(r.exitCode, code);
@@ -555,7 +572,10 @@ private slots:
         QCOMPARE(readFile(bookPath), before);
         QVERIFY(!QFileInfo::exists(out + QStringLiteral("/a.pebo")));
         // No archive that could pass for the book's source.
-        QVERIFY(!QFileInfo(out + QStringLiteral("/a.zip")).isFile());
+        if (earlier.isEmpty())
+            QVERIFY(!QFileInfo(out + QStringLiteral("/a.zip")).isFile());
+        else
+            QCOMPARE(readFile(out + QStringLiteral("/a.zip")), earlier);
         if (!blocked.isEmpty())
             QVERIFY(QFileInfo(out + QLatin1Char('/') + blocked).isDir());
     }
@@ -648,6 +668,8 @@ private slots:
         QDir().mkpath(out);
         QStringList args{bookPath};
         QString cwd;
+        QString other;
+        QByteArray otherContent;
         if (setup == QLatin1String("empty")) {
             args << "-outdir=";
         } else if (setup == QLatin1String("dot")) {
@@ -664,15 +686,17 @@ private slots:
             QCOMPARE(::link(bookPath.toLocal8Bit().constData(), (out + QStringLiteral("/a.pebo")).toLocal8Bit().constData()), 0);
             args << "-outdir=" + out;
         } else {
-            writeBook(book(), QStringLiteral("in/sub/a.pebo"));
+            other = writeBook(book(), QStringLiteral("in/sub/a.pebo"));
+            // Written a moment later: its header may hold another time.
+            otherContent = readFile(other);
             args = QStringList{in, "-outdir=" + in + QStringLiteral("/sub")};
         }
         const Run r = purgex(args, cwd);
         QVERIFY(sane(r));
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(readFile(bookPath), content);
-        if (setup == QLatin1String("other"))
-            QCOMPARE(readFile(in + QStringLiteral("/sub/a.pebo")), content);
+        if (!other.isEmpty())
+            QCOMPARE(readFile(other), otherContent);
         QCOMPARE(entries(in).contains(QStringLiteral("a.zip")), false);
     }
 };

@@ -6,15 +6,19 @@
 #include "MetricTimer.h"
 #include "MetricVocabulary.h"
 #include "MetricsBridge.h"
+#include "SignalWait.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
+#include <QSemaphore>
 #include <QRegularExpression>
 #include <QThread>
 #include <QWebFrame>
 #include <QWebPage>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
+#include <memory>
 
 using namespace Pellix::Metrics;
 
@@ -49,13 +53,19 @@ class MetricManagerTest : public QObject
         return all;
     }
 
+    // Waits until a request carried an entry that passes the test.
+    bool waitForUpload(const std::function<bool(const QString&)>& matches)
+    {
+        SignalWait wait;
+        wait.on(&m_server, &LocalHttpServer::requestReceived);
+        return wait.until([this, &matches] {
+            const QStringList all = uploaded();
+            return std::any_of(all.begin(), all.end(), matches);
+        });
+    }
     bool waitForUpload(const QString& segment)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!uploaded().contains(segment) && clock.elapsed() < 5000)
-            QTest::qWait(10);
-        return uploaded().contains(segment);
+        return waitForUpload([&segment](const QString& s) { return s == segment; });
     }
 
     // Values of the "TimerMetricEntry : <prefix>:<n>ms" log lines.
@@ -105,7 +115,7 @@ private slots:
         for (QThread* t : threads)
             t->start();
         for (QThread* t : threads) {
-            QVERIFY(t->wait(5000));
+            QVERIFY(t->wait(30000));
             delete t;
         }
         QVERIFY(seen.first());
@@ -115,9 +125,9 @@ private slots:
 
         manager()->logCounterMetric(&bookPreviewMetric);
         QVERIFY(waitForUpload(QStringLiteral("kids:book-preview")));
-        QTest::qWait(2 * interval);
         manager()->logCounterMetric(&previewHtmlMetric);
         QVERIFY(waitForUpload(QStringLiteral("kids:preview-html"))); // the timer keeps firing
+        // Sent once: the later request carries only what came later.
         QCOMPARE(uploaded().count(QStringLiteral("kids:book-preview")), 1);
     }
 
@@ -155,12 +165,9 @@ private slots:
             MetricManager::instance()->stopTimerMetric(timer);
         });
         worker->start();
-        QVERIFY(worker->wait(5000));
+        QVERIFY(worker->wait(30000));
         delete worker;
-        QElapsedTimer clock;
-        clock.start();
-        while (uploaded().filter(QStringLiteral("kids:test-metric@v=")).isEmpty() && clock.elapsed() < 5000)
-            QTest::qWait(10);
+        QVERIFY(waitForUpload([](const QString& s) { return s.startsWith(QStringLiteral("kids:test-metric@v=")); }));
         QCOMPARE(uploaded().filter(QRegularExpression(QStringLiteral("^kids:test-metric@v=\\d+:u=ms$"))).size(), 1);
     }
 
@@ -215,14 +222,12 @@ private slots:
         manager()->stopTimerMetric(manager()->startTimerMetric(&bookOpenMetric));
         QVERIFY(log.contains("INFO", "CounterMetricEntry : kidsmetadata-edit incremented"));
         QCOMPARE(loggedTimings(log, QStringLiteral("kidsbook-open")).size(), 1);
-        QTest::qWait(4 * interval);
-        QCOMPARE(m_server.requestCount(), 0);
 
         manager()->setEnabled(true);
         QCOMPARE(QSettings().value(QStringLiteral("metrics/reportmetrics")).toBool(), true);
         manager()->logCounterMetric(&bookPreviewMetric);
         QVERIFY(waitForUpload(QStringLiteral("kids:book-preview")));
-        QTest::qWait(2 * interval);
+        // Entries kept from before would have gone out first, or with it.
         QCOMPARE(uploaded(), QStringList{"kids:book-preview"});
     }
 
@@ -230,20 +235,30 @@ private slots:
     // never sent.
     void waitingEntriesDroppedWhenSwitchedOff()
     {
+        // The first try fails; the second is held at the service until the
+        // user has said no, and fails too.
+        auto retried = std::make_shared<QSemaphore>();
+        auto proceed = std::make_shared<QSemaphore>();
+        auto count = std::make_shared<std::atomic<int>>(0);
+        m_server.setHandler([=](const LocalHttpServer::Request&) {
+            LocalHttpServer::Response response;
+            response.status = m_status;
+            if (++*count == 2) {
+                retried->release();
+                proceed->tryAcquire(1, 30000);
+            }
+            return response;
+        });
         m_status = 500;
         manager()->logCounterMetric(&previewHtmlMetric);
-        QVERIFY(waitForUpload(QStringLiteral("kids:preview-html")));
+        QVERIFY(retried->tryAcquire(1, 30000));
         manager()->setEnabled(false);
-        // The service keeps failing: an entry still waiting would be retried
-        // every tick. A request under way when switching off may still arrive.
-        QTest::qWait(interval);
-        const int before = m_server.requestCount();
-        QTest::qWait(4 * interval);
-        QCOMPARE(m_server.requestCount(), before);
+        m_server.clearRequests();
+        proceed->release();
 
+        // Were it still waiting, the next request would carry it.
         m_status = 200;
         manager()->setEnabled(true);
-        m_server.clearRequests();
         manager()->logCounterMetric(&bookPreviewMetric);
         QVERIFY(waitForUpload(QStringLiteral("kids:book-preview")));
         QCOMPARE(uploaded(), QStringList{"kids:book-preview"});

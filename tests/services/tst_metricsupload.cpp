@@ -6,7 +6,6 @@
 #include "MetricVocabulary.h"
 #include "MetricsUploadThread.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QUrlQuery>
@@ -62,16 +61,13 @@ class MetricsUploadTest : public QObject
     static bool stop(MetricsUploadThread& thread)
     {
         thread.quit();
-        return thread.wait(5000);
+        return thread.wait(30000);
     }
 
-    bool waitForRequests(int count, int timeout = 5000)
+    bool waitForRequests(int count) { return m_server->waitForRequests(count); }
+    static bool waitForSuccesses(const LogCapture& log, int count = 1)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (m_server->requestCount() < count && clock.elapsed() < timeout)
-            QTest::qWait(10);
-        return m_server->requestCount() >= count;
+        return log.waitFor(QStringLiteral("INFO"), QStringLiteral("reply was successful and removing entries"), count);
     }
 
 private slots:
@@ -98,8 +94,7 @@ private slots:
         thread.logMetric(new MetricEntry(QStringLiteral("kids"), &bookPreviewMetric, QString()));
         thread.logMetric(timing(QStringLiteral("manga"), 7));
         thread.start();
-        QVERIFY(waitForRequests(1));
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains("INFO", "reply was successful and removing entries"), 5000);
+        QVERIFY(waitForSuccesses(log));
 
         const LocalHttpServer::Request request = m_server->requests().first();
         QCOMPARE(request.method, QByteArray("GET"));
@@ -119,11 +114,9 @@ private slots:
         QVERIFY(!request.headers.value("user-agent").contains("TZRA"));
         QVERIFY(log.contains("INFO", QStringLiteral("/1/zt4/1/OE/zt4/action/kids:book-open@v=1532:u=ms/")));
 
-        // Sent entries are gone: later ticks send nothing and log nothing.
-        log.clear();
-        QTest::qWait(4 * interval);
+        // Sent entries are gone: no later tick has anything to send.
+        QCOMPARE(thread.waitingEntryCount(), 0);
         QCOMPARE(m_server->requestCount(), 1);
-        QCOMPARE(log.lines(), QStringList());
         QVERIFY(stop(thread));
     }
 
@@ -156,7 +149,8 @@ private slots:
             return response;
         });
         LogCapture log;
-        MetricsUploadThread thread;
+        // A stalled request is given up after its time-out.
+        MetricsUploadThread thread(nullptr, stallAfter >= 0 ? 1000 : 0);
         for (int i = 1; i <= 3; ++i)
             thread.logMetric(timing(QStringLiteral("kids"), i));
         thread.start();
@@ -166,50 +160,65 @@ private slots:
 
         const QStringList all = {"kids:user-save@v=1:u=ms", "kids:user-save@v=2:u=ms", "kids:user-save@v=3:u=ms",
                                  "comic:user-save@v=4:u=ms", "comic:book-preview"};
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains("INFO", "reply was successful and removing entries"), 10000);
+        QVERIFY(waitForSuccesses(log));
         const QList<LocalHttpServer::Request> requests = m_server->requests();
         QVERIFY(requests.size() >= 2);
         for (int i = 0; i < requests.size() - 1; ++i)
             QCOMPARE(segmentsOf(requests.at(i)).mid(0, 3), all.mid(0, 3));
         QCOMPARE(segmentsOf(requests.last()), all);
         QCOMPARE(log.count("INFO", "reply was successful"), 1);
-
-        const int sent = m_server->requestCount();
-        QTest::qWait(4 * interval);
-        QCOMPARE(m_server->requestCount(), sent);
+        // Nothing is left to send again.
+        QCOMPARE(thread.waitingEntryCount(), 0);
         QVERIFY(stop(thread));
     }
 
-    // Entries handed on while a request is under way are not taken by its reply.
+    // Entries handed on while a request is under way are not taken by its
+    // reply, and no tick sends them while it is under way.
     void successRemovesOnlyWhatItCarried()
     {
         auto arrived = std::make_shared<QSemaphore>();
-        auto proceed = std::make_shared<QSemaphore>();
         auto first = std::make_shared<std::atomic<bool>>(true);
         m_server->setHandler([=](const LocalHttpServer::Request&) {
             if (first->exchange(false)) {
                 arrived->release();
-                proceed->tryAcquire(1, 5000);
+                // The answer comes after a few ticks.
+                QSemaphore().tryAcquire(1, 4 * interval);
             }
             return answer(200);
         });
-        const int longer = 400; // the first answer comes after a tick, well before the time-out
-        configure(longer);
         LogCapture log;
         MetricsUploadThread thread;
         thread.logMetric(timing(QStringLiteral("kids"), 1));
         thread.start();
-        QVERIFY(arrived->tryAcquire(1, 5000));
+        QVERIFY(arrived->tryAcquire(1, 30000));
         thread.logMetric(timing(QStringLiteral("kids"), 2));
-        QTest::qWait(longer * 3 / 2); // a tick while the first request waits sends nothing
-        QCOMPARE(m_server->requestCount(), 1);
-        proceed->release();
-        QVERIFY(waitForRequests(2));
-        QTRY_COMPARE_WITH_TIMEOUT(log.count("INFO", "reply was successful and removing entries"), 2, 5000);
+        QVERIFY(waitForSuccesses(log, 2));
         const QList<LocalHttpServer::Request> requests = m_server->requests();
+        QCOMPARE(requests.size(), 2);
         QCOMPARE(segmentsOf(requests.at(0)), QStringList{"kids:user-save@v=1:u=ms"});
         QCOMPARE(segmentsOf(requests.at(1)), QStringList{"kids:user-save@v=2:u=ms"});
+        QCOMPARE(thread.waitingEntryCount(), 0);
         QVERIFY(stop(thread));
+    }
+
+    // A reply that takes several upload intervals is waited for: the
+    // request is not given up and sent again, which the service would count
+    // twice.
+    void slowReplyIsNotSentTwice()
+    {
+        m_server->setHandler([](const LocalHttpServer::Request&) {
+            QSemaphore().tryAcquire(1, 8 * interval);
+            return answer(200);
+        });
+        LogCapture log;
+        MetricsUploadThread thread;
+        thread.logMetric(timing(QStringLiteral("kids"), 1));
+        thread.start();
+        QVERIFY(waitForSuccesses(log));
+        QCOMPARE(m_server->requestCount(), 1);
+        QCOMPARE(thread.waitingEntryCount(), 0);
+        QVERIFY(stop(thread));
+        QCOMPARE(log.count("INFO", "reply was successful"), 1);
     }
 
     void sessionIsOnePerRun()
@@ -251,8 +260,8 @@ private slots:
 
         thread.start();
         const int expectedRequests = MetricsUploadThread::maxWaitingEntries / MetricsUploadThread::maxEntriesPerRequest;
-        QVERIFY(waitForRequests(expectedRequests, 20000));
-        QTest::qWait(200);
+        QVERIFY(log.waitFor(QStringLiteral("INFO"), QStringLiteral("reply was successful"), expectedRequests, 60000));
+        QCOMPARE(thread.waitingEntryCount(), 0);
         const QList<LocalHttpServer::Request> requests = m_server->requests();
         QCOMPARE(requests.size(), expectedRequests);
         QStringList sent;
@@ -308,10 +317,10 @@ private slots:
         for (int i = 0; i < MetricsUploadThread::maxWaitingEntries + 1; ++i)
             thread.logMetric(timing(QStringLiteral("kids"), i));
         QCOMPARE(log.count("WARN", "Too many metric entries"), 0);
+        QCOMPARE(thread.waitingEntryCount(), 0);
         thread.start();
-        QTest::qWait(3 * interval);
-        QCOMPARE(m_server->requestCount(), 0);
         QVERIFY(stop(thread));
+        QCOMPARE(m_server->requestCount(), 0);
     }
 
     void discardedEntriesAreNotSent()
@@ -319,11 +328,11 @@ private slots:
         MetricsUploadThread thread;
         thread.logMetric(timing(QStringLiteral("kids"), 1));
         thread.discardEntries();
+        QCOMPARE(thread.waitingEntryCount(), 0);
         thread.start();
-        QTest::qWait(3 * interval);
-        QCOMPARE(m_server->requestCount(), 0);
         thread.logMetric(timing(QStringLiteral("kids"), 2));
         QVERIFY(waitForRequests(1));
+        // The discarded entry would have gone out first.
         QCOMPARE(segmentsOf(m_server->requests().first()), QStringList{"kids:user-save@v=2:u=ms"});
         QVERIFY(stop(thread));
     }

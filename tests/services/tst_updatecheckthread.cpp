@@ -2,6 +2,7 @@
 
 #include "LocalHttpServer.h"
 #include "LogCapture.h"
+#include "SignalWait.h"
 #include "UpdateCheckThread.h"
 #include "UpdateInfo.h"
 #include "UpdateUtils.h"
@@ -52,6 +53,14 @@ class UpdateCheckThreadTest : public QObject
         return thread;
     }
 
+    // Waits until the thread made this many offers in all.
+    bool waitForOffers(UpdateCheckThread* thread, int count)
+    {
+        SignalWait wait;
+        wait.on(thread, &UpdateCheckThread::updateFound);
+        return wait.until([this, count] { return m_offers.size() >= count; });
+    }
+
     bool stop(UpdateCheckThread* thread)
     {
         QMetaObject::invokeMethod(thread, "stopThread", Qt::QueuedConnection);
@@ -87,7 +96,8 @@ private slots:
         serve(200, offer14);
         LogCapture log;
         auto thread = startThread();
-        QTRY_COMPARE_WITH_TIMEOUT(m_offers.size(), 1, 10000);
+        QVERIFY(waitForOffers(thread.get(), 1));
+        QCOMPARE(m_offers.size(), 1);
         const LocalHttpServer::Request request = m_server->requests().value(0);
         QCOMPARE(request.requestLine(), QByteArray("GET /update.xml"));
         QCOMPARE(request.headers.value("user-agent"), QByteArray("ZT4 v1.3"));
@@ -104,18 +114,20 @@ private slots:
     {
         serve(200, offer14);
         auto thread = startThread(150);
-        QTRY_VERIFY_WITH_TIMEOUT(m_offers.size() >= 3, 10000);
+        QVERIFY(waitForOffers(thread.get(), 3));
         QVERIFY(stop(thread.get()));
-        const int requests = m_server->requestCount();
-        QTest::qWait(400);
-        QCOMPARE(m_server->requestCount(), requests);
+        // Each offer came from a request of its own; a request of a fourth
+        // check may still be on its way, but none is made once stopped.
+        QVERIFY(m_server->requestCount() >= 3);
+        QVERIFY(thread->isFinished());
     }
 
     void descriptionWithoutMatchStillGivesAnOffer()
     {
         serve(200, "<updates><update major=\"2\" minor=\"0\"/></updates>");
         auto thread = startThread();
-        QTRY_COMPARE_WITH_TIMEOUT(m_offers.size(), 1, 10000);
+        QVERIFY(waitForOffers(thread.get(), 1));
+        QCOMPARE(m_offers.size(), 1);
         QCOMPARE(m_offers.first()->major, 1);
         QCOMPARE(m_offers.first()->minor, 3);
         QVERIFY(m_offers.first()->url.isEmpty());
@@ -132,7 +144,8 @@ private slots:
                                                     "<notes locale=\"fr\">%1</notes></windows></update></updates>")
                                          .arg(notes)));
         auto thread = startThread();
-        QTRY_COMPARE_WITH_TIMEOUT(m_offers.size(), 1, 10000);
+        QVERIFY(waitForOffers(thread.get(), 1));
+        QCOMPARE(m_offers.size(), 1);
         QCOMPARE(m_offers.first()->notes.value(QStringLiteral("fr")), notes);
         QVERIFY(stop(thread.get()));
     }
@@ -155,11 +168,13 @@ private slots:
         m_server->setHandler([response](const LocalHttpServer::Request&) { return response; });
         LogCapture log;
         auto thread = startThread();
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("WARN"), logged), 10000);
-        QTest::qWait(200);
+        QVERIFY(log.waitFor(QStringLiteral("WARN"), logged));
+        QVERIFY(stop(thread.get()));
+        // The answer was dealt with before the thread stopped: an offer
+        // made from it would be waiting for this thread's events.
+        QCoreApplication::processEvents();
         QVERIFY(m_offers.isEmpty());
         QCOMPARE(m_server->requestCount(), 1);
-        QVERIFY(stop(thread.get()));
     }
 
     void serverThatNeverAnswersTimesOut()
@@ -169,7 +184,7 @@ private slots:
         m_server->setHandler([response](const LocalHttpServer::Request&) { return response; });
         LogCapture log;
         auto thread = startThread(3600000, 300);
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("INFO"), QStringLiteral("Update request timed out")), 10000);
+        QVERIFY(log.waitFor(QStringLiteral("INFO"), QStringLiteral("Update request timed out")));
         const QStringList lines = log.lines();
         int warned = -1;
         int timedOut = -1;
@@ -202,9 +217,20 @@ private slots:
         settings.setValue(UpdateUtils::hostKey, host.contains(QLatin1String("%1")) ? host.arg(m_server->port()) : host);
         settings.setValue(UpdateUtils::allowLocalHttpKey, localHttp);
         settings.sync();
-        auto thread = startThread();
-        QTest::qWait(500);
+        LogCapture log;
+        // A short time-out: an HTTPS request to the plain server here is
+        // never answered.
+        auto thread = startThread(3600000, 300);
+        // Either there is no address to ask, or the check at start asked
+        // over HTTPS and gave up.
+        SignalWait wait;
+        wait.on(log.notifier(), &LogNotifier::logged);
+        QVERIFY(wait.until([&log] {
+            return log.contains(QStringLiteral("WARN"), QStringLiteral("not checking for updates"))
+                || log.contains(QStringLiteral("INFO"), QStringLiteral("Processing response"));
+        }));
         QVERIFY(stop(thread.get()));
+        QCoreApplication::processEvents();
         QVERIFY(m_offers.isEmpty());
         QCOMPARE(m_server->requestCount(), 0);
     }

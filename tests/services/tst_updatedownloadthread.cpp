@@ -2,6 +2,7 @@
 
 #include "LocalHttpServer.h"
 #include "LogCapture.h"
+#include "TestFiles.h"
 #include "UpdateDownloadThread.h"
 #include "UpdateInfo.h"
 #include "UpdateUtils.h"
@@ -230,28 +231,38 @@ private slots:
     void brokenDownloadContinuesWhereItBroke_data()
     {
         QTest::addColumn<bool>("ignoreRange");
-        QTest::newRow("server sends the rest") << false;
+        QTest::addColumn<int>("breakAfter"); // -1: the answer itself ends a byte short
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("server sends the rest") << false << 7000 << "bytes=7000-";
         // The whole file again: it replaces what was saved instead of being appended.
-        QTest::newRow("server sends the whole file") << true;
+        QTest::newRow("server sends the whole file") << true << 7000 << "bytes=7000-";
+        // No network error: only the announced range tells that a byte is missing.
+        QTest::newRow("ranged answer one byte short") << false << -1 << "bytes=19999-";
     }
     void brokenDownloadContinuesWhereItBroke()
     {
         QFETCH(bool, ignoreRange);
+        QFETCH(int, breakAfter);
+        QFETCH(QString, rest);
         m_server->setHandler(installerServer(
             m_content,
-            [](int index, LocalHttpServer::Response& response) {
-                if (index == 0)
-                    response.breakAfter = 7000;
+            [breakAfter](int index, LocalHttpServer::Response& response) {
+                if (index != 0)
+                    return;
+                if (breakAfter >= 0)
+                    response.breakAfter = breakAfter;
+                else
+                    response.body.chop(1);
             },
             ignoreRange));
         LogCapture log;
         UpdateInfo* done = runToEnd(offer());
         checkCompleted(done, QStringLiteral("setup.exe"));
         // The network layer may resend the first request by itself after the
-        // break; what matters is that the rest is asked for from byte 7000.
+        // break; what matters is that the rest is asked for where it ended.
         const QStringList asked = ranges();
         QCOMPARE(asked.first(), QStringLiteral("bytes=0-"));
-        QCOMPARE(asked.last(), QStringLiteral("bytes=7000-"));
+        QCOMPARE(asked.last(), rest);
         QVERIFY(asked.size() <= 3);
         QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Scheduling restart")));
     }
@@ -361,7 +372,8 @@ private slots:
         LogCapture log;
         {
             auto thread = start(offer());
-            QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(temporary).size(), 4000ll, 10000);
+            QVERIFY(TestFiles::waitForSize(temporary, 4000));
+            QCOMPARE(QFileInfo(temporary).size(), 4000ll);
             // Known to a later run from the start on.
             QCOMPARE(saved(QStringLiteral("update/savelocation")).toString(), temporary);
             QCOMPARE(saved(QStringLiteral("update/progress")).toBool(), true);
@@ -374,7 +386,7 @@ private slots:
         QCOMPARE(saved(QStringLiteral("update/completed")).toBool(), false);
         QCOMPARE(saved(QStringLiteral("update/progress")).toBool(), false);
         QVERIFY(m_completed.isEmpty());
-        QTest::qWait(300); // no restart was scheduled
+        // The thread has ended: nothing can restart the download.
         QCOMPARE(m_server->requestCount(), 1);
 
         m_server->clearRequests();

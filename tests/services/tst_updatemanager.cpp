@@ -3,6 +3,8 @@
 #include "LocalHttpServer.h"
 #include "LocalizationUtils.h"
 #include "LogCapture.h"
+#include "TestFiles.h"
+#include "SignalWait.h"
 #include "UpdateDownloadThread.h"
 #include "UpdateInfo.h"
 #include "UpdateManager.h"
@@ -107,6 +109,18 @@ class UpdateManagerTest : public QObject
 
     int installerRequests() const { return m_server->requestCount() - descriptionRequests(); }
 
+    // Waits until the requests the server had meet the condition.
+    bool waitForRequests(const std::function<bool()>& done)
+    {
+        SignalWait wait;
+        wait.on(m_server.get(), &LocalHttpServer::requestReceived);
+        return wait.until(done);
+    }
+    bool waitForDescriptionRequests(int count)
+    {
+        return waitForRequests([this, count] { return descriptionRequests() >= count; });
+    }
+
     // An offer that an earlier run downloaded completely.
     QString saveCompletedOffer(int major, int minor, const QString& hash, const QString& folder = QString())
     {
@@ -190,7 +204,8 @@ private slots:
                  QStringLiteral("Do you want to install this update? You will be prompted to save your open books."));
         QCOMPARE(manager.prompts[0].detailed, QStringLiteral("Korrekturen"));
         QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Update skipped")));
-        QTRY_COMPARE_WITH_TIMEOUT(descriptionRequests(), 1, 10000);
+        QVERIFY(waitForDescriptionRequests(1));
+        QCOMPARE(descriptionRequests(), 1);
 
         // Declined at start: not asked again at close.
         manager.programClosed();
@@ -210,8 +225,9 @@ private slots:
         QCOMPARE(manager.prompts.size(), 1);
         QCOMPARE(m_shell.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QCOMPARE(install.count(), 1);
-        QTest::qWait(300);
+        // The program is about to close: no thread was started to ask anything.
         QVERIFY(!log.contains(QStringLiteral("INFO"), QStringLiteral("Launching check thread")));
+        QVERIFY(!log.contains(QStringLiteral("INFO"), QStringLiteral("Launching download thread")));
         QCOMPARE(m_server->requestCount(), 0);
     }
 
@@ -248,7 +264,8 @@ private slots:
         QVERIFY(m_shell.opened.isEmpty());
         QVERIFY(!log.contains(QStringLiteral("INFO"), QStringLiteral("Ignoring older update")));
         QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Launching check thread")));
-        QTRY_COMPARE_WITH_TIMEOUT(descriptionRequests(), 1, 10000);
+        QVERIFY(waitForDescriptionRequests(1));
+        QCOMPARE(descriptionRequests(), 1);
         manager.programClosed();
         QVERIFY(manager.prompts.isEmpty());
         if (change == "outside")
@@ -265,7 +282,7 @@ private slots:
         const int download = logIndex(log, QStringLiteral("Launching download thread"));
         const int check = logIndex(log, QStringLiteral("Launching check thread"));
         QVERIFY(download >= 0 && download < check);
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("INFO"), QStringLiteral("Update ready v1.4")), 10000);
+        QVERIFY(log.waitFor(QStringLiteral("INFO"), QStringLiteral("Update ready v1.4")));
         QVERIFY(manager.prompts.isEmpty());
 
         // Declined at close: only logged, no new check.
@@ -310,8 +327,8 @@ private slots:
             QVERIFY2(log.lines().isEmpty(), qPrintable(log.lines().join('\n')));
         else
             QVERIFY2(log.lines().join('\n').contains(logged), qPrintable(log.lines().join('\n')));
+        // No thread was started to fetch it.
         QVERIFY(!log.contains(QStringLiteral("INFO"), QStringLiteral("Launching download thread")));
-        QTest::qWait(200);
         QCOMPARE(m_server->requestCount(), 0);
     }
 
@@ -323,7 +340,7 @@ private slots:
         manager.answer = true;
         QSignalSpy install(&manager, &UpdateManager::installRequested);
         manager.init();
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("INFO"), QStringLiteral("Update ready v1.4")), 10000);
+        QVERIFY(log.waitFor(QStringLiteral("INFO"), QStringLiteral("Update ready v1.4")));
         QCOMPARE(installerRequests(), 1);
 
         // The next check reports the same offer.
@@ -345,7 +362,8 @@ private slots:
         PromptedManager manager;
         manager.downloadUpdate(new UpdateInfo(1, 4, installerUrl(), md5Of(installer), {}));
         const QString partial = m_folder + QStringLiteral("/setup.exe.tmp%1").arg(QCoreApplication::applicationPid());
-        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(partial).size(), 100ll, 10000);
+        QVERIFY(TestFiles::waitForSize(partial, 100));
+        QCOMPARE(QFileInfo(partial).size(), 100ll);
 
         manager.downloadUpdate(new UpdateInfo(1, 4, installerUrl(), md5Of(installer).toUpper(), {}));
         QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Already downloading this update")));
@@ -355,7 +373,8 @@ private slots:
         QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Stopping out of date download")));
         QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Aborting pending download at 100 bytes")));
         QCOMPARE(log.count(QStringLiteral("INFO"), QStringLiteral("Launching download thread")), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(installerRequests(), 2, 10000);
+        QVERIFY(waitForRequests([this] { return installerRequests() >= 2; }));
+        QCOMPARE(installerRequests(), 2);
         QCOMPARE(m_server->requests().last().target, QByteArray("/dl/setup15.exe"));
         manager.closeThreads();
     }
@@ -366,7 +385,7 @@ private slots:
         PromptedManager manager;
         manager.answer = true;
         manager.downloadUpdate(new UpdateInfo(1, 2, installerUrl(), md5Of(installer), {}));
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("INFO"), QStringLiteral("Update ready v1.2")), 10000);
+        QVERIFY(log.waitFor(QStringLiteral("INFO"), QStringLiteral("Update ready v1.2")));
         manager.programClosed();
         QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Ignoring older update")));
         QVERIFY(manager.prompts.isEmpty());

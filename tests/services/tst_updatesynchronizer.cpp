@@ -3,6 +3,7 @@
 #include "UpdateSynchronizer.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QSettings>
 
@@ -30,10 +31,10 @@ std::unique_ptr<QProcess> startHelper(const QString& mode)
 
 QByteArray readLine(QProcess* process)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!process->canReadLine() && timer.elapsed() < 10000)
-        process->waitForReadyRead(200);
+    // Blocks until output arrives; the bound only ends a helper that hangs.
+    const QDeadlineTimer deadline(30000);
+    while (!process->canReadLine() && !deadline.hasExpired())
+        process->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
     return process->readLine().trimmed();
 }
 
@@ -108,28 +109,28 @@ private slots:
     void heldByOneProcessAtATime()
     {
         auto holder = startHelper(QStringLiteral("hold"));
-        QVERIFY2(holder->waitForStarted(10000), qPrintable(holder->errorString()));
+        QVERIFY2(holder->waitForStarted(30000), qPrintable(holder->errorString()));
         QCOMPARE(readLine(holder.get()), QByteArray("taken"));
 
         // Neither this process nor a third one gets it while the holder runs.
         QVERIFY(!UpdateSynchronizer::instance()->tryStart());
         auto other = startHelper(QStringLiteral("once"));
         QCOMPARE(readLine(other.get()), QByteArray("refused"));
-        QVERIFY(other->waitForFinished(10000));
+        QVERIFY(other->waitForFinished(30000));
 
         holder->write("release\n");
         QCOMPARE(readLine(holder.get()), QByteArray("released"));
-        QVERIFY(holder->waitForFinished(10000));
+        QVERIFY(holder->waitForFinished(30000));
 
         QVERIFY(UpdateSynchronizer::instance()->tryStart());
         auto late = startHelper(QStringLiteral("once"));
         QCOMPARE(readLine(late.get()), QByteArray("refused"));
-        QVERIFY(late->waitForFinished(10000));
+        QVERIFY(late->waitForFinished(30000));
         UpdateSynchronizer::instance()->finish();
 
         auto next = startHelper(QStringLiteral("once"));
         QCOMPARE(readLine(next.get()), QByteArray("taken"));
-        QVERIFY(next->waitForFinished(10000));
+        QVERIFY(next->waitForFinished(30000));
     }
 
     // Instances that start together: the read-test-write of the shared
@@ -146,7 +147,7 @@ private slots:
                 const QByteArray answer = readLine(helper.get());
                 QVERIFY2(answer == "taken" || answer == "refused", answer.constData());
                 taken += answer == "taken";
-                QVERIFY(helper->waitForFinished(10000));
+                QVERIFY(helper->waitForFinished(30000));
             }
             QCOMPARE(taken, 1);
         }

@@ -14,6 +14,7 @@
 
 int main(int argc, char* argv[])
 {
+    qSetGlobalQHashSeed(0);
     QCoreApplication::setOrganizationName(QStringLiteral("Corvex"));
     QCoreApplication::setApplicationName(QStringLiteral("TZRA"));
     QSettings::setDefaultFormat(QSettings::IniFormat);

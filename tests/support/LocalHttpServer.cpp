@@ -1,5 +1,7 @@
 #include "LocalHttpServer.h"
 
+#include "SignalWait.h"
+
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -188,4 +190,11 @@ LocalHttpServer::Response LocalHttpServer::handle(const Request& request)
     }
     emit requestReceived(request.requestLine());
     return handler(request);
+}
+
+bool LocalHttpServer::waitForRequests(int count, int timeoutMs)
+{
+    SignalWait wait;
+    wait.on(this, &LocalHttpServer::requestReceived);
+    return wait.until([this, count] { return requestCount() >= count; }, timeoutMs);
 }

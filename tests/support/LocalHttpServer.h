@@ -52,6 +52,9 @@ public:
     QList<Request> requests() const;
     int requestCount() const;
     void clearRequests();
+    // Waits, with events processed, until count requests arrived in all;
+    // false when timeoutMs passed first.
+    bool waitForRequests(int count, int timeoutMs = 30000);
 
 signals:
     void requestReceived(const QByteArray& requestLine);

@@ -1,5 +1,6 @@
 #include "LogCapture.h"
 
+#include "SignalWait.h"
 #include "VLLogger.h"
 
 #include <QMutex>
@@ -14,7 +15,11 @@ namespace {
 class RecordingAppender : public log4cplus::Appender
 {
 public:
-    RecordingAppender() { setName(LOG4CPLUS_TEXT("test-capture")); }
+    explicit RecordingAppender(LogNotifier* notifier)
+        : m_notifier(notifier)
+    {
+        setName(LOG4CPLUS_TEXT("test-capture"));
+    }
     ~RecordingAppender() override { destructorImpl(); }
     void close() override {}
 
@@ -36,11 +41,15 @@ protected:
             log4cplus::getLogLevelManager().toString(event.getLogLevel()));
         const QString line = level + QLatin1Char(' ') + QString::fromStdString(event.getLoggerName())
             + QStringLiteral(" - ") + QString::fromStdString(event.getMessage());
-        QMutexLocker lock(&m_mutex);
-        m_lines << line;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_lines << line;
+        }
+        emit m_notifier->logged();
     }
 
 private:
+    LogNotifier* m_notifier;
     mutable QMutex m_mutex;
     QStringList m_lines;
 };
@@ -48,7 +57,8 @@ private:
 } // namespace
 
 LogCapture::LogCapture()
-    : m_appender(new RecordingAppender())
+    : m_notifier(std::make_unique<LogNotifier>())
+    , m_appender(new RecordingAppender(m_notifier.get()))
 {
     VLLogger::ensureInitialized();
     log4cplus::Logger::getRoot().addAppender(m_appender);
@@ -79,4 +89,11 @@ int LogCapture::count(const QString& level, const QString& text) const
 void LogCapture::clear()
 {
     static_cast<RecordingAppender*>(m_appender.get())->clear();
+}
+
+bool LogCapture::waitFor(const QString& level, const QString& text, int count, int timeoutMs) const
+{
+    SignalWait wait;
+    wait.on(m_notifier.get(), &LogNotifier::logged);
+    return wait.until([&] { return this->count(level, text) >= count; }, timeoutMs);
 }

@@ -1,8 +1,11 @@
 #include "TestFiles.h"
 
+#include "SignalWait.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 
 #include <zip.h>
 
@@ -50,6 +53,28 @@ QString writeScript(const QString& path, const QString& body)
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return file.fileName();
+}
+
+bool waitInFolder(const QString& folder, const std::function<bool()>& done, int timeoutMs)
+{
+    QFileSystemWatcher watcher({folder});
+    SignalWait wait;
+    wait.on(&watcher, &QFileSystemWatcher::directoryChanged);
+    return wait.until(done, timeoutMs);
+}
+
+bool waitForSize(const QString& path, qint64 size, int timeoutMs)
+{
+    QFileSystemWatcher watcher({QFileInfo(path).absolutePath()});
+    SignalWait wait;
+    wait.on(&watcher, &QFileSystemWatcher::directoryChanged).on(&watcher, &QFileSystemWatcher::fileChanged);
+    return wait.until(
+        [&watcher, &path, size] {
+            if (QFileInfo::exists(path) && !watcher.files().contains(path))
+                watcher.addPath(path);
+            return QFileInfo(path).size() >= size;
+        },
+        timeoutMs);
 }
 
 } // namespace TestFiles

@@ -6,6 +6,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 // Archive entries in order: name inside the archive, content.
 typedef QList<QPair<QString, QByteArray>> ZipEntries;
 Q_DECLARE_METATYPE(ZipEntries)
@@ -24,5 +26,15 @@ bool writeFile(const QString& path, const QByteArray& bytes);
 
 // Writes an executable shell script with the body; its path, or "" on failure.
 QString writeScript(const QString& path, const QString& body);
+
+// Waits, with events processed, until done() holds, looking again whenever
+// the file system tells that the folder's entries changed; the folder must
+// exist. False when timeoutMs passed first.
+bool waitInFolder(const QString& folder, const std::function<bool()>& done, int timeoutMs = 30000);
+
+// Waits, with events processed, until the file holds at least size bytes;
+// woken by the file system's notices about the file and its folder, which
+// must exist. False when timeoutMs passed first.
+bool waitForSize(const QString& path, qint64 size, int timeoutMs = 30000);
 
 } // namespace TestFiles

@@ -15,7 +15,7 @@ namespace TestReplies {
 QNetworkReply* send(QNetworkAccessManager& manager, const QString& operation, const QUrl& url);
 
 // True when the reply finished, before this call or within the time.
-bool waitFinished(QNetworkReply* reply, int timeoutMs = 10000);
+bool waitFinished(QNetworkReply* reply, int timeoutMs = 30000);
 
 // The family the font bytes register under in the application's font
 // database (registered and removed again); empty when they are no font.

@@ -28,7 +28,7 @@ class VLQWebView;
 class WebTestHarness
 {
 public:
-    static constexpr int defaultTimeoutMs = 10000;
+    static constexpr int defaultTimeoutMs = 30000;
 
     explicit WebTestHarness(int accessMode = AnyLocal,
                             Pellix::Utils::VLNetworkAccessManager* manager = nullptr);
