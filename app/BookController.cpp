@@ -2,25 +2,48 @@
 
 #include "BookFactory.h"
 #include "BookMetadata.h"
+#include "BookforgeBuilder.h"
+#include "DontShowAgainDialog.h"
+#include "EditorTabs.h"
 #include "FixedLayoutBook.h"
+#include "FixedLayoutBookValidator.h"
+#include "LocalizationUtils.h"
+#include "MetricManager.h"
 #include "MetricVocabulary.h"
+#include "NonClosableProgressDialog.h"
+#include "OPFDocument.h"
+#include "OpenBookThread.h"
 #include "PellixPreviewerHelper.h"
 #include "SharedConstants.h"
+#include "SystemUtils.h"
 #include "TimedOperation.h"
 #include "UserDialogs.h"
 #include "VLLogger.h"
 #include "VLNetworkAccessManager.h"
 #include "VLSettings.h"
+#include "ValidationResultDialog.h"
 
+#include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QUrl>
 #include <QWebSettings>
 
+#include <limits>
+#include <utility>
+
 using Pellix::FixedLayoutBook;
+using Pellix::Metrics::MetricManager;
 using Pellix::Metrics::TimedOperation;
 
 namespace {
@@ -31,12 +54,35 @@ const VLLogger& log()
     return logger;
 }
 
+const QString windowIcon = QStringLiteral(":/icon/icons/pellixnova.ico");
+// The size of the page images above which the book is too large to build
+// (the alert speaks of 650MB).
+const qint64 bookSizeLimit = 209715200;
+const int failedBuild = 2;
+const QString publishingNoteKey = QStringLiteral("dontshow.qrnmessage");
+// Addresses behind the publishing note's links: configuration.
+const QString selfPublishingPageKey = QStringLiteral("publishing/selfpublishingpage");
+const QString vendorPageKey = QStringLiteral("publishing/vendorpage");
+
+// A link to a configured web page, else the text alone.
+QString configuredLink(const QString& key, const QString& text)
+{
+    const QUrl page(QSettings().value(key).toString().trimmed(), QUrl::StrictMode);
+    if (!page.isValid() || (page.scheme() != QLatin1String("https") && page.scheme() != QLatin1String("http")))
+        return text;
+    return QStringLiteral("<a href=\"%1\">%2</a>").arg(page.toString(QUrl::FullyEncoded).toHtmlEscaped(), text);
+}
+
 } // namespace
 
 BookController::BookController()
 {
     Pellix::BookFactory* factory = Pellix::BookFactory::instance();
     connect(factory, &Pellix::BookFactory::emitConsoleMessage, this, &BookController::consoleMessage);
+    connect(factory, &Pellix::BookFactory::invalidBookType, this, &BookController::getBookTypeDialog);
+    connect(factory, &Pellix::BookFactory::notCreatedByTool, this, &BookController::showBookOpenErrorMessage);
+    m_builder = new Pellix::Bookforge::BookforgeBuilder;
+    connect(m_builder, &Pellix::Bookforge::BookforgeBuilder::buildOutputReady, this, &BookController::consoleMessage);
     m_previewer = new Pellix::PellixPreviewer::PellixPreviewerHelper;
     connect(m_previewer, &Pellix::PellixPreviewer::PellixPreviewerHelper::showErrorDialog, this,
             &BookController::showErrorDialog);
@@ -45,12 +91,13 @@ BookController::BookController()
 BookController::~BookController()
 {
     deleteBook();
+    delete m_builder;
     delete m_previewer;
 }
 
 bool BookController::isDirty() const
 {
-    return m_book && m_book->isModified();
+    return m_book && (m_book->isModified() || (m_tabs && m_tabs->isDirty()));
 }
 
 int BookController::askToSaveChanges()
@@ -73,9 +120,14 @@ int BookController::askToSaveChanges()
 
 bool BookController::saveStep(bool renamePages)
 {
-    Q_UNUSED(renamePages)
     TimedOperation timing(Pellix::Metrics::userSaveMetric);
     log().info(QStringLiteral("Saving book..."));
+    if (m_tabs)
+        m_tabs->saveAndReloadPage();
+    // Files that could not all be renamed keep their names and the save
+    // fails: the book on disk stays as it was.
+    if (renamePages && !m_book->renamePageFiles(true))
+        return false;
     // Nothing written is reported as saved: a failure keeps the book modified.
     return m_book->generateOpf();
 }
@@ -164,6 +216,7 @@ void BookController::adoptBook(FixedLayoutBook* book)
     m_book = book;
     Pellix::Utils::VLNetworkAccessManager::setBookFolder(book->bookFolder());
     connect(book, &FixedLayoutBook::emitConsoleMessage, this, &BookController::consoleMessage);
+    connect(book, &FixedLayoutBook::isBuildFeasible, this, &BookController::isBuildFeasible);
     connect(book, &FixedLayoutBook::valuesChanged, this, &BookController::valuesChanged);
 }
 
@@ -203,9 +256,63 @@ void BookController::openBookAction(const QString& openedFile)
 
 void BookController::openBookFile(const QString& path)
 {
+    // A question the factory raises while the worker opens is answered once
+    // the open has ended, not from inside its wait.
+    ++m_opening;
+    openThroughThread(path);
+    if (--m_opening > 0)
+        return;
+    const QStringList questions = std::exchange(m_bookTypeQuestions, QStringList());
+    for (const QString& filename : questions)
+        getBookTypeDialog(filename);
+}
+
+void BookController::openThroughThread(const QString& path)
+{
     log().info(QStringLiteral("Attempting to open file"));
     log().debug(path);
-    FixedLayoutBook* book = Pellix::BookFactory::instance()->openBook(path);
+    QString destination;
+    if (QFileInfo(path).suffix().compare(QLatin1String("pebo"), Qt::CaseInsensitive) == 0) {
+        destination = UserDialogs::instance()->saveFileName(nullptr, tr("Save As.."), QString(), QString());
+        if (destination.isEmpty()) {
+            log().info(QStringLiteral("No folder chosen for the compiled book; nothing opened"));
+            return;
+        }
+    }
+
+    QProgressDialog progress;
+    progress.setWindowTitle(SharedConstants::appDisplayName);
+    progress.setWindowFlags(progress.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    progress.setWindowIcon(QIcon(windowIcon));
+    progress.setMinimumDuration(0);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setLabelText(tr("Opening %1...").arg(QFileInfo(path).fileName()));
+    progress.setCancelButtonText(tr("Cancel"));
+    progress.setRange(0, 0);
+    static const QRegularExpression supportedName(QStringLiteral("^[^*\"/\\\\:<>?|#]*$"));
+
+    // The worker is never terminated: a cancel is honoured between its
+    // steps, and the controller waits for its end without spinning.
+    OpenBookThread thread(path, this, destination);
+    connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
+    const QMetaObject::Connection cancelling =
+        connect(&progress, &QProgressDialog::canceled, &thread, &OpenBookThread::cancel, Qt::DirectConnection);
+    QEventLoop waiting;
+    connect(&thread, &QThread::finished, &waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    thread.start(QThread::InheritPriority);
+    progress.show();
+    waiting.exec();
+    thread.wait();
+    // Closing the dialog after the end is no cancel.
+    QObject::disconnect(cancelling);
+    progress.close();
+
+    if (thread.isCancelled()) {
+        // A book the thread made anyway goes with the thread.
+        log().info(QStringLiteral("User cancelled opening the book"));
+        return;
+    }
+    FixedLayoutBook* book = thread.takeBook();
     if (!book) {
         emit forceShowConsole();
         return;
@@ -219,11 +326,60 @@ void BookController::openBookFile(const QString& path)
     log().info(QStringLiteral("BookFactory: Opened the book %1").arg(path));
     QWebSettings::clearMemoryCaches();
     emit bookLoaded(book);
-    static const QRegularExpression supportedName(QStringLiteral("^[^*\"/\\\\:<>?|#]*$"));
+    // The book asked while it was made, before anyone listened.
+    isBuildFeasible();
     if (!supportedName.match(QFileInfo(path).completeBaseName()).hasMatch())
         emit consoleMessage(tr("A character you typed in the path is not supported. "
                                "Please avoid punctuation and other special characters."));
     log().info(QStringLiteral("Opened the book %1").arg(path));
+}
+
+void BookController::getBookTypeDialog(const QString& filename)
+{
+    if (m_opening > 0) {
+        m_bookTypeQuestions << filename;
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, QString(), tr("Choose Book Type"), QMessageBox::Cancel);
+    box.setInformativeText(tr("%1 is in an unknown format and cannot be opened.").arg(filename));
+    QPushButton* comic = box.addButton(tr("Comic book"), QMessageBox::AcceptRole);
+    QPushButton* children = box.addButton(tr("Children's Book"), QMessageBox::AcceptRole);
+    UserDialogs::instance()->execDialog(&box);
+    const QAbstractButton* pressed = box.clickedButton();
+    if (!pressed || pressed == box.button(QMessageBox::Cancel)) {
+        log().warn(QStringLiteral("Book Type not specified %1").arg(filename));
+        emit consoleMessage(tr("Could not open %1.").arg(filename.toHtmlEscaped()));
+        return;
+    }
+    QString type;
+    if (pressed->text() == comic->text()) {
+        type = QStringLiteral("comic");
+    } else if (pressed->text() == children->text()) {
+        type = QStringLiteral("children");
+    } else {
+        log().debug(QStringLiteral("Book Type Dialog: Invalid book type!"));
+        return;
+    }
+    OPFDocument opf(filename);
+    if (!opf.initialize())
+        return;
+    opf.setFixedLayoutBookType(type);
+    log().info(QStringLiteral("Setting %1 as book type to %2").arg(filename, type));
+    // Opened again only with the kind written, or the question would come
+    // back for ever.
+    if (!opf.save()) {
+        emit consoleMessage(tr("Could not open %1.").arg(filename.toHtmlEscaped()));
+        return;
+    }
+    openBookFile(filename);
+}
+
+void BookController::showBookOpenErrorMessage(const QString& filename)
+{
+    Q_UNUSED(filename)
+    UserDialogs::critical(nullptr, tr("Unable to open this book"),
+                          tr("Unable to open this book. It was not created with %1.")
+                              .arg(SharedConstants::appDisplayName));
 }
 
 void BookController::createBook(const BookMetadata& metadata, const QString& folder, const QStringList& images)
@@ -242,14 +398,202 @@ void BookController::createBook(const BookMetadata& metadata, const QString& fol
     log().info(QStringLiteral("Loaded the book: ") + kind);
 }
 
+bool BookController::isBuildFeasible()
+{
+    if (!m_book)
+        return true;
+    const quint64 free = SystemUtils::availableMemory();
+    const qint64 available = free > quint64(std::numeric_limits<qint64>::max())
+                                 ? std::numeric_limits<qint64>::max()
+                                 : qint64(free);
+    const qint64 needed = m_book->estimatedBuildMemory();
+    log().info(QStringLiteral("MemoryTotal::%1").arg(needed));
+    if (m_book->totalImageFileSize() > bookSizeLimit)
+        showBookSizeAlert();
+    // An unreadable figure (0) never blocks a build.
+    if (available > 0 && needed >= available) {
+        showMemoryAlert();
+        return false;
+    }
+    return true;
+}
+
+void BookController::showMemoryAlert()
+{
+    UserDialogs::instance()->message(nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName,
+                                     QStringLiteral("<br>%1").arg(tr("Your computer is running low on memory."))
+                                         + QStringLiteral("<br>%1").arg(tr(
+                                             "Please close other applications or increase system memory.")));
+}
+
+void BookController::showBookSizeAlert()
+{
+    UserDialogs::instance()->message(
+        nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName,
+        QStringLiteral("<br>%1").arg(tr("Your book has exceeded the maximum book size of 650MB."))
+            + QStringLiteral("<br>%1").arg(
+                tr("Please remove pages or decrease image sizes to continue building your book.")));
+}
+
 void BookController::previewAction()
 {
-    log().debug(QStringLiteral("Build and preview is not available"));
+    if (!m_book)
+        return;
+    if (!isBuildFeasible()) {
+        log().info(QStringLiteral("Insufficient Memory for Build & Preview"));
+        emit consoleMessage(QStringLiteral("Insufficient Memory for Build & Preview"));
+        return;
+    }
+    log().info(QStringLiteral("Previewing..."));
+    disconnectAfterBuild();
+    connect(m_builder, &Pellix::Bookforge::BookforgeBuilder::buildFinished, this, &BookController::previewVT9);
+    if (MetricManager* manager = MetricManager::instance())
+        manager->logCounterMetric(&Pellix::Metrics::bookPreviewMetric);
+    buildBook(QString());
 }
 
 void BookController::exportAction()
 {
-    log().debug(QStringLiteral("Save for publishing is not available"));
+    if (!m_book)
+        return;
+    if (!isBuildFeasible()) {
+        log().info(QStringLiteral("Insufficient Memory for Export"));
+        return;
+    }
+    log().info(QStringLiteral("Exporting..."));
+    disconnectAfterBuild();
+    const QString start = QFileInfo(m_book->opfPath()).absolutePath() + QDir::separator()
+                          + m_book->metadata().title() + QStringLiteral(".pebo");
+    const QString target =
+        UserDialogs::instance()->saveFileName(nullptr, tr("Save for Publishing"), start, tr("Ebooks (*.pebo)"));
+    if (target.isEmpty())
+        return;
+    connect(m_builder, &Pellix::Bookforge::BookforgeBuilder::buildFinished, this,
+            &BookController::showPublishingInfoMessage);
+    buildBook(target);
+}
+
+void BookController::disconnectAfterBuild()
+{
+    // Only what an earlier build asked for; others may listen to the builder.
+    disconnect(m_builder, &Pellix::Bookforge::BookforgeBuilder::buildFinished, this, nullptr);
+}
+
+void BookController::buildBook(const QString& target)
+{
+    if (!m_book)
+        return;
+    // The compiler reads the files: without a save it would build the book
+    // as it was.
+    if (isDirty() && !saveStep(true)) {
+        log().error(QStringLiteral("The book could not be saved; it is not built"));
+        emit consoleMessage(tr("The book could not be saved, so it was not built."));
+        emit forceShowConsole();
+        return;
+    }
+    validateBook();
+    TimedOperation timing(Pellix::Metrics::exportVt9Metric);
+    emit forceShowConsole();
+
+    QProgressDialog progress(nullptr, Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    progress.setWindowTitle(SharedConstants::appDisplayName);
+    progress.setWindowIcon(QIcon(windowIcon));
+    progress.setWindowFlags(progress.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    progress.setModal(true);
+    progress.setLabelText(tr("Please Wait. Building your book."));
+    progress.setRange(0, 0);
+    // Cancel, Escape and the close button all stop the compiler.
+    const QMetaObject::Connection cancelled = connect(&progress, &QProgressDialog::canceled, m_builder,
+                                                     &Pellix::Bookforge::BookforgeBuilder::cancelBuild);
+    const QMetaObject::Connection rejected =
+        connect(&progress, &QDialog::rejected, m_builder, &Pellix::Bookforge::BookforgeBuilder::cancelBuild);
+    // After the after-build slot; the end of a build is no cancel.
+    connect(m_builder, &Pellix::Bookforge::BookforgeBuilder::buildFinished, &progress,
+            [&progress, cancelled, rejected] {
+                QObject::disconnect(cancelled);
+                QObject::disconnect(rejected);
+                progress.done(QDialog::Accepted);
+            });
+    m_builder->buildFile(m_book->opfPath(), QFileInfo(m_book->outputPath()).fileName(), target,
+                         QStringLiteral("c1"), true);
+    UserDialogs::instance()->execDialog(&progress);
+}
+
+bool BookController::validateBook()
+{
+    QWebSettings::clearMemoryCaches();
+    Pellix::Validator::FixedLayoutBookValidator validator(m_book);
+    NonClosableProgressDialog note(nullptr, Qt::WindowSystemMenuHint);
+    note.setCancelButton(nullptr);
+    note.setModal(true);
+    note.setWindowTitle(tr("Validation"));
+    note.setLabelText(tr("Validating Book ..."));
+    note.setRange(0, 0);
+    note.show();
+    return showValidationResult(validator.validate());
+}
+
+bool BookController::showValidationResult(const QList<ValidationMessage>& messages)
+{
+    if (messages.isEmpty()) {
+        log().info(QStringLiteral("Validation passed without errors"));
+        return true;
+    }
+    ValidationResultDialog dialog(nullptr, messages);
+    dialog.setWindowTitle(SharedConstants::appDisplayName);
+    return UserDialogs::instance()->execDialog(&dialog) == QDialog::Accepted;
+}
+
+void BookController::previewVT9()
+{
+    if (!m_book || m_builder->exitCode() == failedBuild)
+        return;
+    m_previewer->openPreviewer(m_book->outputPath());
+}
+
+void BookController::showPublishingInfoMessage()
+{
+    if (LocalizationUtils::language() != QLatin1String("en"))
+        return;
+    QSettings settings;
+    if (settings.value(publishingNoteKey, false).toBool())
+        return;
+    const QString qrn = configuredLink(selfPublishingPageKey, QStringLiteral("QRN"));
+    const QString vendor = configuredLink(vendorPageKey, tr("the Pellix vendor service"));
+    const QString message =
+        tr("<br/>Publish to Pellix:<br/>") + QStringLiteral("<div style=\"text-align:justify;\">")
+        + tr("<br/>Use %1, the Pellix self-publishing service, to publish your book in three easy steps:<br/>")
+              .arg(qrn)
+        + tr("<br/>1. Sign in to QRN, or create an account if you do not have one yet.<br/>")
+        + tr("<br/>2. Add a new title, enter its details (title, author, age and grade information, cover and "
+             "sales territories) and publish it.<br/>")
+        + tr("<br/>3. Reach more readers with the QRN marketing tools and its enrolment programme.<br/>")
+        + tr("<br/>Publishers who already work with Pellix should use %1 instead.<br/>").arg(vendor)
+        + QStringLiteral("</div>");
+
+    DontShowAgainDialog dialog(nullptr);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.setWindowTitle(SharedConstants::appDisplayName);
+    dialog.setFixedWidth(630);
+    dialog.setMinimumHeight(350);
+    dialog.setDontShowVisible(true);
+    dialog.setMessage(message);
+    dialog.adjustSize();
+    // The wrapped note needs more height at the fixed width than the
+    // dialog's size hint gives it.
+    if (QLabel* text = dialog.findChild<QLabel*>()) {
+        const QMargins margins = dialog.layout()->contentsMargins();
+        text->setMinimumHeight(text->heightForWidth(dialog.width() - margins.left() - margins.right()));
+        // The layouts learn of the new minimum from posted events; now.
+        text->parentWidget()->layout()->activate();
+        dialog.layout()->invalidate();
+        dialog.adjustSize();
+    }
+    UserDialogs::instance()->execDialog(&dialog);
+    if (dialog.isDontShowChecked()) {
+        settings.setValue(publishingNoteKey, true);
+        settings.sync();
+    }
 }
 
 void BookController::newComicBook()

@@ -1,15 +1,20 @@
 #pragma once
 
 #include "UserSaveAction.h"
+#include "ValidationMessage.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 class BookMetadata;
+class EditorTabs;
 
 namespace Pellix {
 class FixedLayoutBook;
+namespace Bookforge {
+class BookforgeBuilder;
+}
 namespace PellixPreviewer {
 class PellixPreviewerHelper;
 }
@@ -28,8 +33,10 @@ public:
 
     // The open book, or null.
     Pellix::FixedLayoutBook* book() const { return m_book; }
-    // The open book has unsaved changes.
+    // The open book has unsaved changes, in the book or in the editor tabs.
     bool isDirty() const;
+    // The editor tabs whose edits a save takes first (borrowed; null for none).
+    void setTabManager(EditorTabs* tabs) { m_tabs = tabs; }
 
     // The unsaved-changes prompt: 0 save, 1 discard, 2 cancel.
     int askToSaveChanges();
@@ -41,6 +48,16 @@ public:
                     const QStringList& images = QStringList());
 
     Pellix::PellixPreviewer::PellixPreviewerHelper* previewerHelper() const { return m_previewer; }
+    Pellix::Bookforge::BookforgeBuilder* builder() const { return m_builder; }
+
+    // Saves a dirty book (page files renamed), validates it and runs the
+    // compiler under a busy dialog; the built book is copied to target when
+    // one is given. A book that could not be saved is not built.
+    void buildBook(const QString& target);
+    // Repairs and reports; true when there was nothing to report or the
+    // report was accepted. Never stops a build.
+    bool validateBook();
+    bool showValidationResult(const QList<ValidationMessage>& messages);
 
 signals:
     void consoleMessage(const QString& message);
@@ -68,6 +85,19 @@ public slots:
     void newComicBook();
     void newKidsBook();
     void exportAction();
+    // Starts the previewer on the book a build made, unless the build failed.
+    void previewVT9();
+    void showMemoryAlert();
+    void showBookSizeAlert();
+    // False only when memory is short; the alerts are shown as needed.
+    bool isBuildFeasible();
+
+private slots:
+    // The factory cannot tell the book's kind: the user's choice is written
+    // into its package and the book opened again.
+    void getBookTypeDialog(const QString& filename);
+    void showPublishingInfoMessage();
+    void showBookOpenErrorMessage(const QString& filename);
 
 private:
     // Writes the book; false when something could not be written.
@@ -76,8 +106,17 @@ private:
     bool promptBeforeReplacing();
     void dropBook();
     void adoptBook(Pellix::FixedLayoutBook* book);
+    // The open sequence from the progress dialog on.
+    void openThroughThread(const QString& path);
+    // Forgets the after-build step of an earlier build.
+    void disconnectAfterBuild();
     void deleteBook();
 
     Pellix::FixedLayoutBook* m_book = nullptr;
+    Pellix::Bookforge::BookforgeBuilder* m_builder = nullptr;
     Pellix::PellixPreviewer::PellixPreviewerHelper* m_previewer = nullptr;
+    EditorTabs* m_tabs = nullptr;
+    // Opens under way, and the book-type questions that wait for their end.
+    int m_opening = 0;
+    QStringList m_bookTypeQuestions;
 };

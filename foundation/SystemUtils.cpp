@@ -34,7 +34,18 @@ quint64 fieldBytes(const QByteArray& meminfo, const QByteArray& name)
     return 0;
 }
 
+std::function<quint64()>& memorySource()
+{
+    static std::function<quint64()> source;
+    return source;
+}
+
 } // namespace
+
+void SystemUtils::setAvailableMemorySource(std::function<quint64()> source)
+{
+    memorySource() = std::move(source);
+}
 
 quint64 SystemUtils::availableMemoryFrom(const QByteArray& meminfo, quint64* total)
 {
@@ -45,6 +56,8 @@ quint64 SystemUtils::availableMemoryFrom(const QByteArray& meminfo, quint64* tot
 
 quint64 SystemUtils::availableMemory()
 {
+    if (memorySource())
+        return memorySource()();
     QFile file(QStringLiteral("/proc/meminfo"));
     if (!file.open(QIODevice::ReadOnly))
         return 0;

@@ -15,7 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
+#include <QThread>
 
 #include <log4cplus/logger.h>
 
@@ -724,6 +727,217 @@ bool FixedLayoutBook::addFont(const QString& fontPath)
         return false;
     }
     return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Page file names
+
+namespace {
+
+    struct FileMove {
+        QString from;
+        QString to;
+        QString temporary;
+    };
+
+    bool existsOrIsLink(const QString& path)
+    {
+        const QFileInfo info(path);
+        return info.exists() || info.isSymLink();
+    }
+
+    // A short name in the folder of path that nothing uses yet (a long file
+    // name would leave no room for a suffix).
+    QString unusedNameBeside(const QString& path)
+    {
+        const QString folder = QFileInfo(path).absolutePath();
+        for (;;) {
+            const quint32 salt = QRandomGenerator::global()->generate();
+            const QString candidate = QStringLiteral("%1/.renaming-%2").arg(folder).arg(salt, 8, 16, QLatin1Char('0'));
+            if (!existsOrIsLink(candidate))
+                return candidate;
+        }
+    }
+
+    // Renames every file through a temporary name first, so files that trade
+    // names never meet. On failure every file gets its old name back.
+    bool renameAll(QList<FileMove>& moves)
+    {
+        for (FileMove& move : moves)
+            move.temporary = unusedNameBeside(move.from);
+        int moved = 0;
+        bool ok = true;
+        for (; moved < moves.size() && ok; ++moved)
+            ok = QFile::rename(moves.at(moved).from, moves.at(moved).temporary);
+        if (!ok) {
+            log().error(QStringLiteral("Could not rename %1").arg(moves.at(moved - 1).from));
+            for (int i = 0; i < moved - 1; ++i)
+                QFile::rename(moves.at(i).temporary, moves.at(i).from);
+            return false;
+        }
+        int placed = 0;
+        for (; placed < moves.size() && ok; ++placed)
+            ok = QFile::rename(moves.at(placed).temporary, moves.at(placed).to);
+        if (ok)
+            return true;
+        log().error(
+            QStringLiteral("Could not rename %1 to %2").arg(moves.at(placed - 1).from, moves.at(placed - 1).to));
+        for (int i = 0; i < placed - 1; ++i)
+            QFile::rename(moves.at(i).to, moves.at(i).temporary);
+        for (const FileMove& move : qAsConst(moves)) {
+            if (!QFile::rename(move.temporary, move.from))
+                log().error(QStringLiteral("Could not give %1 its name back from %2").arg(move.from, move.temporary));
+        }
+        return false;
+    }
+
+} // namespace
+
+bool FixedLayoutBook::renamePageFiles(bool listNcx)
+{
+    log().info(QStringLiteral("Renaming page files"));
+    struct Plan {
+        Page* page;
+        QString from;
+        QString to;
+        QString sheetFrom;
+        QString sheetTo;
+    };
+
+    // Pages whose file is to get a new name. A page whose own style sheet
+    // its layout does not know keeps its name: its file links the sheet by
+    // the old name, and a later page of that name would take the sheet over.
+    QList<Plan> plans;
+    for (int i = 0; i < m_pages.size(); ++i) {
+        Page* page = m_pages.at(i);
+        Layout* layout = page->layout();
+        if (!layout || page->filePath().isEmpty())
+            continue;
+        const QString from = QDir::cleanPath(QFileInfo(page->filePath()).absoluteFilePath());
+        const QFileInfo current(from);
+        const QString suffix = current.suffix().isEmpty() ? QStringLiteral("html") : current.suffix();
+        const QString wanted = current.absolutePath() + QStringLiteral("/Page-%1.").arg(i) + suffix;
+        if (wanted == from)
+            continue;
+        QString sheetFrom;
+        if (existsOrIsLink(from)) {
+            if (!layout->isLoaded())
+                page->parse();
+            const QString ownSheet = SharedConstants::styleSheetPrefix + current.baseName() + QStringLiteral(".css");
+            if (layout->createdStyleHref().isEmpty() &&
+                existsOrIsLink(current.absolutePath() + QLatin1Char('/') + ownSheet)) {
+                log().warn(QStringLiteral("Page %1 keeps its name: its style sheet is not known").arg(from));
+                continue;
+            }
+            const QFileInfo sheet(page->resolveHref(layout->createdStyleHref()));
+            if (sheet.isFile() && !sheet.isSymLink() && sheet.fileName() == ownSheet)
+                sheetFrom = QDir::cleanPath(sheet.absoluteFilePath());
+        }
+        plans.append({ page, from, wanted, sheetFrom, QString() });
+    }
+
+    // The page files' new names: the wanted one, else the first free
+    // "Page-<i>-<n>". A name is free when nothing is there or a renamed file
+    // leaves it.
+    QSet<QString> leaving;
+    for (const Plan& plan : qAsConst(plans)) {
+        if (existsOrIsLink(plan.from))
+            leaving.insert(plan.from);
+    }
+    QSet<QString> taken;
+    const auto isFree = [&](const QString& path) {
+        return !taken.contains(path) && (leaving.contains(path) || !existsOrIsLink(path));
+    };
+    for (Plan& plan : plans) {
+        const QFileInfo wanted(plan.to);
+        for (int n = 1; !isFree(plan.to); ++n)
+            plan.to = QStringLiteral("%1/%2-%3.%4")
+                          .arg(wanted.absolutePath(), wanted.completeBaseName())
+                          .arg(n)
+                          .arg(wanted.suffix());
+        taken.insert(plan.to);
+    }
+
+    // The style sheets follow their pages where their new name is free; one
+    // that cannot keeps its name, which its page's link then keeps too.
+    for (Plan& plan : plans) {
+        if (!plan.sheetFrom.isEmpty())
+            plan.sheetTo = QFileInfo(plan.sheetFrom).absolutePath() + QLatin1Char('/') +
+                SharedConstants::styleSheetPrefix + QFileInfo(plan.to).baseName() + QStringLiteral(".css");
+    }
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        QSet<QString> sheetsLeaving;
+        for (const Plan& plan : qAsConst(plans)) {
+            if (!plan.sheetTo.isEmpty())
+                sheetsLeaving.insert(plan.sheetFrom);
+        }
+        QSet<QString> sheetsTaken;
+        for (Plan& plan : plans) {
+            if (plan.sheetTo.isEmpty())
+                continue;
+            if (sheetsTaken.contains(plan.sheetTo) ||
+                (existsOrIsLink(plan.sheetTo) && !sheetsLeaving.contains(plan.sheetTo))) {
+                log().warn(
+                    QStringLiteral("Style sheet %1 keeps its name: %2 is taken").arg(plan.sheetFrom, plan.sheetTo));
+                plan.sheetTo.clear();
+                dropped = true;
+                break;
+            }
+            sheetsTaken.insert(plan.sheetTo);
+        }
+    }
+
+    QList<FileMove> moves;
+    QMap<QString, QString> renamed;
+    for (const Plan& plan : qAsConst(plans)) {
+        renamed.insert(plan.from, plan.to);
+        if (leaving.contains(plan.from))
+            moves.append({ plan.from, plan.to, QString() });
+        if (!plan.sheetTo.isEmpty())
+            moves.append({ plan.sheetFrom, plan.sheetTo, QString() });
+    }
+    if (!renameAll(moves)) {
+        emit emitConsoleMessage(tr("The page files could not be renamed; the book was not saved."));
+        return false;
+    }
+
+    for (const Plan& plan : qAsConst(plans)) {
+        Layout* layout = plan.page->layout();
+        for (int side = 0; side < layout->elementCount(); ++side) {
+            if (QDir::cleanPath(QFileInfo(layout->filePath(side)).absoluteFilePath()) == plan.from)
+                layout->setFilePath(plan.to, side);
+        }
+        if (!plan.sheetTo.isEmpty())
+            layout->setCreatedStyleHref(QDir(QFileInfo(plan.to).absolutePath()).relativeFilePath(plan.sheetTo));
+        if (m_opfDocument)
+            m_opfDocument->setManifestItemPath(plan.from, plan.to);
+        log().debug(QStringLiteral("Renamed %1 to %2").arg(plan.from, plan.to));
+    }
+    if (listNcx)
+        rebuildNcx(true);
+    else if (m_ncxDocument)
+        m_ncxDocument->renamePages(renamed);
+    if (!plans.isEmpty())
+        m_modified = true;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Threads
+
+void FixedLayoutBook::moveAllToThread(QThread* thread)
+{
+    for (Page* page : qAsConst(m_pages)) {
+        if (page->layout())
+            page->layout()->moveToThreadWithElements(thread);
+        // Pages are the book's children and go with it.
+        if (page->parent() != this)
+            page->moveToThread(thread);
+    }
+    if (m_opfDocument)
+        m_opfDocument->moveToThread(thread);
+    moveToThread(thread);
 }
 
 } // namespace Pellix

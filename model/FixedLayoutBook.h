@@ -11,6 +11,7 @@
 #include <memory>
 
 class HtmlTocDocument;
+class QThread;
 class NcxDocument;
 class OPFDocument;
 
@@ -101,6 +102,18 @@ public:
     QString newPageFilePath(int number) const;
     // Empties the NCX navigation and, when asked, lists every page again.
     void rebuildNcx(bool addEntries);
+    // Names the page files after their place in the book: the page at index
+    // i becomes "Page-<i>" in its own folder with its own suffix, and its own
+    // style sheet follows it. Files are renamed through temporary names; the
+    // pages, the package's manifest and the NCX take the new names (with
+    // listNcx the NCX lists every page again, in page order). False, with
+    // every file and name as it was, when a file could not be renamed.
+    bool renamePageFiles(bool listNcx);
+
+    // A book opened on a worker thread: the book with its pages, layouts,
+    // image elements and package goes to thread, so that what they are sent
+    // later reaches them. Called on the thread the book lives on.
+    void moveAllToThread(QThread* thread);
 
     // Copies the font into the fonts folder, lists it in the manifest and
     // declares it in the font style sheet. False when the font could not be

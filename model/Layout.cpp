@@ -83,6 +83,13 @@ Layout::~Layout()
     m_elements.clear();
 }
 
+void Layout::moveToThreadWithElements(QThread* thread)
+{
+    for (Element* element : m_elements)
+        element->moveToThread(thread);
+    moveToThread(thread);
+}
+
 void Layout::ensureLoaded()
 {
     if (!m_loaded)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class QThread;
 class VLLogger;
 
 namespace Pellix {
@@ -36,6 +37,10 @@ public:
     // One image element for the page's book, two for a double-page spread.
     Layout(Page* page, QObject* parent);
     ~Layout() override;
+
+    // The layout and its image elements, which are not its children, go to
+    // the thread together. Called on the thread they live on.
+    void moveToThreadWithElements(QThread* thread);
 
     // Parses the page file once; the base only marks the layout loaded.
     virtual void ensureLoaded();

@@ -250,3 +250,22 @@ void NcxDocument::setPageTitle(const QString& pagePath, const QString& title)
     }
     log().warn(QStringLiteral("%1 not set.").arg(title));
 }
+
+void NcxDocument::renamePages(const QMap<QString, QString>& renamed)
+{
+    const QDomNodeList entries = elementsByTagName(QStringLiteral("navPoint"));
+    for (int i = 0; i < entries.count(); ++i) {
+        QDomElement content = navPointContent(entries.at(i).toElement(), i);
+        if (content.isNull())
+            continue;
+        const QString src = content.attribute(QStringLiteral("src"));
+        const int hash = src.indexOf(QLatin1Char('#'));
+        const QString file = hash < 0 ? src : src.left(hash);
+        const QString fragment = hash < 0 ? QString() : src.mid(hash);
+        const QString target = QDir::cleanPath(m_folder.absoluteFilePath(file));
+        const auto to = renamed.constFind(target);
+        if (file.isEmpty() || to == renamed.constEnd())
+            continue;
+        content.setAttribute(QStringLiteral("src"), m_folder.relativeFilePath(to.value()) + fragment);
+    }
+}

@@ -5,6 +5,7 @@
 #include <QDomElement>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,9 @@ public:
     };
     TitleIndex titleIndex() const;
     void setPageTitle(const QString& pagePath, const QString& title);
+    // Entries of renamed page files (absolute paths, old to new) name the
+    // new files; all at once, so pages that swapped names stay apart.
+    void renamePages(const QMap<QString, QString>& renamed);
 
 private:
     // The file at path, or the bytes when there is no path.

@@ -411,6 +411,16 @@ QString OPFDocument::removeManifestItemByPath(const QString& filePath)
     return id;
 }
 
+bool OPFDocument::setManifestItemPath(const QString& filePath, const QString& newFilePath)
+{
+    const QString href = hrefForPath(filePath);
+    QDomElement item = QDomUtils::childElementByAttribute(m_manifest, QStringLiteral("href"), href);
+    if (href.isEmpty() || item.isNull())
+        return false;
+    item.setAttribute(QStringLiteral("href"), hrefForPath(newFilePath));
+    return true;
+}
+
 void OPFDocument::addPage(const QString& href, PageSpreadFlags flags)
 {
     appendSpineItem(addManifestItem(href, QString(), xhtmlMediaType, false), flags);

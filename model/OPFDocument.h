@@ -64,6 +64,9 @@ public:
                             bool replace);
     void removeManifestItem(const QString& id);
     QString removeManifestItemByPath(const QString& filePath);
+    // The manifest item of one file names another; its id, and so the spine,
+    // stay. False when no item names the file.
+    bool setManifestItemPath(const QString& filePath, const QString& newFilePath);
     void addPage(const QString& href, PageSpreadFlags flags);
     // addPage for each page in order, with one walk of the manifest.
     void addPages(const QList<QPair<QString, PageSpreadFlags>>& pages);

@@ -4,6 +4,16 @@
 // EXTH block, the spine pages as text records, the manifest's images as
 // resource records, and a source record holding the zipped book folder.
 // Progress goes to standard output; any failure exits with 2.
+//
+// Tests steer it through the environment; without these it behaves as above:
+//   BOOKFORGE_ARGUMENTS_FILE  write the arguments there, one a line
+//   BOOKFORGE_DELAY_MS        wait this long before anything else
+//   BOOKFORGE_SILENT          print nothing
+//   BOOKFORGE_OUTPUT          print these chunks instead of the progress
+//                             lines: percent-encoded bytes, chunks separated
+//                             by "|", BOOKFORGE_CHUNK_DELAY_MS apart
+//   BOOKFORGE_EXIT_CODE       exit with this code once the book is written
+//   BOOKFORGE_CRASH           die by this signal once the book is written
 
 #include "CompiledBookWriter.h"
 #include "ZipFiles.h"
@@ -14,11 +24,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QUrl>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 #include <zlib.h>
 
 namespace {
@@ -27,11 +40,62 @@ constexpr int Failed = 2;
 constexpr int TextRecordSize = 4096;
 
 bool verbose = false;
+bool silent = false;
 
 void say(const QString& line)
 {
+    if (silent)
+        return;
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
+}
+
+int environmentNumber(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? value : fallback;
+}
+
+// The knobs that act before the work: arguments recorded, a delay, output
+// chunks in place of the progress lines.
+void applyStartKnobs(const QStringList& args)
+{
+    const QString argumentsFile = qEnvironmentVariable("BOOKFORGE_ARGUMENTS_FILE");
+    if (!argumentsFile.isEmpty()) {
+        QFile file(argumentsFile);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(args.join(QLatin1Char('\n')).toUtf8() + '\n');
+    }
+    if (const int delay = environmentNumber("BOOKFORGE_DELAY_MS", 0); delay > 0)
+        QThread::msleep(ulong(delay));
+    silent = qEnvironmentVariableIsSet("BOOKFORGE_SILENT");
+    if (!qEnvironmentVariableIsSet("BOOKFORGE_OUTPUT"))
+        return;
+    const int chunkDelay = environmentNumber("BOOKFORGE_CHUNK_DELAY_MS", 0);
+    const QList<QByteArray> chunks = qgetenv("BOOKFORGE_OUTPUT").split('|');
+    for (int i = 0; i < chunks.size(); ++i) {
+        if (i > 0 && chunkDelay > 0)
+            QThread::msleep(ulong(chunkDelay));
+        const QByteArray bytes = QByteArray::fromPercentEncoding(chunks.at(i));
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+        std::fflush(stdout);
+    }
+    silent = true;
+}
+
+// The knobs that end a build that went well.
+int finish()
+{
+    if (qEnvironmentVariableIsSet("BOOKFORGE_CRASH")) {
+        const int signal = environmentNumber("BOOKFORGE_CRASH", SIGSEGV);
+        // No core file in whatever folder the caller started us in.
+        const rlimit none = {0, 0};
+        setrlimit(RLIMIT_CORE, &none);
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    return environmentNumber("BOOKFORGE_EXIT_CODE", 0);
 }
 
 void detail(const QString& line)
@@ -134,6 +198,7 @@ int main(int argc, char* argv[])
     qSetGlobalQHashSeed(0);
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
+    applyStartKnobs(args);
     QString outputName;
     QString opfPath;
     for (int i = 0; i < args.size(); ++i) {
@@ -246,5 +311,5 @@ int main(int argc, char* argv[])
         return fail(QStringLiteral("Cannot write %1.").arg(target));
     part.setAutoRemove(false);
     say(QStringLiteral("Info: Book written to %1").arg(target));
-    return 0;
+    return finish();
 }

@@ -16,8 +16,8 @@
 
 #include <memory>
 
-// A book opened in the main window reaches the page manager, and the window's
-// menus and toolbars follow the book's kind.
+// A book opened or made in the main window reaches the page manager, and the
+// window's menus and toolbars follow the book's kind.
 class PageManagerWindowTest : public QObject
 {
     Q_OBJECT
@@ -58,29 +58,42 @@ private slots:
     void openedBookFillsTheDock_data()
     {
         QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("fromDisk");      // opened from its package, else made new
         QTest::addColumn<bool>("toolbarPlaced"); // the page toolbar among the window's
         QTest::addColumn<bool>("customPages");   // "Add Custom Pages" offered
         QTest::addColumn<bool>("comicsMenu");    // the comic tools' menu enabled
-        QTest::newRow("kids") << int(BookType::Kids) << false << false << false;
+        QTest::newRow("kids, opened") << int(BookType::Kids) << true << false << false << false;
+        QTest::newRow("comic, made") << int(BookType::Comic) << false << true << true << true;
+        QTest::newRow("manga, made") << int(BookType::Manga) << false << true << true << false;
     }
     void openedBookFillsTheDock()
     {
         QFETCH(int, type);
+        QFETCH(bool, fromDisk);
         QFETCH(bool, toolbarPlaced);
         QFETCH(bool, customPages);
         QFETCH(bool, comicsMenu);
         BookSpec spec;
         spec.type = BookType(type);
         spec.pages = 3;
-        const QString opf = savedBook(spec);
-        QVERIFY(!opf.isEmpty());
+        const QString opf = fromDisk ? savedBook(spec) : QString();
+        QVERIFY(!fromDisk || !opf.isEmpty());
         BookManagerDock* dock = m_window->pageManager();
         auto* tree = dock->findChild<FileBrowserTree*>(QStringLiteral("twComicTree"));
         m_window->show();
         QVERIFY(dock->isHidden());
         QSignalSpy added(dock, &BookManagerDock::pagesAdded);
 
-        m_window->bookController()->openBookAction(opf);
+        if (fromDisk) {
+            m_window->bookController()->openBookAction(opf);
+        } else {
+            // Its pages come from the import; a made book is listed with them.
+            const QString folder = m_temp->filePath(QStringLiteral("new"));
+            m_window->bookController()->createBook(bookMetadata(spec, folder), folder);
+            for (int i = 0; i < spec.pages; ++i)
+                m_window->currentBook()->createPage(type, i);
+            m_window->pageManager()->updateBookManager();
+        }
         QVERIFY(added.count() == 1 || added.wait(30000));
 
         Pellix::FixedLayoutBook* book = m_window->currentBook();

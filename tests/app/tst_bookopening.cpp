@@ -1,0 +1,255 @@
+#include "TestMain.h"
+
+#include "AppFixtures.h"
+#include "Artefacts.h"
+#include "LogCapture.h"
+#include "ScriptedDialogs.h"
+
+#include "BookController.h"
+#include "BookImporters.h"
+#include "Layout.h"
+#include "Page.h"
+#include "OPFDocument.h"
+#include "QFileUtils.h"
+#include "SharedConstants.h"
+#include "SystemUtils.h"
+#include "VLSettings.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using Pellix::BookFactory;
+using Pellix::FixedLayoutBook;
+using TestFiles::readAll;
+using TestFiles::writeFile;
+
+class BookOpeningTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_temp;
+    int m_cases = 0;
+    std::unique_ptr<BookController> m_controller;
+    QString m_kidsFolder;
+    QString m_comicOpf;
+
+    QString caseFolder()
+    {
+        const QString folder = m_temp.filePath(QStringLiteral("case%1").arg(++m_cases));
+        QDir().mkpath(folder);
+        return folder;
+    }
+    // A copy of the saved kids' book, its package renamed when asked.
+    QString kidsBookCopy(const QString& opfName = QStringLiteral("content.opf"))
+    {
+        const QString folder = caseFolder() + QStringLiteral("/book");
+        if (!QFileUtils::copyDirRecursively(m_kidsFolder, folder))
+            return QString();
+        const QString opf = folder + QLatin1Char('/') + opfName;
+        if (opfName != QLatin1String("content.opf") && !QFile::rename(folder + QStringLiteral("/content.opf"), opf))
+            return QString();
+        return opf;
+    }
+    static QStringList consoleTexts(const QSignalSpy& spy)
+    {
+        QStringList texts;
+        for (const QList<QVariant>& call : spy)
+            texts << call.first().toString();
+        return texts;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_temp.isValid());
+        qRegisterMetaType<FixedLayoutBook*>();
+        BookImporters::install();
+        const QString kidsOpf = AppFixtures::savedBook(BookType::Kids, m_temp.filePath(QStringLiteral("kids")),
+                                                       {"sun", "moon"});
+        QVERIFY(!kidsOpf.isEmpty());
+        m_kidsFolder = QFileInfo(kidsOpf).absolutePath();
+        m_comicOpf = AppFixtures::savedBook(BookType::Comic, m_temp.filePath(QStringLiteral("comic")), {"panel"});
+        QVERIFY(!m_comicOpf.isEmpty());
+    }
+    void init()
+    {
+        QSettings().clear();
+        SystemUtils::setAvailableMemorySource([] { return quint64(1) << 40; });
+        m_controller = std::make_unique<BookController>();
+    }
+    void cleanup()
+    {
+        m_controller.reset();
+        SystemUtils::setAvailableMemorySource(nullptr);
+    }
+
+    // The open dialog cancelled: the book stays, nothing is remembered.
+    void cancelledOpenDialogStoresNothing()
+    {
+        ScriptedDialogs dialogs;
+        FixedLayoutBook* book = AppFixtures::adoptNewBook(m_controller.get(), BookType::Kids, caseFolder() + "/b", {});
+        QVERIFY(book);
+        QVERIFY(book->generateOpf());
+        dialogs.answerDialog(QDialog::Rejected);
+        m_controller->openBookAction();
+        QCOMPARE(dialogs.count(ScriptedDialogs::Dialog), 1);
+        QCOMPARE(dialogs.last(ScriptedDialogs::Dialog).className, QStringLiteral("QFileDialog"));
+        QCOMPARE(m_controller->book(), book);
+        QVERIFY(!QSettings().contains(QStringLiteral("book/lastopen")));
+        QVERIFY(!QSettings().contains(QStringLiteral("ui/recent")));
+    }
+
+    // A compiled book asks where its extracted book is to live, whatever
+    // the case of its suffix; no answer opens nothing.
+    void compiledBookAsksForItsDestination_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("capitals, cancelled") << "STORY.PEBO" << false;
+        QTest::newRow("small letters, answered") << "story.pebo" << true;
+    }
+    void compiledBookAsksForItsDestination()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, answered);
+        const QString folder = caseFolder();
+        const QString input = AppFixtures::compiledBook(m_kidsFolder + QStringLiteral("/content.opf"),
+                                                        folder + QLatin1Char('/') + name);
+        QVERIFY(!input.isEmpty());
+        const QString destination = folder + QStringLiteral("/library");
+        ScriptedDialogs dialogs;
+        dialogs.answerSaveFile(answered ? destination : QString());
+        QSignalSpy loaded(m_controller.get(), qOverload<FixedLayoutBook*>(&BookController::bookLoaded));
+        m_controller->openBookAction(input);
+
+        QCOMPARE(dialogs.count(ScriptedDialogs::SaveFile), 1);
+        QCOMPARE(dialogs.last(ScriptedDialogs::SaveFile).title, QStringLiteral("Save As.."));
+        QCOMPARE(VLSettings::instance()->path(VLSettings::LastOpenDir), folder);
+        if (!answered) {
+            QCOMPARE(loaded.count(), 0);
+            QVERIFY(!m_controller->book());
+            return;
+        }
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(m_controller->book()->opfPath(), destination + QStringLiteral("/content.opf"));
+        QCOMPARE(AppFixtures::pageImages(*m_controller->book()), QStringList({"sun.png", "moon.png"}));
+    }
+
+    // A number sign in the book's name opens the book and warns.
+    void numberSignWarnsInTheConsole()
+    {
+        const QString opf = kidsBookCopy(QStringLiteral("tide#1.opf"));
+        QVERIFY(!opf.isEmpty());
+        QSignalSpy console(m_controller.get(), &BookController::consoleMessage);
+        m_controller->openBookAction(opf);
+        QVERIFY(m_controller->book());
+        QVERIFY(consoleTexts(console).contains(QStringLiteral(
+            "A character you typed in the path is not supported. Please avoid punctuation and other special characters.")));
+    }
+
+    // A book this program did not make: the alert, the console in view, no
+    // book.
+    void notMadeHereAlert()
+    {
+        ScriptedDialogs dialogs;
+        QSignalSpy forced(m_controller.get(), &BookController::forceShowConsole);
+        m_controller->openBookAction(m_comicOpf);
+        QVERIFY(!m_controller->book());
+        QCOMPARE(forced.count(), 1);
+        QCOMPARE(dialogs.count(ScriptedDialogs::Message), 1);
+        const ScriptedDialogs::Asked alert = dialogs.last(ScriptedDialogs::Message);
+        QCOMPARE(alert.icon, QMessageBox::Critical);
+        QCOMPARE(alert.title, QStringLiteral("Unable to open this book"));
+        QCOMPARE(alert.text, QStringLiteral("Unable to open this book. It was not created with Storyloom."));
+    }
+
+    // An opened book is checked for memory once it is adopted (its own
+    // question came while it was made, before anyone listened), and later
+    // questions of the book reach the controller.
+    void openedBookIsCheckedForMemory()
+    {
+        ScriptedDialogs dialogs;
+        SystemUtils::setAvailableMemorySource([] { return quint64(1); });
+        LogCapture log;
+        m_controller->openBookAction(kidsBookCopy());
+        FixedLayoutBook* book = m_controller->book();
+        QVERIFY(book);
+        QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("MemoryTotal::%1").arg(book->estimatedBuildMemory())));
+        book->page(0)->parse();
+        QVERIFY(book->page(0)->layout());
+        book->page(0)->layout()->setFileSize(4096, 0);
+        QVERIFY(book->estimatedBuildMemory() > 1);
+        emit book->isBuildFeasible();
+        QCOMPARE(dialogs.count(ScriptedDialogs::Message), 1);
+        QVERIFY(dialogs.last(ScriptedDialogs::Message).text.contains(QStringLiteral("running low on memory")));
+    }
+
+    // A book whose kind the factory cannot tell: the user's choice is
+    // written into the package and the book opened again.
+    void bookTypePrompt_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("console");
+        QTest::newRow("comic") << "Comic book" << "comic" << false << "";
+        QTest::newRow("children") << "Children's Book" << "children" << true << "";
+        QTest::newRow("cancel") << "Cancel" << "" << false << "Could not open %1.";
+    }
+    void bookTypePrompt()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, written);
+        QFETCH(bool, opened);
+        QFETCH(QString, console);
+        const QString opf = kidsBookCopy();
+        QVERIFY(!opf.isEmpty());
+        // A package that does not say its kind.
+        QString text = QString::fromUtf8(readAll(opf));
+        text.remove(QRegularExpression(QStringLiteral("<meta[^>]*name=\"book-type\"[^>]*/>")));
+        QVERIFY(writeFile(opf, text.toUtf8()));
+        QVERIFY(!OPFDocument(opf).hasMetadata(QStringLiteral("book-type"), true));
+
+        ScriptedDialogs dialogs;
+        QString question, informative;
+        QStringList buttons;
+        dialogs.answerDialog([&](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            Artefacts::save(box);
+            question = box->text();
+            informative = box->informativeText();
+            for (QAbstractButton* b : box->buttons()) {
+                buttons << b->text();
+                if (b->text() == button)
+                    b->click();
+            }
+            return box->result();
+        });
+        QSignalSpy consoleSpy(m_controller.get(), &BookController::consoleMessage);
+        emit BookFactory::instance()->invalidBookType(opf);
+
+        QCOMPARE(question, QStringLiteral("Choose Book Type"));
+        QCOMPARE(informative, QStringLiteral("%1 is in an unknown format and cannot be opened.").arg(opf));
+        QVERIFY(buttons.contains(QStringLiteral("Comic book")));
+        QVERIFY(buttons.contains(QStringLiteral("Children's Book")));
+        OPFDocument package(opf);
+        QVERIFY(package.initialize());
+        QCOMPARE(package.metadataValue(QStringLiteral("book-type"), true), written.isEmpty() ? QString() : written);
+        QCOMPARE(bool(m_controller->book()), opened);
+        if (written == QLatin1String("comic")) {
+            // Opened again: now a comic, which this program did not make.
+            QCOMPARE(dialogs.count(ScriptedDialogs::Message), 1);
+            QCOMPARE(dialogs.last(ScriptedDialogs::Message).title, QStringLiteral("Unable to open this book"));
+        }
+        if (!console.isEmpty())
+            QVERIFY(consoleTexts(consoleSpy).contains(console.arg(opf)));
+    }
+};
+
+SL_TEST_MAIN(BookOpeningTest)
+#include "tst_bookopening.moc"
