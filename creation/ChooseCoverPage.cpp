@@ -13,7 +13,6 @@
 #include "VLLogger.h"
 #include "VLSettings.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -155,22 +154,7 @@ bool ChooseCoverPage::isComplete() const
 
 bool ChooseCoverPage::isCoverImageValid() const
 {
-    if (coverPath.isEmpty())
-        return false;
-    const QFileInfo info(coverPath);
-    if (!info.exists())
-        return false;
-    // The wizard asks on every change, and decoding a large cover takes a
-    // while: decode a file once until it changes.
-    const QString stamp = QStringLiteral("%1|%2|%3")
-                              .arg(info.absoluteFilePath())
-                              .arg(info.size())
-                              .arg(info.lastModified().toMSecsSinceEpoch());
-    if (stamp != checkedCover) {
-        checkedCover = stamp;
-        coverReadable = !ImageUtils::readImage(coverPath).isNull();
-    }
-    return coverReadable;
+    return coverCheck.isReadable(coverPath);
 }
 
 void ChooseCoverPage::handlePdfOptionSelected()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CoverImageCheck.h"
+
 #include <QStringList>
 #include <QWizardPage>
 
@@ -76,7 +78,5 @@ private:
     // previous cover is back.
     bool chooseAgain = false;
     QStringList copyFolders;
-    // The last cover file decoded (path, size, time) and whether it decoded.
-    mutable QString checkedCover;
-    mutable bool coverReadable = false;
+    mutable CoverImageCheck coverCheck;
 };

@@ -35,12 +35,13 @@ void HelpViewer::show(const HelpRequest& request)
     current(request);
 }
 
-void HelpViewer::showPage(QWidget* parent, const QString& page)
+void HelpViewer::showPage(QWidget* parent, const QString& page, const QSize& minimumSize)
 {
     HelpRequest request;
     request.parent = parent;
     request.title = SharedConstants::appDisplayName;
     request.page = page;
+    request.minimumSize = minimumSize;
     show(request);
 }
 

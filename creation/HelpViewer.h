@@ -20,11 +20,15 @@ struct HelpRequest
     QString text;
     // Fixed size of the window; invalid keeps the window's own.
     QSize size;
+    // Least size of the window, for pages whose pictures need the room;
+    // invalid keeps the window's own.
+    QSize minimumSize;
 };
 
 // The help window lives with the shell, which registers at start-up the
 // function that shows one; until then help buttons show nothing. Tests
-// register a function that records what was asked.
+// register a function that records what was asked. The shell's function
+// applies the request's sizes to its window.
 class HelpViewer
 {
 public:
@@ -35,6 +39,6 @@ public:
 
     static void show(const HelpRequest& request);
     // Titled with the application's display name.
-    static void showPage(QWidget* parent, const QString& page);
+    static void showPage(QWidget* parent, const QString& page, const QSize& minimumSize = QSize());
     static void showText(QWidget* parent, const QString& text, const QSize& size);
 };

@@ -1,9 +1,8 @@
 #include "KidsBookDetailsPage.h"
 
-#include "ElideMiddle.h"
+#include "BookFolderCheck.h"
 #include "HelpButton.h"
 #include "HelpViewer.h"
-#include "QFileUtils.h"
 #include "SharedConstants.h"
 #include "UserDialogs.h"
 #include "VLLineEdit.h"
@@ -12,7 +11,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,43 +19,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
-
-// Characters a book title, and so the name of the folder it gives, may not hold.
-const QString refusedCharacters = QStringLiteral(R"(^[^*"/\\:<>?|#]*$)");
-
-const char* const emptyFolderMessage = QT_TRANSLATE_NOOP("KidsBookDetailsPage", "Please specify an empty folder.");
 
 // Languages offered, in this order, after the prompt.
 const QStringList offeredLanguages = {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
                                       QStringLiteral("it"), QStringLiteral("es"), QStringLiteral("pt"),
                                       QStringLiteral("nl"), QStringLiteral("zh"), QStringLiteral("ru")};
-
-QString shortened(const QString& text)
-{
-    return elideMiddle(text, 45, true);
-}
-
-QString documentsFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-// Whether path is folder itself or lies inside it, judged on whole path
-// components ("Documents2" is not inside "Documents").
-bool isInside(const QString& path, const QString& folder)
-{
-    const QString inner = QFileInfo(path).absoluteFilePath();
-    QString outer = QFileInfo(folder).absoluteFilePath();
-    if (inner == outer)
-        return true;
-    if (!outer.endsWith(QLatin1Char('/')))
-        outer += QLatin1Char('/');
-    return inner.startsWith(outer);
-}
 
 QString languageName(const QString& code)
 {
@@ -145,8 +114,8 @@ KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
     layout->addWidget(statusLabel);
     layout->addStretch();
 
-    titleEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(refusedCharacters), titleEdit));
-    folderEdit->setText(documentsFolder());
+    titleEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(BookFolderCheck::titlePattern), titleEdit));
+    folderEdit->setText(BookFolderCheck::documentsFolder());
 
     connect(browseButton, &QPushButton::clicked, this, &KidsBookDetailsPage::showFolderSelector);
     connect(folderEdit, &QLineEdit::textChanged, this, &KidsBookDetailsPage::updateStatus);
@@ -253,57 +222,16 @@ bool KidsBookDetailsPage::checkFolder()
 {
     if (editing)
         return true;
-    const QString path = folder();
-    if (path.isEmpty()) {
-        errors << tr("Unknown error while setting folder path: %1").arg(shortened(path));
-        return false;
-    }
-    const QFileInfo info(path);
-    if (info.exists() && !(info.isDir() && info.isReadable() && QFileUtils::isWritableDir(info.absoluteFilePath()))) {
-        errors << tr("Permissions denied to access %1").arg(shortened(info.absoluteFilePath()));
-        return false;
-    }
-    const QFileInfo parent(info.path());
-    if (parent.exists() && parent.isAbsolute() && parent.isReadable()
-        && QFileUtils::isWritableDir(parent.absoluteFilePath())) {
-        if (info.exists() && !QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty()) {
-            errors << tr(emptyFolderMessage);
-            return false;
-        }
-        QString baseName = info.baseName();
-        int position = 0;
-        const QRegularExpressionValidator validator{QRegularExpression(refusedCharacters)};
-        if (validator.validate(baseName, position) == QValidator::Invalid) {
-            errors << tr("A character you typed in the path is not supported. Please avoid punctuation and other "
-                         "special characters.");
-            return false;
-        }
+    const QString problem = BookFolderCheck::problem(folder());
+    if (problem.isEmpty())
         return true;
-    }
-    if (!parent.exists()) {
-        errors << tr("%1 should exist").arg(parent.absoluteFilePath());
-        return false;
-    }
-    if (parent.isRelative() || !parent.isReadable() || !QFileUtils::isWritableDir(parent.absoluteFilePath())) {
-        errors << tr("Permissions denied to access %1").arg(shortened(parent.absoluteFilePath()));
-        return false;
-    }
-    errors << tr("Unknown error while setting folder path: %1").arg(shortened(path));
+    errors << problem;
     return false;
 }
 
 void KidsBookDetailsPage::showErrorList()
 {
-    if (errors.isEmpty()) {
-        statusLabel->clear();
-        return;
-    }
-    // Paths may hold characters that rich text would read as markup.
-    QStringList items;
-    for (const QString& error : errors)
-        items << error.toHtmlEscaped();
-    statusLabel->setText(QStringLiteral("<ul><li>") + items.join(QStringLiteral("</li><li>"))
-                         + QStringLiteral("</li></ul>"));
+    statusLabel->setText(BookFolderCheck::problemList(errors));
 }
 
 void KidsBookDetailsPage::updateStatus()
@@ -315,8 +243,8 @@ void KidsBookDetailsPage::updateFolderPath()
 {
     if (editing)
         return;
-    const QString documents = documentsFolder();
-    if (isInside(folder(), documents))
+    const QString documents = BookFolderCheck::documentsFolder();
+    if (BookFolderCheck::isInside(folder(), documents))
         folderEdit->setText(QDir(documents).absoluteFilePath(title()));
 }
 

@@ -8,8 +8,8 @@
 #include "SharedConstants.h"
 #include "SideBarWidget.h"
 #include "TutorialPage.h"
-#include "UserDialogs.h"
 #include "VLSettings.h"
+#include "WizardNavigation.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -138,10 +138,7 @@ void NewKidsbookWizard::accept()
 
 void NewKidsbookWizard::reject()
 {
-    const QMessageBox::StandardButton answer =
-        UserDialogs::instance()->message(nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName,
-                                         tr("Are you sure you want to cancel?"), QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
+    if (WizardNavigation::confirmCancel())
         QDialog::reject();
 }
 
@@ -157,12 +154,8 @@ void NewKidsbookWizard::cleanupPage(int id)
 
 void NewKidsbookWizard::handleCompleteChanged()
 {
-    QWizardPage* page = currentPage();
-    if (!page)
-        return;
     // Checking also shows the page's problems as the user types.
-    const bool valid = page->validatePage();
-    button(page->isCommitPage() ? QWizard::FinishButton : QWizard::NextButton)->setEnabled(valid);
+    WizardNavigation::updateForwardButton(this);
 }
 
 void NewKidsbookWizard::processImportedPdfPages(QStringList fileList)

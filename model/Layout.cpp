@@ -30,6 +30,8 @@ const int largestSide = 1920;
 const int smallestSide = 400;
 // Tries at reserving a name that another process might take at the same time.
 const int reserveAttempts = 16;
+// Side of the reduced decode that checks a source before it is queued.
+const int probeSide = 64;
 
 QByteArray fileDigest(const QString& path)
 {
@@ -329,16 +331,19 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
     const bool exists = QFileInfo(imagePath).isFile();
     const bool copyAsItIs = !isPpm && size.width() <= largestSide && size.height() <= largestSide && !clip.isValid();
 
-    QImage image;
+    // The size of the image as read; invalid when it did not read.
+    QSize readSize;
     if (copyAsItIs) {
         if (exists) {
             const QString target = copyIntoBook(imagePath, folder);
             if (target.isEmpty())
                 return;
             element->setImagePath(target);
-            image = ImageUtils::readImage(imagePath);
-            if (!image.isNull())
+            const QImage image = ImageUtils::readImage(imagePath);
+            if (!image.isNull()) {
+                readSize = image.size();
                 saveImageWithThumbnail(image, target);
+            }
         } else {
             element->setImagePath(folder + QLatin1Char('/') + QFileInfo(imagePath).fileName());
         }
@@ -349,8 +354,15 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
         element->setImagePath(exists ? reserveScaledName(folder, baseName, suffix)
                                      : QFileInfo(QFileUtils::uniqueFilePath(folder, baseName, suffix))
                                            .absoluteFilePath());
-        if (exists)
-            image = ImageUtils::readImage(imagePath);
+        // The scaling task decodes the whole image; here a reduced decode
+        // proves that it reads, at a fraction of the time and memory, so that
+        // adding many large pages does not decode each one twice.
+        if (exists) {
+            const QImage probe = ImageUtils::readImageFitting(imagePath, QSize(probeSide, probeSide));
+            // Without a size in its header the image was read whole.
+            if (!probe.isNull())
+                readSize = size.isValid() ? size : probe.size();
+        }
     }
 
     if (!exists) {
@@ -361,7 +373,7 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
         element->setState(ImageScalingState::Failed);
         return;
     }
-    if (image.isNull()) {
+    if (!readSize.isValid()) {
         if (!copyAsItIs && QFileInfo(element->imagePath()).size() == 0)
             QFile::remove(element->imagePath());
         element->setState(ImageScalingState::Failed);
@@ -369,7 +381,7 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
         return;
     }
 
-    element->setImageSize(image.size());
+    element->setImageSize(readSize);
     element->setFileSize(QFileInfo(imagePath).size());
     QSize box;
     if (book) {
@@ -379,7 +391,7 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
             width /= 2;
         box = QSize(width, metadata.resolutionHeight());
     }
-    element->setScaledSize(fitSize(image.width(), image.height(), box.width(), box.height()));
+    element->setScaledSize(fitSize(readSize.width(), readSize.height(), box.width(), box.height()));
 
     if (!needsScaling(size.width(), size.height(), clip, isPpm))
         element->setState(ImageScalingState::Done);

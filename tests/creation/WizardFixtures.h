@@ -1,15 +1,19 @@
 #pragma once
 
 #include "ConfirmationDialog.h"
+#include "ElideMiddle.h"
 #include "HelpButton.h"
 #include "HelpViewer.h"
 #include "ScriptedDialogs.h"
 #include "UsageMetrics.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QWidget>
 
@@ -53,6 +57,116 @@ public:
 private:
     QStringList names;
 };
+
+inline QString documents()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// A details page's status label showing these problems.
+inline QString statusOf(const QStringList& errors)
+{
+    if (errors.isEmpty())
+        return QString();
+    QStringList items;
+    for (const QString& error : errors)
+        items << error.toHtmlEscaped();
+    return QStringLiteral("<ul><li>") + items.join(QStringLiteral("</li><li>")) + QStringLiteral("</li></ul>");
+}
+
+inline bool makeFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+
+// A book folder in one of the situations the details pages tell apart, made
+// inside temp (Documents for the "documents ..." ones), with what the page
+// says about it: "" when the folder will do. ok is false when the situation
+// could not be made.
+struct FolderCase
+{
+    QString folder;
+    QString message;
+    bool ok = true;
+};
+
+inline FolderCase folderCase(const QString& situation, const QDir& temp)
+{
+    const QString emptyFolder = QStringLiteral("Please specify an empty folder.");
+    const QString unknown = QStringLiteral("Unknown error while setting folder path: ");
+    const QString denied = QStringLiteral("Permissions denied to access ");
+    FolderCase c;
+    const auto made = [&c](bool ok) { c.ok = c.ok && ok; };
+    // A folder holding one file of this name.
+    const auto holding = [&](const QString& folder, const QString& name) {
+        made(QDir().mkpath(folder));
+        made(makeFile(folder + QLatin1Char('/') + name));
+        return folder;
+    };
+    if (situation == QLatin1String("empty")) {
+        c.message = unknown;
+    } else if (situation == QLatin1String("separators only")) {
+        c.folder = QStringLiteral("///");
+        c.message = unknown;
+    } else if (situation == QLatin1String("file in place")) {
+        // Permissions do not stop root, a file in the way does.
+        c.folder = temp.filePath(QStringLiteral("book"));
+        made(makeFile(c.folder));
+        c.message = denied + elideMiddle(c.folder, 45, true);
+    } else if (situation == QLatin1String("60 characters")) {
+        const int nameLength = 60 - (temp.path().size() + 1);
+        made(nameLength > 0);
+        c.folder = temp.filePath(QString(qMax(1, nameLength), QLatin1Char('n')));
+        made(c.folder.size() == 60 && makeFile(c.folder));
+        c.message = denied + c.folder.left(22) + QStringLiteral("...") + c.folder.right(22);
+    } else if (situation == QLatin1String("not empty")) {
+        c.folder = holding(temp.filePath(QStringLiteral("book")), QStringLiteral("page.png"));
+        c.message = emptyFolder;
+    } else if (situation == QLatin1String("hidden only")) {
+        c.folder = holding(temp.filePath(QStringLiteral("book")), QStringLiteral(".hidden"));
+    } else if (situation == QLatin1String("not empty, refused name")) {
+        c.folder = holding(temp.filePath(QStringLiteral("a#b")), QStringLiteral("page.png"));
+        c.message = emptyFolder;
+    } else if (situation == QLatin1String("a#b.c")) {
+        c.folder = temp.filePath(QStringLiteral("a#b.c"));
+        c.message = QStringLiteral("A character you typed in the path is not supported. Please avoid punctuation "
+                                   "and other special characters.");
+    } else if (situation == QLatin1String("a.b#c")) {
+        c.folder = temp.filePath(QStringLiteral("a.b#c"));
+    } else if (situation == QLatin1String("missing parent")) {
+        const QString parent = temp.filePath(QStringLiteral("a-parent-folder-that-nobody-made/and-below-it"));
+        made(parent.size() > 48);
+        c.folder = parent + QStringLiteral("/book");
+        c.message = parent + QStringLiteral(" should exist");
+    } else if (situation == QLatin1String("relative")) {
+        c.folder = QStringLiteral("book");
+        c.message = denied + elideMiddle(QDir::currentPath(), 45, true);
+    } else if (situation == QLatin1String("new folder")) {
+        c.folder = temp.filePath(QStringLiteral("book"));
+    } else if (situation == QLatin1String("documents empty")) {
+        c.folder = documents();
+        made(QDir().mkpath(c.folder));
+    } else if (situation == QLatin1String("documents not empty")) {
+        c.folder = holding(documents(), QStringLiteral("notes.txt"));
+        c.message = emptyFolder;
+    } else if (situation == QLatin1String("documents hidden only")) {
+        c.folder = holding(documents(), QStringLiteral(".directory"));
+    } else {
+        made(false);
+    }
+    return c;
+}
+
+// The child of a form by its object name; warns when there is none.
+template<typename T = QWidget>
+T* formPart(const QWidget* form, const char* name)
+{
+    T* widget = form->findChild<T*>(QLatin1String(name));
+    if (!widget)
+        qWarning("no %s", name);
+    return widget;
+}
 
 // The radio button showing this text.
 inline QRadioButton* radioButton(QWidget* page, const QString& text)

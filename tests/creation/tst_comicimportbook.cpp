@@ -1,18 +1,16 @@
 #include "TestMain.h"
 
 #include "BookFactory.h"
+#include "../model/ScalingWait.h"
 #include "BookMetadata.h"
 #include "ComicBook.h"
 #include "ComicImportDriver.h"
 #include "ImportFixtures.h"
 #include "Page.h"
-#include "ScalingEvents.h"
 #include "SharedTypes.h"
 #include "TIFFImageConversionThread.h"
 
-#include <QEventLoop>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <memory>
 
@@ -33,34 +31,6 @@ QColor bookPageColour(int page)
 QImage scan(int index)
 {
     return twoPageScan(scanWidth, scanHeight, bookPageColour(2 * index), bookPageColour(2 * index + 1));
-}
-
-// Until every page's image has been cut and scaled and the book counts no
-// scaling as running. Scalings settle on the worker; the book's counters
-// change, and signal it, on this thread.
-bool waitForImages(FixedLayoutBook* book, int limitMs)
-{
-    const auto done = [book] {
-        for (int i = 0; i < book->pageCount(); ++i) {
-            if (!book->page(i)->isImageProcessingDone())
-                return false;
-        }
-        return book->isImageProcessingIdle();
-    };
-    QEventLoop loop;
-    QObject::connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &loop, &QEventLoop::quit);
-    QObject::connect(book, &FixedLayoutBook::valuesChanged, &loop, &QEventLoop::quit);
-    bool timedOut = false;
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-    limit.start(limitMs);
-    while (!done() && !timedOut)
-        loop.exec();
-    return done();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "TestMain.h"
 
 #include "Artefacts.h"
-#include "ElideMiddle.h"
 #include "KidsBookDetailsPage.h"
 #include "ScriptedDialogs.h"
 #include "SharedConstants.h"
@@ -12,35 +11,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
-
-namespace {
-
-QString documents()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
-QString statusOf(const QStringList& errors)
-{
-    if (errors.isEmpty())
-        return QString();
-    QStringList items;
-    for (const QString& error : errors)
-        items << error.toHtmlEscaped();
-    return QStringLiteral("<ul><li>") + items.join(QStringLiteral("</li><li>")) + QStringLiteral("</li></ul>");
-}
-
-bool makeFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
-}
-
-} // namespace
 
 class KidsBookDetailsPageTest : public QObject
 {
@@ -177,66 +150,21 @@ private slots:
         QFETCH(QString, situation);
         fillIn();
         const QDir temp(m_temp->path());
-        QString folder;
-        QString message;
-        if (situation == QLatin1String("empty")) {
-            message = QStringLiteral("Unknown error while setting folder path: ");
-        } else if (situation == QLatin1String("separators only")) {
-            folder = QStringLiteral("///");
-            message = QStringLiteral("Unknown error while setting folder path: ");
-        } else if (situation == QLatin1String("file in place")) {
-            // Permissions do not stop root, a file in the way does.
-            folder = temp.filePath(QStringLiteral("book"));
-            QVERIFY(makeFile(folder));
-            message = QStringLiteral("Permissions denied to access ") + elideMiddle(folder, 45, true);
-        } else if (situation == QLatin1String("60 characters")) {
-            const int nameLength = 60 - (temp.path().size() + 1);
-            QVERIFY(nameLength > 0);
-            folder = temp.filePath(QString(nameLength, QLatin1Char('n')));
-            QCOMPARE(folder.size(), 60);
-            QVERIFY(makeFile(folder));
-            message = QStringLiteral("Permissions denied to access ") + folder.left(22) + QStringLiteral("...")
-                    + folder.right(22);
-        } else if (situation == QLatin1String("not empty")) {
-            folder = temp.filePath(QStringLiteral("book"));
-            QVERIFY(temp.mkdir(QStringLiteral("book")));
-            QVERIFY(makeFile(folder + QStringLiteral("/page.png")));
-            message = QStringLiteral("Please specify an empty folder.");
-        } else if (situation == QLatin1String("hidden only")) {
-            folder = temp.filePath(QStringLiteral("book"));
-            QVERIFY(temp.mkdir(QStringLiteral("book")));
-            QVERIFY(makeFile(folder + QStringLiteral("/.hidden")));
-        } else if (situation == QLatin1String("not empty, refused name")) {
-            folder = temp.filePath(QStringLiteral("a#b"));
-            QVERIFY(temp.mkdir(QStringLiteral("a#b")));
-            QVERIFY(makeFile(folder + QStringLiteral("/page.png")));
-            message = QStringLiteral("Please specify an empty folder.");
-        } else if (situation == QLatin1String("a#b.c")) {
-            folder = temp.filePath(QStringLiteral("a#b.c"));
-            message = QStringLiteral("A character you typed in the path is not supported. Please avoid punctuation "
-                                     "and other special characters.");
-        } else if (situation == QLatin1String("a.b#c")) {
-            folder = temp.filePath(QStringLiteral("a.b#c"));
-        } else if (situation == QLatin1String("missing parent")) {
-            const QString parent = temp.filePath(QStringLiteral("a-parent-folder-that-nobody-made/and-below-it"));
-            QVERIFY(parent.size() > 48);
-            folder = parent + QStringLiteral("/book");
-            message = parent + QStringLiteral(" should exist");
-        } else if (situation == QLatin1String("relative")) {
-            folder = QStringLiteral("book");
-            message = QStringLiteral("Permissions denied to access ") + elideMiddle(QDir::currentPath(), 45, true);
-        } else if (situation == QLatin1String("trailing separators")) {
-            folder = temp.filePath(QStringLiteral("book///"));
+        FolderCase made;
+        if (situation == QLatin1String("trailing separators")) {
+            made.folder = temp.filePath(QStringLiteral("book///"));
             QCOMPARE(m_page->folder(), documents() + QStringLiteral("/Moon"));
-        } else if (situation == QLatin1String("new folder")) {
-            folder = temp.filePath(QStringLiteral("book"));
         } else if (situation == QLatin1String("edit mode")) {
-            folder = temp.filePath(QStringLiteral("book"));
+            made.folder = temp.filePath(QStringLiteral("book"));
             QVERIFY(temp.mkdir(QStringLiteral("book")));
-            QVERIFY(makeFile(folder + QStringLiteral("/content.opf")));
+            QVERIFY(makeFile(made.folder + QStringLiteral("/content.opf")));
             m_page->setEditingExistingBook(true);
+        } else {
+            made = folderCase(situation, temp);
+            QVERIFY(made.ok);
         }
-        m_page->setFolder(folder);
+        m_page->setFolder(made.folder);
+        const QString message = made.message;
         const bool valid = message.isEmpty();
         QCOMPARE(m_page->validatePage(), valid);
         QCOMPARE(status()->text(), statusOf(valid ? QStringList() : QStringList{message}));

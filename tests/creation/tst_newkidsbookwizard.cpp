@@ -2,6 +2,7 @@
 
 #include "Artefacts.h"
 #include "BookFactory.h"
+#include "../model/ScalingWait.h"
 #include "ChooseCoverPage.h"
 #include "FixedLayoutBook.h"
 #include "ImportFixtures.h"
@@ -10,7 +11,6 @@
 #include "NewKidsbookWizard.h"
 #include "Page.h"
 #include "QFileUtils.h"
-#include "ScalingEvents.h"
 #include "SharedConstants.h"
 #include "SideBarWidget.h"
 #include "TutorialPage.h"
@@ -31,30 +31,6 @@ using Pellix::BookFactory;
 using Pellix::FixedLayoutBook;
 
 namespace {
-
-// Waits, woken by the scaling worker, until every page's images are scaled.
-bool waitForImages(FixedLayoutBook* book)
-{
-    const auto done = [book] {
-        for (int i = 0; i < book->pageCount(); ++i) {
-            if (!book->page(i)->isImageProcessingDone())
-                return false;
-        }
-        return true;
-    };
-    if (done())
-        return true;
-    QEventLoop loop;
-    QObject::connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &loop,
-                     [&] {
-                         if (done())
-                             loop.quit();
-                     },
-                     Qt::QueuedConnection);
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
-}
 
 // What a receiver of multiPagePdfImported was given.
 struct HandOver
@@ -527,7 +503,7 @@ private slots:
                 QVERIFY(page);
                 page->setImage(file, QString(), QRect());
             }
-            QVERIFY(waitForImages(book.get()));
+            QVERIFY(waitForImages(book.get(), 60000));
             QVERIFY(book->generateOpf());
             opf = book->opfPath();
         });

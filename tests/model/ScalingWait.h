@@ -1,7 +1,10 @@
 #pragma once
 
+#include "FixedLayoutBook.h"
+#include "Page.h"
 #include "ScaleImageThread.h"
 #include "ScalingEvents.h"
+#include "SignalWait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -43,6 +46,29 @@ inline bool waitForScaling(const std::function<bool()>& done, int timeoutMs = 60
 inline bool waitForScalingIdle(int timeoutMs = 60000)
 {
     return waitForScaling([] { return !Pellix::ScaleImageThread::isBusy(); }, timeoutMs);
+}
+
+// Every page's image of the book is scaled and the book counts no scaling as
+// running. The book counts only the scalings that have started, so the pages
+// are asked too; its counters signal from the thread that changes them.
+inline bool waitForImages(Pellix::FixedLayoutBook* book, int timeoutMs = 60000)
+{
+    SignalWait wait;
+    wait.on(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled)
+        .on(Pellix::ScaleImageThread::instance(nullptr), &QThread::finished)
+        .on(book, &Pellix::FixedLayoutBook::valuesChanged);
+    const bool done = wait.until(
+        [book] {
+            for (int i = 0; i < book->pageCount(); ++i) {
+                if (!book->page(i)->isImageProcessingDone())
+                    return false;
+            }
+            return book->isImageProcessingIdle();
+        },
+        timeoutMs);
+    // Messages the worker posted about the images reach them.
+    QCoreApplication::processEvents();
+    return done;
 }
 
 // Holds the scaling worker at the start of each job (the image in progress,

@@ -7,6 +7,7 @@
 //
 //   bench_scaleimagethread [pages] [rounds]     (default 40 pages, 5 rounds)
 
+#include "BenchPages.h"
 #include "BenchTiming.h"
 #include "BookFixtures.h"
 #include "ImageElement.h"
@@ -15,9 +16,6 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -32,51 +30,6 @@ namespace {
 using BenchTiming::Clock;
 using BenchTiming::median;
 using BenchTiming::secondsSince;
-
-// A scanned-looking page: gradient, framed panels with shapes and hatching,
-// and grain, so that the JPEG is as large as a real scan of that size.
-QImage pageImage(int width, int height, quint32 seed)
-{
-    QImage page(width, height, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    QPainter p(&page);
-    QLinearGradient background(0, 0, 0, height);
-    background.setColorAt(0, QColor(250, 245, 235));
-    background.setColorAt(1, QColor(225, 215, 200));
-    p.fillRect(page.rect(), background);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int panel = 0; panel < 6; ++panel) {
-        const QRect box(80 + (panel % 2) * (width / 2), 80 + (panel / 2) * (height / 3), width / 2 - 160,
-                        height / 3 - 160);
-        p.setPen(QPen(Qt::black, 8));
-        p.setBrush(QColor(random.bounded(256), random.bounded(256), random.bounded(256)));
-        p.drawRect(box);
-        for (int shape = 0; shape < 25; ++shape) {
-            p.setPen(QPen(QColor(random.bounded(256), random.bounded(256), random.bounded(256)), 1 + random.bounded(6)));
-            p.setBrush(QColor(random.bounded(256), random.bounded(256), random.bounded(256), 160));
-            const QRect r(box.x() + random.bounded(box.width() - 200), box.y() + random.bounded(box.height() - 200),
-                          40 + random.bounded(300), 40 + random.bounded(300));
-            if (shape % 2)
-                p.drawEllipse(r);
-            else
-                p.drawRoundedRect(r, 20, 20);
-        }
-        p.setPen(QPen(QColor(0, 0, 0, 90), 2));
-        for (int line = 0; line < box.width(); line += 14)
-            p.drawLine(box.x() + line, box.y(), box.x() + line / 2, box.bottom());
-    }
-    p.end();
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(page.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int grain = int(random.bounded(17)) - 8;
-            const QRgb c = row[x];
-            row[x] = qRgb(qBound(0, qRed(c) + grain, 255), qBound(0, qGreen(c) + grain, 255),
-                          qBound(0, qBlue(c) + grain, 255));
-        }
-    }
-    return page;
-}
 
 struct Times
 {
@@ -159,7 +112,7 @@ int main(int argc, char* argv[])
     qint64 totalBytes = 0;
     for (int i = 0; i < pages; ++i) {
         const QString path = dir.filePath(QStringLiteral("scan-%1.jpg").arg(i));
-        if (!pageImage(2400, 3600, 1000u + quint32(i)).save(path, "JPEG", 90))
+        if (!benchPageImage(2400, 3600, 1000u + quint32(i)).save(path, "JPEG", 90))
             return 1;
         totalBytes += QFileInfo(path).size();
         sources << path;

@@ -145,18 +145,6 @@ class MangaBookTest : public QObject
         return path;
     }
 
-    static bool waitForImages(Pellix::FixedLayoutBook* book)
-    {
-        const auto done = [book] {
-            for (int i = 0; i < book->pageCount(); ++i) {
-                if (!book->page(i)->isImageProcessingDone())
-                    return false;
-            }
-            return book->isImageProcessingIdle();
-        };
-        return waitForScaling(done);
-    }
-
     Page* addImagePage(Pellix::FixedLayoutBook* book, int index, const QString& imagePath)
     {
         Page* page = book->createPage(int(BookType::Manga), index);
