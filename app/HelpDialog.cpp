@@ -3,10 +3,12 @@
 #include "ui_HelpDialog.h"
 
 #include "HelpBridge.h"
+#include "HelpViewer.h"
 #include "PageHtmlUtils.h"
 #include "Placeholders.h"
 #include "QFileUtils.h"
 #include "ScriptRequires.h"
+#include "UserDialogs.h"
 #include "VLLogger.h"
 
 #include <QCoreApplication>
@@ -124,4 +126,17 @@ void HelpDialog::openLink(const QString& link)
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
+
+void HelpDialog::showHelp(const HelpRequest& request)
+{
+    HelpDialog dialog(request.parent);
+    dialog.setWindowTitle(request.title);
+    if (request.size.isValid())
+        dialog.setFixedSize(request.size);
+    if (!request.page.isEmpty())
+        dialog.setHelpHtml(QFileUtils::readHtmlFile(QFileUtils::helpPath() + request.page));
+    else
+        dialog.setHelpText(request.text);
+    UserDialogs::instance()->execDialog(&dialog);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class HelpBridge;
+struct HelpRequest;
 
 namespace Ui {
 class HelpDialog;
@@ -30,6 +31,10 @@ public:
     void setHelpHtml(const QString& html);
     // A short text, which may hold simple markup such as "<br/>".
     void setHelpText(const QString& text);
+
+    // Shows what a help button asks for, modally; the shell hands this to
+    // the wizards' help buttons.
+    static void showHelp(const HelpRequest& request);
 
 private slots:
     void initBridge();

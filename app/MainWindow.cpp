@@ -6,13 +6,20 @@
 #include "AppInfo.h"
 #include "BookController.h"
 #include "BookManagerDock.h"
+#include "ComicPage.h"
 #include "ConfirmationDialog.h"
 #include "ConsoleDock.h"
 #include "FixedLayoutBook.h"
+#include "GenericTab.h"
+#include "ImageScalingState.h"
+#include "Layout.h"
 #include "LocalizationUtils.h"
 #include "MetricManager.h"
 #include "SettingsDialog.h"
+#include "RegionDetectionThread.h"
 #include "SharedConstants.h"
+#include "ShellDesignViewHost.h"
+#include "TabManager.h"
 #include "UpdateManager.h"
 #include "UpdateMenuAction.h"
 #include "UserDialogs.h"
@@ -25,12 +32,15 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 #include <QUrlQuery>
+#include <QWebSettings>
 
 #include <log4cplus/fileappender.h>
 #include <log4cplus/layout.h>
@@ -103,8 +113,12 @@ MainWindow::MainWindow()
     : QMainWindow(nullptr)
     , m_form(new Ui_MainWindow)
 {
-    if (!s_instance)
+    if (!s_instance) {
         s_instance = this;
+        // The design views reach the shell through it.
+        m_designViewHost = new ShellDesignViewHost(this);
+        DesignViewHost::setInstance(m_designViewHost);
+    }
 
     setUpLogging();
     logVersion();
@@ -154,6 +168,8 @@ MainWindow::~MainWindow()
 {
     delete m_updateManager;
     m_updateManager = nullptr;
+    // The editors go before the book whose pages they show.
+    deleteTabManager();
     // The book goes while the window it reports to is still whole.
     delete m_bookController;
     m_bookController = nullptr;
@@ -176,6 +192,8 @@ MainWindow::~MainWindow()
     m_pageManager = nullptr;
     delete m_consoleDock;
     m_consoleDock = nullptr;
+    delete m_designViewHost;
+    m_designViewHost = nullptr;
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -363,6 +381,8 @@ void MainWindow::setUpPageManager()
     connect(m_pageManager, &BookManagerDock::menuChanged, this, &MainWindow::updateMenus);
     connect(m_form->actionBookManager, &QAction::triggered, m_pageManager, &QWidget::setVisible);
     connect(m_pageManager, &BookManagerDock::pagesAdded, this, &MainWindow::setUpBookLoad);
+    connect(m_pageManager, &BookManagerDock::showLandscapeMode, this, &MainWindow::setLandscapeViewMode);
+    connect(m_pageManager, &BookManagerDock::itemSelectionChanged, this, &MainWindow::updateComicPageTabs);
 
     m_pageManager->hide();
     m_mainDocks.append(m_pageManager);
@@ -411,12 +431,16 @@ void MainWindow::setUpMenuConnections()
     connect(f->actionCloseBook, &QAction::triggered, bc, static_cast<bool (BookController::*)()>(&BookController::closeBook));
     connect(f->actionExit, &QAction::triggered, this, &QWidget::close);
     connect(f->actionBuildAndPreviewVT9, &QAction::triggered, bc, &BookController::previewAction);
+    connect(f->actionDetectAllPages, &QAction::triggered, this, &MainWindow::detectPanesInAllPages);
     connect(f->actionPaneDetectionSetting, &QAction::triggered, m_pageManager,
             &BookManagerDock::editComicBookPaneDetectionSettings);
     connect(f->actionAboutPanelloom, &QAction::triggered, this, &MainWindow::showAboutDialog);
     connect(f->actionZT4_Tutorial, &QAction::triggered, this, &MainWindow::openUserGuideInExternalBrowser);
     connect(f->actionSend_Feedback, &QAction::triggered, this, &MainWindow::sendFeedback);
     connect(f->actionReportUsageMetrics, &QAction::triggered, this, &MainWindow::toggleMetricsReporting);
+    connect(f->actionViewLandscape, &QAction::triggered, this, &MainWindow::setLandscapeViewMode);
+    connect(f->actionViewPortrait, &QAction::triggered, this, &MainWindow::setPortraitViewMode);
+    connect(f->actionAddEmbeddedFont, &QAction::triggered, this, &MainWindow::addEmbeddedFont);
     connect(f->actionCut, &QAction::triggered, this, &MainWindow::cut);
     connect(f->actionCopy, &QAction::triggered, this, &MainWindow::copy);
     connect(f->actionPaste, &QAction::triggered, this, &MainWindow::paste);
@@ -506,9 +530,13 @@ void MainWindow::updateMenus()
 
 void MainWindow::setUpBookLoad()
 {
-    if (currentBook())
+    if (currentBook()) {
+        setUpTabManager();
+        setUpPlugInWidgets();
         m_consoleDock->hide();
+    }
     updateToolbars();
+    m_lastPlugInTab = nullptr;
 }
 
 void MainWindow::handleBookClose()
@@ -520,7 +548,84 @@ void MainWindow::clearUI()
 {
     if (currentBook())
         return;
+    deleteTabManager();
     m_consoleDock->clear();
+    m_lastPlugInTab = nullptr;
+}
+
+// The editors of the open book
+
+void MainWindow::deleteTabManager()
+{
+    if (m_tabManager) {
+        m_tabManager->clearTabs();
+        delete m_tabManager;
+        m_tabManager = nullptr;
+    }
+    m_bookController->setTabManager(nullptr);
+}
+
+void MainWindow::setUpTabManager()
+{
+    // One per book: the page manager reports a book's pages once.
+    if (m_tabManager)
+        return;
+    Ui_MainWindow* f = m_form;
+    m_tabManager = new TabManager(f->pageTabWidget);
+    m_bookController->setTabManager(m_tabManager);
+    connect(m_tabManager, &TabManager::tabsChanged, this, &MainWindow::updatePlugInWidgets);
+    connect(m_tabManager, &TabManager::tabsChanged, this, &MainWindow::updateMenus);
+    connect(m_pageManager, &BookManagerDock::pageChanged, m_tabManager,
+            static_cast<bool (TabManager::*)(Pellix::Page*)>(&TabManager::changePage));
+    connect(f->actionNextPane, &QAction::triggered, m_tabManager, &TabManager::nextPaneRequested);
+    connect(f->actionPreviousPane, &QAction::triggered, m_tabManager, &TabManager::previousPaneRequested);
+    connect(f->actionHtml_View, &QAction::triggered, m_tabManager, &TabManager::toggleHtmlView);
+    connect(f->actionPreview, &QAction::triggered, m_tabManager, &TabManager::togglePreview);
+    m_tabManager->toggleHtmlView(f->actionHtml_View->isChecked());
+    m_tabManager->togglePreview(f->actionPreview->isChecked());
+}
+
+void MainWindow::setUpPlugInWidgets()
+{
+    Pellix::FixedLayoutBook* book = currentBook();
+    if (!book || !m_tabManager)
+        return;
+    logger().debug(QStringLiteral("Setting up tab manager"));
+    m_tabManager->setBook(int(book->metadata().bookType()));
+}
+
+void MainWindow::updatePlugInWidgets()
+{
+    Ui_MainWindow* f = m_form;
+    Pellix::FixedLayoutBook* book = currentBook();
+    const bool panels = m_tabManager && m_tabManager->currentIndex() == 2 && book
+        && book->bookType() == int(BookType::Manga);
+    f->actionNextPane->setVisible(panels);
+    f->actionPreviousPane->setVisible(panels);
+    if (!panels)
+        return;
+    // Right to left, the next panel in reading order lies to the left.
+    const bool rightToLeft = book->metadata().isRightToLeft();
+    f->actionNextPane->setToolTip(rightToLeft ? tr("Previous Panel") : tr("Next Panel"));
+    f->actionPreviousPane->setToolTip(rightToLeft ? tr("Next Panel") : tr("Previous Panel"));
+}
+
+void MainWindow::updateComicPageTabs()
+{
+    Pellix::FixedLayoutBook* book = currentBook();
+    if (!book || book->pageCount() == 0 || !m_tabManager)
+        return;
+    GenericTab* tab = m_tabManager->currentTab();
+    Pellix::Page* page = m_pageManager->currentPage();
+    const bool refresh = !page || !m_lastPlugInTab || tab != m_lastPlugInTab;
+    m_tabManager->changePage(page, false);
+    if (refresh) {
+        updatePlugInWidgets();
+        updateMenus();
+        m_lastPlugInTab = tab;
+    }
+    if (!page)
+        m_lastPlugInTab = nullptr;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -639,6 +744,95 @@ void MainWindow::openMail(const QString& subject, const QString& body)
 void MainWindow::updateDeviceMode(QAction* action)
 {
     VLSettings::instance()->setDeviceMode(action->text());
+    // The page shows again at the new device size.
+    if (m_tabManager)
+        m_tabManager->saveAndReloadPage();
+}
+
+void MainWindow::setLandscapeView(bool landscape)
+{
+    Pellix::FixedLayoutBook* book = currentBook();
+    if (book && book->bookType() == int(BookType::Manga)
+        && book->metadata().orientationLock() == OrientationLock::None)
+        landscapeView = landscape ? 1 : 0;
+    m_pageManager->updateBookManager(false);
+    updateComicPageTabs();
+}
+
+void MainWindow::setPortraitViewMode()
+{
+    setLandscapeView(false);
+}
+
+void MainWindow::setLandscapeViewMode()
+{
+    setLandscapeView(true);
+}
+
+void MainWindow::detectPanesInAllPages()
+{
+    QPointer<Pellix::FixedLayoutBook> book = currentBook();
+    if (!book || book->bookType() != int(BookType::Comic))
+        return;
+    const QMessageBox::StandardButton answer = UserDialogs::instance()->message(
+        this, QMessageBox::Question, SharedConstants::appDisplayName,
+        tr("Detecting panels will remove all existing Pellix Panels across the book. Do you wish to proceed?"),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    if (answer != QMessageBox::Ok)
+        return;
+    logger().info(QStringLiteral("Detecting panes in all pages..."));
+
+    const int pageCount = book->pageCount();
+    QProgressDialog progress(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    progress.setWindowTitle(SharedConstants::appDisplayName);
+    progress.setLabelText(tr("Detecting Panels..."));
+    progress.setRange(0, pageCount);
+    progress.setModal(true);
+    // Escape ends the command like Cancel and closing.
+    bool rejected = false;
+    connect(&progress, &QDialog::rejected, this, [&rejected] { rejected = true; });
+    const auto cancelled = [&] { return rejected || progress.wasCanceled(); };
+    progress.show();
+
+    for (int i = 0; i < pageCount && !cancelled(); ++i) {
+        auto* page = qobject_cast<Pellix::ComicPage*>(book->page(i));
+        if (page && page->layout() && page->layout()->scalingState(0) != Pellix::ImageScalingState::Failed) {
+            // One page at a time; the interface stays alive while it runs.
+            RegionDetectionThread thread(page);
+            QEventLoop waiting;
+            connect(&thread, &QThread::finished, &waiting, &QEventLoop::quit);
+            thread.start(QThread::NormalPriority);
+            waiting.exec();
+            thread.wait();
+        }
+        // Closed meanwhile: nothing of it is left to show.
+        if (!book || cancelled())
+            break;
+        progress.setValue(i);
+        if (page && page == m_pageManager->currentPage() && m_tabManager)
+            m_tabManager->changePage(page, true);
+    }
+    progress.close();
+}
+
+void MainWindow::addEmbeddedFont()
+{
+    Pellix::FixedLayoutBook* book = currentBook();
+    if (!book)
+        return;
+    const QStringList fonts = UserDialogs::instance()->openFileNames(
+        this, tr("Add Font"), VLSettings::instance()->path(VLSettings::ResourcesDir),
+        QStringLiteral("OPF Files (*.ttf *otf)"));
+    for (const QString& font : fonts) {
+        book->addFont(font);
+        emit newEmbededFontAdded(font);
+    }
+    if (fonts.isEmpty())
+        return;
+    // The pages load the fonts afresh.
+    QWebSettings::clearMemoryCaches();
+    if (m_tabManager)
+        m_tabManager->saveAndReloadPage();
 }
 
 void MainWindow::showAboutDialog()

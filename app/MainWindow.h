@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTranslator>
 #include <QUrl>
@@ -12,10 +13,13 @@
 class BookController;
 class BookManagerDock;
 class ConsoleDock;
+class GenericTab;
+class ShellDesignViewHost;
 class QActionGroup;
 class QDockWidget;
 class QMenu;
 class SettingsDialog;
+class TabManager;
 class Ui_MainWindow;
 class VLLogger;
 
@@ -51,9 +55,14 @@ public:
     QActionGroup* deviceModeGroup() const { return m_deviceModeGroup; }
     QActionGroup* languageGroup() const { return m_languageGroup; }
     Pellix::Update::UpdateManager* updateManager() const { return m_updateManager; }
+    // The editor tabs of the open book; null while no book is set up.
+    TabManager* tabManager() const { return m_tabManager; }
 
     // Non-zero while a manga book is shown as two-page spreads.
     int landscapeView = 0;
+    // Switches the two-page view of a manga book without orientation lock
+    // (other books keep the flag) and shows the pages again.
+    void setLandscapeView(bool landscape);
 
     // ~/.pellix, made when missing; the home folder when it can be neither
     // entered nor made.
@@ -105,6 +114,12 @@ public slots:
     void copy();
     void paste();
     void postKeyEvents(Qt::Key key);
+    void updatePlugInWidgets();
+    void updateComicPageTabs();
+    void setPortraitViewMode();
+    void setLandscapeViewMode();
+    void detectPanesInAllPages();
+    void addEmbeddedFont();
 
 signals:
     void newEmbededFontAdded(const QString& path);
@@ -127,6 +142,9 @@ private:
     void setUpDeviceModeMenu();
     void setUpUpdateManager();
     void setUpTabShortcuts();
+    void setUpTabManager();
+    void setUpPlugInWidgets();
+    void deleteTabManager();
     void openMail(const QString& subject, const QString& body);
     QList<QAction*> editActions() const;
 
@@ -144,4 +162,10 @@ private:
     BookController* m_bookController = nullptr;
     // Set while the edit commands hand their keys to the focus widget.
     bool m_postingKeys = false;
+    TabManager* m_tabManager = nullptr;
+    // The tab whose plug-ins were placed last; null forces the next page
+    // selection to place them again.
+    QPointer<GenericTab> m_lastPlugInTab;
+    // What the design views and the preview ask of the shell.
+    ShellDesignViewHost* m_designViewHost = nullptr;
 };

@@ -47,21 +47,6 @@ QString scriptString(const QString& text)
     return QString::fromUtf8(json.mid(1, json.size() - 2));
 }
 
-// The page's own scripts never run here: script elements and event
-// attributes go before the rectangle's scripts come in.
-void dropPageScripts(QWebElement document)
-{
-    for (QWebElement script : document.findAll(QStringLiteral("script")))
-        script.removeFromDocument();
-    const QList<QWebElement> elements = QList<QWebElement>() << document << document.findAll(QStringLiteral("*")).toList();
-    for (QWebElement element : elements) {
-        for (const QString& name : element.attributeNames()) {
-            if (name.startsWith(QLatin1String("on"), Qt::CaseInsensitive))
-                element.removeAttribute(name);
-        }
-    }
-}
-
 } // namespace
 
 TargetDefinitionDialog::TargetDefinitionDialog(QWidget* parent)
@@ -114,7 +99,8 @@ void TargetDefinitionDialog::loadPage(Pellix::Page* page)
     parser->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     parser->setHtml(html, baseUrl);
     QWebFrame* frame = parser->page()->mainFrame();
-    dropPageScripts(frame->documentElement());
+    // The page's own scripts never run here.
+    removePageScripts(frame->documentElement());
     injectScripts(frame);
     m_webView->setHtml(frame->toHtml(), baseUrl);
 }

@@ -293,6 +293,8 @@ void ComicPage::detectRegions(const DetectionInput& input)
 void ComicPage::prepareDesignView(QWebElement document)
 {
     log().info(QStringLiteral("Modifying HTML for design view"));
+    // Only the editor's scripts run beside its bridges.
+    removePageScripts(document);
     addHeadScript(document, ScriptRequires::resolveScripts(editorScript, QStringList()), QString());
     addBookStyleSheetLinks(document);
     readCreatedStyleSheet(document);
@@ -312,10 +314,14 @@ void ComicPage::addEditingStyle(QWebElement head)
     const QString sheet = href.isEmpty() ? pageFolder : QDir::cleanPath(QDir(pageFolder).absoluteFilePath(href));
     style.setAttribute(QStringLiteral("href"), QUrl::fromLocalFile(sheet).toString());
     const QString* css = m_pageLevelCss.get();
-    // Style content is raw text: set as text, so that CSS holding "<" or "&"
-    // arrives unchanged.
-    if (css && !css->trimmed().isEmpty())
-        style.setPlainText(*css);
+    // A style element's content is read as raw text: "<" and "&" arrive
+    // unchanged, and so do line breaks (set as plain text they became <br>
+    // elements and the sheet was lost). Only "</" could end it early; "<\/"
+    // reads the same in CSS.
+    if (css && !css->trimmed().isEmpty()) {
+        QString text = *css;
+        style.setInnerXml(text.replace(QStringLiteral("</"), QStringLiteral("<\\/")));
+    }
 }
 
 double ComicPage::snapPercent(double percent, int size)

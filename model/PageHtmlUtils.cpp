@@ -96,6 +96,19 @@ QString markedStyleSheetHref(QWebElement document, const QString& markerName, co
     return links.last().attribute(QStringLiteral("href"));
 }
 
+void removePageScripts(QWebElement document)
+{
+    for (QWebElement script : document.findAll(QStringLiteral("script")))
+        script.removeFromDocument();
+    const QList<QWebElement> elements = QList<QWebElement>() << document << document.findAll(QStringLiteral("*")).toList();
+    for (QWebElement element : elements) {
+        for (const QString& name : element.attributeNames()) {
+            if (name.startsWith(QLatin1String("on"), Qt::CaseInsensitive))
+                element.removeAttribute(name);
+        }
+    }
+}
+
 void addHeadScript(QWebElement document, const QStringList& resourcePaths, const QString& className)
 {
     QWebElement head = document.findFirst(QStringLiteral("head"));

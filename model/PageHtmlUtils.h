@@ -39,6 +39,9 @@ QString markedStyleSheetHref(QWebElement document, const QString& markerName, co
 // Appends the element the markup makes as the head's last child and gives
 // it (null when nothing could be made).
 QWebElement appendToHead(QWebElement head, const QString& markup);
+// Removes the page's own scripts: every script element and every event
+// attribute (on*) of the document.
+void removePageScripts(QWebElement document);
 // Appends one script element per resource, in list order, with the class.
 void addHeadScript(QWebElement document, const QStringList& resourcePaths, const QString& className);
 // The first element whose id is the "id" entry of the map value; a null

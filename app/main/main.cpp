@@ -1,6 +1,8 @@
 #include "BookController.h"
 #include "BookImporters.h"
 #include "CrashDumpHandler.h"
+#include "HelpDialog.h"
+#include "HelpViewer.h"
 #include "MainWindow.h"
 #include "ModelUsageMetrics.h"
 #include "QFileUtils.h"
@@ -37,6 +39,8 @@ int main(int argc, char* argv[])
     RegionPanelDetector::install();
     // Opening and creating books are timed by the usage metrics.
     Pellix::Metrics::ModelUsageMetrics::install();
+    // The wizards' help buttons open the help window.
+    HelpViewer::setHandler(&HelpDialog::showHelp);
 
     QGuiApplication::setApplicationDisplayName(SharedConstants::appDisplayName);
     auto app = std::make_unique<VLApplication>(argc, argv);

@@ -5,14 +5,17 @@
 #include "ShellFixtures.h"
 
 #include "BookController.h"
+#include "GenericTab.h"
 #include "MainWindow.h"
 #include "OPFDocument.h"
 #include "SharedConstants.h"
+#include "TabManager.h"
 #include "VLNetworkAccessManager.h"
 #include "VLSettings.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -70,6 +73,27 @@ public:
 };
 
 } // namespace
+
+// An editor tab that holds edits when told so and records its saves.
+class EditingTab : public GenericTab
+{
+public:
+    using GenericTab::GenericTab;
+    void setBook(int) override {}
+    void loadPage(Pellix::Page*) override {}
+    void savePage(Pellix::Page*) override {}
+    void saveAndReloadPage(Pellix::Page*) override
+    {
+        ++saves;
+        dirty = false;
+    }
+    void clear() override {}
+    QList<PluginWidget*> plugInWidgets() override { return {}; }
+    bool isDirty() override { return dirty; }
+
+    bool dirty = false;
+    int saves = 0;
+};
 
 class BookControllerTest : public QObject
 {
@@ -232,6 +256,57 @@ private slots:
         QVERIFY(m_controller->saveBook(true, UserSaveAction::Ask));
         QVERIFY(!QFileInfo::exists(book->opfPath()));
         QVERIFY(!log.contains(QStringLiteral("INFO"), QStringLiteral("Saving book...")));
+    }
+
+    // Edits held in the tab in front make the book dirty and reach it before
+    // it is written; without any the book is written only when modified.
+    void editsInTheTabAreSavedFirst_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("tabDirty");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("clean book, clean tab") << false << false << false;
+        QTest::newRow("clean book, edits in the tab") << false << true << true;
+        QTest::newRow("modified book, clean tab") << true << false << true;
+        QTest::newRow("modified book, edits in the tab") << true << true << true;
+    }
+    void editsInTheTabAreSavedFirst()
+    {
+        QFETCH(bool, modified);
+        QFETCH(bool, tabDirty);
+        QFETCH(bool, written);
+        QTabWidget tabWidget;
+        for (int i = 0; i < 3; ++i) {
+            auto* page = new QWidget;
+            new QHBoxLayout(page);
+            tabWidget.addTab(page, QString::number(i));
+        }
+        QList<EditingTab*> tabs;
+        auto manager = std::make_unique<TabManager>(&tabWidget, [&tabs](int, QWidget* tabPage, Pellix::Page*) {
+            tabs << new EditingTab(tabPage);
+            return tabs.last();
+        });
+        FixedLayoutBook* book = ShellFixtures::createBook(m_controller.get(), BookType::Comic, folder(), 1);
+        if (!modified)
+            QVERIFY(m_controller->saveBook());
+        QFile::remove(book->opfPath());
+        m_controller->setTabManager(manager.get());
+        tabs.first()->dirty = tabDirty;
+        QCOMPARE(m_controller->isDirty(), written);
+
+        ScriptedDialogs dialogs;
+        dialogs.answerDialog([](QDialog*) { return int(QMessageBox::Save); });
+        QVERIFY(m_controller->saveBook(false, UserSaveAction::Ask));
+        QCOMPARE(dialogs.count(ScriptedDialogs::Dialog), written ? 1 : 0);
+        QCOMPARE(tabs.first()->saves, written ? 1 : 0);
+        QCOMPARE(QFileInfo::exists(book->opfPath()), written);
+        QVERIFY(!m_controller->isDirty());
+
+        // Tabs taken away are no longer asked.
+        tabs.first()->dirty = true;
+        QVERIFY(m_controller->isDirty());
+        m_controller->setTabManager(nullptr);
+        QVERIFY(!m_controller->isDirty());
     }
 
     void closing_data()

@@ -189,6 +189,40 @@ private slots:
         QVERIFY(dialogs.last(ScriptedDialogs::Message).text.contains(QStringLiteral("running low on memory")));
     }
 
+    // The factory asks for a book's kind from the worker while another open
+    // waits for it: the question comes once that open has ended, not inside
+    // its wait.
+    void bookTypeQuestionAfterTheOpen()
+    {
+        const QString untyped = kidsBookCopy();
+        QVERIFY(!untyped.isEmpty());
+        QString text = QString::fromUtf8(readAll(untyped));
+        text.remove(QRegularExpression(QStringLiteral("<meta[^>]*name=\"book-type\"[^>]*/>")));
+        QVERIFY(writeFile(untyped, text.toUtf8()));
+        BookFactory* factory = BookFactory::instance();
+        const QMetaObject::Connection asking = connect(factory, &BookFactory::notCreatedByTool, factory,
+            [factory, untyped] { emit factory->invalidBookType(untyped); }, Qt::DirectConnection);
+
+        ScriptedDialogs dialogs;
+        QSignalSpy forced(m_controller.get(), &BookController::forceShowConsole);
+        int endedOpensAtQuestion = -1;
+        dialogs.answerDialog([&](QDialog* dialog) {
+            endedOpensAtQuestion = forced.count();
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == QLatin1String("Children's Book"))
+                    b->click();
+            }
+            return box->result();
+        });
+        m_controller->openBookAction(m_comicOpf);
+        disconnect(asking);
+
+        QCOMPARE(endedOpensAtQuestion, 1);
+        QVERIFY(m_controller->book());
+        QCOMPARE(m_controller->book()->opfPath(), untyped);
+    }
+
     // A book whose kind the factory cannot tell: the user's choice is
     // written into the package and the book opened again.
     void bookTypePrompt_data()

@@ -2,11 +2,13 @@
 
 #include "Artefacts.h"
 #include "HelpDialog.h"
+#include "HelpViewer.h"
 #include "LocalizationUtils.h"
 #include "LogCapture.h"
 #include "PageScriptHarness.h"
 #include "QFileUtils.h"
 #include "ScriptRequires.h"
+#include "ScriptedDialogs.h"
 #include "WebTestHarness.h"
 
 #include <QDesktopServices>
@@ -341,6 +343,60 @@ private slots:
         // Back on a help page, the bridge is there again.
         QVERIFY(showHtml(dialog, linkPage(QStringLiteral("guide.pdf"))));
         QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof bridge")).toString(), QStringLiteral("object"));
+    }
+
+    // The shell hands the help window to the wizards' help buttons.
+    void helpButtonsOpenTheHelpWindow_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("page") << "panel_selection.html" << QString() << QSize(940, 650)
+                              << "With Panel View, readers move through your comic one panel at a time.";
+        QTest::newRow("text") << QString() << "Tall pages<br/>read best" << QSize(360, 220) << "Tall pages read best";
+        QTest::newRow("text at the form's size") << QString() << "A note" << QSize() << "A note";
+    }
+
+    void helpButtonsOpenTheHelpWindow()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, text);
+        QFETCH(QSize, size);
+        QFETCH(QString, shown);
+        HelpViewer::setHandler(&HelpDialog::showHelp);
+        ScriptedDialogs dialogs;
+        QWidget parent;
+        QString title;
+        QSize minimum;
+        QSize maximum;
+        QString body;
+        QWidget* parentWidget = nullptr;
+        dialogs.answerDialog([&](QDialog* dialog) {
+            title = dialog->windowTitle();
+            minimum = dialog->minimumSize();
+            maximum = dialog->maximumSize();
+            parentWidget = dialog->parentWidget();
+            QWebFrame* frame = frameOf(*static_cast<HelpDialog*>(dialog));
+            // Not parsed yet: its load is still under way.
+            if (frame->findFirstElement(QStringLiteral("body")).toPlainText().isEmpty())
+                QSignalSpy(frame, &QWebFrame::loadFinished).wait(20000);
+            body = frame->findFirstElement(QStringLiteral("body")).toPlainText();
+            return QDialog::Accepted;
+        });
+        HelpViewer::show(HelpRequest{&parent, QStringLiteral("Storyloom"), page, text, size});
+        HelpViewer::setHandler(nullptr);
+
+        QCOMPARE(dialogs.count(ScriptedDialogs::Dialog), 1);
+        QCOMPARE(dialogs.last(ScriptedDialogs::Dialog).className, QStringLiteral("HelpDialog"));
+        QCOMPARE(title, QStringLiteral("Storyloom"));
+        QCOMPARE(parentWidget, &parent);
+        if (size.isValid())
+            QVERIFY(minimum == size && maximum == size);
+        else
+            QVERIFY(minimum != maximum);
+        QVERIFY2(body.simplified().contains(shown), qPrintable(body));
     }
 
     void unreadablePageShowsAnEmptyDialog()

@@ -4,6 +4,7 @@
 #include "ComicPage.h"
 #include "ComicPageLayout.h"
 #include "PanelDetector.h"
+#include "PanelImages.h"
 #include "RegionDetectionThread.h"
 #include "RegionPanelDetector.h"
 #include "ScaleImageThread.h"
@@ -25,22 +26,6 @@ using Pellix::ComicBook;
 using Pellix::ComicPage;
 
 namespace {
-
-// A page with panels drawn on white: black frames with a drawing inside.
-QImage comicPage(const QSize& size, const QList<QRect>& panels)
-{
-    QImage page(size, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter p(&page);
-    for (const QRect& panel : panels) {
-        p.fillRect(panel, Qt::black);
-        p.fillRect(panel.adjusted(6, 6, -6, -6), QColor(250, 240, 200));
-        p.setPen(QPen(Qt::darkBlue, 5));
-        p.drawEllipse(panel.adjusted(panel.width() / 4, panel.height() / 4, -panel.width() / 4,
-                                     -panel.height() / 4));
-    }
-    return page;
-}
 
 // The panels of a page of 600 x 800 (or any multiple of it), in percent, in
 // reading order.
@@ -167,7 +152,7 @@ private slots:
     void detectsPanels()
     {
         std::unique_ptr<ComicBook> book = makeBook();
-        ComicPage* page = addPage(book.get(), comicPage(QSize(600, 800), panelsOn(QSize(600, 800))));
+        ComicPage* page = addPage(book.get(), panelImage(QSize(600, 800), panelsOn(QSize(600, 800))));
         Pellix::Comic::PaneDetectionParams params;
         params.leftMargin = 20;
         params.topMargin = 10;
@@ -187,7 +172,7 @@ private slots:
     {
         std::unique_ptr<ComicBook> book = makeBook(QSize(1200, 1600));
         const QSize large(2400, 3200);
-        ComicPage* page = addPage(book.get(), comicPage(large, panelsOn(large)), QStringLiteral("large.png"));
+        ComicPage* page = addPage(book.get(), panelImage(large, panelsOn(large)), QStringLiteral("large.png"));
         QVERIFY(runDetection(page));
         QCOMPARE(page->layout()->scalingState(0), Pellix::ImageScalingState::Done);
         QCOMPARE(page->layout()->imageSize(0), QSize(1440, 1920));
@@ -208,7 +193,7 @@ private slots:
         SlowDetector detector;
         Pellix::Comic::PanelDetector::setInstance(&detector);
         std::unique_ptr<ComicBook> book = makeBook();
-        ComicPage* page = addPage(book.get(), comicPage(QSize(600, 800), panelsOn(QSize(600, 800))));
+        ComicPage* page = addPage(book.get(), panelImage(QSize(600, 800), panelsOn(QSize(600, 800))));
 
         RegionDetectionThread thread(page);
         thread.start();
@@ -229,7 +214,7 @@ private slots:
         FakeDetector detector;
         Pellix::Comic::PanelDetector::setInstance(&detector);
         std::unique_ptr<ComicBook> book = makeBook();
-        ComicPage* page = addPage(book.get(), comicPage(QSize(600, 800), panelsOn(QSize(600, 800))));
+        ComicPage* page = addPage(book.get(), panelImage(QSize(600, 800), panelsOn(QSize(600, 800))));
         QVERIFY(waitForScalingIdle());
         Pellix::Comic::PaneDetectionParams before;
         before.rightMargin = 1;
@@ -259,7 +244,7 @@ private slots:
     void neverStarted()
     {
         std::unique_ptr<ComicBook> book = makeBook();
-        ComicPage* page = addPage(book.get(), comicPage(QSize(600, 800), {}));
+        ComicPage* page = addPage(book.get(), panelImage(QSize(600, 800), {}));
         {
             RegionDetectionThread thread(page);
         }
@@ -274,7 +259,7 @@ private slots:
         SlowDetector detector;
         Pellix::Comic::PanelDetector::setInstance(&detector);
         std::unique_ptr<ComicBook> book = makeBook();
-        ComicPage* page = addPage(book.get(), comicPage(QSize(600, 800), {}));
+        ComicPage* page = addPage(book.get(), panelImage(QSize(600, 800), {}));
         {
             RegionDetectionThread thread(page);
             thread.start();

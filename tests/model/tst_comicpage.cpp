@@ -670,6 +670,28 @@ private slots:
         QCOMPARE(document.findAll(QStringLiteral("a[class=app-crvx-magnify]")).count(), 3);
     }
 
+    // The design frame runs the editor's scripts only: the page's own
+    // script elements and event attributes stay out of it.
+    void designViewLeavesThePageScriptsOut()
+    {
+        QByteArray text = fixture(QStringLiteral("page-generated.html"));
+        text.replace("<head>", "<head><script type=\"text/javascript\">window.ownScript = 1;</script>");
+        text.replace("<body>", "<body onload=\"window.loaded = 1\">");
+        text.replace("<div id=\"reg-1\"", "<div id=\"reg-1\" onclick=\"window.clicked = 1\" ONMOUSEOVER=\"x()\"");
+        const QString pageFile = pageFileFromFixture(QStringLiteral("page-generated.html"));
+        writeFile(pageFile, text);
+        ComicPage page(pageFile, QString(), m_book.get());
+        const QString html = page.designViewHtml();
+        QVERIFY(!html.contains(QStringLiteral("ownScript")));
+        QVERIFY(!html.contains(QStringLiteral("window.loaded")));
+        QVERIFY(!html.contains(QStringLiteral("window.clicked")));
+        QVERIFY(!html.contains(QStringLiteral("x()")));
+        QVERIFY(html.contains(QStringLiteral("qrc:/js/js/comic-edit.js")));
+        QVERIFY(html.contains(QStringLiteral("<div id=\"reg-1\"")));
+        // The page's own file is left as it was.
+        QVERIFY(readAll(pageFile).contains("window.ownScript = 1;"));
+    }
+
     void editingStyleWithoutCss()
     {
         ComicPage* page = newPage();
@@ -681,6 +703,45 @@ private slots:
         QVERIFY(!style.isNull());
         QCOMPARE(style.toPlainText(), QStringLiteral(" "));
         QCOMPARE(style.attribute(QStringLiteral("href")), QUrl::fromLocalFile(m_html).toString());
+    }
+
+    void editingStyleKeepsTheCss_data()
+    {
+        QTest::addColumn<QString>("css");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("rules");
+        QTest::newRow("lines") << QStringLiteral("div.fs {\nwidth: 600px;\n}\n#reg-1 {\ntop: 5%;\n}\n")
+                               << QStringLiteral("div.fs {\nwidth: 600px;\n}\n#reg-1 {\ntop: 5%;\n}\n") << 2;
+        QTest::newRow("< and &") << QStringLiteral("p > b::after { content: \"<&amp;>\"; }")
+                                 << QStringLiteral("p > b::after { content: \"<&amp;>\"; }") << 1;
+        QTest::newRow("an end tag in a string") << QStringLiteral("p::after { content: \"</style><b>\"; }\ndiv { top: 1px; }")
+                                                << QStringLiteral("p::after { content: \"<\\/style><b>\"; }\ndiv { top: 1px; }")
+                                                << 2;
+    }
+
+    // What the page-level CSS holds reaches the design view as it is.
+    void editingStyleKeepsTheCss()
+    {
+        QFETCH(QString, css);
+        QFETCH(QString, shown);
+        QFETCH(int, rules);
+        ComicPage* page = newPage();
+        page->setPageLevelCss(css);
+        Pellix::Utils::VLQWebView view(nullptr, HtmlOnly);
+        view.setHtml(QStringLiteral("<html><head><title>t</title></head><body><div></div></body></html>"));
+        page->prepareDesignView(view.page()->mainFrame()->documentElement());
+        // Parsed again as the design frame would read it; the script tags in
+        // its head load before the style element is reached.
+        const QString written = view.page()->mainFrame()->toHtml();
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        view.setHtml(written);
+        QVERIFY(!loaded.isEmpty() || loaded.wait(30000));
+        QWebFrame* frame = view.page()->mainFrame();
+        const QWebElement style = frame->documentElement().findFirst(QStringLiteral("style.data-app-crvx-vl-editing-style"));
+        QCOMPARE(style.toInnerXml(), shown);
+        QCOMPARE(frame->evaluateJavaScript(QStringLiteral("document.querySelector('style').sheet.cssRules.length")).toInt(),
+                 rules);
+        QCOMPARE(frame->findAllElements(QStringLiteral("b")).count(), 0);
     }
 
     // A new page is generated, saved (JSON in apostrophes) and read back with

@@ -192,9 +192,16 @@ bool PageScriptHarness::load(const PageFixture& fixture, int timeoutMs)
     QString scripts;
     for (const QString& url : m_scriptUrls)
         scripts += QStringLiteral("<script type=\"text/javascript\" src=\"%1\"></script>\n").arg(url.toHtmlEscaped());
-    const QString html = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n"
-                                        "<title>page-script fixture</title>\n%1\n%2</head>\n<body>%3</body>\n</html>\n")
-                             .arg(fixture.headHtml, scripts, fixture.bodyHtml);
+    QString html;
+    if (fixture.documentHtml.isEmpty()) {
+        html = QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n"
+                              "<title>page-script fixture</title>\n%1\n%2</head>\n<body>%3</body>\n</html>\n")
+                   .arg(fixture.headHtml, scripts, fixture.bodyHtml);
+    } else {
+        html = fixture.documentHtml;
+        const int headEnd = html.indexOf(QLatin1String("</head>"), 0, Qt::CaseInsensitive);
+        html.insert(headEnd < 0 ? 0 : headEnd, scripts);
+    }
     QUrl baseUrl = fixture.baseUrl;
     if (baseUrl.isEmpty()) {
         const QString folder = fixture.caseFiles.isEmpty() ? QDir::currentPath()

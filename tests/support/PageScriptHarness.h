@@ -32,6 +32,10 @@ struct PageFixture
     // Declared before any script runs, as the views do ("var locale = 'nl';");
     // nothing is declared when empty.
     QString locale;
+    // A whole page to load in place of the one made of the parts above (a
+    // template of the program): the harness's scripts, then those of the
+    // fixture and the case files, go at the end of its head.
+    QString documentHtml;
     // Where relative links of the markup lead; the case files' folder when empty.
     QUrl baseUrl;
     QSize viewSize{800, 600};

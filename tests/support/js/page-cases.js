@@ -16,7 +16,8 @@
  *
  * A case passes when it returns (or calls done) without throwing; what it
  * returns goes back to the test as JSON. A case that takes an argument is
- * asynchronous and ends when it calls done(value) or done.fail(message).
+ * asynchronous and ends when it calls done(value) or done.fail(message); so
+ * are the cases of a table whose body takes done after the row's values.
  */
 var PageCases = (function () {
     var cases = {};
@@ -90,8 +91,13 @@ var PageCases = (function () {
             var i;
             for (i = 0; i < rows.length; i++) {
                 (function (row) {
-                    PageCases.add(prefix + ": " + row[0], function () {
-                        return body.apply(null, row.slice(1));
+                    var values = row.slice(1);
+                    // A body taking one argument more than the row gives is
+                    // asynchronous: it gets done last.
+                    PageCases.add(prefix + ": " + row[0], body.length > values.length ? function (done) {
+                        return body.apply(null, values.concat([done]));
+                    } : function () {
+                        return body.apply(null, values);
                     });
                 }(rows[i]));
             }

@@ -1,0 +1,88 @@
+#include "DesignViewTab.h"
+
+#include "DesignView.h"
+#include "DesignViewFactory.h"
+#include "VLLogger.h"
+
+#include <QLayout>
+#include <QWidget>
+
+namespace {
+
+const VLLogger& logger()
+{
+    static const VLLogger log(QStringLiteral("DesignViewTab"));
+    return log;
+}
+
+} // namespace
+
+DesignViewTab::DesignViewTab(QWidget* tabPage)
+    : GenericTab(tabPage)
+{
+}
+
+DesignViewTab::~DesignViewTab()
+{
+    deleteView();
+}
+
+void DesignViewTab::deleteView()
+{
+    if (!m_view)
+        return;
+    QWidget* widget = m_view->getWidget();
+    if (widget && tabPage() && tabPage()->layout())
+        tabPage()->layout()->removeWidget(widget);
+    delete m_view;
+    m_view = nullptr;
+}
+
+void DesignViewTab::setBook(int bookType)
+{
+    deleteView();
+    m_view = createDesignView(bookType);
+    if (m_view)
+        addToTabPage(m_view->getWidget());
+}
+
+void DesignViewTab::loadPage(Pellix::Page* page)
+{
+    if (!m_view)
+        return;
+    m_view->clearView();
+    m_view->setPageAndReload(page);
+}
+
+void DesignViewTab::savePage(Pellix::Page* page)
+{
+    if (page && m_view)
+        m_view->save();
+}
+
+void DesignViewTab::saveAndReloadPage(Pellix::Page* page)
+{
+    if (page && m_view)
+        m_view->saveAndRefresh();
+}
+
+void DesignViewTab::clear()
+{
+    if (m_view)
+        m_view->setPageAndReload(nullptr);
+}
+
+QList<PluginWidget*> DesignViewTab::plugInWidgets()
+{
+    return m_view ? m_view->getPluginWidgets() : QList<PluginWidget*>();
+}
+
+bool DesignViewTab::isDirty()
+{
+    if (m_view && m_view->getPage()) {
+        logger().info(QStringLiteral("Going to current view"));
+        return true;
+    }
+    logger().info(QStringLiteral("No page open."));
+    return false;
+}
