@@ -184,6 +184,9 @@ void BookManagerDock::refill(bool showDialog, Page* previousPage)
 {
     FileBrowserTree* tree = m_form->twComicTree;
     QPointer<Page> previous = previousPage;
+    // A refill started while this one lets events through lists the book
+    // itself; this one then leaves the tree to it.
+    const int generation = ++m_refillGeneration;
     tree->clear();
     if (m_book) {
         const QPointer<FixedLayoutBook> book = m_book;
@@ -242,8 +245,8 @@ void BookManagerDock::refill(bool showDialog, Page* previousPage)
             dialog->setValue(i);
             repaint();
             QCoreApplication::processEvents();
-            // Whatever ran meanwhile may have taken the book.
-            if (!book || m_book != book)
+            // Whatever ran meanwhile may have taken the book or listed it anew.
+            if (!book || m_book != book || generation != m_refillGeneration)
                 return;
             if (!dialog->wasCanceled())
                 continue;
@@ -251,7 +254,7 @@ void BookManagerDock::refill(bool showDialog, Page* previousPage)
             if (m_bookController)
                 m_bookController->closeBook(true, true);
             // Closed: the book and its rows are gone. Kept: the listing goes on.
-            if (!book || m_book != book)
+            if (!book || m_book != book || generation != m_refillGeneration)
                 return;
         }
         if (i < book->pageCount()) {

@@ -130,4 +130,5 @@ private:
     QMenu* m_addPageMenu = nullptr;
     QMenu* m_bookSettingMenu = nullptr;
     QMenu* m_pageSettingMenu = nullptr;
+    int m_refillGeneration = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "BookController.h"
 #include "ComicBook.h"
+#include "FileBrowserTree.h"
 #include "FixedLayoutBook.h"
 #include "KidsBook.h"
 #include "MangaBook.h"
@@ -82,4 +83,22 @@ inline Pellix::FixedLayoutBook* adoptBook(BookController* controller, const Book
     for (int i = 0; book && i < spec.pages; ++i)
         book->createPage(int(spec.type), i);
     return book;
+}
+
+// The tree as the page manager fills it: a book row, then per entry of rows
+// a page alone (1) or a pair (2), in book order.
+inline void fillTree(FileBrowserTree& tree, Pellix::FixedLayoutBook* book, const QList<int>& rows,
+                     const QString& typeLabel = QStringLiteral("Comic Book"))
+{
+    tree.clear();
+    tree.addBookItem(book->metadata().title(), typeLabel);
+    int next = 0;
+    for (int size : rows) {
+        if (size == 2)
+            tree.addPagePairItem(book->page(next), book->page(next + 1));
+        else
+            tree.addPageItem(book->page(next));
+        next += size;
+    }
+    tree.expandAll();
 }

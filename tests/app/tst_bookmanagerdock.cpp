@@ -802,9 +802,23 @@ private slots:
         QVERIFY(book->isModified());
     }
 
-    // Choosing a checked entry again removes the pairing.
-    void uncheckingClears()
+    // On a selected spread pair: choosing the checked entry again removes
+    // the pairing; choosing facing pages replaces the spread at once.
+    void choosingOnASpreadPair_data()
     {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<Ints>("flags");
+        QTest::addColumn<Ints>("rows");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("spread again") << "actionSetDPS" << Ints{0, 0, 0} << Ints{1, 1, 1} << false;
+        QTest::newRow("facing pages") << "actionSetFacingPages" << Ints{1, 2, 0} << Ints{2, 1} << true;
+    }
+    void choosingOnASpreadPair()
+    {
+        QFETCH(QString, entry);
+        QFETCH(Ints, flags);
+        QFETCH(Ints, rows);
+        QFETCH(bool, checked);
         BookSpec spec;
         spec.pages = 3;
         FixedLayoutBook* book = open(spec);
@@ -813,24 +827,11 @@ private slots:
         select({0});
         QVERIFY(action("actionSetDPS")->isChecked());
         QVERIFY(!action("actionSetFacingPages")->isChecked());
-        action("actionSetDPS")->trigger();
-        QCOMPARE(flags(book), (Ints{0, 0, 0}));
-        QCOMPARE(rowSizes(), (Ints{1, 1, 1}));
-    }
-
-    // Facing pages replace a spread at once.
-    void facingReplacesSpread()
-    {
-        BookSpec spec;
-        spec.pages = 2;
-        FixedLayoutBook* book = open(spec);
-        Pellix::setPairFlags(book->page(0), book->page(1), HorizontalLR, true);
-        m_dock->updateBookManager();
-        select({0});
-        action("actionSetFacingPages")->trigger();
-        QCOMPARE(flags(book), (Ints{1, 2}));
-        QVERIFY(action("actionSetFacingPages")->isChecked());
-        QCOMPARE(rowSizes(), (Ints{2}));
+        QAction* chosen = m_dock->findChild<QAction*>(entry);
+        chosen->trigger();
+        QCOMPARE(this->flags(book), flags);
+        QCOMPARE(rowSizes(), rows);
+        QCOMPARE(chosen->isChecked(), checked);
     }
 
     void clearingAnOddSelectionClearsThePartner()
@@ -953,6 +954,35 @@ private slots:
         QCOMPARE(rowSizes().size(), closed ? 0 : 5);
         if (!closed)
             QCOMPARE(tree()->currentItem(), row(0));
+    }
+
+    // A listing started while the loading one lets events through (a new
+    // interface language) lists the book once; the loading one stops.
+    void refillDuringLoading()
+    {
+        BookSpec spec;
+        spec.pages = 5;
+        FixedLayoutBook* book = adoptBook(m_controller.get(), spec, m_temp->filePath(QStringLiteral("book")));
+        bool changed = false;
+        QTimer::singleShot(0, this, [this, &changed] {
+            if (!shownProgressDialog())
+                return;
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(m_dock.get(), &change);
+            changed = true;
+        });
+        QSignalSpy added(m_dock.get(), &BookManagerDock::pagesAdded);
+
+        m_dock->loadBook(book);
+
+        QVERIFY(changed);
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(tree()->topLevelItemCount(), 1);
+        QCOMPARE(rowSizes(), (Ints{1, 1, 1, 1, 1}));
+        for (int i = 0; i < book->pageCount(); ++i)
+            QCOMPARE(tree()->pageAt(i, 0), book->page(i));
+        QVERIFY(!shownProgressDialog());
+        QCOMPARE(tree()->currentItem(), row(0));
     }
 
     void screenshot()

@@ -55,21 +55,6 @@ class FileBrowserTreeTest : public QObject
         m_book = makeBook(spec, m_temp->filePath(QStringLiteral("book")));
         return m_book.get();
     }
-    // Rows under a book row: 1 a page alone, 2 a pair, in book order.
-    static void fill(FileBrowserTree& tree, Pellix::FixedLayoutBook* book, const Ints& rows)
-    {
-        tree.clear();
-        tree.addBookItem(book->metadata().title(), QStringLiteral("Comic Book"));
-        int next = 0;
-        for (int size : rows) {
-            if (size == 2)
-                tree.addPagePairItem(book->page(next), book->page(next + 1));
-            else
-                tree.addPageItem(book->page(next));
-            next += size;
-        }
-        tree.expandAll();
-    }
     static QTreeWidgetItem* row(FileBrowserTree& tree, int index)
     {
         return index < 0 ? tree.topLevelItem(0) : tree.topLevelItem(0)->child(index);
@@ -145,7 +130,7 @@ private slots:
         Pellix::FixedLayoutBook* b = book(spec);
         FileBrowserTree tree;
         tree.setViewMode(FileBrowserTree::ThumbnailView);
-        fill(tree, b, {1, 2});
+        fillTree(tree, b, {1, 2});
         QCOMPARE(tree.headerItem()->text(0), QStringLiteral("Comic Book"));
         QCOMPARE(tree.headerItem()->text(1), QStringLiteral(" "));
         QTreeWidgetItem* bookRow = row(tree, -1);
@@ -171,7 +156,7 @@ private slots:
 
         // A single row has no size of its own in the title view.
         tree.setViewMode(FileBrowserTree::TitleView);
-        fill(tree, b, {1, 2});
+        fillTree(tree, b, {1, 2});
         QCOMPARE(row(tree, 0)->sizeHint(0), QSize(-1, -1));
         QCOMPARE(row(tree, 1)->sizeHint(0), QSize(130, 170));
     }
@@ -183,7 +168,7 @@ private slots:
         spec.pages = 2;
         Pellix::FixedLayoutBook* b = book(spec);
         FileBrowserTree tree;
-        fill(tree, b, {1, 1});
+        fillTree(tree, b, {1, 1});
         tree.setCurrentItem(row(tree, 1), 0);
         b->deletePagePermanently(b->page(1));
         QCOMPARE(tree.currentPage(), nullptr);
@@ -245,7 +230,7 @@ private slots:
         Pellix::FixedLayoutBook* b = book(spec);
         FileBrowserTree tree;
         tree.setViewMode(mode);
-        fill(tree, b, rows);
+        fillTree(tree, b, rows);
         tree.setCurrentItem(row(tree, currentRow < -1 ? 0 : currentRow), currentColumn);
         if (currentRow == -2)
             tree.clearSelection();
@@ -268,7 +253,7 @@ private slots:
         spec.pages = 2;
         FileBrowserTree tree;
         tree.resize(300, 600);
-        fill(tree, book(spec), {1, 1});
+        fillTree(tree, book(spec), {1, 1});
         QCOMPARE(tree.itemKindAt(tree.visualItemRect(row(tree, -1)).center()), int(FileBrowserTree::BookRow));
         QCOMPARE(tree.itemKindAt(tree.visualItemRect(row(tree, 1)).center()), int(FileBrowserTree::PageRow));
         QCOMPARE(tree.itemKindAt(QPoint(5, tree.viewport()->height() - 5)), int(FileBrowserTree::NoRow));
@@ -300,7 +285,7 @@ private slots:
         spec.pages = 4;
         Pellix::FixedLayoutBook* b = book(spec);
         FileBrowserTree tree;
-        fill(tree, b, {1, 1, 1, 1});
+        fillTree(tree, b, {1, 1, 1, 1});
         tree.setCurrentItem(row(tree, currentRow), 0);
         Page* moved = tree.currentPage();
         QSignalSpy spy(&tree, &FileBrowserTree::itemMoved);
@@ -352,7 +337,7 @@ private slots:
         tree.source = ownDrag ? static_cast<QObject*>(&tree) : &other;
         tree.resize(400, 1400);
         tree.setViewMode(FileBrowserTree::ThumbnailView);
-        fill(tree, b, {1, 1, 2, 1, 1});
+        fillTree(tree, b, {1, 1, 2, 1, 1});
         tree.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
         tree.setCurrentItem(row(tree, dragged.first()), 0);
@@ -409,7 +394,7 @@ private slots:
         QCOMPARE(b->isModified(), false);
 
         FileBrowserTree tree;
-        fill(tree, b, {1, 1});
+        fillTree(tree, b, {1, 1});
         tree.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
         QSignalSpy edited(&tree, &FileBrowserTree::itemEdited);
@@ -444,7 +429,7 @@ private slots:
         QVERIFY(b->savePages());
         FileBrowserTree tree;
         tree.setViewMode(FileBrowserTree::ThumbnailView);
-        fill(tree, b, {1, 2});
+        fillTree(tree, b, {1, 2});
         QSignalSpy edited(&tree, &FileBrowserTree::itemEdited);
         tree.setCurrentItem(row(tree, 1), 1);
         tree.changePageName(QStringLiteral("Night"));
@@ -489,7 +474,7 @@ private slots:
         QCOMPARE(int(page->spreadFlags()), before);
         QVERIFY(b->savePages());
         FileBrowserTree tree;
-        fill(tree, b, {1, 1});
+        fillTree(tree, b, {1, 1});
         tree.setCurrentItem(row(tree, 1), 0);
         QSignalSpy spy(&tree, &FileBrowserTree::itemPropertyChanged);
         tree.changePageProperty(flags);
@@ -529,7 +514,7 @@ private slots:
         tree.setViewMode(FileBrowserTree::ThumbnailView);
         if (!Pellix::isLeftToRightMode(writingMode))
             tree.setLayoutDirection(Qt::RightToLeft);
-        fill(tree, b, {2});
+        fillTree(tree, b, {2});
         tree.setCurrentItem(row(tree, 0), 1);
         tree.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));

@@ -35,20 +35,9 @@ struct Bench
         number = toolbar.findChild<QLineEdit*>(QStringLiteral("pageNumber"));
         property = toolbar.findChild<QComboBox*>(QStringLiteral("pageProperty"));
     }
-    // Rows under a book row: 1 a page alone, 2 a pair.
     void fill(Pellix::FixedLayoutBook* book, const QList<int>& rows)
     {
-        tree.clear();
-        tree.addBookItem(book->metadata().title(), QStringLiteral("Book"));
-        int next = 0;
-        for (int size : rows) {
-            if (size == 2)
-                tree.addPagePairItem(book->page(next), book->page(next + 1));
-            else
-                tree.addPageItem(book->page(next));
-            next += size;
-        }
-        tree.expandAll();
+        fillTree(tree, book, rows, QStringLiteral("Book"));
     }
     QTreeWidgetItem* row(int index) const
     {
