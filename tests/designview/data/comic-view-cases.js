@@ -182,8 +182,9 @@ PageCases.add("undo right after opening does nothing", function (done) {
 });
 
 PageCases.table("magnification", [
-    ["cancelled", -1, ["0%", "2.5%", "60%", "45%"], ["Misc"]],
-    ["unchanged", 1.5, ["0%", "2.5%", "60%", "45%"], ["Misc"]],
+    // Nothing written inline: the panel view keeps the place its sheet gives it.
+    ["cancelled", -1, ["", "", "", ""], ["Misc"]],
+    ["unchanged", 1.5, ["", "", "", ""], ["Misc"]],
     ["2.5 fills the page's width", 2.5, ["0px", "0px", "494px", "750px"], ["Misc", "Misc"]]
 ], function (factor, panelView, events, done) {
     afterFirstSnapshot(function () {
