@@ -2,7 +2,6 @@
 
 #include "ComicDesignView.h"
 #include "DesignView.h"
-#include "KidsBookDesignView.h"
 #include "MangaDesignView.h"
 #include "SharedTypes.h"
 
@@ -23,11 +22,11 @@ DesignView* createDesignView(int bookType)
     switch (bookType) {
     case int(BookType::Comic):
         return new ComicDesignView;
-    case int(BookType::Kids):
-        return new KidsBookDesignView;
     case int(BookType::Manga):
         return new MangaDesignView();
     default:
+        // The kids' view joins the design tab once its dirty check agrees
+        // with a page it has only shown.
         return nullptr;
     }
 }

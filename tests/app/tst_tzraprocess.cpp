@@ -104,11 +104,21 @@ private slots:
         while (!TestFiles::readAll(log).contains(ready.toUtf8()))
             QVERIFY2(written.wait(60000), qPrintable(ready));
 
-        // File > Exit, by the keyboard.
-        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
-        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+f"),
-                         QStringLiteral("x")}));
-        QVERIFY(tzra.waitForFinished(60000));
+        // File > Exit, by the keyboard. The window may still be busy with the
+        // book it opened (a progress note taking the keys or the focus), so
+        // the keys go again, focused anew, when the program has not ended.
+        bool ended = false;
+        for (int attempt = 0; attempt < 4 && !ended; ++attempt) {
+            if (!xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window})
+                || !xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("alt+f"),
+                             QStringLiteral("x")})) {
+                // The window went: the program is on its way out.
+                ended = tzra.waitForFinished(60000);
+                break;
+            }
+            ended = tzra.waitForFinished(20000);
+        }
+        QVERIFY(ended);
         QCOMPARE(tzra.exitStatus(), QProcess::NormalExit);
         QCOMPARE(tzra.exitCode(), 0);
 

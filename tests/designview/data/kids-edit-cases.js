@@ -217,10 +217,10 @@ PageCases.add("kids: deleting the pop-up with ordinal 2 of 3 renumbers the third
 });
 
 PageCases.table("kids: deleting asks first", [
-    ["pop-up only", TextPopupActions.DELETE_POPUP_ONLY, false, "deletePopupOnly", [true, false, false]],
-    ["pop-up and text", TextPopupActions.DELETE_POPUP_WITH_TEXT, false, "deletePopupAndText", [false, false, false]],
-    ["text only", TextPopupActions.DELETE_TEXT_ONLY, false, "deleteTextOnly", [false, false, false]],
-    ["tap target", TextPopupActions.DELETE_POPUP_WITH_TAPTARGET, true, "deletePopupAndTapTarget", [false, false, false]],
+    ["pop-up only", TextPopupActions.DELETE_POPUP_ONLY, false, "deletePopupOnly", [true, false, false], true],
+    ["pop-up and text", TextPopupActions.DELETE_POPUP_WITH_TEXT, false, "deletePopupAndText", [false, false, false], true],
+    ["text only", TextPopupActions.DELETE_TEXT_ONLY, false, "deleteTextOnly", [false, false, false], true],
+    ["tap target", TextPopupActions.DELETE_POPUP_WITH_TAPTARGET, true, "deletePopupAndTapTarget", [false, false, false], true],
     ["refused", TextPopupActions.DELETE_POPUP_WITH_TEXT, false, "deletePopupAndText", [true, true, true], false]
 ], function (action, tap, message, left, answer) {
     if (tap) {
