@@ -25,8 +25,9 @@ DesignView* createDesignView(int bookType)
     case int(BookType::Manga):
         return new MangaDesignView();
     default:
-        // The kids' view joins the design tab once its dirty check agrees
-        // with a page it has only shown.
+        // No kids' view here yet: the design tab counts a shown page as
+        // unsaved, so every close asks to save, and the window's exit with
+        // a kids' page shown is not yet reliable.
         return nullptr;
     }
 }
