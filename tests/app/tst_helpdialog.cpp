@@ -385,7 +385,7 @@ private slots:
             body = frame->findFirstElement(QStringLiteral("body")).toPlainText();
             return QDialog::Accepted;
         });
-        HelpViewer::show(HelpRequest{&parent, QStringLiteral("Storyloom"), page, text, size});
+        HelpViewer::show(HelpRequest{&parent, QStringLiteral("Storyloom"), page, text, size, QSize()});
         HelpViewer::setHandler(nullptr);
 
         QCOMPARE(dialogs.count(ScriptedDialogs::Dialog), 1);
