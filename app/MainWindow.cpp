@@ -541,6 +541,9 @@ void MainWindow::updateMenus()
 void MainWindow::setUpBookLoad()
 {
     if (Pellix::FixedLayoutBook* book = currentBook()) {
+        // The form's toolbars are in the window before its layout is
+        // restored: the layout places and shows them too.
+        updateToolbars();
         setUpTabManager();
         setUpPlugInWidgets();
         if (m_fontManager)

@@ -308,12 +308,10 @@ private slots:
         QFETCH(QStringList, docks);
         QFETCH(QStringList, toolBars);
         QFETCH(QStringList, tabbed);
+        // A kind shown after another: the layout is the kind's own.
+        QVERIFY(open((type + 2) % 3));
+        QVERIFY(close());
         QVERIFY(open(type));
-        // The form's toolbars are taken out for kids' books; put back, the
-        // state below places them too.
-        const WindowLayouts::Restored restored = WindowLayouts::restore(m_window.get(), type);
-        QVERIFY(restored.geometry);
-        QVERIFY(restored.state);
 
         const QMap<QString, Qt::DockWidgetArea> areas{{"left", Qt::LeftDockWidgetArea},
                                                       {"right", Qt::RightDockWidgetArea},
@@ -348,6 +346,11 @@ private slots:
             if (auto* widget = dynamic_cast<QWidget*>(plugin))
                 QVERIFY2(plugin->visible == !widget->isHidden() || tabbed.contains(widget->objectName()),
                          qPrintable(widget->objectName()));
+
+        // The built-in values themselves are readable.
+        const WindowLayouts::Restored restored = WindowLayouts::restore(m_window.get(), type);
+        QVERIFY(restored.geometry);
+        QVERIFY(restored.state);
         QVERIFY(close());
     }
 };
