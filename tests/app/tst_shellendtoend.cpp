@@ -7,9 +7,24 @@
 
 #include "ui_MainWindow.h"
 
+#include "AppFixtures.h"
+#include "PluginViews.h"
+#include "TestFiles.h"
+
 #include "BookController.h"
 #include "BookManagerDock.h"
 #include "ChooseCoverPage.h"
+#include "DesignView.h"
+#include "DesignViewFactory.h"
+#include "DesignViewTab.h"
+#include "DontShowAgainDialog.h"
+#include "FileBrowserTree.h"
+#include "KidsBookDesignView.h"
+#include "KidsBookToolbar.h"
+#include "VLQWebView.h"
+#include "PellixPreviewerHelper.h"
+#include "TabManager.h"
+#include "ValidationResultDialog.h"
 #include "FixedLayoutBook.h"
 #include "FontManagerDockWidget.h"
 #include "KidsBookDetailsPage.h"
@@ -19,7 +34,14 @@
 #include "SharedTypes.h"
 
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QFileSystemWatcher>
 #include <QImage>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QToolButton>
+#include <QWebFrame>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -27,6 +49,10 @@
 #include <memory>
 
 using Pellix::FixedLayoutBook;
+
+namespace {
+const int waitMs = 60000;
+}
 
 // The main window on a display: books of each kind set up through their
 // wizards, each shown in its own kind's arrangement of docks and toolbars.
@@ -121,6 +147,65 @@ class ShellEndToEndTest : public QObject
         return book;
     }
 
+    // Selects the page's row in the page manager as a click does and waits
+    // until the design view shows it.
+    bool selectPage(int row)
+    {
+        auto* tree = m_window->pageManager()->findChild<FileBrowserTree*>(QStringLiteral("twComicTree"));
+        QTreeWidgetItem* bookRow = tree->topLevelItem(0);
+        if (!bookRow || bookRow->childCount() <= row)
+            return false;
+        DesignView* view = designView();
+        if (!view)
+            return false;
+        QSignalSpy loaded(view, &DesignView::pageLoaded);
+        tree->setCurrentItem(bookRow->child(row), 0, QItemSelectionModel::ClearAndSelect);
+        emit tree->itemClicked(bookRow->child(row), 0);
+        return !loaded.isEmpty() || loaded.wait(waitMs);
+    }
+
+    DesignView* designView() const
+    {
+        TabManager* tabs = m_window->tabManager();
+        auto* design = tabs ? qobject_cast<DesignViewTab*>(tabs->tabs().value(0)) : nullptr;
+        return design ? design->view() : nullptr;
+    }
+
+    QVariant evaluate(const QString& script) const
+    {
+        auto* view = qobject_cast<KidsBookDesignView*>(designView());
+        return view ? DesignView::designFrame(view->webView())->evaluateJavaScript(script) : QVariant();
+    }
+
+    // Every dialog of a build answered as a user would: the progress waits
+    // for the build's end, results and notes are accepted.
+    void answerBuildDialogs()
+    {
+        for (int i = 0; i < 4; ++i) {
+            m_dialogs->answerDialog([](QDialog* dialog) {
+                if (qobject_cast<QProgressDialog*>(dialog)) {
+                    QSignalSpy finished(dialog, &QDialog::finished);
+                    if (dialog->result() == 0 && !finished.wait(waitMs))
+                        return int(QDialog::Rejected);
+                    return dialog->result();
+                }
+                return int(QDialog::Accepted);
+            });
+        }
+    }
+
+    // The stand-in previewer's first line, once written.
+    static QString previewerCall(const QString& log)
+    {
+        QFileSystemWatcher watcher({log});
+        QSignalSpy changed(&watcher, &QFileSystemWatcher::fileChanged);
+        while (!TestFiles::readAll(log).endsWith('\n')) {
+            if (!changed.wait(waitMs))
+                return QString();
+        }
+        return QString::fromLocal8Bit(TestFiles::readAll(log)).trimmed();
+    }
+
     // File > Close Book, its unsaved changes discarded.
     void closeBook()
     {
@@ -148,6 +233,7 @@ private slots:
 
     void cleanup()
     {
+        setDesignViewMaker(nullptr);
         m_window.reset();
         m_dialogs.reset();
         m_temp.reset();
@@ -203,6 +289,68 @@ private slots:
         m_dialogs->answerDialog(int(QMessageBox::Discard));
         QVERIFY(m_window->close());
         QVERIFY(!m_window->currentBook());
+    }
+
+    // A kids' book from its wizard to the previewer and back: a text added
+    // on a page in the design view is saved, built, and there again when
+    // the book is opened anew; the program then ends normally.
+    void kidsBookRoad()
+    {
+        // Until the design tab makes the kids' view itself.
+        if (!std::unique_ptr<DesignView>(createDesignView(int(BookType::Kids))))
+            setDesignViewMaker(realDesignView);
+        const QString calls = path(QStringLiteral("previewer-calls.log"));
+        qputenv("PELLIX_PREVIEWER_LOG", QFile::encodeName(calls));
+        QSettings().setValue(Pellix::PellixPreviewer::PellixPreviewerHelper::previewerPathKey,
+                             QCoreApplication::applicationDirPath() + QStringLiteral("/PellixPreviewer"));
+
+        FixedLayoutBook* book = newBook(int(BookType::Kids), QStringLiteral("Goodnight Road"));
+        QVERIFY(book);
+        AppFixtures::addPages(book, BookType::Kids, path(QStringLiteral("pages")), {"dawn", "dusk"});
+        m_window->pageManager()->updateBookManager(false);
+        QVERIFY(selectPage(0));
+
+        // The text tool of the kids' toolbar the window placed.
+        auto* toolbar = qobject_cast<KidsBookToolbar*>(toolBar("RichTextToolbar"));
+        QVERIFY(toolbar);
+        QVERIFY(toolbar->isVisible());
+        m_dialogs->answerDialog(QDialog::Accepted);
+        toolbar->addTextButton()->click();
+        evaluate(QStringLiteral("document.getElementById('crvx-vl-txt-1').innerHTML = 'Goodnight';"));
+        Artefacts::save(m_window.get(), QStringLiteral("shell-kids-page"));
+
+        m_window->form()->actionSave->trigger();
+        const QString opf = book->opfPath();
+        const QString pageFile = book->page(0)->filePath();
+        QVERIFY(TestFiles::readAll(pageFile).contains("Goodnight"));
+
+        answerBuildDialogs();
+        m_window->form()->actionBuildAndPreviewVT9->trigger();
+        QCOMPARE(previewerCall(calls), book->outputPath());
+        QVERIFY(QFileInfo(book->outputPath()).isFile());
+        m_dialogs->clear();
+
+        closeBook();
+        m_dialogs->clear();
+
+        m_dialogs->answerDialog([&](QDialog* dialog) {
+            static_cast<QFileDialog*>(dialog)->selectFile(opf);
+            return int(QDialog::Accepted);
+        });
+        m_window->form()->actionOpen->trigger();
+        FixedLayoutBook* reopened = m_window->currentBook();
+        QVERIFY(reopened);
+        QCOMPARE(reopened->opfPath(), opf);
+        QCOMPARE(reopened->pageCount(), 2);
+        QVERIFY(selectPage(0));
+        QCOMPARE(evaluate(QStringLiteral("$('#crvx-vl-txt-1').text()")).toString(), QStringLiteral("Goodnight"));
+
+        // File > Exit from the running program ends it with 0.
+        m_dialogs->answerDialog(int(QMessageBox::Discard));
+        QTimer::singleShot(0, m_window->form()->actionExit, &QAction::trigger);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!m_window->isVisible());
+        qunsetenv("PELLIX_PREVIEWER_LOG");
     }
 };
 
