@@ -47,6 +47,8 @@
 #include <QUrlQuery>
 #include <QWebSettings>
 
+#include <algorithm>
+
 #include <log4cplus/fileappender.h>
 #include <log4cplus/layout.h>
 #include <log4cplus/logger.h>
@@ -568,15 +570,16 @@ void MainWindow::clearUI()
         removePlacedPlugIns();
         deleteTabManager();
     }
-    for (QDockWidget* dock : qAsConst(m_mainDocks)) {
-        if (qobject_cast<FontManagerDockWidget*>(dock)) {
-            removeDockWidget(dock);
-            // Out of the window's children at once: the menus list those.
-            dock->setParent(nullptr);
-            dock->deleteLater();
-            m_mainDocks.removeOne(dock);
-            break;
-        }
+    const auto fonts = std::find_if(m_mainDocks.begin(), m_mainDocks.end(), [](QDockWidget* dock) {
+        return qobject_cast<FontManagerDockWidget*>(dock) != nullptr;
+    });
+    if (fonts != m_mainDocks.end()) {
+        QDockWidget* dock = *fonts;
+        m_mainDocks.erase(fonts);
+        removeDockWidget(dock);
+        // Out of the window's children at once: the menus list those.
+        dock->setParent(nullptr);
+        dock->deleteLater();
     }
     m_currentPlugIns.clear();
     m_bookController->setTabManager(nullptr);
