@@ -348,6 +348,11 @@ private slots:
         // File > Exit from the running program ends it with 0.
         m_dialogs->answerDialog(int(QMessageBox::Discard));
         QTimer::singleShot(0, m_window->form()->actionExit, &QAction::trigger);
+        // A refused exit fails the test instead of keeping the loop.
+        QTimer refused;
+        refused.setSingleShot(true);
+        connect(&refused, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        refused.start(waitMs);
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!m_window->isVisible());
         qunsetenv("PELLIX_PREVIEWER_LOG");
