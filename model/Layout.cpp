@@ -14,7 +14,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <stdexcept>
 
@@ -51,6 +55,75 @@ bool sameContent(const QString& first, const QString& second)
     const QByteArray digest = fileDigest(first);
     return !digest.isEmpty() && digest == fileDigest(second);
 }
+
+// Images of the book that were read whole and given their thumbnail file, as
+// the file was then. Moving the content of a spread hands every image of the
+// book on to another side or page; it need not be read and its thumbnail
+// written again unless the file changed meanwhile.
+class ReadImages
+{
+public:
+    static ReadImages& instance()
+    {
+        static ReadImages images;
+        return images;
+    }
+
+    void remember(const QString& path, const QSize& size)
+    {
+        const QFileInfo file(path);
+        const QFileInfo thumbnail(QFileUtils::thumbnailPath(path));
+        if (!file.isFile() || !thumbnail.isFile())
+            return;
+        QMutexLocker locker(&m_mutex);
+        // A bound, not a cache policy: a book has far fewer images.
+        if (m_images.size() >= maxImages)
+            m_images.clear();
+        m_images.insert(file.canonicalFilePath(), {stamp(file), stamp(thumbnail), size});
+    }
+
+    // The size read before, when the file and its thumbnail are as they were
+    // then; invalid otherwise.
+    QSize sizeIfUnchanged(const QString& path)
+    {
+        const QFileInfo file(path);
+        const QString key = file.canonicalFilePath();
+        if (key.isEmpty())
+            return QSize();
+        QMutexLocker locker(&m_mutex);
+        const auto it = m_images.constFind(key);
+        if (it == m_images.constEnd())
+            return QSize();
+        if (it->file != stamp(file) || it->thumbnail != stamp(QFileInfo(QFileUtils::thumbnailPath(path))))
+            return QSize();
+        return it->size;
+    }
+
+private:
+    struct Stamp
+    {
+        qint64 size = -1;
+        qint64 modified = 0;
+        bool operator!=(const Stamp& other) const { return size != other.size || modified != other.modified; }
+    };
+    struct Entry
+    {
+        Stamp file;
+        Stamp thumbnail;
+        QSize size;
+    };
+
+    static Stamp stamp(const QFileInfo& file)
+    {
+        if (!file.isFile())
+            return Stamp();
+        return {file.size(), file.lastModified().toMSecsSinceEpoch()};
+    }
+
+    static const int maxImages = 10000;
+    QMutex m_mutex;
+    QHash<QString, Entry> m_images;
+};
 
 } // namespace
 
@@ -339,10 +412,16 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
             if (target.isEmpty())
                 return;
             element->setImagePath(target);
-            const QImage image = ImageUtils::readImage(imagePath);
-            if (!image.isNull()) {
-                readSize = image.size();
-                saveImageWithThumbnail(image, target);
+            const bool ownFile = QFileInfo(target).canonicalFilePath() == QFileInfo(imagePath).canonicalFilePath();
+            if (ownFile)
+                readSize = ReadImages::instance().sizeIfUnchanged(target);
+            if (!readSize.isValid()) {
+                const QImage image = ImageUtils::readImage(imagePath);
+                if (!image.isNull()) {
+                    readSize = image.size();
+                    if (saveImageWithThumbnail(image, target))
+                        ReadImages::instance().remember(target, readSize);
+                }
             }
         } else {
             element->setImagePath(folder + QLatin1Char('/') + QFileInfo(imagePath).fileName());
