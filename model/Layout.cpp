@@ -56,6 +56,22 @@ bool sameContent(const QString& first, const QString& second)
     return !digest.isEmpty() && digest == fileDigest(second);
 }
 
+// A file as it is now: a file written anew has another size or time.
+struct FileStamp
+{
+    qint64 size = -1;
+    qint64 modified = 0;
+
+    static FileStamp of(const QFileInfo& file)
+    {
+        if (!file.isFile())
+            return FileStamp();
+        return {file.size(), file.lastModified().toMSecsSinceEpoch()};
+    }
+    bool operator==(const FileStamp& other) const { return size == other.size && modified == other.modified; }
+    bool operator!=(const FileStamp& other) const { return !(*this == other); }
+};
+
 // Images of the book that were read whole and given their thumbnail file, as
 // the file was then. Moving the content of a spread hands every image of the
 // book on to another side or page; it need not be read and its thumbnail
@@ -100,29 +116,75 @@ public:
     }
 
 private:
-    struct Stamp
-    {
-        qint64 size = -1;
-        qint64 modified = 0;
-        bool operator!=(const Stamp& other) const { return size != other.size || modified != other.modified; }
-    };
     struct Entry
     {
-        Stamp file;
-        Stamp thumbnail;
+        FileStamp file;
+        FileStamp thumbnail;
         QSize size;
     };
 
-    static Stamp stamp(const QFileInfo& file)
-    {
-        if (!file.isFile())
-            return Stamp();
-        return {file.size(), file.lastModified().toMSecsSinceEpoch()};
-    }
+    static FileStamp stamp(const QFileInfo& file) { return FileStamp::of(file); }
 
     static const int maxImages = 10000;
     QMutex m_mutex;
     QHash<QString, Entry> m_images;
+};
+
+// Page thumbnails are made of small reads of the page images. Moving the
+// content of a spread makes every page's thumbnail again from images that
+// another page showed a moment before: each is read once while its file
+// stays as it was.
+class SmallImages
+{
+public:
+    static SmallImages& instance()
+    {
+        static SmallImages images;
+        return images;
+    }
+
+    QImage read(const QString& path, const QSize& box)
+    {
+        const QFileInfo file(path);
+        const QString key = file.canonicalFilePath();
+        if (key.isEmpty())
+            return ImageUtils::readImageFitting(path, box);
+        const FileStamp stamp = FileStamp::of(file);
+        {
+            QMutexLocker locker(&m_mutex);
+            const auto it = m_images.constFind(key);
+            if (it != m_images.constEnd() && it->box == box && it->file == stamp)
+                return it->image;
+        }
+        const QImage image = ImageUtils::readImageFitting(path, box);
+        if (image.isNull())
+            return image;
+        QMutexLocker locker(&m_mutex);
+        const auto old = m_images.constFind(key);
+        if (old != m_images.constEnd())
+            m_bytes -= old->image.sizeInBytes();
+        // A bound on memory, not a policy: a book's thumbnails take far less.
+        if (m_bytes + image.sizeInBytes() > maxBytes) {
+            m_images.clear();
+            m_bytes = 0;
+        }
+        m_images.insert(key, {stamp, box, image});
+        m_bytes += image.sizeInBytes();
+        return image;
+    }
+
+private:
+    struct Entry
+    {
+        FileStamp file;
+        QSize box;
+        QImage image;
+    };
+
+    static const qsizetype maxBytes = 64 * 1024 * 1024;
+    QMutex m_mutex;
+    QHash<QString, Entry> m_images;
+    qsizetype m_bytes = 0;
 };
 
 } // namespace
@@ -322,6 +384,13 @@ void Layout::setThumbnailFromFile(const QString& imagePath, const QRect& clip, i
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return;
     setThumbnailFromImage(ImageUtils::readImageFitting(path, thumbnailSide), clip);
+}
+
+QImage Layout::readImageFitting(const QString& path, const QSize& box)
+{
+    if (path.isEmpty())
+        return QImage();
+    return SmallImages::instance().read(path, box);
 }
 
 QObject* Layout::threadParent() const
