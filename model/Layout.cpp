@@ -12,9 +12,9 @@
 #include "VLLogger.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -85,7 +85,8 @@ public:
         return images;
     }
 
-    void remember(const QString& path, const QSize& size)
+    // read: the file as it was before it was read.
+    void remember(const QString& path, const FileStamp& read, const QSize& size)
     {
         const QFileInfo file(path);
         const QFileInfo thumbnail(QFileUtils::thumbnailPath(path));
@@ -95,7 +96,7 @@ public:
         // A bound, not a cache policy: a book has far fewer images.
         if (m_images.size() >= maxImages)
             m_images.clear();
-        m_images.insert(file.canonicalFilePath(), {stamp(file), stamp(thumbnail), size});
+        m_images.insert(file.canonicalFilePath(), {read, FileStamp::of(thumbnail), size});
     }
 
     // The size read before, when the file and its thumbnail are as they were
@@ -110,7 +111,8 @@ public:
         const auto it = m_images.constFind(key);
         if (it == m_images.constEnd())
             return QSize();
-        if (it->file != stamp(file) || it->thumbnail != stamp(QFileInfo(QFileUtils::thumbnailPath(path))))
+        const QFileInfo thumbnail(QFileUtils::thumbnailPath(path));
+        if (it->file != FileStamp::of(file) || it->thumbnail != FileStamp::of(thumbnail))
             return QSize();
         return it->size;
     }
@@ -122,8 +124,6 @@ private:
         FileStamp thumbnail;
         QSize size;
     };
-
-    static FileStamp stamp(const QFileInfo& file) { return FileStamp::of(file); }
 
     static const int maxImages = 10000;
     QMutex m_mutex;
@@ -485,11 +485,12 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
             if (ownFile)
                 readSize = ReadImages::instance().sizeIfUnchanged(target);
             if (!readSize.isValid()) {
+                const FileStamp read = FileStamp::of(QFileInfo(target));
                 const QImage image = ImageUtils::readImage(imagePath);
                 if (!image.isNull()) {
                     readSize = image.size();
                     if (saveImageWithThumbnail(image, target))
-                        ReadImages::instance().remember(target, readSize);
+                        ReadImages::instance().remember(target, read, readSize);
                 }
             }
         } else {

@@ -102,11 +102,12 @@ class KidsBookProcessorTest : public QObject
     {
         Pellix::KidsBookProcessor processor;
         QVERIFY(processor.showPage(page));
-        const QVariant made = processor.designFrame()->evaluateJavaScript(QStringLiteral(
+        const QString script = QStringLiteral(
             "var n = %1;"
             "var a = VLKidsEdit.addBaseTextWithTextPopup({left: 40, top: 30}, 300, 80, true);"
             "getSourceElementFromAnchor(a).innerHTML = 'Page ' + n + ' <span style=\"color: red\">left</span>';"
-            "VLKidsEdit.richTextCallback(getSourceElementFromAnchor(a), [{propName: 'font-size', propValue: '2'}], true);"
+            "VLKidsEdit.richTextCallback(getSourceElementFromAnchor(a),"
+            "                            [{propName: 'font-size', propValue: '2'}], true);"
             "a = VLKidsEdit.addBaseTextWithTextPopup({left: 0, top: 200}, 200, 60, true);"
             "getSourceElementFromAnchor(a).innerHTML = 'Edge';"
             "VLKidsEdit.removeTextPopupOnly(a);"
@@ -118,9 +119,8 @@ class KidsBookProcessorTest : public QObject
             "getTargetFromAnchor(a).innerHTML = 'Own pop-up ' + n;"
             "a = VLKidsEdit.addBaseTextWithTextPopup({left: 700, top: 520}, 300, 80, true);"
             "getSourceElementFromAnchor(a).innerHTML = 'Corner ' + n;"
-            "$('a.app-crvx-magnify').length;")
-                                                                                    .arg(number));
-        QCOMPARE(made.toInt(), 5);
+            "$('a.app-crvx-magnify').length;");
+        QCOMPARE(processor.designFrame()->evaluateJavaScript(script.arg(number)).toInt(), 5);
         processor.save();
         processor.setPageAndReload(nullptr);
     }
@@ -129,8 +129,8 @@ class KidsBookProcessorTest : public QObject
     static QMap<QString, QString> savedFiles(const QString& folder)
     {
         QMap<QString, QString> files;
-        QDirIterator it(folder, QStringList{QStringLiteral("*.xhtml"), QStringLiteral("*.html"), QStringLiteral("*.css")},
-                        QDir::Files, QDirIterator::Subdirectories);
+        const QStringList kinds{QStringLiteral("*.xhtml"), QStringLiteral("*.html"), QStringLiteral("*.css")};
+        QDirIterator it(folder, kinds, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             QString text = QFileUtils::readHtmlFile(path);

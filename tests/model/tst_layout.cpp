@@ -297,12 +297,12 @@ private slots:
             QVERIFY(plainImage(800, 1000, Qt::red).save(inBook));
         if (change == QLatin1String("corrupt"))
             QVERIFY(TestFiles::writeFile(inBook, QByteArray("not a picture")));
-        QFile file(inBook);
-        if (change == QLatin1String("later"))
-            QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(read.addSecs(60), QFileDevice::FileModificationTime));
-        if (change == QLatin1String("older"))
-            QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(read.addSecs(-3600), QFileDevice::FileModificationTime));
-        file.close();
+        const int seconds = change == QLatin1String("later") ? 60 : change == QLatin1String("older") ? -3600 : 0;
+        if (seconds != 0) {
+            QFile file(inBook);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(read.addSecs(seconds), QFileDevice::FileModificationTime));
+        }
         if (change == QLatin1String("thumbnail"))
             QVERIFY(QFile::remove(thumbnail));
 
