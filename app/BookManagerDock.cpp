@@ -47,7 +47,10 @@
 #include <QImage>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QSet>
 
+#include <functional>
+#include <type_traits>
 #include <vector>
 
 using Pellix::FixedLayoutBook;
@@ -77,16 +80,33 @@ int rowOf(FileBrowserTree* tree, Page* page)
 
 using Conversions = std::vector<std::unique_ptr<QThread>>;
 
+// A page the import made, and what became of its image.
+struct NewPage
+{
+    QPointer<Page> page;
+    QString image;
+    bool settled = false;
+    bool placed = false;
+};
+
 // Runs one PDF or TIFF extraction on its own thread while the progress dialog
 // stays alive; the wait ends when the thread finishes, the user cancels or
 // the book goes. The extracted images, empty after a cancel or a failure;
 // the thread joins threads for the clean-up (it owns its images).
 template<typename Thread>
 QStringList extractImages(BookManagerDock* dock, const QString& file, ProgressHandler* handler,
-                          const QPointer<FixedLayoutBook>& book, Conversions& threads)
+                          const QPointer<FixedLayoutBook>& book, Conversions& threads,
+                          const std::function<void(const QString&)>& onImage = {})
 {
     auto* thread = new Thread(file);
     threads.emplace_back(thread);
+    // Images announced while the conversion runs reach onImage here, in
+    // order, before the end of the run does.
+    QObject feed;
+    if constexpr (std::is_same_v<Thread, Pellix::PDF::PDFImageConversionThread>) {
+        if (onImage)
+            QObject::connect(thread, &Thread::imageExtracted, &feed, [&onImage](const QString& path) { onImage(path); });
+    }
     QObject::connect(thread, &Thread::emitImageConversionMessage, dock, &BookManagerDock::consoleMessage);
     QObject::connect(thread, &Thread::emitImageConversionMessage, dock, &BookManagerDock::forceShowConsole);
     QObject::connect(handler, &ProgressHandler::canceled, thread, &Thread::stopConversion, Qt::DirectConnection);
@@ -702,6 +722,56 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
     handler.connectToDialog(&dialog);
     dialog.show();
 
+    // Comic and manga pages are made as their images become known, so that
+    // their scaling overlaps the extraction of the pages after them; they are
+    // waited for, counted and dropped again on a cancel as one batch at the
+    // end. Kids' books need every image first (canvas size, spreads), and
+    // custom pages the import dialog.
+    const bool streaming = !isAdvanced && m_book->bookType() != int(BookType::Kids);
+    QList<NewPage> started;
+    QSet<QString> seen;
+    bool extracting = true;
+    if (streaming) {
+        m_corruptImages.clear();
+        m_smallImages.clear();
+    }
+    auto startPage = [&](const QString& image, const QString& prefix) {
+        if (bookGone() || seen.contains(image))
+            return;
+        seen.insert(image);
+        if (!acceptImageFile(image))
+            return;
+        int live = 0;
+        for (const NewPage& made : qAsConst(started))
+            live += made.page ? 1 : 0;
+        Page* page = m_book->createPage(m_book->bookType(), insertIndex + live);
+        if (!page)
+            return;
+        page->setImage(image, prefix, QRect());
+        started << NewPage{page, image};
+    };
+    auto dropStarted = [&](int from) {
+        for (int i = from; i < started.size(); ++i) {
+            if (started.at(i).page && !bookGone())
+                m_book->deletePagePermanently(started.at(i).page);
+        }
+        started.erase(started.begin() + from, started.end());
+    };
+    QObject settling;
+    if (streaming) {
+        // Pages whose image is ready are finished while the extraction goes on.
+        connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &settling, [&] {
+            for (NewPage& made : started) {
+                if (!extracting || bookGone())
+                    return;
+                if (!made.settled && made.page && made.page->isImageProcessingDone()) {
+                    made.settled = true;
+                    made.placed = finishNewPage(made.page);
+                }
+            }
+        }, Qt::QueuedConnection);
+    }
+
     QStringList images;
     QStringList prefixes;
     Conversions threads;
@@ -718,6 +788,8 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
         const bool pdf = suffix == QLatin1String("pdf");
         if (!pdf && suffix != QLatin1String("tif") && suffix != QLatin1String("tiff")) {
             handler.setMessage(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
+            if (streaming)
+                startPage(file, QString());
             images << file;
             prefixes << QString();
             continue;
@@ -725,8 +797,13 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
         TimedOperation conversionTiming(pdf ? Pellix::Metrics::importPdfMetric : Pellix::Metrics::importTiffMetric);
         log().info(QStringLiteral("Extracting images"));
         log().debug(file);
+        const QString prefix = QFileInfo(file).baseName();
+        const int firstOfFile = started.size();
+        std::function<void(const QString&)> feed;
+        if (streaming)
+            feed = [&](const QString& image) { startPage(image, prefix); };
         const QStringList extracted =
-            pdf ? extractImages<Pellix::PDF::PDFImageConversionThread>(this, file, &handler, book, threads)
+            pdf ? extractImages<Pellix::PDF::PDFImageConversionThread>(this, file, &handler, book, threads, feed)
                 : extractImages<Pellix::TIFF::TIFFImageConversionThread>(this, file, &handler, book, threads);
         if (bookGone())
             break;
@@ -736,18 +813,54 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
             break;
         }
         if (extracted.isEmpty()) {
+            if (streaming)
+                dropStarted(firstOfFile);
             emit consoleMessage(pdf ? tr("Error importing PDF %1").arg(file) : tr("Error importing TIFF %1").arg(file));
             emit forceShowConsole();
             continue;
         }
-        images << extracted;
-        const QString prefix = QFileInfo(file).baseName();
-        for (int i = 0; i < extracted.size(); ++i)
+        for (const QString& image : extracted) {
+            if (streaming)
+                startPage(image, prefix);
+            images << image;
             prefixes << prefix;
+        }
     }
+    extracting = false;
 
     int placed = 0;
-    if (!cancelled && !bookGone()) {
+    if (streaming) {
+        if (cancelled || bookGone()) {
+            // Nothing of this import stays.
+            dropStarted(0);
+        } else {
+            handler.setMessage(tr("Processing pages..."));
+            handler.setMinimum(0);
+            handler.setMaximum(started.size());
+            for (int i = 0; i < started.size() && !bookGone(); ++i) {
+                if (handler.wasCanceled()) {
+                    // The pages made so far stay.
+                    dropStarted(i);
+                    break;
+                }
+                NewPage& made = started[i];
+                handler.setMessage(tr("Processing page %1 of %2: %3")
+                                       .arg(i + 1)
+                                       .arg(started.size())
+                                       .arg(QFileInfo(made.image).fileName()));
+                if (!made.settled) {
+                    made.settled = true;
+                    made.placed = made.page && waitForImageProcessing(made.page);
+                }
+                placed += made.placed ? 1 : 0;
+                handler.setProgress(i, QString());
+            }
+            if (!bookGone() && !m_corruptImages.isEmpty())
+                showSkippedImagesMessage(0);
+            if (!bookGone() && !m_smallImages.isEmpty())
+                showSkippedImagesMessage(1);
+        }
+    } else if (!cancelled && !bookGone()) {
         handler.setMessage(tr("Processing pages..."));
         placed = addImagesAsPages(images, isAdvanced, insertIndex, prefixes, &handler);
     }
@@ -941,6 +1054,11 @@ bool BookManagerDock::waitForImageProcessing(Page* page)
         loop.exec();
     if (!waited || !book || m_book != book)
         return false;
+    return finishNewPage(page);
+}
+
+bool BookManagerDock::finishNewPage(Page* page)
+{
     if (page->layout() && page->layout()->scalingState(0) == Pellix::ImageScalingState::Failed) {
         m_book->deletePagePermanently(page);
         return false;

@@ -132,6 +132,9 @@ private:
     bool isKidsSpreadBook() const;
     // The add-page dialog of a kids' book with pages; false when rejected.
     bool askInsertPosition(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& chosenPage);
+    // A new page whose image processing is over: deleted when it failed,
+    // else its thumbnail made; whether it stays.
+    bool finishNewPage(Pellix::Page* page);
     // The index of the current page, or of the last page when none is current.
     int currentIndex() const;
     // The pages cut out of the images with the comic import dialog.

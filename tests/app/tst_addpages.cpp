@@ -31,6 +31,7 @@
 
 #include <log4cplus/logger.h>
 
+#include <algorithm>
 #include <memory>
 
 using Pellix::FixedLayoutBook;
@@ -491,11 +492,15 @@ private slots:
         QStringList labels;
         bool shownWhileConverting = false;
         bool cancelShown = false;
-        QObject sampling;
-        connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &sampling, [&] {
-            if (ui::VLNonClosingProgressDialog* dialog = importDialog())
-                labels << dialog->labelText();
-        }, Qt::QueuedConnection);
+        // What the dialog says whenever events run during the import.
+        QTimer sampling;
+        sampling.setInterval(0);
+        connect(&sampling, &QTimer::timeout, this, [&] {
+            if (ui::VLNonClosingProgressDialog* dialog = importDialog()) {
+                if (labels.isEmpty() || labels.last() != dialog->labelText())
+                    labels << dialog->labelText();
+            }
+        });
         QFileSystemWatcher watcher({QDir::tempPath()});
         connect(&watcher, &QFileSystemWatcher::directoryChanged, this, [&] {
             ui::VLNonClosingProgressDialog* dialog = importDialog();
@@ -517,12 +522,23 @@ private slots:
 
         // Again, not cancelled this time: the pages are counted.
         disconnect(&watcher, nullptr, this, nullptr);
+        sampling.start();
         addFiles({pdf});
+        sampling.stop();
         QCOMPARE(book->pageCount(), 12);
-        QVERIFY(!labels.isEmpty());
-        const QRegularExpression counted(QStringLiteral("^Processing page (\\d+) of 12: .+\\.ppm$"));
-        for (const QString& text : qAsConst(labels))
-            QVERIFY2(counted.match(text).hasMatch(), qPrintable(text));
+        QVERIFY2(labels.first().startsWith(QStringLiteral("Importing Images from many.pdf")), qPrintable(labels.first()));
+        // Pages are counted in order, up to the last one.
+        QList<int> counted;
+        const QRegularExpression page(QStringLiteral("^Processing page (\\d+) of 12: .+\\.ppm$"));
+        for (const QString& text : qAsConst(labels)) {
+            if (!text.startsWith(QStringLiteral("Processing page ")))
+                continue;
+            QVERIFY2(page.match(text).hasMatch(), qPrintable(text));
+            counted << page.match(text).captured(1).toInt();
+        }
+        QVERIFY(!counted.isEmpty());
+        QCOMPARE(counted.last(), 12);
+        QVERIFY(std::is_sorted(counted.begin(), counted.end()));
     }
 
     // A kids' spread book: two images per page; one that starts on the
