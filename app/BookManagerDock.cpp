@@ -43,6 +43,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
@@ -750,12 +751,17 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
         page->setImage(image, prefix, QRect());
         started << NewPage{page, image};
     };
+    // Takes the pages out again, and the image files they brought into the book.
     auto dropStarted = [&](int from) {
+        QStringList files;
         for (int i = from; i < started.size(); ++i) {
-            if (started.at(i).page && !bookGone())
+            if (started.at(i).page && !bookGone()) {
+                files << started.at(i).page->imagePaths();
                 m_book->deletePagePermanently(started.at(i).page);
+            }
         }
         started.erase(started.begin() + from, started.end());
+        removeUnusedImages(files);
     };
     QObject settling;
     if (streaming) {
@@ -1055,6 +1061,39 @@ bool BookManagerDock::waitForImageProcessing(Page* page)
     if (!waited || !book || m_book != book)
         return false;
     return finishNewPage(page);
+}
+
+void BookManagerDock::removeUnusedImages(const QStringList& files)
+{
+    const QPointer<FixedLayoutBook> book = m_book;
+    if (files.isEmpty() || !book)
+        return;
+    // A scaling still under way would write its file after the removal.
+    QEventLoop loop;
+    connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &loop, &QEventLoop::quit,
+            Qt::QueuedConnection);
+    connect(Pellix::ScaleImageThread::instance(nullptr), &QThread::finished, &loop, &QEventLoop::quit,
+            Qt::QueuedConnection);
+    connect(book.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    while (book && m_book == book && Pellix::ScaleImageThread::isBusy())
+        loop.exec();
+    if (!book || m_book != book)
+        return;
+    QSet<QString> used;
+    for (int i = 0; i < book->pageCount(); ++i) {
+        for (const QString& path : book->page(i)->imagePaths())
+            used.insert(path);
+    }
+    const QString folder = QFileInfo(book->bookFolder()).canonicalFilePath();
+    for (const QString& file : files) {
+        const QString canonical = QFileInfo(file).canonicalFilePath();
+        // Only files of this book that no page shows.
+        if (file.isEmpty() || used.contains(file) || canonical.isEmpty() || folder.isEmpty()
+            || !canonical.startsWith(folder + QLatin1Char('/')))
+            continue;
+        QFile::remove(canonical);
+        QFile::remove(QFileUtils::thumbnailPath(canonical));
+    }
 }
 
 bool BookManagerDock::finishNewPage(Page* page)

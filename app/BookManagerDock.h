@@ -135,6 +135,9 @@ private:
     // A new page whose image processing is over: deleted when it failed,
     // else its thumbnail made; whether it stays.
     bool finishNewPage(Pellix::Page* page);
+    // Removes image files of the book that no page shows any more, once the
+    // scaling has written what it was writing.
+    void removeUnusedImages(const QStringList& files);
     // The index of the current page, or of the last page when none is current.
     int currentIndex() const;
     // The pages cut out of the images with the comic import dialog.

@@ -440,6 +440,8 @@ private slots:
         QVERIFY(converterRan);
         QCOMPARE(label, QStringLiteral("Importing Images from long-book.pdf <br/> Please wait, this may take a while..."));
         QCOMPARE(book->pageCount(), 0);
+        // Nothing of the import stays in the book's folder either.
+        QCOMPARE(QDir(book->scaledImagesDir()).entryList(QDir::Files), QStringList());
         QVERIFY(logs.contains(QStringLiteral("INFO"), QStringLiteral("PDF import was cancelled!")));
         QVERIFY(!processRunningWith(pdf));
         QCOMPARE(tempFolders(QStringLiteral("pdfimport")), QStringList());
