@@ -737,10 +737,7 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
         m_smallImages.clear();
     }
     auto startPage = [&](const QString& image, const QString& prefix) {
-        if (bookGone() || seen.contains(image))
-            return;
-        seen.insert(image);
-        if (!acceptImageFile(image))
+        if (bookGone() || !acceptImageFile(image))
             return;
         int live = 0;
         for (const NewPage& made : qAsConst(started))
@@ -806,8 +803,15 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
         const QString prefix = QFileInfo(file).baseName();
         const int firstOfFile = started.size();
         std::function<void(const QString&)> feed;
+        // An extracted image is announced while the conversion runs and listed again at its end.
+        auto startExtracted = [&](const QString& image) {
+            if (!seen.contains(image)) {
+                seen.insert(image);
+                startPage(image, prefix);
+            }
+        };
         if (streaming)
-            feed = [&](const QString& image) { startPage(image, prefix); };
+            feed = startExtracted;
         const QStringList extracted =
             pdf ? extractImages<Pellix::PDF::PDFImageConversionThread>(this, file, &handler, book, threads, feed)
                 : extractImages<Pellix::TIFF::TIFFImageConversionThread>(this, file, &handler, book, threads);
@@ -827,7 +831,7 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
         }
         for (const QString& image : extracted) {
             if (streaming)
-                startPage(image, prefix);
+                startExtracted(image);
             images << image;
             prefixes << prefix;
         }
