@@ -37,10 +37,12 @@ inline BookMetadata metadata(BookType type, OrientationLock lock = OrientationLo
 inline Pellix::FixedLayoutBook* createBook(BookController* controller, BookType type, const QString& folder,
                                            int pages = 0, OrientationLock lock = OrientationLock::Portrait)
 {
+    UserDialogs* answering = UserDialogs::instance();
     {
         ScriptedDialogs noFirstPages;
         controller->createBook(metadata(type, lock), folder);
     }
+    UserDialogs::setInstance(answering);
     Pellix::FixedLayoutBook* book = controller->book();
     if (book)
         for (int i = 0; i < pages; ++i)
