@@ -245,6 +245,18 @@ private slots:
         QVERIFY(logs.contains(QStringLiteral("INFO"), QStringLiteral("No files selected. Exiting.")));
     }
 
+    // A file chosen twice gives two pages.
+    void sameFileTwice()
+    {
+        BookSpec spec;
+        spec.type = BookType::Comic;
+        FixedLayoutBook* book = open(spec);
+        const QString a = source(QStringLiteral("a"));
+        addFiles({a, a});
+        QCOMPARE(book->pageCount(), 2);
+        QCOMPARE(tree()->topLevelItem(0)->childCount(), 2);
+    }
+
     // Images under 400 x 400 are skipped in kids' books and listed; corrupt
     // files are listed in every book.
     void sizeRule_data()
