@@ -79,13 +79,10 @@ class PluginPlacementTest : public QObject
     // in the page manager does.
     FixedLayoutBook* open(BookType type, int pages = 2)
     {
-        BookController* controller = m_window->bookController();
-        controller->createBook(ShellFixtures::metadata(type), m_temp->filePath(QStringLiteral("book%1").arg(++m_books)));
-        FixedLayoutBook* book = m_window->currentBook();
+        FixedLayoutBook* book = ShellFixtures::createBook(
+            m_window->bookController(), type, m_temp->filePath(QStringLiteral("book%1").arg(++m_books)), pages);
         if (!book)
             return nullptr;
-        for (int i = 0; i < pages; ++i)
-            book->createPage(int(type), i);
         m_window->pageManager()->updateBookManager(false);
         auto* tree = m_window->pageManager()->findChild<FileBrowserTree*>(QStringLiteral("twComicTree"));
         QTreeWidgetItem* bookRow = tree->topLevelItem(0);

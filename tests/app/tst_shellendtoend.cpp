@@ -54,8 +54,9 @@ namespace {
 const int waitMs = 60000;
 }
 
-// The main window on a display: books of each kind set up through their
-// wizards, each shown in its own kind's arrangement of docks and toolbars.
+// The main window on a display: books of each kind set up through File >
+// New and their wizards, each shown in its own kind's arrangement of docks
+// and toolbars.
 class ShellEndToEndTest : public QObject
 {
     Q_OBJECT
@@ -82,39 +83,33 @@ class ShellEndToEndTest : public QObject
         return m_window->findChild<QToolBar*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     }
 
-    // Runs the kind's wizard as File > New does and makes the book from its
-    // answers; comic and manga books get two pages.
-    FixedLayoutBook* newBook(int type, const QString& title)
+    // File > New for the kind: its wizard answered as a user would, then the
+    // page manager's offer of first pages answered with pictures (none: the
+    // offer turned down).
+    FixedLayoutBook* newBook(int type, const QString& title, int pages)
     {
         const QString folder = path(QStringLiteral("library/") + title);
         const QString cover = picture(title + QStringLiteral(".png"), QColor(40 + 60 * type, 120, 200));
-        BookMetadata metadata;
-        QString bookFolder;
         if (type == int(BookType::Kids)) {
-            NewKidsbookWizard wizard;
-            m_dialogs->answerDialog([&](QDialog*) {
-                wizard.show();
-                wizard.next();
-                auto* details = qobject_cast<KidsBookDetailsPage*>(wizard.page(1));
+            m_dialogs->answerDialog([this, folder, cover, title](QDialog* dialog) {
+                auto* wizard = static_cast<NewKidsbookWizard*>(dialog);
+                wizard->show();
+                wizard->next();
+                auto* details = qobject_cast<KidsBookDetailsPage*>(wizard->page(1));
                 details->setTitle(title);
                 details->setAuthor(QStringLiteral("Ann Author"));
                 details->setLanguage(QStringLiteral("en"));
                 details->setFolder(folder);
-                wizard.next();
-                radioButton(wizard.page(2), QStringLiteral("Portrait"))->click();
-                wizard.next();
-                CoverPageParts(wizard.page(3)).imageOption->click();
+                wizard->next();
+                radioButton(wizard->page(2), QStringLiteral("Portrait"))->click();
+                wizard->next();
+                CoverPageParts(wizard->page(3)).imageOption->click();
                 m_dialogs->answerOpenFile(cover);
-                CoverPageParts(wizard.page(3)).choose->click();
-                wizard.button(QWizard::FinishButton)->click();
-                return wizard.result();
+                CoverPageParts(wizard->page(3)).choose->click();
+                wizard->button(QWizard::FinishButton)->click();
+                return wizard->result();
             });
-            if (UserDialogs::instance()->execDialog(&wizard) != QDialog::Accepted)
-                return nullptr;
-            metadata = wizard.bookMetadata();
-            bookFolder = wizard.bookFolder();
         } else {
-            NewComicWizard wizard;
             ComicAnswers answers;
             answers.language = QStringLiteral("en");
             answers.panelViews = type == int(BookType::Comic);
@@ -123,26 +118,25 @@ class ShellEndToEndTest : public QObject
             answers.author = QStringLiteral("Rae Penn");
             answers.cover = cover;
             answers.folder = folder;
-            m_dialogs->answerDialog([&](QDialog*) {
-                ComicWizardDriver driver(&wizard);
-                wizard.show();
+            m_dialogs->answerDialog([this, answers](QDialog* dialog) {
+                ComicWizardDriver driver(static_cast<NewComicWizard*>(dialog));
+                dialog->show();
                 if (!driver.panelPage(answers))
                     return int(QDialog::Rejected);
                 driver.detailsPage(answers, *m_dialogs);
                 return driver.finish() ? int(QDialog::Accepted) : int(QDialog::Rejected);
             });
-            if (UserDialogs::instance()->execDialog(&wizard) != QDialog::Accepted)
-                return nullptr;
-            metadata = wizard.bookMetadata();
-            bookFolder = wizard.bookFolder();
         }
-        m_window->bookController()->createBook(metadata, bookFolder);
+        QStringList pictures;
+        for (int i = 0; i < pages; ++i)
+            pictures << picture(title + QStringLiteral("-page%1.png").arg(i), QColor(200, 80 + 40 * i, 60));
+        m_dialogs->answerOpenFiles(pictures);
+        QAction* command = type == int(BookType::Kids) ? m_window->form()->actionNewKidsBook
+                                                         : m_window->form()->actionNewComic;
+        command->trigger();
         FixedLayoutBook* book = m_window->currentBook();
-        if (book && type != int(BookType::Kids)) {
-            for (int i = 0; i < 2; ++i)
-                book->createPage(type, i);
-            m_window->pageManager()->updateBookManager(false);
-        }
+        if (!book || book->metadata().title() != title || book->pageCount() != pages)
+            return nullptr;
         QCoreApplication::processEvents();
         return book;
     }
@@ -243,7 +237,7 @@ private slots:
     // comes back with the next comic book, after books of other kinds.
     void eachKindInItsOwnLayout()
     {
-        QVERIFY(newBook(int(BookType::Comic), QStringLiteral("Night Watch")));
+        QVERIFY(newBook(int(BookType::Comic), QStringLiteral("Night Watch"), 2));
         QVERIFY(!dock("BookManager")->isHidden());
         QVERIFY(dock("PanelManagerDock")->isHidden());
         QVERIFY(dock("ImageManager")->isHidden());
@@ -262,14 +256,14 @@ private slots:
         QVERIFY(!dock("PanelManagerDock"));
         QVERIFY(!toolBar("ComicToolBar"));
 
-        QVERIFY(newBook(int(BookType::Kids), QStringLiteral("The Moon")));
+        QVERIFY(newBook(int(BookType::Kids), QStringLiteral("The Moon"), 0));
         QVERIFY(!dock("BookManager")->isHidden());
         QVERIFY(dock("FontManagerDockWidget")->isHidden());
         QVERIFY(!toolBar("FileToolbar"));
         Artefacts::save(m_window.get(), QStringLiteral("shell-kids-default"));
         closeBook();
 
-        QVERIFY(newBook(int(BookType::Manga), QStringLiteral("Paper Lanterns")));
+        QVERIFY(newBook(int(BookType::Manga), QStringLiteral("Paper Lanterns"), 2));
         QVERIFY(!dock("BookManager")->isHidden());
         QVERIFY(dock("ImageManager")->isHidden());
         QVERIFY(toolBar("MangaToolbar")->isVisible());
@@ -279,7 +273,7 @@ private slots:
         Artefacts::save(m_window.get(), QStringLiteral("shell-manga-default"));
         closeBook();
 
-        QVERIFY(newBook(int(BookType::Comic), QStringLiteral("Second Watch")));
+        QVERIFY(newBook(int(BookType::Comic), QStringLiteral("Second Watch"), 1));
         QVERIFY(dock("PanelManagerDock")->isVisible());
         QCOMPARE(m_window->toolBarArea(toolBar("ComicToolBar")), Qt::BottomToolBarArea);
         QVERIFY(toolBar("ComicToolBar")->isVisible());
@@ -304,7 +298,7 @@ private slots:
         QSettings().setValue(Pellix::PellixPreviewer::PellixPreviewerHelper::previewerPathKey,
                              QCoreApplication::applicationDirPath() + QStringLiteral("/PellixPreviewer"));
 
-        FixedLayoutBook* book = newBook(int(BookType::Kids), QStringLiteral("Goodnight Road"));
+        FixedLayoutBook* book = newBook(int(BookType::Kids), QStringLiteral("Goodnight Road"), 0);
         QVERIFY(book);
         AppFixtures::addPages(book, BookType::Kids, path(QStringLiteral("pages")), {"dawn", "dusk"});
         m_window->pageManager()->updateBookManager(false);

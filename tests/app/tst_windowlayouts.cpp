@@ -73,9 +73,8 @@ class WindowLayoutsTest : public QObject
 
     FixedLayoutBook* open(int type)
     {
-        m_window->bookController()->createBook(ShellFixtures::metadata(BookType(type)),
-                                               m_temp->filePath(QStringLiteral("book%1").arg(++m_books)));
-        return m_window->currentBook();
+        return ShellFixtures::createBook(m_window->bookController(), BookType(type),
+                                         m_temp->filePath(QStringLiteral("book%1").arg(++m_books)));
     }
 
     bool close() { return m_window->bookController()->closeBook(false); }
