@@ -134,10 +134,11 @@ private slots:
 
         // The window takes keys once the program says it is done: set up, or
         // the book opened and listed. The line that ends the opening comes
-        // after the page list's progress note went; an earlier line of the
-        // book factory names the book too, before the list is made.
+        // after the page list's progress note went. The book factory's line
+        // ("BookFactory: Opened the book ...") comes before the list is made:
+        // keys typed then reach a window blocked by that note, and are lost.
         const QString log = home.filePath(QStringLiteral(".pellix/TZRA.log"));
-        const QString ready = opened ? QStringLiteral("BookController <> - Opened the book ") + m_book
+        const QString ready = opened ? QStringLiteral("- Opened the book ") + m_book
                                      : QStringLiteral("Completed setting up UI");
         QVERIFY2(waitForLogLine(home.path(), log, ready), qPrintable(ready));
         QVERIFY(QFileInfo(home.filePath(QStringLiteral(".pellix/TZRA"))).isDir());
