@@ -79,8 +79,10 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("DISPLAY"))
             QFAIL("No display: run this test under xvfb-run.");
+        // Long enough that listing its pages, under a progress note that
+        // blocks the window, takes a while.
         BookController maker;
-        ShellFixtures::createBook(&maker, BookType::Kids, m_books.filePath(QStringLiteral("moon")), 1);
+        ShellFixtures::createBook(&maker, BookType::Kids, m_books.filePath(QStringLiteral("moon")), 120);
         QVERIFY(maker.saveBook());
         m_book = maker.book()->opfPath();
     }
