@@ -10,8 +10,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <functional>
-
 namespace {
 
 const int waitMs = 60000;
@@ -32,9 +30,9 @@ bool runTool(const QString& program, const QStringList& arguments, QString* outp
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-bool xdotool(const QStringList& arguments, QString* output = nullptr)
+bool xdotool(const QStringList& arguments)
 {
-    return runTool(QStringLiteral("xdotool"), arguments, output);
+    return runTool(QStringLiteral("xdotool"), arguments);
 }
 
 // Waits until the log holds the text, woken by the file system's notices
