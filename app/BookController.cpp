@@ -10,6 +10,8 @@
 #include "LocalizationUtils.h"
 #include "MetricManager.h"
 #include "MetricVocabulary.h"
+#include "NewComicWizard.h"
+#include "NewKidsbookWizard.h"
 #include "NonClosableProgressDialog.h"
 #include "OPFDocument.h"
 #include "OpenBookThread.h"
@@ -598,10 +600,45 @@ void BookController::showPublishingInfoMessage()
 
 void BookController::newComicBook()
 {
-    log().debug(QStringLiteral("The new comic book wizard is not available"));
+    if (!promptBeforeReplacing())
+        return;
+    log().info(QStringLiteral("Creating new comic book"));
+    NewComicWizard wizard;
+    wizard.setWindowTitle(SharedConstants::appDisplayName);
+    connect(&wizard, &NewComicWizard::emitConsoleMessage, this, &BookController::consoleMessage);
+    if (UserDialogs::instance()->execDialog(&wizard) == QDialog::Accepted) {
+        if (m_book)
+            dropBook();
+        createBook(wizard.bookMetadata(), wizard.bookFolder());
+    }
+    wizard.close();
 }
 
 void BookController::newKidsBook()
 {
-    log().debug(QStringLiteral("The new kids' book wizard is not available"));
+    if (!promptBeforeReplacing())
+        return;
+    log().info(QStringLiteral("Creating new kids book"));
+    TimedOperation timing(Pellix::Metrics::bookCreateMetric);
+    NewKidsbookWizard wizard;
+    wizard.setWindowTitle(SharedConstants::appDisplayName);
+    connect(&wizard, &NewKidsbookWizard::emitConsoleMessage, this, &BookController::consoleMessage);
+    connect(&wizard, &NewKidsbookWizard::multiPagePdfImported, this, &BookController::handleMultiPagePdfImport);
+    if (UserDialogs::instance()->execDialog(&wizard) == QDialog::Accepted) {
+        if (m_book)
+            dropBook();
+        createBook(wizard.bookMetadata(), wizard.bookFolder());
+        wizard.close();
+    }
+}
+
+void BookController::handleMultiPagePdfImport(QStringList fileList, BookMetadata metadata, QString folderpath,
+                                              NewKidsbookWizard* wizard)
+{
+    // Rejected without its question, so the wizard's run makes nothing more.
+    if (wizard)
+        wizard->closeWithoutConfirmation();
+    if (m_book)
+        dropBook();
+    createBook(metadata, folderpath, fileList);
 }

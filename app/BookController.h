@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BookMetadata.h"
 #include "UserSaveAction.h"
 #include "ValidationMessage.h"
 
@@ -7,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-class BookMetadata;
 class EditorTabs;
+class NewKidsbookWizard;
 
 namespace Pellix {
 class FixedLayoutBook;
@@ -91,6 +92,10 @@ public slots:
     void showBookSizeAlert();
     // False only when memory is short; the alerts are shown as needed.
     bool isBuildFeasible();
+    // The kids' wizard took a multi-page PDF as cover: the book is made with
+    // the other pages at once and the wizard closed without asking.
+    void handleMultiPagePdfImport(QStringList fileList, BookMetadata metadata, QString folderpath,
+                                  NewKidsbookWizard* wizard);
 
 private slots:
     // The factory cannot tell the book's kind: the user's choice is written

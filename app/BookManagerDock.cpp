@@ -1,7 +1,21 @@
 #include "BookManagerDock.h"
 
+#include "AddPageDialog.h"
 #include "BookController.h"
 #include "BookMetadata.h"
+#include "BookMetadataDialog.h"
+#include "ComicImporterDialog.h"
+#include "ImageScalingState.h"
+#include "ImageUtils.h"
+#include "ImportTips.h"
+#include "KidsBookMetadataDialog.h"
+#include "Layout.h"
+#include "MetricManager.h"
+#include "PDFImageConversionThread.h"
+#include "QFileUtils.h"
+#include "ScalingEvents.h"
+#include "TIFFImageConversionThread.h"
+#include "VLSettings.h"
 #include "ComicBook.h"
 #include "ConfirmationDialog.h"
 #include "DeleteConfirmationBox.h"
@@ -26,9 +40,19 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QSet>
+
+#include <functional>
+#include <type_traits>
+#include <vector>
 
 using Pellix::FixedLayoutBook;
 using Pellix::Page;
@@ -53,6 +77,93 @@ int rowOf(FileBrowserTree* tree, Page* page)
         }
     }
     return -1;
+}
+
+using Conversions = std::vector<std::unique_ptr<QThread>>;
+
+// A page the import made, and what became of its image.
+struct NewPage
+{
+    QPointer<Page> page;
+    QString image;
+    bool settled = false;
+    bool placed = false;
+};
+
+// Runs one PDF or TIFF extraction on its own thread while the progress dialog
+// stays alive; the wait ends when the thread finishes, the user cancels or
+// the book goes. The extracted images, empty after a cancel or a failure;
+// the thread joins threads for the clean-up (it owns its images).
+template<typename Thread>
+QStringList extractImages(BookManagerDock* dock, const QString& file, ProgressHandler* handler,
+                          const QPointer<FixedLayoutBook>& book, Conversions& threads,
+                          const std::function<void(const QString&)>& onImage = {})
+{
+    auto* thread = new Thread(file);
+    threads.emplace_back(thread);
+    // Images announced while the conversion runs reach onImage here, in
+    // order, before the end of the run does.
+    QObject feed;
+    if constexpr (std::is_same_v<Thread, Pellix::PDF::PDFImageConversionThread>) {
+        if (onImage)
+            QObject::connect(thread, &Thread::imageExtracted, &feed, [&onImage](const QString& path) { onImage(path); });
+    }
+    QObject::connect(thread, &Thread::emitImageConversionMessage, dock, &BookManagerDock::consoleMessage);
+    QObject::connect(thread, &Thread::emitImageConversionMessage, dock, &BookManagerDock::forceShowConsole);
+    QObject::connect(handler, &ProgressHandler::canceled, thread, &Thread::stopConversion, Qt::DirectConnection);
+    QEventLoop loop;
+    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+    QObject::connect(handler, &ProgressHandler::canceled, &loop, &QEventLoop::quit);
+    if (book)
+        QObject::connect(book.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    thread->start(QThread::InheritPriority);
+    handler->setMessage(BookManagerDock::tr("Importing Images from %1 <br/> Please wait, this may take a while...")
+                            .arg(QFileInfo(file).fileName().toHtmlEscaped()));
+    while (thread->isRunning() && !handler->wasCanceled() && book && dock->book() == book)
+        loop.exec();
+    if (thread->isRunning())
+        return QStringList();
+    thread->wait();
+    return thread->images();
+}
+
+// Conversion threads go only once they have finished; one still running is
+// asked to stop first. Waiting keeps the events running.
+void finishConversions(Conversions& threads)
+{
+    for (std::unique_ptr<QThread>& thread : threads) {
+        if (thread->isRunning()) {
+            QEventLoop loop;
+            QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+            QMetaObject::invokeMethod(thread.get(), "stopConversion", Qt::DirectConnection);
+            while (thread->isRunning())
+                loop.exec();
+        }
+        thread->wait();
+        thread.reset();
+    }
+    threads.clear();
+}
+
+// The folder the kids' wizard copied the pages of a PDF cover into: one
+// private folder directly inside the temporary folder holding every image.
+QString wizardCopyFolder(const QStringList& images)
+{
+    if (images.isEmpty())
+        return QString();
+    const QFileInfo folder(QFileInfo(images.first()).absolutePath());
+    for (const QString& image : images) {
+        if (QFileInfo(image).absolutePath() != folder.absoluteFilePath())
+            return QString();
+    }
+    if (folder.isSymLink() || !folder.isDir())
+        return QString();
+    const QString temp = QFileInfo(QDir::tempPath()).canonicalFilePath();
+    const QString canonical = folder.canonicalFilePath();
+    if (temp.isEmpty() || canonical.isEmpty() || canonical == temp
+        || QFileInfo(canonical).absolutePath() != temp)
+        return QString();
+    return canonical;
 }
 
 } // namespace
@@ -420,6 +531,10 @@ void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageLi
         if (!imageList.isEmpty()) {
             QStringList images = imageList;
             addPages(false, &images, Pellix::INSERT_AT_END);
+            // The pages hold copies of the images now.
+            const QString copies = wizardCopyFolder(imageList);
+            if (!copies.isEmpty())
+                QFileUtils::removeDirRecursively(copies);
             if (m_book && m_book->pageCount() > 0)
                 showImportTips();
         } else {
@@ -535,30 +650,496 @@ void BookManagerDock::showSkippedImagesMessage(int kind)
     images.clear();
 }
 
+int BookManagerDock::currentIndex() const
+{
+    if (Page* page = m_form->twComicTree->currentPage())
+        return page->index();
+    return m_book ? m_book->pageCount() - 1 : -1;
+}
+
+bool BookManagerDock::askInsertPosition(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& chosenPage)
+{
+    AddPageDialog dialog(m_book->metadata().layoutType(), this);
+    if (blankPage)
+        dialog.setIsBlankPage(true);
+    dialog.setNumberOfPages(m_book->pageCount());
+    Page* current = m_form->twComicTree->currentPage();
+    dialog.setDefaultPage(current ? current->index() : m_book->pageCount());
+    if (UserDialogs::instance()->execDialog(&dialog) != QDialog::Accepted)
+        return false;
+    position = dialog.getPageInsertPosition();
+    chosenPage = dialog.getPageNumber();
+    return true;
+}
+
 void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
                                Pellix::PAGE_INSERT_POSITION pageInsertPosition)
 {
-    // Filled with the page import.
-    Q_UNUSED(isAdvanced)
-    Q_UNUSED(selectedFiles)
-    Q_UNUSED(pageInsertPosition)
+    if (!Pellix::isSupportedBookType(m_book))
+        return;
+    // Dialogs and waits run events: whatever closes the book meanwhile ends
+    // the import without touching it.
+    const QPointer<FixedLayoutBook> book = m_book;
+    auto bookGone = [this, &book] { return !book || m_book != book; };
+    log().info(QStringLiteral("Adding page(s) to book..."));
+
+    QStringList files;
+    if (selectedFiles) {
+        files = *selectedFiles;
+    } else {
+        files = UserDialogs::instance()->openFileNames(this, tr("Add Pages"),
+                                                       VLSettings::instance()->path(VLSettings::ResourcesDir),
+                                                       ImageUtils::importImageFilter(), nullptr);
+    }
+    if (files.isEmpty()) {
+        log().info(QStringLiteral("No files selected. Exiting."));
+        return;
+    }
+    VLSettings::instance()->setPath(VLSettings::ResourcesDir, QFileInfo(files.first()).absolutePath());
+    if (bookGone())
+        return;
+
+    int chosenPage = -1;
+    if (m_book->bookType() == int(BookType::Kids) && m_book->pageCount() > 0) {
+        if (!askInsertPosition(false, pageInsertPosition, chosenPage) || bookGone())
+            return;
+    }
+    const int insertIndex =
+        Pellix::insertIndexForPosition(pageInsertPosition, m_book->pageCount(), currentIndex(), chosenPage);
+    if (insertIndex == m_book->pageCount() && pageInsertPosition != Pellix::INSERT_BETWEEN_SIDES)
+        pageInsertPosition = Pellix::INSERT_AT_END;
+
+    emit pageChanged(nullptr);
+    if (bookGone())
+        return;
+    log().info(QStringLiteral("Adding page(s) to book..."));
+    TimedOperation importTiming(Pellix::Metrics::importImagesMetric);
+
+    ui::VLNonClosingProgressDialog dialog(this);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setLabelText(tr("Adding Pages ..."));
+    dialog.setRange(0, 0);
+    ProgressHandler handler;
+    handler.connectToDialog(&dialog);
+    dialog.show();
+
+    // Comic and manga pages are made as their images become known, so that
+    // their scaling overlaps the extraction of the pages after them; they are
+    // waited for, counted and dropped again on a cancel as one batch at the
+    // end. Kids' books need every image first (canvas size, spreads), and
+    // custom pages the import dialog.
+    const bool streaming = !isAdvanced && m_book->bookType() != int(BookType::Kids);
+    QList<NewPage> started;
+    QSet<QString> seen;
+    bool extracting = true;
+    if (streaming) {
+        m_corruptImages.clear();
+        m_smallImages.clear();
+    }
+    auto startPage = [&](const QString& image, const QString& prefix) {
+        if (bookGone() || !acceptImageFile(image))
+            return;
+        int live = 0;
+        for (const NewPage& made : qAsConst(started))
+            live += made.page ? 1 : 0;
+        Page* page = m_book->createPage(m_book->bookType(), insertIndex + live);
+        if (!page)
+            return;
+        page->setImage(image, prefix, QRect());
+        started << NewPage{page, image};
+    };
+    // Takes the pages out again, and the image files they brought into the book.
+    auto dropStarted = [&](int from) {
+        QStringList files;
+        for (int i = from; i < started.size(); ++i) {
+            if (started.at(i).page && !bookGone()) {
+                files << started.at(i).page->imagePaths();
+                m_book->deletePagePermanently(started.at(i).page);
+            }
+        }
+        started.erase(started.begin() + from, started.end());
+        removeUnusedImages(files);
+    };
+    QObject settling;
+    if (streaming) {
+        // Pages whose image is ready are finished while the extraction goes on.
+        connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &settling, [&] {
+            for (NewPage& made : started) {
+                if (!extracting || bookGone())
+                    return;
+                if (!made.settled && made.page && made.page->isImageProcessingDone()) {
+                    made.settled = true;
+                    made.placed = finishNewPage(made.page);
+                }
+            }
+        }, Qt::QueuedConnection);
+    }
+
+    QStringList images;
+    QStringList prefixes;
+    Conversions threads;
+    bool cancelled = false;
+    for (const QString& file : qAsConst(files)) {
+        TimedOperation imageTiming(Pellix::Metrics::importImageMetric);
+        if (handler.wasCanceled()) {
+            cancelled = true;
+            break;
+        }
+        if (file.isEmpty())
+            continue;
+        const QString suffix = QFileInfo(file).suffix().toLower();
+        const bool pdf = suffix == QLatin1String("pdf");
+        if (!pdf && suffix != QLatin1String("tif") && suffix != QLatin1String("tiff")) {
+            handler.setMessage(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
+            if (streaming)
+                startPage(file, QString());
+            images << file;
+            prefixes << QString();
+            continue;
+        }
+        TimedOperation conversionTiming(pdf ? Pellix::Metrics::importPdfMetric : Pellix::Metrics::importTiffMetric);
+        log().info(QStringLiteral("Extracting images"));
+        log().debug(file);
+        const QString prefix = QFileInfo(file).baseName();
+        const int firstOfFile = started.size();
+        std::function<void(const QString&)> feed;
+        // An extracted image is announced while the conversion runs and listed again at its end.
+        auto startExtracted = [&](const QString& image) {
+            if (!seen.contains(image)) {
+                seen.insert(image);
+                startPage(image, prefix);
+            }
+        };
+        if (streaming)
+            feed = startExtracted;
+        const QStringList extracted =
+            pdf ? extractImages<Pellix::PDF::PDFImageConversionThread>(this, file, &handler, book, threads, feed)
+                : extractImages<Pellix::TIFF::TIFFImageConversionThread>(this, file, &handler, book, threads);
+        if (bookGone())
+            break;
+        if (handler.wasCanceled()) {
+            log().info(pdf ? QStringLiteral("PDF import was cancelled!") : QStringLiteral("TIFF import was cancelled!"));
+            cancelled = true;
+            break;
+        }
+        if (extracted.isEmpty()) {
+            if (streaming)
+                dropStarted(firstOfFile);
+            emit consoleMessage(pdf ? tr("Error importing PDF %1").arg(file) : tr("Error importing TIFF %1").arg(file));
+            emit forceShowConsole();
+            continue;
+        }
+        for (const QString& image : extracted) {
+            if (streaming)
+                startExtracted(image);
+            images << image;
+            prefixes << prefix;
+        }
+    }
+    extracting = false;
+
+    int placed = 0;
+    if (streaming) {
+        if (cancelled || bookGone()) {
+            // Nothing of this import stays.
+            dropStarted(0);
+        } else {
+            handler.setMessage(tr("Processing pages..."));
+            handler.setMinimum(0);
+            handler.setMaximum(started.size());
+            for (int i = 0; i < started.size() && !bookGone(); ++i) {
+                if (handler.wasCanceled()) {
+                    // The pages made so far stay.
+                    dropStarted(i);
+                    break;
+                }
+                NewPage& made = started[i];
+                handler.setMessage(tr("Processing page %1 of %2: %3")
+                                       .arg(i + 1)
+                                       .arg(started.size())
+                                       .arg(QFileInfo(made.image).fileName()));
+                if (!made.settled) {
+                    made.settled = true;
+                    made.placed = made.page && waitForImageProcessing(made.page);
+                }
+                placed += made.placed ? 1 : 0;
+                handler.setProgress(i, QString());
+            }
+            if (!bookGone() && !m_corruptImages.isEmpty())
+                showSkippedImagesMessage(0);
+            if (!bookGone() && !m_smallImages.isEmpty())
+                showSkippedImagesMessage(1);
+        }
+    } else if (!cancelled && !bookGone()) {
+        handler.setMessage(tr("Processing pages..."));
+        placed = addImagesAsPages(images, isAdvanced, insertIndex, prefixes, &handler);
+    }
+    if (!bookGone() && isKidsSpreadBook()) {
+        dialog.setAllowCancel(false);
+        fixPagesAfterInsertion(qobject_cast<Pellix::KidsBook*>(m_book.data()), pageInsertPosition, insertIndex,
+                               placed, &handler);
+        if (!bookGone() && m_bookController)
+            m_bookController->saveBook(false, UserSaveAction::Save);
+    }
+    handler.setMessage(tr("Cleaning up..."));
+    finishConversions(threads);
+    dialog.close();
+    if (bookGone())
+        return;
+    updateBookManager(false);
+    if (m_bookController)
+        m_bookController->isBuildFeasible();
+}
+
+int BookManagerDock::addImagesAsPages(const QStringList& images, bool isAdvanced, int insertIndex,
+                                      const QStringList& prefixes, ProgressHandler* handler)
+{
+    if (images.isEmpty()) {
+        log().warn(QStringLiteral("Image list is empty"));
+        return 0;
+    }
+    if (!m_book)
+        return 0;
+    handler->setMinimum(0);
+    handler->setMaximum(images.size());
+    if (isAdvanced)
+        return addCustomPages(images, insertIndex, prefixes, handler);
+
+    const QPointer<FixedLayoutBook> book = m_book;
+    const BookMetadata metadata = m_book->metadata();
+    const bool kids = m_book->bookType() == int(BookType::Kids);
+    const bool spread = isKidsSpreadBook();
+    int startSide = spread && m_book->pageCount() == 0 ? int(metadata.startSide()) : 0;
+    if (kids && m_book->pageCount() == 0) {
+        const QSize canvas = ImageUtils::mostCommonImageSize(images, int(metadata.orientationLock()),
+                                                             int(metadata.layoutType()));
+        if (!canvas.isEmpty()) {
+            BookMetadata sized = metadata;
+            sized.setResolutionWidth(canvas.width());
+            sized.setResolutionHeight(canvas.height());
+            m_book->setMetadata(sized);
+            m_book->setModified();
+        }
+    }
+    m_corruptImages.clear();
+    m_smallImages.clear();
+
+    int placed = images.size();
+    for (int i = 0; i < images.size(); ++i) {
+        if (handler->wasCanceled()) {
+            placed -= images.size() - i;
+            break;
+        }
+        handler->setMessage(tr("Processing page %1 of %2: %3")
+                                .arg(i + 1)
+                                .arg(images.size())
+                                .arg(QFileInfo(images.at(i)).fileName()));
+        if (!acceptImageFile(images.at(i))) {
+            --placed;
+            continue;
+        }
+        Page* page = m_book->createPage(m_book->bookType(), insertIndex);
+        if (!page) {
+            --placed;
+            continue;
+        }
+        auto* kidsPage = qobject_cast<Pellix::KidsBookPage*>(page);
+        if (startSide == 1 && kidsPage) {
+            // The first page of a book that starts on the right: its left side stays empty.
+            ++placed;
+            kidsPage->setImage(1, images.at(i), prefixes.value(i), QRect());
+        } else {
+            page->setImage(images.at(i), prefixes.value(i), QRect());
+            while (spread && kidsPage && ++i < images.size()) {
+                if (acceptImageFile(images.at(i))) {
+                    kidsPage->setImage(1, images.at(i), prefixes.value(i), QRect());
+                    break;
+                }
+                --placed;
+            }
+        }
+        startSide = 0;
+        if (waitForImageProcessing(page))
+            ++insertIndex;
+        else
+            --placed;
+        if (!book || m_book != book)
+            return placed;
+        handler->setProgress(qMin(i, images.size() - 1), QString());
+    }
+    if (!m_corruptImages.isEmpty())
+        showSkippedImagesMessage(0);
+    if (!m_smallImages.isEmpty())
+        showSkippedImagesMessage(1);
+    return placed;
+}
+
+int BookManagerDock::addCustomPages(const QStringList& images, int insertIndex, const QStringList& prefixes,
+                                    ProgressHandler* handler)
+{
+    log().info(QStringLiteral("Opening Comic Import Dialog ..."));
+    const QPointer<FixedLayoutBook> book = m_book;
+    QMap<QString, QList<QRectF>> rects;
+    {
+        ComicImporterDialog dialog(images, this,
+                                   Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                       | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        dialog.setWindowTitle(SharedConstants::appDisplayName);
+        if (UserDialogs::instance()->execDialog(&dialog) != QDialog::Accepted || dialog.isCancelled())
+            return 0;
+        rects = dialog.pageRects();
+        dialog.close();
+    }
+    if (!book || m_book != book)
+        return 0;
+    int created = 0;
+    for (int i = 0; i < images.size() && !handler->wasCanceled(); ++i) {
+        handler->setMessage(QStringLiteral("Processing image %1 of %2").arg(i + 1).arg(images.size()));
+        const QList<QRectF> marked = rects.value(images.at(i));
+        log().info(QStringLiteral("For image %1, count of pages created: #%2").arg(i).arg(marked.size()));
+        // A rectangle is cut from what lies inside the image; one outside it gives no page.
+        QList<QRect> cuts;
+        if (marked.isEmpty())
+            cuts << QRect();
+        const QRect bounds(QPoint(0, 0), ImageUtils::imageSize(images.at(i)));
+        for (const QRectF& rect : marked) {
+            const QRect cut = QRect(int(rect.x()), int(rect.y()), int(rect.width()), int(rect.height())) & bounds;
+            if (!cut.isEmpty())
+                cuts << cut;
+        }
+        for (const QRect& cut : qAsConst(cuts)) {
+            Page* page = m_book->createPage(m_book->bookType(), insertIndex);
+            if (!page)
+                continue;
+            page->setImage(images.at(i), prefixes.value(i) + QString::number(created), cut);
+            if (waitForImageProcessing(page)) {
+                ++insertIndex;
+                ++created;
+            }
+            if (!book || m_book != book)
+                return created;
+        }
+        handler->setProgress(i, QString());
+    }
+    return created;
+}
+
+bool BookManagerDock::acceptImageFile(const QString& path)
+{
+    switch (ImageUtils::checkImageFile(path)) {
+    case ImageCheckResult::Ok:
+        return true;
+    case ImageCheckResult::Missing:
+    case ImageCheckResult::EmptyPath:
+        log().error(QStringLiteral("Image file at given path does not exist"));
+        emit consoleMessage(tr("Image file does not exist %1").arg(path));
+        return false;
+    case ImageCheckResult::Unreadable:
+        m_corruptImages << path;
+        return false;
+    case ImageCheckResult::TooSmall:
+        if (m_book && m_book->bookType() == int(BookType::Kids)) {
+            addToSmallImageList(path);
+            return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool BookManagerDock::waitForImageProcessing(Page* page)
+{
+    const QPointer<Page> waited = page;
+    const QPointer<FixedLayoutBook> book = m_book;
+    QEventLoop loop;
+    // Connected before the first look: no settling can slip in between.
+    connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &loop, &QEventLoop::quit,
+            Qt::QueuedConnection);
+    connect(Pellix::ScaleImageThread::instance(nullptr), &QThread::finished, &loop, &QEventLoop::quit,
+            Qt::QueuedConnection);
+    connect(page, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (book)
+        connect(book.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    while (waited && book && m_book == book && !waited->isImageProcessingDone())
+        loop.exec();
+    if (!waited || !book || m_book != book)
+        return false;
+    return finishNewPage(page);
+}
+
+void BookManagerDock::removeUnusedImages(const QStringList& files)
+{
+    const QPointer<FixedLayoutBook> book = m_book;
+    if (files.isEmpty() || !book)
+        return;
+    // A scaling still under way would write its file after the removal.
+    QEventLoop loop;
+    connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &loop, &QEventLoop::quit,
+            Qt::QueuedConnection);
+    connect(Pellix::ScaleImageThread::instance(nullptr), &QThread::finished, &loop, &QEventLoop::quit,
+            Qt::QueuedConnection);
+    connect(book.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    while (book && m_book == book && Pellix::ScaleImageThread::isBusy())
+        loop.exec();
+    if (!book || m_book != book)
+        return;
+    QSet<QString> used;
+    for (int i = 0; i < book->pageCount(); ++i) {
+        for (const QString& path : book->page(i)->imagePaths())
+            used.insert(path);
+    }
+    const QString folder = QFileInfo(book->bookFolder()).canonicalFilePath();
+    for (const QString& file : files) {
+        const QString canonical = QFileInfo(file).canonicalFilePath();
+        // Only files of this book that no page shows.
+        if (file.isEmpty() || used.contains(file) || canonical.isEmpty() || folder.isEmpty()
+            || !canonical.startsWith(folder + QLatin1Char('/')))
+            continue;
+        QFile::remove(canonical);
+        QFile::remove(QFileUtils::thumbnailPath(canonical));
+    }
+}
+
+bool BookManagerDock::finishNewPage(Page* page)
+{
+    if (page->layout() && page->layout()->scalingState(0) == Pellix::ImageScalingState::Failed) {
+        m_book->deletePagePermanently(page);
+        return false;
+    }
+    page->updateThumbnail(page->imagePath(), QRect());
+    return true;
 }
 
 void BookManagerDock::fixPagesAfterInsertion(Pellix::KidsBook* kidsBook,
                                              Pellix::PAGE_INSERT_POSITION pageInsertPosition, int insertBeginIndex,
                                              int totalImagesInserted, ProgressHandler* handler)
 {
-    // Filled with the page import.
-    Q_UNUSED(kidsBook)
-    Q_UNUSED(pageInsertPosition)
-    Q_UNUSED(insertBeginIndex)
-    Q_UNUSED(totalImagesInserted)
-    Q_UNUSED(handler)
+    if (!kidsBook || kidsBook->metadata().layoutType() != LayoutType::DoublePageSpread || totalImagesInserted == 0)
+        return;
+    const QPointer<Pellix::KidsBook> book = kidsBook;
+    const bool odd = totalImagesInserted % 2 == 1;
+    switch (pageInsertPosition) {
+    case Pellix::INSERT_BETWEEN_SIDES:
+        kidsBook->shiftPageContent(kidsBook->page(insertBeginIndex - 1), 1,
+                                   insertBeginIndex + (totalImagesInserted - 1) / 2, 1, handler);
+        if (odd && book)
+            kidsBook->shiftContentAfterInsertion(kidsBook->page(insertBeginIndex + totalImagesInserted / 2), 0,
+                                                 handler);
+        break;
+    case Pellix::INSERT_AT_END:
+        break;
+    default:
+        if (odd)
+            kidsBook->shiftContentAfterInsertion(kidsBook->page(insertBeginIndex + totalImagesInserted / 2), 1,
+                                                 handler);
+        break;
+    }
 }
 
 void BookManagerDock::showImportTips()
 {
-    // Filled with the page import.
+    if (m_book)
+        ImportTips::show(BookType(m_book->bookType()), m_book->pageCount());
 }
 
 void BookManagerDock::insertBlankPage()
@@ -573,17 +1154,127 @@ void BookManagerDock::insertBlankPage()
 
 void BookManagerDock::insertKidsBookBlankPage()
 {
-    // Filled with the page import.
+    if (!m_book)
+        return;
+    const QPointer<FixedLayoutBook> book = m_book;
+    auto bookGone = [this, &book] { return !book || m_book != book; };
+    log().info(QStringLiteral("Adding blank page to kids book"));
+    Pellix::PAGE_INSERT_POSITION position = Pellix::INSERT_AT_END;
+    int chosenPage = -1;
+    if (m_book->pageCount() > 0 && (!askInsertPosition(true, position, chosenPage) || bookGone()))
+        return;
+    const int insertIndex = Pellix::insertIndexForPosition(position, m_book->pageCount(), currentIndex(), chosenPage);
+    if (insertIndex == m_book->pageCount() && position != Pellix::INSERT_BETWEEN_SIDES)
+        position = Pellix::INSERT_AT_END;
+
+    emit pageChanged(nullptr);
+    if (bookGone())
+        return;
+    ui::VLNonClosingProgressDialog dialog(this);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setLabelText(tr("Adding Blank Page..."));
+    dialog.setRange(0, 0);
+    ProgressHandler handler;
+    handler.connectToDialog(&dialog);
+    dialog.show();
+
+    m_book->createPage(m_book->bookType(), insertIndex);
+    if (isKidsSpreadBook()) {
+        dialog.setAllowCancel(false);
+        fixPagesAfterInsertion(qobject_cast<Pellix::KidsBook*>(m_book.data()), position, insertIndex, 1, &handler);
+        if (!bookGone() && m_bookController)
+            m_bookController->saveBook(false, UserSaveAction::Save);
+    }
+    dialog.close();
+    if (!bookGone())
+        updateBookManager(false);
 }
 
 void BookManagerDock::insertMangaBookBlankPage()
 {
-    // Filled with the page import.
+    if (!m_book)
+        return;
+    const QDir folder = QFileUtils::createUniqueTempDir(QStringLiteral("blankTmp"));
+    const QString blank = folder.filePath(QStringLiteral("blank.jpg"));
+    auto removeFolder = [&folder] {
+        if (folder.exists())
+            QFileUtils::removeDirRecursively(folder.absolutePath());
+    };
+    const BookMetadata metadata = m_book->metadata();
+    QImage white(metadata.resolutionWidth(), metadata.resolutionHeight(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    if (folder.exists() && !white.isNull())
+        white.save(blank);
+
+    Page* current = m_form->twComicTree->currentPage();
+    if (!current) {
+        removeFolder();
+        return;
+    }
+    const QPointer<FixedLayoutBook> book = m_book;
+    Page* page = m_book->createPage(m_book->bookType(), current->index());
+    if (page) {
+        page->setImage(blank, QString(), QRect());
+        if (waitForImageProcessing(page))
+            page->setSpreadFlags(LayoutBlank);
+        else
+            log().warn(QStringLiteral("Inserting Blank Page failed! Could not generate thumbnail"));
+    }
+    if (book && m_book == book)
+        updateBookManager(false);
+    removeFolder();
 }
 
 void BookManagerDock::editMetadata()
 {
-    // Filled with the metadata dialogs.
+    if (!m_book)
+        return;
+    log().info(QStringLiteral("Editing metadata..."));
+    if (Pellix::Metrics::MetricManager* metrics = Pellix::Metrics::MetricManager::instance())
+        metrics->logCounterMetric(&Pellix::Metrics::metadataEditMetric);
+    const QPointer<FixedLayoutBook> book = m_book;
+    const BookMetadata current = m_book->metadata();
+    BookMetadata edited;
+    bool accepted = false;
+    if (m_book->bookType() == int(BookType::Kids)) {
+        KidsBookMetadataDialog dialog;
+        dialog.setWindowTitle(SharedConstants::appDisplayName);
+        dialog.setMetadata(current);
+        connect(&dialog, &KidsBookMetadataDialog::emitConsoleMessage, this, &BookManagerDock::consoleMessage);
+        accepted = UserDialogs::instance()->execDialog(&dialog) == QDialog::Accepted;
+        edited = dialog.metadata();
+    } else {
+        BookMetadataDialog dialog;
+        dialog.setWindowTitle(SharedConstants::appDisplayName);
+        dialog.setMetadata(current);
+        dialog.setOriginalResolutionDisabled(m_book->pageCount() > 0);
+        connect(&dialog, &BookMetadataDialog::emitConsoleMessage, this, &BookManagerDock::consoleMessage);
+        accepted = UserDialogs::instance()->execDialog(&dialog) == QDialog::Accepted;
+        edited = dialog.metadata();
+    }
+    if (!book || m_book != book)
+        return;
+    if (accepted) {
+        const bool comicOrManga = m_book->bookType() != int(BookType::Kids);
+        if (comicOrManga && current.bookType() == BookType::Manga && current.orientationLock() == OrientationLock::None
+            && edited.orientationLock() != OrientationLock::None) {
+            m_form->twComicTree->selectAll();
+            clearPageProperties(true);
+        }
+        // A book read from its package never counts its cover as copied in:
+        // only a cover the user changed is brought into the book.
+        if (edited.coverImage().path() != current.coverImage().path()
+            || edited.coverImage().id() != current.coverImage().id()) {
+            edited.importCoverImage(m_book->opfPath());
+            if (!edited.isCoverInBook())
+                emit consoleMessage(tr("Cover image could not be copied!"));
+        }
+        if (comicOrManga)
+            edited.copyHtmlTocIntoBook(m_book->opfPath());
+        m_book->setMetadata(edited);
+    }
+    updateBookManager(false);
+    emit bookSaved();
 }
 
 // Deleting

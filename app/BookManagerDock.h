@@ -52,6 +52,17 @@ public:
     // Lists the images skipped as unreadable (0) or too small (1), and forgets them.
     void showSkippedImagesMessage(int kind);
     void showImportTips();
+    // Creates the pages from the images (two per page in a kids' spread
+    // book) at insertIndex; the number of images placed.
+    int addImagesAsPages(const QStringList& images, bool isAdvanced, int insertIndex, const QStringList& prefixes,
+                         ProgressHandler* handler);
+    // Whether the image may become a page; unreadable and (in kids' books)
+    // too small images are listed for the message.
+    bool acceptImageFile(const QString& path);
+    // Waits, with events running, until the new page's image is in the book;
+    // false, with the page deleted, when it could not be processed, or when
+    // the book went meanwhile.
+    bool waitForImageProcessing(Pellix::Page* page);
 
 signals:
     void itemSelectionChanged();
@@ -119,6 +130,19 @@ private:
     // dialog, the first page is selected.
     void refill(bool showDialog, Pellix::Page* previous);
     bool isKidsSpreadBook() const;
+    // The add-page dialog of a kids' book with pages; false when rejected.
+    bool askInsertPosition(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& chosenPage);
+    // A new page whose image processing is over: deleted when it failed,
+    // else its thumbnail made; whether it stays.
+    bool finishNewPage(Pellix::Page* page);
+    // Removes image files of the book that no page shows any more, once the
+    // scaling has written what it was writing.
+    void removeUnusedImages(const QStringList& files);
+    // The index of the current page, or of the last page when none is current.
+    int currentIndex() const;
+    // The pages cut out of the images with the comic import dialog.
+    int addCustomPages(const QStringList& images, int insertIndex, const QStringList& prefixes,
+                       ProgressHandler* handler);
     OrientationLock orientationLock() const;
 
     std::unique_ptr<Ui_BookManagerDock> m_form;

@@ -26,7 +26,8 @@ void killAndReap(QProcess& process)
 
 ConverterProcess::Outcome ConverterProcess::run(QProcess& process, const QString& program,
                                                 const QStringList& arguments, const std::atomic<bool>* cancel,
-                                                int limitMs, QString* errorText)
+                                                int limitMs, QString* errorText,
+                                                const std::function<void()>& eachSlice)
 {
     if (cancel && cancel->load())
         return Cancelled;
@@ -57,6 +58,8 @@ ConverterProcess::Outcome ConverterProcess::run(QProcess& process, const QString
         }
         if (process.waitForFinished(waitSliceMs) || process.state() == QProcess::NotRunning)
             break;
+        if (eachSlice)
+            eachSlice();
         if (limitMs >= 0 && elapsed.elapsed() >= limitMs) {
             killAndReap(process);
             return TimedOut;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QByteArray;
@@ -29,9 +30,11 @@ public:
     // is never looked up in the search path.
     // cancel may be null; a negative limitMs means no limit. Channels and
     // working folder are those the caller set on process. On NotStarted,
-    // errorText (when given) receives the reason.
+    // errorText (when given) receives the reason. eachSlice, when given, is
+    // called on this thread every time the wait looks at the program.
     static Outcome run(QProcess& process, const QString& program, const QStringList& arguments,
-                       const std::atomic<bool>* cancel, int limitMs, QString* errorText = nullptr);
+                       const std::atomic<bool>* cancel, int limitMs, QString* errorText = nullptr,
+                       const std::function<void()>& eachSlice = {});
 
     // The absolute path of an outside program, or its bare name when it was
     // not found, so that run() refuses it and names it in its error text.
@@ -44,7 +47,8 @@ public:
     // it was cancelled, could not be started or crashed.
     template <class Helper>
     static int runConverter(Helper* helper, QProcess*& current, const QString& program, const QStringList& arguments,
-                            const QString& workingDir, const std::atomic<bool>& cancel)
+                            const QString& workingDir, const std::atomic<bool>& cancel,
+                            const std::function<void()>& eachSlice = {})
     {
         std::unique_ptr<QProcess> running(new QProcess());
         running->setWorkingDirectory(workingDir);
@@ -54,7 +58,7 @@ public:
                          Qt::DirectConnection);
         current = running.get();
         QString error;
-        const Outcome outcome = run(*running, program, arguments, &cancel, -1, &error);
+        const Outcome outcome = run(*running, program, arguments, &cancel, -1, &error, eachSlice);
         if (outcome == NotStarted)
             emit helper->conversionMessageReady(error.toHtmlEscaped());
         const int result = outcome == Finished ? running->exitCode() : -1;

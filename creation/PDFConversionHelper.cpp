@@ -9,9 +9,11 @@ PDFConversionHelper::PDFConversionHelper() = default;
 
 PDFConversionHelper::~PDFConversionHelper() = default;
 
-int PDFConversionHelper::runConversion(const QString& inputFile, const QString& workingDir)
+int PDFConversionHelper::runConversion(const QString& inputFile, const QString& workingDir,
+                                       const std::function<void()>& eachSlice)
 {
-    return ConverterProcess::runConverter(this, process, program(), arguments(inputFile), workingDir, cancelled);
+    return ConverterProcess::runConverter(this, process, program(), arguments(inputFile), workingDir, cancelled,
+                                          eachSlice);
 }
 
 void PDFConversionHelper::cancelConversion()

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
 class QProcess;
 
@@ -30,7 +31,9 @@ public:
 
     // The converter's exit code; -1 when it was cancelled (also before it
     // started), could not be started or crashed.
-    int runConversion(const QString& inputFile, const QString& workingDir);
+    // eachSlice is called on this thread now and then while it runs.
+    int runConversion(const QString& inputFile, const QString& workingDir,
+                      const std::function<void()>& eachSlice = {});
 
 public slots:
     // Stops a running converter and keeps any later one from starting.

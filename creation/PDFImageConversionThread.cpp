@@ -10,6 +10,8 @@ PDFImageConversionThread::PDFImageConversionThread(const QString& filePath)
     , importer(new PDFImporter())
 {
     connect(importer, &PDFImporter::emitImportMessage, this, &PDFImageConversionThread::emitImageConversionMessage);
+    connect(importer, &PDFImporter::imageExtracted, this, &PDFImageConversionThread::imageExtracted,
+            Qt::DirectConnection);
 }
 
 PDFImageConversionThread::~PDFImageConversionThread()

@@ -33,6 +33,10 @@ public slots:
 
 signals:
     void emitImageConversionMessage(QString message);
+    // A page image written whole while the conversion runs, in page order;
+    // emitted on the conversion's thread. images() after the end is the one
+    // that counts: a failed or cancelled run keeps none of them.
+    void imageExtracted(QString path);
 
 protected:
     void run() override;

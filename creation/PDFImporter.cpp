@@ -34,17 +34,26 @@ PDFImporter::~PDFImporter()
 
 bool PDFImporter::extractImages(const QString& pdfPath, QStringList* images)
 {
-    const int result = helper->runConversion(pdfPath, tempDirPath);
+    QStringList filters;
+    for (const QString& suffix : SharedConstants::ppmSuffixes)
+        filters << QStringLiteral("*.") + suffix;
+    const QDir dir(tempDirPath);
+    // The converter numbers its files with leading zeros: name order is page
+    // order. It writes one page at a time, so every file but the newest is whole.
+    int announced = 0;
+    const auto announce = [&](bool all) {
+        const QStringList names = dir.entryList(filters, QDir::Files, QDir::Name);
+        const int whole = all ? names.size() : names.size() - 1;
+        for (; announced < whole; ++announced)
+            emit imageExtracted(dir.absoluteFilePath(names.at(announced)));
+    };
+    const int result = helper->runConversion(pdfPath, tempDirPath, [&] { announce(false); });
     if (result != 0) {
         log().error(QStringLiteral("pdftoppm failed with %1 on %2").arg(result).arg(pdfPath));
         emit emitImportMessage(tr("PDF Image Extraction failed"));
         return false;
     }
-    QStringList filters;
-    for (const QString& suffix : SharedConstants::ppmSuffixes)
-        filters << QStringLiteral("*.") + suffix;
-    const QDir dir(tempDirPath);
-    // The converter numbers its files with leading zeros: name order is page order.
+    announce(true);
     const QStringList names = dir.entryList(filters, QDir::Files, QDir::Name);
     for (const QString& name : names)
         images->append(dir.absoluteFilePath(name));

@@ -30,6 +30,9 @@ public slots:
 
 signals:
     void emitImportMessage(QString message);
+    // A page image written whole, in page order, while the conversion still
+    // runs; after a failure or cancel the images already announced go too.
+    void imageExtracted(QString path);
     void importCancelled();
 
 private:

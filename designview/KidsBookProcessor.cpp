@@ -3,12 +3,17 @@
 #include "SharedTypes.h"
 #include "VLQWebView.h"
 
+#include <QWebPage>
+
 namespace Pellix {
 
 KidsBookProcessor::KidsBookProcessor()
     : KidsBookDesignView(nullptr, Plugins::None)
 {
     webView()->setNetworkAccessMode(AnyLocal);
+    // No one sees its pages: the page scripts leave out what only serves
+    // someone who edits by hand.
+    webView()->page()->setVisibilityState(QWebPage::VisibilityStateHidden);
 }
 
 KidsBookProcessor::~KidsBookProcessor() = default;

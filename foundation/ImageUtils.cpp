@@ -135,8 +135,12 @@ QImage joinImagesSideBySide(const QString& leftPath, const QString& rightPath, i
 {
     if (leftPath.isEmpty() && rightPath.isEmpty())
         return QImage();
-    QImage left = readImageFitting(leftPath, QSize(width, height));
-    QImage right = readImageFitting(rightPath, QSize(width, height));
+    return joinImagesSideBySide(readImageFitting(leftPath, QSize(width, height)),
+                                readImageFitting(rightPath, QSize(width, height)), width, height);
+}
+
+QImage joinImagesSideBySide(QImage left, QImage right, int width, int height)
+{
     if (left.isNull() && right.isNull())
         return QImage();
     if (left.isNull()) {

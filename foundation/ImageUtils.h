@@ -40,6 +40,8 @@ bool isImageFile(const QString& path);
 // Both pages fitted into width x height and put side by side on white, the
 // lower one centred vertically; a missing page becomes a white page.
 QImage joinImagesSideBySide(const QString& leftPath, const QString& rightPath, int width, int height);
+// The same for pages read already (a null image is a missing page).
+QImage joinImagesSideBySide(QImage left, QImage right, int width, int height);
 
 // The source resolution of a book made from these images (orientationLock 1
 // is landscape, layoutType 2 a double-page spread), at most 1920 x 1920.

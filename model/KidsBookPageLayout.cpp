@@ -610,8 +610,11 @@ void KidsBookPageLayout::updateThumbnail(const QString& imagePath, const QRect& 
         return;
     }
 
-    QImage image = spread ? ImageUtils::joinImagesSideBySide(left, right, thumbnailSide / 2, thumbnailSide)
-                          : ImageUtils::readImageFitting(left, thumbnailSide);
+    const QSize half(thumbnailSide / 2, thumbnailSide);
+    QImage image = spread ? ImageUtils::joinImagesSideBySide(readImageFitting(left, half),
+                                                             readImageFitting(right, half), half.width(),
+                                                             half.height())
+                          : readImageFitting(left, QSize(thumbnailSide, thumbnailSide));
     setThumbnailFromImage(image, clip);
 }
 

@@ -12,9 +12,13 @@
 #include "VLLogger.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <stdexcept>
 
@@ -51,6 +55,137 @@ bool sameContent(const QString& first, const QString& second)
     const QByteArray digest = fileDigest(first);
     return !digest.isEmpty() && digest == fileDigest(second);
 }
+
+// A file as it is now: a file written anew has another size or time.
+struct FileStamp
+{
+    qint64 size = -1;
+    qint64 modified = 0;
+
+    static FileStamp of(const QFileInfo& file)
+    {
+        if (!file.isFile())
+            return FileStamp();
+        return {file.size(), file.lastModified().toMSecsSinceEpoch()};
+    }
+    bool operator==(const FileStamp& other) const { return size == other.size && modified == other.modified; }
+    bool operator!=(const FileStamp& other) const { return !(*this == other); }
+};
+
+// Images of the book that were read whole and given their thumbnail file, as
+// the file was then. Moving the content of a spread hands every image of the
+// book on to another side or page; it need not be read and its thumbnail
+// written again unless the file changed meanwhile.
+class ReadImages
+{
+public:
+    static ReadImages& instance()
+    {
+        static ReadImages images;
+        return images;
+    }
+
+    // read: the file as it was before it was read.
+    void remember(const QString& path, const FileStamp& read, const QSize& size)
+    {
+        const QFileInfo file(path);
+        const QFileInfo thumbnail(QFileUtils::thumbnailPath(path));
+        if (!file.isFile() || !thumbnail.isFile())
+            return;
+        QMutexLocker locker(&m_mutex);
+        // A bound, not a cache policy: a book has far fewer images.
+        if (m_images.size() >= maxImages)
+            m_images.clear();
+        m_images.insert(file.canonicalFilePath(), {read, FileStamp::of(thumbnail), size});
+    }
+
+    // The size read before, when the file and its thumbnail are as they were
+    // then; invalid otherwise.
+    QSize sizeIfUnchanged(const QString& path)
+    {
+        const QFileInfo file(path);
+        const QString key = file.canonicalFilePath();
+        if (key.isEmpty())
+            return QSize();
+        QMutexLocker locker(&m_mutex);
+        const auto it = m_images.constFind(key);
+        if (it == m_images.constEnd())
+            return QSize();
+        const QFileInfo thumbnail(QFileUtils::thumbnailPath(path));
+        if (it->file != FileStamp::of(file) || it->thumbnail != FileStamp::of(thumbnail))
+            return QSize();
+        return it->size;
+    }
+
+private:
+    struct Entry
+    {
+        FileStamp file;
+        FileStamp thumbnail;
+        QSize size;
+    };
+
+    static const int maxImages = 10000;
+    QMutex m_mutex;
+    QHash<QString, Entry> m_images;
+};
+
+// Page thumbnails are made of small reads of the page images. Moving the
+// content of a spread makes every page's thumbnail again from images that
+// another page showed a moment before: each is read once while its file
+// stays as it was.
+class SmallImages
+{
+public:
+    static SmallImages& instance()
+    {
+        static SmallImages images;
+        return images;
+    }
+
+    QImage read(const QString& path, const QSize& box)
+    {
+        const QFileInfo file(path);
+        const QString key = file.canonicalFilePath();
+        if (key.isEmpty())
+            return ImageUtils::readImageFitting(path, box);
+        const FileStamp stamp = FileStamp::of(file);
+        {
+            QMutexLocker locker(&m_mutex);
+            const auto it = m_images.constFind(key);
+            if (it != m_images.constEnd() && it->box == box && it->file == stamp)
+                return it->image;
+        }
+        const QImage image = ImageUtils::readImageFitting(path, box);
+        if (image.isNull())
+            return image;
+        QMutexLocker locker(&m_mutex);
+        const auto old = m_images.constFind(key);
+        if (old != m_images.constEnd())
+            m_bytes -= old->image.sizeInBytes();
+        // A bound on memory, not a policy: a book's thumbnails take far less.
+        if (m_bytes + image.sizeInBytes() > maxBytes) {
+            m_images.clear();
+            m_bytes = 0;
+        }
+        m_images.insert(key, {stamp, box, image});
+        m_bytes += image.sizeInBytes();
+        return image;
+    }
+
+private:
+    struct Entry
+    {
+        FileStamp file;
+        QSize box;
+        QImage image;
+    };
+
+    static const qsizetype maxBytes = 64 * 1024 * 1024;
+    QMutex m_mutex;
+    QHash<QString, Entry> m_images;
+    qsizetype m_bytes = 0;
+};
 
 } // namespace
 
@@ -251,6 +386,13 @@ void Layout::setThumbnailFromFile(const QString& imagePath, const QRect& clip, i
     setThumbnailFromImage(ImageUtils::readImageFitting(path, thumbnailSide), clip);
 }
 
+QImage Layout::readImageFitting(const QString& path, const QSize& box)
+{
+    if (path.isEmpty())
+        return QImage();
+    return SmallImages::instance().read(path, box);
+}
+
 QObject* Layout::threadParent() const
 {
     BookContext* book = m_page ? m_page->book() : nullptr;
@@ -339,10 +481,17 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
             if (target.isEmpty())
                 return;
             element->setImagePath(target);
-            const QImage image = ImageUtils::readImage(imagePath);
-            if (!image.isNull()) {
-                readSize = image.size();
-                saveImageWithThumbnail(image, target);
+            const bool ownFile = QFileInfo(target).canonicalFilePath() == QFileInfo(imagePath).canonicalFilePath();
+            if (ownFile)
+                readSize = ReadImages::instance().sizeIfUnchanged(target);
+            if (!readSize.isValid()) {
+                const FileStamp read = FileStamp::of(QFileInfo(target));
+                const QImage image = ImageUtils::readImage(imagePath);
+                if (!image.isNull()) {
+                    readSize = image.size();
+                    if (saveImageWithThumbnail(image, target))
+                        ReadImages::instance().remember(target, read, readSize);
+                }
             }
         } else {
             element->setImagePath(folder + QLatin1Char('/') + QFileInfo(imagePath).fileName());

@@ -109,6 +109,9 @@ protected:
     // The thumbnail of imagePath, or of the element's own image when that
     // is empty; nothing when neither is a file.
     void setThumbnailFromFile(const QString& imagePath, const QRect& clip, int index);
+    // The image read to fit the box; an image read so before is not read
+    // again while its file stays as it was. Null when it does not read.
+    static QImage readImageFitting(const QString& path, const QSize& box);
 
 private:
     QObject* threadParent() const;

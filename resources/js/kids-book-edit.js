@@ -55,6 +55,8 @@ function createVLKidsEdit() {
     // A mouse event that an element handled already; the page background ignores it.
     var ignoredEvent = null;
     var openPopup = null;
+    // While set, overlap warnings wait to be settled once at the end of the operation.
+    var overlapsDeferred = false;
     var self = {};
 
     // ------------------------------------------------------------------
@@ -64,6 +66,13 @@ function createVLKidsEdit() {
         if (typeof metricsBridge !== "undefined" && !isUndefined(metricsBridge)) {
             metricsBridge.logCounterMetric(name);
         }
+    }
+
+    // A page that no one sees (the off-screen processor hides its page) gets
+    // no interaction wiring: no drag and resize handles, tool bars or element
+    // events. Nothing of that wiring reaches the saved page.
+    function isUnseen() {
+        return document.hidden === true || document.webkitHidden === true;
     }
 
     function pageBridge() {
@@ -471,6 +480,12 @@ function createVLKidsEdit() {
         $(container).find("div." + CustomTagClasses.overlapValidation).remove();
     }
 
+    function settleOverlapWarnings() {
+        if (!overlapsDeferred) {
+            resetOverlapWarnings();
+        }
+    }
+
     function resetOverlapWarnings() {
         allContainers().each(function () {
             if (isContainerOverlapping(this, false)) {
@@ -483,6 +498,9 @@ function createVLKidsEdit() {
 
     // After the container moved or was resized; its own edges do not count.
     function updateOverlapWarnings(moved) {
+        if (overlapsDeferred) {
+            return;
+        }
         var box = boxOf(moved);
         var any = false;
         allContainers().each(function () {
@@ -767,7 +785,9 @@ function createVLKidsEdit() {
         if (!tap && !isUndefined(text)) {
             setContentEditability(text, true);
         }
-        makeMovable(container);
+        if (!isUnseen()) {
+            makeMovable(container);
+        }
         giveSelectorJson(container);
     }
 
@@ -785,10 +805,12 @@ function createVLKidsEdit() {
             $(container).append(label);
         }
         applyEditingState(anchor);
-        addToolBar(anchor);
-        installBackgroundHandler();
-        installElementEvents(anchor);
-        resetOverlapWarnings();
+        if (!isUnseen()) {
+            addToolBar(anchor);
+            installBackgroundHandler();
+            installElementEvents(anchor);
+        }
+        settleOverlapWarnings();
     }
 
     // ------------------------------------------------------------------
@@ -1119,7 +1141,7 @@ function createVLKidsEdit() {
         var removed = adder().removeBaseTextOnly(anchor);
         if (removed) {
             resetCurrentEditElement(false);
-            resetOverlapWarnings();
+            settleOverlapWarnings();
         }
         return removed;
     }
@@ -1139,8 +1161,9 @@ function createVLKidsEdit() {
         var container = containerOf(anchor);
         var text = getSourceElementFromAnchor(anchor);
         $(anchor).vltoolbar("destroy");
-        $(container).resizable("destroy");
-        $(container).vldraggable("destroy");
+        // An unseen page made none.
+        $(container).filter(".ui-resizable").resizable("destroy");
+        $(container).filter(".ui-draggable").vldraggable("destroy");
         removeElementEvents(anchor);
         setContentEditability(text, false);
         cleanUp(container);
@@ -1293,7 +1316,9 @@ function createVLKidsEdit() {
 
     function injectAllCSS() {
         var head = document.getElementsByTagName("head")[0];
-        var sheets = ["qrc:/css/css/common.css", "qrc:/css/css/jquery-ui.css", "qrc:/css/css/vldraggable.css"];
+        // The sheet of the drag and resize widgets serves only a page that someone sees.
+        var sheets = isUnseen() ? ["qrc:/css/css/common.css", "qrc:/css/css/vldraggable.css"]
+            : ["qrc:/css/css/common.css", "qrc:/css/css/jquery-ui.css", "qrc:/css/css/vldraggable.css"];
         var i;
         for (i = 0; i < sheets.length; i++) {
             var link = createLinkTag(sheets[i]);
@@ -1361,9 +1386,16 @@ function createVLKidsEdit() {
         connectBridge();
         readSettings();
         installBackgroundHandler();
-        allAnchors().each(function () {
-            prepareBaseText(this);
-        });
+        // Each preparation would check every container again; once is enough.
+        overlapsDeferred = true;
+        try {
+            allAnchors().each(function () {
+                prepareBaseText(this);
+            });
+        } finally {
+            overlapsDeferred = false;
+        }
+        resetOverlapWarnings();
         if (typeof rtbar !== "undefined") {
             rtbar.initialize(CustomClasses.editable, "richtextBridge", editingStyleElement());
             rtbar.setCallbackFunc(function (element, rules) {
@@ -1419,9 +1451,12 @@ function createVLKidsEdit() {
         var clone = document.body.cloneNode(true);
         cleanUp(clone);
         readSettings();
+        var unseen = isUnseen();
         allAnchors().each(function () {
             applyEditingState(this);
-            installElementEvents(this);
+            if (!unseen) {
+                installElementEvents(this);
+            }
             var target = getTargetFromAnchor(this);
             if (!isUndefined(target) && $(target).hasClass(CustomClasses.displayBlock)) {
                 setDisplayBlock(this);
@@ -1615,6 +1650,20 @@ function createVLKidsEdit() {
     }
 
     function shiftPageLeft(previous, partial) {
+        // Warnings show nothing on a page no one sees: settled once at the end.
+        var unseen = isUnseen();
+        overlapsDeferred = unseen;
+        try {
+            return shiftSides(previous, partial);
+        } finally {
+            overlapsDeferred = false;
+            if (unseen) {
+                resetOverlapWarnings();
+            }
+        }
+    }
+
+    function shiftSides(previous, partial) {
         var keepLeft = Number(partial) === 1;
         normalizePageData(PageSide.RIGHT_PAGE);
         if (!keepLeft) {

@@ -6,6 +6,7 @@
 #include "MainWindow.h"
 #include "PellixPreviewerHelper.h"
 #include "RegistryStore.h"
+#include "ScriptedDialogs.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -31,11 +32,17 @@ inline BookMetadata metadata(BookType type, OrientationLock lock = OrientationLo
 }
 
 // Creates the book in folder through the controller; with pages > 0 it gets
-// that many empty pages. The book is modified until it is saved.
+// that many empty pages. The book is modified until it is saved. The page
+// manager's offer to add the first pages of a new book is turned down.
 inline Pellix::FixedLayoutBook* createBook(BookController* controller, BookType type, const QString& folder,
                                            int pages = 0, OrientationLock lock = OrientationLock::Portrait)
 {
-    controller->createBook(metadata(type, lock), folder);
+    UserDialogs* answering = UserDialogs::instance();
+    {
+        ScriptedDialogs noFirstPages;
+        controller->createBook(metadata(type, lock), folder);
+    }
+    UserDialogs::setInstance(answering);
     Pellix::FixedLayoutBook* book = controller->book();
     if (book)
         for (int i = 0; i < pages; ++i)

@@ -140,7 +140,13 @@ class EditorCommandsTest : public QObject
                           WritingMode mode = HorizontalLR)
     {
         BookMetadata metadata = ShellFixtures::metadata(type, lock, mode);
-        m_window->bookController()->createBook(metadata, m_temp->filePath(QStringLiteral("book")));
+        // The page manager's offer to add the first pages is turned down.
+        UserDialogs* answering = UserDialogs::instance();
+        {
+            ScriptedDialogs noFirstPages;
+            m_window->bookController()->createBook(metadata, m_temp->filePath(QStringLiteral("book")));
+        }
+        UserDialogs::setInstance(answering);
         FixedLayoutBook* book = m_window->currentBook();
         if (!book)
             return nullptr;

@@ -450,17 +450,20 @@ private slots:
         // Only two buttons: a new comic book is not offered here.
         QCOMPARE(welcome->findChildren<QPushButton*>().size(), 2);
 
+        // The new-book wizards open; cancelled, no book.
+        ScriptedDialogs dialogs;
         QSignalSpy newKids(form()->actionNewKidsBook, &QAction::triggered);
         QSignalSpy newComic(form()->actionNewComic, &QAction::triggered);
         QTest::mouseClick(kids, Qt::LeftButton);
         QCOMPARE(newKids.count(), 1);
+        QCOMPARE(dialogs.last(ScriptedDialogs::Dialog).className, QStringLiteral("NewKidsbookWizard"));
         emit welcome->newComicBook();
         QCOMPARE(newComic.count(), 1);
+        QCOMPARE(dialogs.last(ScriptedDialogs::Dialog).className, QStringLiteral("NewComicWizard"));
 
         // "Open" asks for a book file; cancelled, nothing else happens.
-        ScriptedDialogs dialogs;
         QTest::mouseClick(open, Qt::LeftButton);
-        QCOMPARE(dialogs.count(ScriptedDialogs::Dialog), 1);
+        QCOMPARE(dialogs.count(ScriptedDialogs::Dialog), 3);
         QCOMPARE(dialogs.last(ScriptedDialogs::Dialog).title, QStringLiteral("Open Book"));
         QVERIFY(!m_window->currentBook());
 

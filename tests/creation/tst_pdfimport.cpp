@@ -109,11 +109,21 @@ private slots:
 
         auto* thread = new PDFImageConversionThread(path("book.pdf"));
         QSignalSpy messages(thread, &PDFImageConversionThread::emitImageConversionMessage);
+        // Announced on the conversion's thread, each once it is whole.
+        QStringList announced;
+        QStringList unreadable;
+        connect(thread, &PDFImageConversionThread::imageExtracted, thread, [&](const QString& image) {
+            announced << image;
+            if (QImage(image).size() != QSize(300, 300))
+                unreadable << image;
+        }, Qt::DirectConnection);
         thread->setPageLimit(limit);
         thread->start();
         QVERIFY(thread->wait(60000));
         const QStringList images = thread->images();
         QCOMPARE(images.size(), expected);
+        QCOMPARE(announced, images);
+        QCOMPARE(unreadable, QStringList());
 
         const QStringList folders = tempFolders(QStringLiteral("pdfimport-"));
         QCOMPARE(folders.size(), 1);

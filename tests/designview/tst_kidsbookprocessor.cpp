@@ -4,12 +4,18 @@
 #include "KidsBooks.h"
 #include "ProgressHandler.h"
 #include "QFileUtils.h"
+#include "VLQWebView.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QMap>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebFrame>
+#include <QWebPage>
 
 #include <memory>
 
@@ -87,6 +93,51 @@ class KidsBookProcessorTest : public QObject
         }
         processor.save();
         processor.setPageAndReload(nullptr);
+    }
+
+    // Every kind of content the editor writes, on both sides: texts with and
+    // without pop-up, styled text, a tap target, an unlinked pop-up, boxes
+    // that overlap one another or the spread's edge.
+    static void writeEverything(KidsBookPage* page, int number)
+    {
+        Pellix::KidsBookProcessor processor;
+        QVERIFY(processor.showPage(page));
+        const QString script = QStringLiteral(
+            "var n = %1;"
+            "var a = VLKidsEdit.addBaseTextWithTextPopup({left: 40, top: 30}, 300, 80, true);"
+            "getSourceElementFromAnchor(a).innerHTML = 'Page ' + n + ' <span style=\"color: red\">left</span>';"
+            "VLKidsEdit.richTextCallback(getSourceElementFromAnchor(a),"
+            "                            [{propName: 'font-size', propValue: '2'}], true);"
+            "a = VLKidsEdit.addBaseTextWithTextPopup({left: 0, top: 200}, 200, 60, true);"
+            "getSourceElementFromAnchor(a).innerHTML = 'Edge';"
+            "VLKidsEdit.removeTextPopupOnly(a);"
+            "a = VLKidsEdit.addTapTargetWithTextPopup({left: 120, top: 60}, 150, 50, true);"
+            "getTargetFromAnchor(a).innerHTML = 'Tap ' + n;"
+            "a = VLKidsEdit.addBaseTextWithTextPopup({left: 560, top: 380}, 300, 80, true);"
+            "getSourceElementFromAnchor(a).innerHTML = 'Right ' + n;"
+            "hybridTextHelper.unlinkSourceFromTarget(a);"
+            "getTargetFromAnchor(a).innerHTML = 'Own pop-up ' + n;"
+            "a = VLKidsEdit.addBaseTextWithTextPopup({left: 700, top: 520}, 300, 80, true);"
+            "getSourceElementFromAnchor(a).innerHTML = 'Corner ' + n;"
+            "$('a.app-crvx-magnify').length;");
+        QCOMPARE(processor.designFrame()->evaluateJavaScript(script.arg(number)).toInt(), 5);
+        processor.save();
+        processor.setPageAndReload(nullptr);
+    }
+
+    // The book's saved files, with the book's own folder named alike.
+    static QMap<QString, QString> savedFiles(const QString& folder)
+    {
+        QMap<QString, QString> files;
+        const QStringList kinds{QStringLiteral("*.xhtml"), QStringLiteral("*.html"), QStringLiteral("*.css")};
+        QDirIterator it(folder, kinds, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QString text = QFileUtils::readHtmlFile(path);
+            text.replace(folder, QStringLiteral("BOOK"));
+            files.insert(QDir(folder).relativeFilePath(path), text);
+        }
+        return files;
     }
 
     static QStringList texts(KidsBookPage* page, int side)
@@ -276,6 +327,59 @@ private slots:
         KidsBooks::picture(Qt::green).save(image);
         QVERIFY(book->shiftPagesLeft(0, 1, nullptr, -1, 1, image, carried));
         compareSides(book.get(), {"A", "Z"});
+    }
+
+    // A processor whose page is seen wires every text for editing by hand;
+    // the model's own processor, unseen, leaves that out. What a shift saves
+    // is the same either way.
+    void shiftSavesAsWhenSeen_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("partial");
+        QTest::addColumn<bool>("carried");
+        QTest::newRow("whole book") << -1 << 0 << false;
+        QTest::newRow("start page keeps its left") << 1 << 1 << false;
+        QTest::newRow("content handed in") << 2 << 0 << true;
+    }
+    void shiftSavesAsWhenSeen()
+    {
+        QFETCH(int, start);
+        QFETCH(int, partial);
+        QFETCH(bool, carried);
+        const auto seenProcessor = [] {
+            auto* processor = new Pellix::KidsBookProcessor;
+            processor->webView()->page()->setVisibilityState(QWebPage::VisibilityStateVisible);
+            return static_cast<Pellix::KidsPageProcessor*>(processor);
+        };
+        const auto restore = qScopeGuard([] {
+            Pellix::KidsPageProcessor::setFactory([] { return new Pellix::KidsBookProcessor; });
+        });
+        QMap<QString, QString> saved[2];
+        for (const bool seen : {false, true}) {
+            const QString folder = m_temp->filePath(seen ? QStringLiteral("seen") : QStringLiteral("unseen"));
+            auto book = KidsBooks::make(folder, m_temp->filePath(QStringLiteral("src")), true, 3);
+            for (int i = 0; i < book->pageCount(); ++i)
+                writeEverything(KidsBooks::page(book.get(), i), i);
+            QVariant data;
+            if (carried)
+                data = KidsBooks::page(book.get(), 0)->elementsData(0);
+            if (seen)
+                Pellix::KidsPageProcessor::setFactory(seenProcessor);
+            // The two ways differ where it does not count.
+            Pellix::KidsPageProcessor* processor = Pellix::KidsPageProcessor::create();
+            QVERIFY(processor->showPage(book->page(0)));
+            QCOMPARE(processor->designFrame()->evaluateJavaScript(QStringLiteral("$('.ui-resizable').length")).toInt(),
+                     seen ? 5 : 0);
+            processor->dispose();
+            QVERIFY(book->shiftPagesLeft(start, partial, nullptr, -1, 1, QString(), data));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(book->generateOpf());
+            saved[seen] = savedFiles(folder);
+        }
+        QVERIFY(saved[0].size() >= 3);
+        QCOMPARE(saved[0].keys(), saved[1].keys());
+        for (auto it = saved[0].cbegin(); it != saved[0].cend(); ++it)
+            QCOMPARE(it.value(), saved[1].value(it.key()));
     }
 
     // The processor is disposed of after each use.

@@ -10,6 +10,7 @@
 
 #include <QJsonObject>
 #include <QTest>
+#include <QWebPage>
 
 // The kids' page editor scripts on a 1000 x 600 spread, loaded by their entry
 // script with stub page bridges: the cases of kids-edit-cases.js, then drag,
@@ -132,6 +133,59 @@ private slots:
         QCOMPARE(actions.size(), programActions.size());
         for (auto it = programActions.cbegin(); it != programActions.cend(); ++it)
             QCOMPARE(actions.value(it.key()).toInt(-1), it.value());
+    }
+
+    // A page that no one sees (the off-screen processor's) gets no drag and
+    // resize widgets or tool bars; what it saves is what a seen page saves.
+    void unseenPageSavesTheSame_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("texts added")
+            << "kidsAddText(100, 100, 200, 100);"
+               "kidsText(1).innerHTML = 'A <span style=\"color: blue\">b</span>';"
+               "VLKidsEdit.addTapTargetWithTextPopup({left: 600, top: 300}, 100, 50, true);"
+               "kidsAddText(0, 450, 200, 100);";
+        QTest::newRow("pop-up removed and made again") << "kidsAddText(100, 100, 200, 100);"
+                                                          "VLKidsEdit.removeTextPopupOnly(kidsAnchor(1));"
+                                                          "kidsAddText(150, 150, 200, 100);"
+                                                          "VLKidsEdit.addTextPopupOnly(kidsAnchor(1));";
+        QTest::newRow("pop-up deleted from the context menu")
+            << "kidsAddText(100, 100, 200, 100); kidsAddText(600, 100, 200, 100);"
+               "VLKidsEdit.setCurrentEditElement('crvx-vl-txt-1');"
+               "bridge.contextMenuCallback.pageCasesEmit([TextPopupActions.DELETE_POPUP_ONLY]);";
+        const QString spread = QStringLiteral(
+            "kidsAddText(100, 100, 200, 100); kidsText(1).innerHTML = 'L';"
+            "kidsAddText(420, 300, 200, 100); kidsText(2).innerHTML = 'Across';"
+            "kidsAddText(600, 100, 200, 100); kidsText(3).innerHTML = '<span style=\"color: red\">R</span>';"
+            "var previous = [{type: 2, left: 50, top: 300, width: 200, height: 100, content: 'P',"
+            "  styles: [{propName: 'color', propValue: 'red'}],"
+            "  target: {type: 5, left: 60, top: 310, width: 300, height: 150, content: '', styles: []}},"
+            " {type: 4, left: 300, top: 20, width: 100, height: 50, content: '&nbsp;', styles: [],"
+            "  target: {type: 5, left: 300, top: 20, width: 150, height: 75, content: 'Tap', styles: []}}];");
+        QTest::newRow("spread shifted") << spread + "VLKidsEdit.shiftPageLeft(previous, 0);";
+        QTest::newRow("spread shifted, left kept") << spread + "VLKidsEdit.shiftPageLeft(previous, 1);";
+    }
+    void unseenPageSavesTheSame()
+    {
+        QFETCH(QString, script);
+        QString saved[2];
+        for (const bool seen : {true, false}) {
+            PageScriptHarness harness;
+            setUp(harness);
+            if (!seen)
+                harness.web().view()->page()->setVisibilityState(QWebPage::VisibilityStateHidden);
+            QVERIFY2(harness.load(fixture()), qPrintable(harness.lastError()));
+            harness.evaluate(script);
+            QVERIFY2(harness.errors().isEmpty(), qPrintable(harness.errors().join(QLatin1Char('\n'))));
+            QCOMPARE(harness.evaluate(QStringLiteral("$('.ui-resizable').length > 0")).toBool(), seen);
+            QCOMPARE(harness.evaluate(QStringLiteral("$('.' + CustomTagClasses.toolBarBar).length > 0")).toBool(),
+                     seen);
+            saved[seen] = harness.evaluate(QStringLiteral("VLKidsEdit.getStyleSheetFromDOM()")).toString()
+                + harness.evaluate(QStringLiteral("VLKidsEdit.getHTMLBody()")).toString();
+            QVERIFY2(harness.errors().isEmpty(), qPrintable(harness.errors().join(QLatin1Char('\n'))));
+        }
+        QVERIFY(saved[1].contains(QStringLiteral("crvx-vl-txt-cont-")));
+        QCOMPARE(saved[0], saved[1]);
     }
 
     // The page reports itself ready once, after its set-up, with the view's zoom.

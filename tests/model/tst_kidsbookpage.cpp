@@ -11,7 +11,10 @@
 #include "QFileUtils.h"
 #include "WebTestHarness.h"
 
+#include <QDateTime>
 #include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWebElement>
@@ -633,6 +636,41 @@ private slots:
         page->layout()->updateThumbnail(QString(), clip, 0);
         QVERIFY(page->layout()->thumbnail());
         QCOMPARE(page->layout()->thumbnail()->size(), size);
+    }
+
+    // The thumbnail shows a picture that changed under the same path, also
+    // one of the same size written in the same second.
+    void thumbnailOfChangedPicture_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("another size") << QSize(800, 750) << 0;
+        QTest::newRow("same size, later time") << QSize(1000, 750) << 60;
+    }
+    void thumbnailOfChangedPicture()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, seconds);
+        makeBook(2048, 768, LayoutType::DoublePageSpread);
+        KidsBookPage* page = newPage();
+        page->setImage(0, source(QStringLiteral("a.png"), 1000, 750), QString(), QRect());
+        page->setImage(1, source(QStringLiteral("b.png"), 1000, 750), QString(), QRect());
+        page->updateThumbnail(QString(), QRect());
+        const QImage before = page->layout()->thumbnail()->toImage();
+        QCOMPARE(before.pixelColor(2, 37), QColor(80, 120, 200));
+
+        const QString left = page->imagePath(0);
+        const QDateTime written = QFileInfo(left).lastModified();
+        QVERIFY(plainImage(size.width(), size.height(), Qt::red).save(left));
+        if (seconds != 0) {
+            QFile file(left);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(written.addSecs(seconds), QFileDevice::FileModificationTime));
+        }
+        page->updateThumbnail(QString(), QRect());
+        const QImage after = page->layout()->thumbnail()->toImage();
+        QCOMPARE(after.pixelColor(after.width() / 4, after.height() / 2 - 30), QColor(Qt::red));
+        QCOMPARE(after.pixelColor(after.width() * 3 / 4, after.height() / 2 - 30), QColor(80, 120, 200));
     }
 
     void thumbnailOfMissingImageKept()

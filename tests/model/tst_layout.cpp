@@ -10,6 +10,7 @@
 #include "ScaleImageThread.h"
 #include "ScalingWait.h"
 
+#include <QDateTime>
 #include <QImageReader>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -256,6 +257,70 @@ private slots:
         QCOMPARE(readAll(inBook), before);
         QCOMPARE(QDir(b.imageDir).entryList(QStringList{QStringLiteral("page*.png")}, QDir::Files).size(),
                  existing == QLatin1String("other") ? 3 : 2);
+    }
+
+    // A picture already in the book handed to another side (as moving a
+    // spread's content does) is read again only when its file or thumbnail
+    // changed since it was read.
+    void imageOfTheBookGivenAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("colour");
+        const QColor blue(80, 120, 200);
+        QTest::newRow("unchanged") << "" << QSize(800, 1000) << blue;
+        QTest::newRow("another picture") << "other" << QSize(600, 900) << QColor(Qt::red);
+        QTest::newRow("same size, later time") << "later" << QSize(800, 1000) << QColor(Qt::red);
+        QTest::newRow("an older file in its place") << "older" << QSize(600, 900) << QColor(Qt::red);
+        QTest::newRow("thumbnail removed") << "thumbnail" << QSize(800, 1000) << blue;
+        QTest::newRow("no longer a picture") << "corrupt" << QSize() << QColor();
+    }
+    void imageOfTheBookGivenAgain()
+    {
+        QFETCH(QString, change);
+        QFETCH(QSize, size);
+        QFETCH(QColor, colour);
+        Book b = makeBook(1, LayoutType::DoublePageSpread);
+        const QString source = b.sources + QStringLiteral("/left.png");
+        QVERIFY(plainImage(800, 1000).save(source));
+        TestPage* page = makePage(b);
+        Pellix::Layout* layout = page->layout();
+        layout->setImage(source, QString(), QRect(), 0);
+        const QString inBook = layout->imagePath(0);
+        const QString thumbnail = QFileUtils::thumbnailPath(inBook);
+        QVERIFY(QFileInfo::exists(thumbnail));
+        const QDateTime read = QFileInfo(inBook).lastModified();
+
+        if (change == QLatin1String("other") || change == QLatin1String("older"))
+            QVERIFY(plainImage(600, 900, Qt::red).save(inBook));
+        if (change == QLatin1String("later"))
+            QVERIFY(plainImage(800, 1000, Qt::red).save(inBook));
+        if (change == QLatin1String("corrupt"))
+            QVERIFY(TestFiles::writeFile(inBook, QByteArray("not a picture")));
+        const int seconds = change == QLatin1String("later") ? 60 : change == QLatin1String("older") ? -3600 : 0;
+        if (seconds != 0) {
+            QFile file(inBook);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(read.addSecs(seconds), QFileDevice::FileModificationTime));
+        }
+        if (change == QLatin1String("thumbnail"))
+            QVERIFY(QFile::remove(thumbnail));
+
+        QSignalSpy corrupted(layout, &Pellix::Layout::imageCorrupted);
+        layout->setImage(inBook, QString(), QRect(), 1);
+        QCOMPARE(layout->imagePath(1), inBook);
+        if (!size.isValid()) {
+            QCOMPARE(corrupted.count(), 1);
+            QCOMPARE(layout->scalingState(1), ImageScalingState::Failed);
+            return;
+        }
+        QCOMPARE(corrupted.count(), 0);
+        QCOMPARE(layout->imageSize(1), size);
+        QCOMPARE(layout->fileSize(1), QFileInfo(inBook).size());
+        QCOMPARE(layout->scalingState(1), ImageScalingState::Done);
+        const QImage thumb(thumbnail);
+        QCOMPARE(thumb.size(), size);
+        QCOMPARE(thumb.pixelColor(1, 1), colour);
     }
 
     // Two pages cut out of one scan get two files, though neither is written
