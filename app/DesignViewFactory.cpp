@@ -2,6 +2,7 @@
 
 #include "ComicDesignView.h"
 #include "DesignView.h"
+#include "KidsBookDesignView.h"
 #include "MangaDesignView.h"
 #include "SharedTypes.h"
 
@@ -22,12 +23,11 @@ DesignView* createDesignView(int bookType)
     switch (bookType) {
     case int(BookType::Comic):
         return new ComicDesignView;
+    case int(BookType::Kids):
+        return new KidsBookDesignView;
     case int(BookType::Manga):
-        return new MangaDesignView();
+        return new MangaDesignView;
     default:
-        // No kids' view here yet: the design tab counts a shown page as
-        // unsaved, so every close asks to save, and the window's exit with
-        // a kids' page shown is not yet reliable.
         return nullptr;
     }
 }

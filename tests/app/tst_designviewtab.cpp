@@ -86,7 +86,7 @@ private slots:
         QTest::addColumn<int>("bookType");
         QTest::addColumn<QString>("view");
         QTest::newRow("comic") << 0 << "ComicDesignView";
-        QTest::newRow("kids") << 1 << "";
+        QTest::newRow("kids") << 1 << "KidsBookDesignView";
         QTest::newRow("manga") << 2 << "MangaDesignView";
         QTest::newRow("other") << 3 << "";
         QTest::newRow("negative") << -1 << "";

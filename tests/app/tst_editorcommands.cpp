@@ -5,6 +5,7 @@
 #include "RecordingDesignView.h"
 #include "ScriptedDialogs.h"
 #include "ShellFixtures.h"
+#include "TestFiles.h"
 #include "WebTestHarness.h"
 
 #include "ui_MainWindow.h"
@@ -12,6 +13,7 @@
 #include "BookManagerDock.h"
 #include "ComicPage.h"
 #include "ComicPageLayout.h"
+#include "KidsBookPage.h"
 #include "DesignViewFactory.h"
 #include "DesignViewTab.h"
 #include "DesignViewHost.h"
@@ -27,12 +29,18 @@
 #include "VLQWebView.h"
 #include "VLSettings.h"
 
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPainter>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QWebFrame>
+#include <QWebPage>
 
 #include <memory>
 
@@ -163,6 +171,86 @@ class EditorCommandsTest : public QObject
             }
         }
         QFAIL("page not listed");
+    }
+
+    // A kids' book with pages and their pictures, saved in the folder by a
+    // controller of its own; its OPF path.
+    QString savedKidsBook(int pages, const QString& folder)
+    {
+        BookController maker;
+        FixedLayoutBook* book = ShellFixtures::createBook(&maker, BookType::Kids, folder);
+        if (!book)
+            return QString();
+        const QString pictures = m_temp->filePath(QStringLiteral("scans"));
+        for (int i = 0; i < pages; ++i)
+            static_cast<Pellix::KidsBookPage*>(book->createPage(int(BookType::Kids), i))
+                ->setImage(0, drawnComicPage(pictures, i), QString(), QRect());
+        return book->savePages() && book->generateOpf() ? book->opfPath() : QString();
+    }
+
+    // Every file under the folder by its relative path, with its bytes.
+    static QMap<QString, QByteArray> filesIn(const QString& folder)
+    {
+        QMap<QString, QByteArray> files;
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            files.insert(QDir(folder).relativeFilePath(path), TestFiles::readAll(path));
+        }
+        return files;
+    }
+
+    // What a package document says: its metadata and manifest entries
+    // sorted, then the spine's pages in order by their file.
+    static QStringList packageMeaning(const QByteArray& opf)
+    {
+        QDomDocument document;
+        if (!document.setContent(opf, true))
+            return {QStringLiteral("unreadable")};
+        QStringList meaning;
+        QHash<QString, QString> files;
+        const QDomNodeList items = document.elementsByTagName(QStringLiteral("item"));
+        for (int i = 0; i < items.count(); ++i) {
+            const QDomElement item = items.at(i).toElement();
+            files.insert(item.attribute(QStringLiteral("id")), item.attribute(QStringLiteral("href")));
+            meaning << QStringLiteral("item %1 %2").arg(item.attribute(QStringLiteral("href")),
+                                                        item.attribute(QStringLiteral("media-type")));
+        }
+        for (QDomElement entry = document.elementsByTagName(QStringLiteral("metadata")).at(0).firstChildElement();
+             !entry.isNull(); entry = entry.nextSiblingElement()) {
+            QString text;
+            QTextStream stream(&text);
+            entry.save(stream, -1);
+            meaning << text;
+        }
+        std::sort(meaning.begin(), meaning.end());
+        const QDomNodeList spine = document.elementsByTagName(QStringLiteral("itemref"));
+        for (int i = 0; i < spine.count(); ++i) {
+            const QDomElement itemref = spine.at(i).toElement();
+            meaning << QStringLiteral("page %1 %2 %3")
+                           .arg(files.value(itemref.attribute(QStringLiteral("idref"))),
+                                itemref.attribute(QStringLiteral("linear")),
+                                itemref.attribute(QStringLiteral("properties")));
+        }
+        return meaning;
+    }
+
+    // The style sheet's rules as the web engine reads and writes them.
+    static QStringList cssAsRead(const QByteArray& css)
+    {
+        QWebPage page;
+        page.mainFrame()->setHtml(QStringLiteral("<html><head><style></style></head><body></body></html>"));
+        const QString text = QString::fromUtf8(QJsonDocument(QJsonArray{QString::fromUtf8(css)}).toJson());
+        return page.mainFrame()
+            ->evaluateJavaScript(QStringLiteral("(function (css) {"
+                                                "  var style = document.querySelector('style');"
+                                                "  style.textContent = css[0];"
+                                                "  var rules = style.sheet.cssRules, texts = [];"
+                                                "  for (var i = 0; i < rules.length; ++i) texts.push(rules[i].cssText);"
+                                                "  return texts;"
+                                                "})(%1)")
+                                     .arg(text))
+            .toStringList();
     }
 
     HTMLViewTab* htmlTab() const { return static_cast<HTMLViewTab*>(tabs()->tabs().at(1)); }
@@ -332,18 +420,47 @@ private slots:
         QCOMPARE(m_designLog, (QStringList{"clearView", "loadPage(C)"}));
     }
 
-    // With the comic book's own design view: the page selected shows in it
-    // and, after the HTML tab, again.
-    void theComicDesignViewShowsThePageSelected()
+    // With the book's own design view: the page selected shows in it and,
+    // after the HTML tab, again; saving the untouched book writes it as it
+    // was. The kids' book is opened from its folder as a person opens it
+    // (the factory opens only kids' books), the comic book made and saved.
+    void theRealDesignViewShowsThePageSelected_data()
     {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("viewClass");
+        QTest::newRow("comic") << int(BookType::Comic) << "ComicDesignView";
+        QTest::newRow("kids") << int(BookType::Kids) << "KidsBookDesignView";
+    }
+    void theRealDesignViewShowsThePageSelected()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, viewClass);
         setDesignViewMaker(nullptr);
-        FixedLayoutBook* book = open(BookType::Comic, 2);
-        for (int i = 0; i < book->pageCount(); ++i)
-            qobject_cast<Pellix::ComicPage*>(book->page(i))
-                ->setImage(drawnComicPage(m_temp->filePath(QStringLiteral("scans")), i), QString(), QRect());
+        ScriptedDialogs dialogs;
+        const QString folder = m_temp->filePath(QStringLiteral("shelf"));
+        FixedLayoutBook* book = nullptr;
+        if (type == int(BookType::Kids)) {
+            const QString opf = savedKidsBook(2, folder);
+            QVERIFY(!opf.isEmpty());
+            QSignalSpy listed(m_window->pageManager(), &BookManagerDock::pagesAdded);
+            m_window->bookController()->openBookAction(opf);
+            QVERIFY(listed.count() > 0 || listed.wait(timeoutMs));
+            book = m_window->currentBook();
+            QVERIFY(book);
+        } else {
+            book = open(BookType(type), 2);
+            QVERIFY(book);
+            for (int i = 0; i < book->pageCount(); ++i)
+                book->page(i)->setImage(drawnComicPage(m_temp->filePath(QStringLiteral("scans")), i), QString(),
+                                        QRect());
+            QVERIFY(m_window->bookController()->saveBook());
+            QVERIFY(!book->isModified());
+        }
+        const QMap<QString, QByteArray> before = filesIn(book->bookFolder());
+        QVERIFY(!before.isEmpty());
         DesignView* view = static_cast<DesignViewTab*>(tabs()->tabs().at(0))->view();
         QVERIFY(view);
-        QCOMPARE(QString::fromLatin1(view->metaObject()->className()), QStringLiteral("ComicDesignView"));
+        QCOMPARE(QString::fromLatin1(view->metaObject()->className()), viewClass);
         QCOMPARE(view->getWidget()->parentWidget(), form()->designTab);
 
         QSignalSpy loaded(view, &DesignView::pageLoaded);
@@ -358,7 +475,34 @@ private slots:
         QCOMPARE(view->getPage(), book->page(1));
         QVERIFY(loaded.count() > 0 || loaded.wait(timeoutMs));
         Artefacts::save(m_window.get());
+
+        // The design tab counts its shown page as one to save; saved, the
+        // book's files say what they said.
+        QVERIFY(m_window->bookController()->isDirty());
+        loaded.clear();
+        form()->actionSave->trigger();
+        QVERIFY(loaded.count() > 0 || loaded.wait(timeoutMs));
+        QVERIFY(!book->isModified());
+        const QMap<QString, QByteArray> after = filesIn(book->bookFolder());
+        QCOMPARE(after.keys(), before.keys());
+        // The pages byte for byte. The package says the same, its metadata
+        // and manifest perhaps in another order, under other item ids; a
+        // page's style sheet holds the same rules, as the engine writes
+        // them. The book's log tells of the session.
+        for (auto file = before.cbegin(); file != before.cend(); ++file) {
+            const QString name = file.key();
+            const QByteArray& now = after.value(name);
+            if (name.endsWith(QLatin1String(".opf")))
+                QCOMPARE(packageMeaning(now), packageMeaning(file.value()));
+            else if (name.endsWith(QLatin1String(".css")) && !file.value().trimmed().isEmpty()) {
+                QVERIFY2(!cssAsRead(file.value()).isEmpty(), qPrintable(name));
+                QCOMPARE(cssAsRead(now), cssAsRead(file.value()));
+            }
+            else if (name != QLatin1String("misc/vl_book.log"))
+                QVERIFY2(now == file.value(), qPrintable(name));
+        }
         QVERIFY(m_window->bookController()->closeBook(false));
+        QCOMPARE(dialogs.asked().size(), 0);
     }
 
     // An edit in the HTML tab reaches the page when the book is saved and
