@@ -1,13 +1,9 @@
 #pragma once
 
 #include "ActionPluginWidget.h"
-#include "ComicDesignView.h"
 #include "DesignView.h"
-#include "KidsBookDesignView.h"
-#include "MangaDesignView.h"
 #include "Page.h"
 #include "PluginWidget.h"
-#include "SharedTypes.h"
 #include "ToolBarPlugin.h"
 
 #include <QDockWidget>
@@ -72,18 +68,3 @@ public:
     QPointer<FakeDockPlugin> dock;
     QPointer<ActionPluginWidget> action;
 };
-
-// The real view of each kind, kids' books included.
-inline DesignView* realDesignView(int bookType)
-{
-    switch (bookType) {
-    case int(BookType::Comic):
-        return new ComicDesignView;
-    case int(BookType::Kids):
-        return new KidsBookDesignView;
-    case int(BookType::Manga):
-        return new MangaDesignView;
-    default:
-        return nullptr;
-    }
-}

@@ -71,7 +71,7 @@ class PluginPlacementTest : public QObject
                 return view;
             });
         } else {
-            setDesignViewMaker(realDesignView);
+            setDesignViewMaker(nullptr);
         }
     }
 

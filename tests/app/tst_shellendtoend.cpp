@@ -8,14 +8,12 @@
 #include "ui_MainWindow.h"
 
 #include "AppFixtures.h"
-#include "PluginViews.h"
 #include "TestFiles.h"
 
 #include "BookController.h"
 #include "BookManagerDock.h"
 #include "ChooseCoverPage.h"
 #include "DesignView.h"
-#include "DesignViewFactory.h"
 #include "DesignViewTab.h"
 #include "DontShowAgainDialog.h"
 #include "FileBrowserTree.h"
@@ -227,7 +225,6 @@ private slots:
 
     void cleanup()
     {
-        setDesignViewMaker(nullptr);
         m_window.reset();
         m_dialogs.reset();
         m_temp.reset();
@@ -290,9 +287,6 @@ private slots:
     // the book is opened anew; the program then ends normally.
     void kidsBookRoad()
     {
-        // Until the design tab makes the kids' view itself.
-        if (!std::unique_ptr<DesignView>(createDesignView(int(BookType::Kids))))
-            setDesignViewMaker(realDesignView);
         const QString calls = path(QStringLiteral("previewer-calls.log"));
         qputenv("PELLIX_PREVIEWER_LOG", QFile::encodeName(calls));
         QSettings().setValue(Pellix::PellixPreviewer::PellixPreviewerHelper::previewerPathKey,

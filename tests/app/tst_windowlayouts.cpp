@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "PluginViews.h"
+#include "PluginWidget.h"
 #include "ScriptedDialogs.h"
 #include "ShellFixtures.h"
 
@@ -8,7 +8,6 @@
 
 #include "BookManagerDock.h"
 #include "ConsoleDock.h"
-#include "DesignViewFactory.h"
 #include "FontManagerDockWidget.h"
 #include "SharedConstants.h"
 #include "TabManager.h"
@@ -115,12 +114,6 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<FixedLayoutBook*>();
-        setDesignViewMaker(realDesignView);
-    }
-
-    void cleanupTestCase()
-    {
-        setDesignViewMaker(nullptr);
     }
 
     void init()
