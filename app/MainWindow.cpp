@@ -10,11 +10,13 @@
 #include "ConfirmationDialog.h"
 #include "ConsoleDock.h"
 #include "FixedLayoutBook.h"
+#include "FontManagerDockWidget.h"
 #include "GenericTab.h"
 #include "ImageScalingState.h"
 #include "Layout.h"
 #include "LocalizationUtils.h"
 #include "MetricManager.h"
+#include "PluginWidget.h"
 #include "SettingsDialog.h"
 #include "RegionDetectionThread.h"
 #include "SharedConstants.h"
@@ -26,11 +28,13 @@
 #include "VLLogger.h"
 #include "VLSettings.h"
 #include "WelcomeScreen.h"
+#include "WindowLayouts.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDockWidget>
 #include <QFile>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -39,8 +43,11 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolBar>
 #include <QUrlQuery>
 #include <QWebSettings>
+
+#include <algorithm>
 
 #include <log4cplus/fileappender.h>
 #include <log4cplus/layout.h>
@@ -201,6 +208,11 @@ MainWindow::~MainWindow()
 Pellix::FixedLayoutBook* MainWindow::currentBook() const
 {
     return m_bookController ? m_bookController->book() : nullptr;
+}
+
+FontManagerDockWidget* MainWindow::fontManager() const
+{
+    return m_fontManager;
 }
 
 // Folders
@@ -530,9 +542,14 @@ void MainWindow::updateMenus()
 
 void MainWindow::setUpBookLoad()
 {
-    if (currentBook()) {
+    if (Pellix::FixedLayoutBook* book = currentBook()) {
+        // The form's toolbars are in the window before its layout is
+        // restored: the layout places and shows them too.
+        updateToolbars();
         setUpTabManager();
         setUpPlugInWidgets();
+        if (m_fontManager)
+            m_fontManager->setContextBook(book);
         m_consoleDock->hide();
     }
     updateToolbars();
@@ -541,6 +558,7 @@ void MainWindow::setUpBookLoad()
 
 void MainWindow::handleBookClose()
 {
+    saveWindowLayout();
     updateToolbars();
 }
 
@@ -548,9 +566,51 @@ void MainWindow::clearUI()
 {
     if (currentBook())
         return;
-    deleteTabManager();
+    if (m_tabManager) {
+        removePlacedPlugIns();
+        deleteTabManager();
+    }
+    const auto fonts = std::find_if(m_mainDocks.begin(), m_mainDocks.end(), [](QDockWidget* dock) {
+        return qobject_cast<FontManagerDockWidget*>(dock) != nullptr;
+    });
+    if (fonts != m_mainDocks.end()) {
+        QDockWidget* dock = *fonts;
+        m_mainDocks.erase(fonts);
+        removeDockWidget(dock);
+        // Out of the window's children at once: the menus list those.
+        dock->setParent(nullptr);
+        dock->deleteLater();
+    }
+    m_currentPlugIns.clear();
+    m_bookController->setTabManager(nullptr);
     m_consoleDock->clear();
     m_lastPlugInTab = nullptr;
+}
+
+// Takes every placed toolbar and dock out of the window and schedules its
+// deletion; each plug-in is cleared then and never reached again.
+void MainWindow::removePlacedPlugIns()
+{
+    const QList<PlacedPlugin> placed = m_placedPlugIns;
+    m_placedPlugIns.clear();
+    m_currentPlugIns.clear();
+    for (const PlacedPlugin& one : placed) {
+        QWidget* widget = nullptr;
+        if (QDockWidget* dock = one.dock()) {
+            removeDockWidget(dock);
+            widget = dock;
+        } else if (QToolBar* toolBar = one.toolBar()) {
+            removeToolBar(toolBar);
+            widget = toolBar;
+        }
+        if (widget) {
+            // Out of the window's children at once: the menus list those.
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        if (PluginWidget* plugin = one.plugin())
+            plugin->clear();
+    }
 }
 
 // The editors of the open book
@@ -583,6 +643,20 @@ void MainWindow::setUpTabManager()
     connect(f->actionPreview, &QAction::triggered, m_tabManager, &TabManager::togglePreview);
     m_tabManager->toggleHtmlView(f->actionHtml_View->isChecked());
     m_tabManager->togglePreview(f->actionPreview->isChecked());
+    setUpFontManager();
+}
+
+void MainWindow::setUpFontManager()
+{
+    m_fontManager = new FontManagerDockWidget;
+    addDockWidget(Qt::RightDockWidgetArea, m_fontManager);
+    m_mainDocks.append(m_fontManager);
+    // Connected after the window's own: the last to hear of the close.
+    connect(m_bookController, &BookController::bookClosed, m_fontManager, &FontManagerDockWidget::clearFontManager);
+    connect(m_fontManager, &FontManagerDockWidget::fontManagerLoaded, m_tabManager, &TabManager::saveAndReloadPage);
+    connect(this, &MainWindow::newEmbededFontAdded, m_fontManager, &FontManagerDockWidget::addNewFont);
+    connect(m_fontManager, &FontManagerDockWidget::consoleMessage, this, &MainWindow::appendConsoleMessage);
+    m_fontManager->hide();
 }
 
 void MainWindow::setUpPlugInWidgets()
@@ -590,12 +664,46 @@ void MainWindow::setUpPlugInWidgets()
     Pellix::FixedLayoutBook* book = currentBook();
     if (!book || !m_tabManager)
         return;
+    // The design view made anew below brings plug-ins of its own.
+    removePlacedPlugIns();
     logger().debug(QStringLiteral("Setting up tab manager"));
     m_tabManager->setBook(int(book->metadata().bookType()));
+
+    m_placedPlugIns = PlacedPlugin::ofAll(m_tabManager->plugInWidgets());
+    for (const PlacedPlugin& placed : qAsConst(m_placedPlugIns)) {
+        if (QToolBar* toolBar = placed.toolBar()) {
+            addToolBar(toolBar);
+        } else if (QDockWidget* dock = placed.dock()) {
+            // A dock no restored layout has named yet has no place to go
+            // back to; added, the layout restored next places it.
+            if (!restoreDockWidget(dock))
+                addDockWidget(Qt::RightDockWidgetArea, dock);
+        }
+    }
+    restoreWindowLayout();
+    for (const PlacedPlugin& placed : qAsConst(m_placedPlugIns)) {
+        if (PluginWidget* plugin = placed.plugin())
+            plugin->visible = plugin->isVisible();
+    }
 }
 
 void MainWindow::updatePlugInWidgets()
 {
+    if (m_tabManager) {
+        for (const PlacedPlugin& placed : qAsConst(m_currentPlugIns)) {
+            if (PluginWidget* plugin = placed.plugin()) {
+                plugin->visible = plugin->isVisible();
+                plugin->setVisible(false);
+            }
+        }
+        m_currentPlugIns = PlacedPlugin::ofAll(m_tabManager->currentPlugInWidgets());
+        for (const PlacedPlugin& placed : qAsConst(m_currentPlugIns)) {
+            PluginWidget* plugin = placed.plugin();
+            if (plugin && plugin->visible)
+                plugin->setVisible(true);
+        }
+    }
+
     Ui_MainWindow* f = m_form;
     Pellix::FixedLayoutBook* book = currentBook();
     const bool panels = m_tabManager && m_tabManager->currentIndex() == 2 && book
@@ -631,6 +739,7 @@ void MainWindow::updateComicPageTabs()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     logger().info(QStringLiteral("Shutting down"));
+    saveWindowLayout();
     if (!m_bookController->closeBook(true, true)) {
         // Cancelled, or the book could not be saved: keep running with it.
         event->ignore();
@@ -651,27 +760,75 @@ void MainWindow::showEvent(QShowEvent* event)
 
 // Context menu of the dock and toolbar areas
 
+// A dock or toolbar of the window belongs in its menus unless it is a
+// plug-in of a tab not shown now.
+bool MainWindow::isShownPlugInType(QObject* widget) const
+{
+    const auto* plugin = dynamic_cast<PluginWidget*>(widget);
+    if (!plugin)
+        return true;
+    for (const PlacedPlugin& placed : m_currentPlugIns) {
+        const PluginWidget* current = placed.plugin();
+        if (current && current->type() == plugin->type())
+            return true;
+    }
+    return false;
+}
+
 QMenu* MainWindow::createPopupMenu()
 {
     auto* menu = new QMenu(this);
     const QList<QDockWidget*> docks = findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QDockWidget* dock : docks)
-        menu->addAction(dock->toggleViewAction());
+    for (QDockWidget* dock : docks) {
+        if (isShownPlugInType(dock))
+            menu->addAction(dock->toggleViewAction());
+    }
     if (!docks.isEmpty())
         menu->addSeparator();
+    for (const PlacedPlugin& placed : qAsConst(m_currentPlugIns)) {
+        if (QAction* action = placed.action())
+            menu->addAction(action);
+    }
     menu->addAction(m_form->actionHtml_View);
     menu->addAction(m_form->actionPreview);
     menu->addSeparator();
     QMenu* toolbars = menu->addMenu(tr("Toolbars"));
-    for (QToolBar* toolbar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
-        toolbars->addAction(toolbar->toggleViewAction());
+    for (QToolBar* toolbar : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (isShownPlugInType(toolbar))
+            toolbars->addAction(toolbar->toggleViewAction());
+    }
     return menu;
 }
 
 void MainWindow::setDockTogglesEnabled(bool enabled)
 {
-    for (QDockWidget* dock : qAsConst(m_mainDocks))
+    Pellix::FixedLayoutBook* book = currentBook();
+    const bool manga = book && book->bookType() == int(BookType::Manga);
+    for (QDockWidget* dock : qAsConst(m_mainDocks)) {
         dock->toggleViewAction()->setEnabled(enabled);
+        if (dock == m_fontManager)
+            dock->toggleViewAction()->setVisible(!manga);
+    }
+}
+
+// Window layouts
+
+void MainWindow::saveWindowLayout()
+{
+    Pellix::FixedLayoutBook* book = currentBook();
+    if (!book)
+        return;
+    WindowLayouts::save(this, int(book->metadata().bookType()));
+    showMaximized();
+}
+
+void MainWindow::restoreWindowLayout()
+{
+    Pellix::FixedLayoutBook* book = currentBook();
+    if (!book)
+        return;
+    WindowLayouts::restore(this, int(book->metadata().bookType()));
+    showMaximized();
 }
 
 // Crash reports and feedback

@@ -10,9 +10,12 @@
 
 #include <log4cplus/appender.h>
 
+#include "PlacedPlugin.h"
+
 class BookController;
 class BookManagerDock;
 class ConsoleDock;
+class FontManagerDockWidget;
 class GenericTab;
 class ShellDesignViewHost;
 class QActionGroup;
@@ -57,6 +60,8 @@ public:
     Pellix::Update::UpdateManager* updateManager() const { return m_updateManager; }
     // The editor tabs of the open book; null while no book is set up.
     TabManager* tabManager() const { return m_tabManager; }
+    // The open book's font manager dock; null while no book is set up.
+    FontManagerDockWidget* fontManager() const;
 
     // Non-zero while a manga book is shown as two-page spreads.
     int landscapeView = 0;
@@ -90,6 +95,10 @@ public:
     // update also copies it into the View menu. The caller owns it.
     QMenu* createPopupMenu() override;
     void setDockTogglesEnabled(bool enabled);
+
+    // The arrangement of docks and toolbars for the open book's kind.
+    void saveWindowLayout();
+    void restoreWindowLayout();
 
     static const VLLogger& logger();
 
@@ -143,8 +152,11 @@ private:
     void setUpUpdateManager();
     void setUpTabShortcuts();
     void setUpTabManager();
+    void setUpFontManager();
     void setUpPlugInWidgets();
+    void removePlacedPlugIns();
     void deleteTabManager();
+    bool isShownPlugInType(QObject* widget) const;
     void openMail(const QString& subject, const QString& body);
     QList<QAction*> editActions() const;
 
@@ -163,6 +175,11 @@ private:
     // Set while the edit commands hand their keys to the focus widget.
     bool m_postingKeys = false;
     TabManager* m_tabManager = nullptr;
+    // Every plug-in the window placed for the open book, and those of the
+    // tab shown; the design views make them, the window removes them.
+    QList<PlacedPlugin> m_placedPlugIns;
+    QList<PlacedPlugin> m_currentPlugIns;
+    QPointer<FontManagerDockWidget> m_fontManager;
     // The tab whose plug-ins were placed last; null forces the next page
     // selection to place them again.
     QPointer<GenericTab> m_lastPlugInTab;

@@ -94,7 +94,7 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("expected");
         // Books with one page and a portrait lock, each in a window that has
-        // shown no other book.
+        // shown no other book; the kind's layout shows the page manager.
         struct Row {
             const char* action;
             const char* states[4];  // no book, kids, comic, manga
@@ -107,7 +107,7 @@ private slots:
             {"actionPaneDetectionSetting", {"DV", "DH", "EV", "DV"}},
             {"actionDetectAllPages", {"DV", "DH", "EV", "DV"}},
             {"actionAddEmbeddedFont", {"DV", "EV", "EV", "DV"}},
-            {"actionBookManager", {"DVU", "EVU", "EVU", "EVU"}},
+            {"actionBookManager", {"DVU", "EVC", "EVC", "EVC"}},
             {"actionPellix_Wren", {"DVU", "DVU", "EVU", "EVC"}},
             {"actionPellix_Nova", {"EVC", "EVC", "EVC", "DVU"}},
             {"actionViewPortrait", {"DH", "DH", "DH", "DH"}},
@@ -218,7 +218,10 @@ private slots:
         open(type);
         for (int pass = 0; pass < 3; ++pass)
             m_window->updateMenus();
-        const QStringList expected{"Page Manager", "Console", "-", "Html View", "Preview", "-", "Toolbars"};
+        // A book brings its font manager.
+        QStringList expected{"Page Manager", "Console", "-", "Html View", "Preview", "-", "Toolbars"};
+        if (type >= 0)
+            expected.insert(2, QStringLiteral("Font Manager"));
         QCOMPARE(texts(form()->menuView), expected);
         std::unique_ptr<QMenu> popup(m_window->createPopupMenu());
         QCOMPARE(texts(popup.get()), expected);

@@ -80,34 +80,86 @@ private slots:
         QVERIFY(window.restoreGeometry(SharedConstants::defaultKidsGeometry));
     }
 
+    // Each kind's built-in arrangement: docks by area, shown or hidden and
+    // tabbed, toolbars by line and shown or hidden.
     void defaultStatesRestore_data()
     {
         QTest::addColumn<QByteArray>("state");
-        QTest::addColumn<QStringList>("toolBars");
-        const QStringList common = {"FileToolbar", "ViewToolbar", "PageToolbar"};
+        QTest::addColumn<QStringList>("firstLine");
+        QTest::addColumn<QStringList>("secondLine");
+        QTest::addColumn<QStringList>("shown");
         QTest::newRow("comic") << SharedConstants::defaultComicState
-                               << (common + QStringList{"PanelToolbar", "ComicToolBar", "RichTextToolbar"});
-        QTest::newRow("kids") << SharedConstants::defaultKidsState << (common + QStringList{"RichTextToolbar"});
-        QTest::newRow("manga") << SharedConstants::defaultMangaState << (common + QStringList{"MangaToolbar"});
+                               << QStringList{"FileToolbar", "ViewToolbar", "PageToolbar"}
+                               << QStringList{"PanelToolbar", "ComicToolBar", "RichTextToolbar"}
+                               << QStringList{"BookManager", "ComicToolBar"};
+        QTest::newRow("kids") << SharedConstants::defaultKidsState
+                              << QStringList{"FileToolbar", "ViewToolbar", "PageToolbar"}
+                              << QStringList{"RichTextToolbar"} << QStringList{"BookManager", "RichTextToolbar"};
+        QTest::newRow("manga") << SharedConstants::defaultMangaState
+                               << QStringList{"FileToolbar", "ViewToolbar", "PageToolbar", "MangaToolbar"}
+                               << QStringList()
+                               << QStringList{"BookManager", "PanelManagerDock", "ViewToolbar", "MangaToolbar"};
     }
     void defaultStatesRestore()
     {
         QFETCH(QByteArray, state);
-        QFETCH(QStringList, toolBars);
+        QFETCH(QStringList, firstLine);
+        QFETCH(QStringList, secondLine);
+        QFETCH(QStringList, shown);
         QMainWindow window;
         window.setCentralWidget(new QTextEdit);
+        QStringList names;
         for (const char* name : {"BookManager", "FontManagerDockWidget", "PanelManagerDock", "ImageManager",
                                  "PropertiesDock", "ConsoleDock"}) {
             auto* dock = new QDockWidget(QString::fromLatin1(name), &window);
             dock->setObjectName(QString::fromLatin1(name));
-            window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+            window.addDockWidget(Qt::TopDockWidgetArea, dock);
+            names << dock->objectName();
         }
-        for (const QString& name : toolBars)
-            window.addToolBar(name)->setObjectName(name);
+        for (const QString& name : firstLine + secondLine) {
+            auto* bar = new QToolBar(name);
+            bar->setObjectName(name);
+            window.addToolBar(Qt::BottomToolBarArea, bar);
+            names << name;
+        }
+        window.show();
         QVERIFY(!state.isEmpty());
         QVERIFY(window.restoreState(state, 0));
-        QCOMPARE(window.dockWidgetArea(window.findChild<QDockWidget*>("ConsoleDock")), Qt::BottomDockWidgetArea);
-        QCOMPARE(window.dockWidgetArea(window.findChild<QDockWidget*>("PropertiesDock")), Qt::RightDockWidgetArea);
+
+        const auto dock = [&](const char* name) { return window.findChild<QDockWidget*>(QLatin1String(name)); };
+        QCOMPARE(window.dockWidgetArea(dock("BookManager")), Qt::LeftDockWidgetArea);
+        for (const char* name : {"FontManagerDockWidget", "PanelManagerDock", "ImageManager"})
+            QCOMPARE(window.dockWidgetArea(dock(name)), Qt::RightDockWidgetArea);
+        for (const char* name : {"PropertiesDock", "ConsoleDock"})
+            QCOMPARE(window.dockWidgetArea(dock(name)), Qt::BottomDockWidgetArea);
+
+        // The second line starts with a break.
+        for (const QString& name : firstLine) {
+            auto* bar = window.findChild<QToolBar*>(name);
+            QCOMPARE(window.toolBarArea(bar), Qt::TopToolBarArea);
+            QVERIFY(!window.toolBarBreak(bar) || name == firstLine.first());
+        }
+        for (const QString& name : secondLine) {
+            auto* bar = window.findChild<QToolBar*>(name);
+            QCOMPARE(window.toolBarArea(bar), Qt::TopToolBarArea);
+            QCOMPARE(window.toolBarBreak(bar), name == secondLine.first());
+        }
+        for (const QString& name : names) {
+            auto* widget = window.findChild<QWidget*>(name);
+            QCOMPARE(!widget->isHidden(), shown.contains(name));
+        }
+        // Tabs are listed once shown.
+        for (const char* name : {"FontManagerDockWidget", "PanelManagerDock", "ImageManager", "ConsoleDock"})
+            dock(name)->show();
+        QCOMPARE(window.tabifiedDockWidgets(dock("PanelManagerDock")), QList<QDockWidget*>{dock("ImageManager")});
+        QVERIFY(window.tabifiedDockWidgets(dock("FontManagerDockWidget")).isEmpty());
+        QVERIFY(window.tabifiedDockWidgets(dock("ConsoleDock")).isEmpty());
+
+        // The corners belong to the side dock areas.
+        QCOMPARE(window.corner(Qt::TopLeftCorner), Qt::LeftDockWidgetArea);
+        QCOMPARE(window.corner(Qt::BottomLeftCorner), Qt::LeftDockWidgetArea);
+        QCOMPARE(window.corner(Qt::TopRightCorner), Qt::RightDockWidgetArea);
+        QCOMPARE(window.corner(Qt::BottomRightCorner), Qt::RightDockWidgetArea);
     }
 
     void versionStamp()
