@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BookController.h"
+#include "BookManagerDock.h"
 #include "ComicBook.h"
 #include "FileBrowserTree.h"
 #include "FixedLayoutBook.h"
@@ -13,6 +14,19 @@
 #include <QImage>
 
 #include <memory>
+
+// The page manager follows the controller's books as the main window wires it.
+inline void connectAsTheWindow(BookController* controller, BookManagerDock* dock)
+{
+    using Loaded = void (BookController::*)(Pellix::FixedLayoutBook*);
+    using LoadedWithImages = void (BookController::*)(Pellix::FixedLayoutBook*, const QStringList&);
+    using Load = void (BookManagerDock::*)(Pellix::FixedLayoutBook*);
+    using LoadWithImages = void (BookManagerDock::*)(Pellix::FixedLayoutBook*, const QStringList&);
+    QObject::connect(controller, Loaded(&BookController::bookLoaded), dock, Load(&BookManagerDock::loadBook));
+    QObject::connect(controller, LoadedWithImages(&BookController::bookLoaded), dock,
+                     LoadWithImages(&BookManagerDock::loadBook));
+    QObject::connect(controller, &BookController::bookClosed, dock, &BookManagerDock::closeBook);
+}
 
 // Books of every kind made by the model, for the page manager's tests.
 struct BookSpec

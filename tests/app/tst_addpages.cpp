@@ -135,14 +135,7 @@ private slots:
         m_dialogs = std::make_unique<ScriptedDialogs>();
         m_controller = std::make_unique<BookController>();
         m_dock = std::make_unique<BookManagerDock>(m_controller.get());
-        using Loaded = void (BookController::*)(FixedLayoutBook*);
-        using LoadedWithImages = void (BookController::*)(FixedLayoutBook*, const QStringList&);
-        using Load = void (BookManagerDock::*)(FixedLayoutBook*);
-        using LoadWithImages = void (BookManagerDock::*)(FixedLayoutBook*, const QStringList&);
-        connect(m_controller.get(), Loaded(&BookController::bookLoaded), m_dock.get(), Load(&BookManagerDock::loadBook));
-        connect(m_controller.get(), LoadedWithImages(&BookController::bookLoaded), m_dock.get(),
-                LoadWithImages(&BookManagerDock::loadBook));
-        connect(m_controller.get(), &BookController::bookClosed, m_dock.get(), &BookManagerDock::closeBook);
+        connectAsTheWindow(m_controller.get(), m_dock.get());
         FakeKidsProcessor::install();
     }
     void cleanup()
