@@ -1051,20 +1051,27 @@ bool BookManagerDock::waitForImageProcessing(Page* page)
 {
     const QPointer<Page> waited = page;
     const QPointer<FixedLayoutBook> book = m_book;
+    waitForScaling(page, [&waited] { return waited && !waited->isImageProcessingDone(); });
+    if (!waited || !book || m_book != book)
+        return false;
+    return finishNewPage(page);
+}
+
+void BookManagerDock::waitForScaling(QObject* watched, const std::function<bool()>& scaling)
+{
+    const QPointer<FixedLayoutBook> book = m_book;
     QEventLoop loop;
     // Connected before the first look: no settling can slip in between.
     connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &loop, &QEventLoop::quit,
             Qt::QueuedConnection);
     connect(Pellix::ScaleImageThread::instance(nullptr), &QThread::finished, &loop, &QEventLoop::quit,
             Qt::QueuedConnection);
-    connect(page, &QObject::destroyed, &loop, &QEventLoop::quit);
+    if (watched)
+        connect(watched, &QObject::destroyed, &loop, &QEventLoop::quit);
     if (book)
         connect(book.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-    while (waited && book && m_book == book && !waited->isImageProcessingDone())
+    while (book && m_book == book && scaling())
         loop.exec();
-    if (!waited || !book || m_book != book)
-        return false;
-    return finishNewPage(page);
 }
 
 void BookManagerDock::removeUnusedImages(const QStringList& files)
@@ -1073,14 +1080,7 @@ void BookManagerDock::removeUnusedImages(const QStringList& files)
     if (files.isEmpty() || !book)
         return;
     // A scaling still under way would write its file after the removal.
-    QEventLoop loop;
-    connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &loop, &QEventLoop::quit,
-            Qt::QueuedConnection);
-    connect(Pellix::ScaleImageThread::instance(nullptr), &QThread::finished, &loop, &QEventLoop::quit,
-            Qt::QueuedConnection);
-    connect(book.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-    while (book && m_book == book && Pellix::ScaleImageThread::isBusy())
-        loop.exec();
+    waitForScaling(nullptr, [] { return Pellix::ScaleImageThread::isBusy(); });
     if (!book || m_book != book)
         return;
     QSet<QString> used;
@@ -1095,8 +1095,11 @@ void BookManagerDock::removeUnusedImages(const QStringList& files)
         if (file.isEmpty() || used.contains(file) || canonical.isEmpty() || folder.isEmpty()
             || !canonical.startsWith(folder + QLatin1Char('/')))
             continue;
-        QFile::remove(canonical);
-        QFile::remove(QFileUtils::thumbnailPath(canonical));
+        if (!QFile::remove(canonical))
+            log().warn(QStringLiteral("Could not remove the unused image %1").arg(canonical));
+        const QString thumbnail = QFileUtils::thumbnailPath(canonical);
+        if (QFile::exists(thumbnail) && !QFile::remove(thumbnail))
+            log().warn(QStringLiteral("Could not remove the unused thumbnail %1").arg(thumbnail));
     }
 }
 
@@ -1203,11 +1206,16 @@ void BookManagerDock::insertMangaBookBlankPage()
     const BookMetadata metadata = m_book->metadata();
     QImage white(metadata.resolutionWidth(), metadata.resolutionHeight(), QImage::Format_RGB32);
     white.fill(Qt::white);
-    if (folder.exists() && !white.isNull())
-        white.save(blank);
+    const bool written = folder.exists() && !white.isNull() && white.save(blank);
 
     Page* current = m_form->twComicTree->currentPage();
     if (!current) {
+        removeFolder();
+        return;
+    }
+    if (!written) {
+        // A page without its image would only be made to be taken out again.
+        log().warn(QStringLiteral("Inserting Blank Page failed! Could not write %1").arg(blank));
         removeFolder();
         return;
     }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class BookController;
@@ -138,6 +139,9 @@ private:
     // Removes image files of the book that no page shows any more, once the
     // scaling has written what it was writing.
     void removeUnusedImages(const QStringList& files);
+    // Runs events while scaling() holds, woken by each scaling step; ends early
+    // when the book or watched goes.
+    void waitForScaling(QObject* watched, const std::function<bool()>& scaling);
     // The index of the current page, or of the last page when none is current.
     int currentIndex() const;
     // The pages cut out of the images with the comic import dialog.

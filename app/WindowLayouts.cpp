@@ -11,44 +11,16 @@ bool WindowLayouts::keysFor(int bookType, Keys* keys)
     using namespace SharedConstants;
     switch (bookType) {
     case int(BookType::Comic):
-        *keys = {comicGeometryKey, comicStateKey, comicLayoutHashKey};
+        *keys = {comicGeometryKey, comicStateKey, comicLayoutHashKey, defaultComicGeometry, defaultComicState};
         return true;
     case int(BookType::Kids):
-        *keys = {kidsGeometryKey, kidsStateKey, kidsLayoutHashKey};
+        *keys = {kidsGeometryKey, kidsStateKey, kidsLayoutHashKey, defaultKidsGeometry, defaultKidsState};
         return true;
     case int(BookType::Manga):
-        *keys = {mangaGeometryKey, mangaStateKey, mangaLayoutHashKey};
+        *keys = {mangaGeometryKey, mangaStateKey, mangaLayoutHashKey, defaultMangaGeometry, defaultMangaState};
         return true;
     default:
         return false;
-    }
-}
-
-QByteArray WindowLayouts::defaultGeometry(int bookType)
-{
-    switch (bookType) {
-    case int(BookType::Comic):
-        return SharedConstants::defaultComicGeometry;
-    case int(BookType::Kids):
-        return SharedConstants::defaultKidsGeometry;
-    case int(BookType::Manga):
-        return SharedConstants::defaultMangaGeometry;
-    default:
-        return QByteArray();
-    }
-}
-
-QByteArray WindowLayouts::defaultState(int bookType)
-{
-    switch (bookType) {
-    case int(BookType::Comic):
-        return SharedConstants::defaultComicState;
-    case int(BookType::Kids):
-        return SharedConstants::defaultKidsState;
-    case int(BookType::Manga):
-        return SharedConstants::defaultMangaState;
-    default:
-        return QByteArray();
     }
 }
 
@@ -82,16 +54,16 @@ WindowLayouts::Restored WindowLayouts::restore(QMainWindow* window, int bookType
     if (keysFor(bookType, &keys)) {
         QSettings settings;
         settings.beginGroup(SharedConstants::layoutGroup);
-        state = settings.value(keys.state, defaultState(bookType)).toByteArray();
-        geometry = settings.value(keys.geometry, defaultGeometry(bookType)).toByteArray();
+        state = settings.value(keys.state, keys.defaultState).toByteArray();
+        geometry = settings.value(keys.geometry, keys.defaultGeometry).toByteArray();
         bool isNumber = false;
         int stored = settings.value(keys.checksum).toInt(&isNumber);
         if (!isNumber)
             stored = 0;
         settings.endGroup();
         if (int(checksum(geometry, state)) != stored) {
-            geometry = defaultGeometry(bookType);
-            state = defaultState(bookType);
+            geometry = keys.defaultGeometry;
+            state = keys.defaultState;
         }
     }
     // The toolkit leaves the window as it is for a value it cannot read.

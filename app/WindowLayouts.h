@@ -12,16 +12,17 @@ class QMainWindow;
 class WindowLayouts
 {
 public:
+    // A kind's settings keys and its built-in layout.
     struct Keys
     {
         QString geometry;
         QString state;
         QString checksum;
+        QByteArray defaultGeometry;
+        QByteArray defaultState;
     };
     // False for a kind without a layout of its own.
     static bool keysFor(int bookType, Keys* keys);
-    static QByteArray defaultGeometry(int bookType);
-    static QByteArray defaultState(int bookType);
     // CRC-16/X-25 of the geometry bytes followed by the state bytes.
     static quint16 checksum(const QByteArray& geometry, const QByteArray& state);
 
