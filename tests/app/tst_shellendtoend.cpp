@@ -243,6 +243,8 @@ private slots:
         QVERIFY(toolBar("ComicToolBar")->isVisible());
         QVERIFY(toolBar("PanelToolbar")->isHidden());
         QCOMPARE(m_window->toolBarArea(toolBar("ComicToolBar")), Qt::TopToolBarArea);
+        // The screenshot shows a page the view has finished loading.
+        QVERIFY(selectPage(1));
         Artefacts::save(m_window.get(), QStringLiteral("shell-comic-default"));
 
         // The author opens the panel list and moves the comic toolbar down.
