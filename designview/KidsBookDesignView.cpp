@@ -201,8 +201,11 @@ QWidget* KidsBookDesignView::getWidget()
 
 void KidsBookDesignView::clearView()
 {
-    if (QWebFrame* f = frame())
+    if (QWebFrame* f = frame()) {
         disconnect(f, &QWebFrame::javaScriptWindowObjectCleared, this, &KidsBookDesignView::addBridgeObject);
+        disconnect(f, &QWebFrame::loadFinished, this, &KidsBookDesignView::keepPageContent);
+    }
+    m_content.clear();
     webView()->setHtml(QString(), QUrl());
 }
 
@@ -285,12 +288,28 @@ void KidsBookDesignView::loadPage()
         // Before the content: it is parsed at once, and its scripts need the bridges.
         connect(f, &QWebFrame::javaScriptWindowObjectCleared, this, &KidsBookDesignView::addBridgeObject,
                 Qt::UniqueConnection);
-        f->setContent(html.toUtf8());
+        connect(f, &QWebFrame::loadFinished, this, &KidsBookDesignView::keepPageContent, Qt::UniqueConnection);
+        m_content = html.toUtf8();
+        m_contentRestores = 0;
+        f->setContent(m_content);
     } else {
         logger().error(QStringLiteral("The outer page has no frame for the page"));
     }
     if (metrics)
         metrics->stopTimerMetric(timer);
+}
+
+void KidsBookDesignView::keepPageContent(bool ok)
+{
+    Q_UNUSED(ok)
+    QWebFrame* f = frame();
+    if (!f || !m_page || m_content.isEmpty() || m_contentRestores >= 2)
+        return;
+    if (f->evaluateJavaScript(QStringLiteral("typeof VLKidsEdit")).toString() != QLatin1String("undefined"))
+        return;
+    ++m_contentRestores;
+    logger().warn(QStringLiteral("The page frame lost the page to another load; setting it again"));
+    f->setContent(m_content);
 }
 
 void KidsBookDesignView::setPage(Pellix::Page* page)

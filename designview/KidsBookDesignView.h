@@ -109,8 +109,13 @@ private:
     void retranslateUi();
     QWebFrame* frame() const;
     QString evaluateText(const QString& statement) const;
+    // The frame's own source can still load after the page was set into it,
+    // and its error page then takes the page's place: the page goes in again.
+    void keepPageContent(bool ok);
 
     std::unique_ptr<Ui::KidsBookDesignView> m_ui;
+    QByteArray m_content;
+    int m_contentRestores = 0;
     Pellix::KidsBookJSB* m_pageBridge = nullptr;
     // Placed and deleted by the main window, which may delete it first.
     QPointer<PropertiesDock> m_propertiesDock;
