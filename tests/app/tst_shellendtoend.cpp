@@ -289,7 +289,10 @@ private slots:
     // the book is opened anew; the program then ends normally.
     void kidsBookRoad()
     {
+        // The log exists before the build, so that its watcher sees the
+        // previewer's line however soon it comes.
         const QString calls = path(QStringLiteral("previewer-calls.log"));
+        QVERIFY(TestFiles::writeFile(calls, QByteArray()));
         qputenv("PELLIX_PREVIEWER_LOG", QFile::encodeName(calls));
         QSettings().setValue(Pellix::PellixPreviewer::PellixPreviewerHelper::previewerPathKey,
                              QCoreApplication::applicationDirPath() + QStringLiteral("/PellixPreviewer"));
