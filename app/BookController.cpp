@@ -299,19 +299,26 @@ void BookController::openThroughThread(const QString& path)
     connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
     const QMetaObject::Connection cancelling =
         connect(&progress, &QProgressDialog::canceled, &thread, &OpenBookThread::cancel, Qt::DirectConnection);
+    // Queued, so the end is seen even when it came while the dialog was
+    // being shown.
+    bool ended = false;
     QEventLoop waiting;
-    connect(&thread, &QThread::finished, &waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    connect(&thread, &QThread::finished, &waiting, [&ended, &waiting] {
+        ended = true;
+        waiting.quit();
+    }, Qt::QueuedConnection);
     thread.start(QThread::InheritPriority);
-    progress.show();
-    waiting.exec();
+    UserDialogs::instance()->showDialog(&progress);
+    if (!ended)
+        waiting.exec();
     thread.wait();
     // Closing the dialog after the end is no cancel.
     QObject::disconnect(cancelling);
     progress.close();
 
     if (thread.isCancelled()) {
-        // A book the thread made anyway goes with the thread.
         log().info(QStringLiteral("User cancelled opening the book"));
+        delete thread.takeBook();
         return;
     }
     FixedLayoutBook* book = thread.takeBook();

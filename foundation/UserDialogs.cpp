@@ -90,6 +90,12 @@ int UserDialogs::execDialog(QDialog* dialog)
     return dialog ? dialog->exec() : QDialog::Rejected;
 }
 
+void UserDialogs::showDialog(QDialog* dialog)
+{
+    if (dialog)
+        dialog->show();
+}
+
 QAction* UserDialogs::execMenu(QMenu* menu, const QPoint& globalPos)
 {
     return menu ? menu->exec(globalPos) : nullptr;

@@ -49,6 +49,9 @@ public:
                                                 = QMessageBox::NoButton);
     // Runs a dialog the caller prepared, modally; returns its result code.
     virtual int execDialog(QDialog* dialog);
+    // Shows a dialog the caller prepared and returns at once; the caller
+    // waits for its work and ends the dialog (a busy progress).
+    virtual void showDialog(QDialog* dialog);
     // Pops up a context menu; returns the chosen action, or null.
     virtual QAction* execMenu(QMenu* menu, const QPoint& globalPos);
 

@@ -8,6 +8,7 @@
 #include "BookController.h"
 #include "BookImporters.h"
 #include "Layout.h"
+#include "OpenBookThread.h"
 #include "Page.h"
 #include "OPFDocument.h"
 #include "QFileUtils.h"
@@ -16,6 +17,8 @@
 #include "VLSettings.h"
 
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -102,6 +105,83 @@ private slots:
         QCOMPARE(m_controller->book(), book);
         QVERIFY(!QSettings().contains(QStringLiteral("book/lastopen")));
         QVERIFY(!QSettings().contains(QStringLiteral("ui/recent")));
+    }
+
+    // The open runs under a busy progress that names the file. Cancel, even
+    // once the thread has made the book, reaches the thread: the book it made
+    // is deleted and nothing is opened.
+    void cancelWhileOpening()
+    {
+        const QString opf = kidsBookCopy(QStringLiteral("tide.opf"));
+        QVERIFY(!opf.isEmpty());
+        ScriptedDialogs dialogs;
+        LogCapture log;
+        QString label, cancelText;
+        bool modal = false;
+        bool made = false;
+        QPointer<FixedLayoutBook> book;
+        dialogs.answerShown([&](QDialog* dialog) {
+            auto* progress = qobject_cast<QProgressDialog*>(dialog);
+            auto* thread = m_controller->findChild<OpenBookThread*>();
+            if (!progress || !thread)
+                return;
+            Artefacts::save(progress);
+            label = progress->labelText();
+            modal = progress->isModal();
+            if (!thread->wait(120000))
+                return;
+            book = thread->book();
+            made = !book.isNull();
+            auto* cancel = progress->findChild<QPushButton*>();
+            cancelText = cancel->text();
+            cancel->click();
+        });
+        QSignalSpy loaded(m_controller.get(), qOverload<FixedLayoutBook*>(&BookController::bookLoaded));
+        QSignalSpy forced(m_controller.get(), &BookController::forceShowConsole);
+
+        m_controller->openBookAction(opf);
+
+        QCOMPARE(dialogs.count(ScriptedDialogs::Shown), 1);
+        QCOMPARE(dialogs.last(ScriptedDialogs::Shown).title, QStringLiteral("Storyloom"));
+        QCOMPARE(label, QStringLiteral("Opening tide.opf..."));
+        QCOMPARE(cancelText, QStringLiteral("Cancel"));
+        QVERIFY(modal);
+        QVERIFY(made);
+        QVERIFY(!book);
+        QVERIFY(!m_controller->book());
+        QCOMPARE(loaded.count(), 0);
+        QCOMPARE(forced.count(), 0);
+        QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("User cancelled opening the book")));
+    }
+
+    // A book adopted while another was being opened (something opened it
+    // during the open's wait): the one being opened is deleted, the adopted
+    // one stays.
+    void bookArrivingWhileAnotherIsOpen()
+    {
+        const QString opf = kidsBookCopy();
+        QVERIFY(!opf.isEmpty());
+        ScriptedDialogs dialogs;
+        LogCapture log;
+        bool made = false;
+        QPointer<FixedLayoutBook> opened;
+        FixedLayoutBook* meanwhile = nullptr;
+        dialogs.answerShown([&](QDialog*) {
+            auto* thread = m_controller->findChild<OpenBookThread*>();
+            if (!thread || !thread->wait(120000))
+                return;
+            opened = thread->book();
+            made = !opened.isNull();
+            meanwhile = AppFixtures::adoptNewBook(m_controller.get(), BookType::Kids, caseFolder() + "/meanwhile", {});
+        });
+
+        m_controller->openBookAction(opf);
+
+        QVERIFY(made);
+        QVERIFY(meanwhile);
+        QCOMPARE(m_controller->book(), meanwhile);
+        QVERIFY(!opened);
+        QVERIFY(log.contains(QStringLiteral("ERROR"), QStringLiteral("Book already open!")));
     }
 
     // A compiled book asks where its extracted book is to live, whatever

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
+#include <QProgressDialog>
 
 namespace {
 
@@ -73,6 +74,7 @@ void ScriptedDialogs::clear()
     m_message.clear();
     m_dialog.clear();
     m_menu.clear();
+    m_shown.clear();
 }
 
 QString ScriptedDialogs::openFileName(QWidget*, const QString& caption, const QString& dir,
@@ -149,6 +151,15 @@ int ScriptedDialogs::execDialog(QDialog* dialog)
     const int result = m_dialog.isEmpty() ? int(QDialog::Rejected) : m_dialog.dequeue()(dialog);
     dialog->setResult(result);
     return result;
+}
+
+void ScriptedDialogs::showDialog(QDialog* dialog)
+{
+    auto* progress = qobject_cast<QProgressDialog*>(dialog);
+    m_asked.append({Shown, dialog ? dialog->windowTitle() : QString(), progress ? progress->labelText() : QString(), {},
+                    QMessageBox::NoIcon, {}, dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString()});
+    if (dialog && !m_shown.isEmpty())
+        m_shown.dequeue()(dialog);
 }
 
 QAction* ScriptedDialogs::execMenu(QMenu* menu, const QPoint&)

@@ -11,11 +11,12 @@
 // Answers every dialog at once from scripted answers, records what was asked
 // and installs itself for its lifetime. With no answer queued, choosers give
 // "" (cancelled), colours an invalid colour, messages their escape answer
-// (Cancel, No, else the default button, else Ok) and dialogs Rejected.
+// (Cancel, No, else the default button, else Ok) and dialogs Rejected; a
+// dialog shown without waiting is left as it is.
 class ScriptedDialogs : public UserDialogs
 {
 public:
-    enum Kind { OpenFile, OpenFiles, SaveFile, Directory, Color, Text, Message, Dialog, Menu };
+    enum Kind { OpenFile, OpenFiles, SaveFile, Directory, Color, Text, Message, Dialog, Menu, Shown };
 
     struct Asked
     {
@@ -44,6 +45,9 @@ public:
     void answerDialog(int resultCode);
     // Chooses the menu entry with this text (without "&"); "" chooses nothing.
     void answerMenu(const QString& actionText) { m_menu.enqueue(actionText); }
+    // Acts on the next dialog shown without waiting, while it is shown (a
+    // progress: read it, press its Cancel, or act while its work runs).
+    void answerShown(std::function<void(QDialog*)> handler) { m_shown.enqueue(handler); }
 
     const QList<Asked>& asked() const { return m_asked; }
     int count(Kind kind) const;
@@ -64,6 +68,7 @@ public:
                                         const QString& text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override;
     int execDialog(QDialog* dialog) override;
+    void showDialog(QDialog* dialog) override;
     QAction* execMenu(QMenu* menu, const QPoint& globalPos) override;
 
 private:
@@ -78,4 +83,5 @@ private:
     QQueue<QMessageBox::StandardButton> m_message;
     QQueue<std::function<int(QDialog*)>> m_dialog;
     QQueue<QString> m_menu;
+    QQueue<std::function<void(QDialog*)>> m_shown;
 };
