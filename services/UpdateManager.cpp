@@ -6,6 +6,7 @@
 #include "UpdateDownloadThread.h"
 #include "UpdateInfo.h"
 #include "UpdateUtils.h"
+#include "UserDialogs.h"
 #include "VLLogger.h"
 
 #include <QDesktopServices>
@@ -218,7 +219,7 @@ bool UpdateManager::askToInstall(const QString& title, const QString& text, cons
     box.setDetailedText(detailedText);
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return UserDialogs::instance()->execDialog(&box) == QMessageBox::Yes;
 }
 
 bool UpdateManager::openInstaller(const QUrl& installer)

@@ -4,6 +4,7 @@
 #include "LogCapture.h"
 #include "ScriptedDialogs.h"
 #include "ShellFixtures.h"
+#include "TestFiles.h"
 
 #include "ui_MainWindow.h"
 
@@ -13,11 +14,14 @@
 #include "ConsoleDock.h"
 #include "SettingsDialog.h"
 #include "SharedConstants.h"
+#include "UpdateDownloadThread.h"
+#include "UpdateInfo.h"
 #include "UpdateManager.h"
 #include "VLSettings.h"
 #include "WelcomeScreen.h"
 
 #include <QActionGroup>
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -513,6 +517,42 @@ private slots:
         form()->actionExit->trigger();
         QVERIFY(!m_window->isVisible());
         QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Shutting down")));
+    }
+
+    // Closing the window stops the updater and offers an update that was
+    // downloaded while the program ran.
+    void closingOffersTheDownloadedUpdate()
+    {
+        using Pellix::Update::UpdateInfo;
+        const QByteArray installer("installer of the next version\n");
+        const QString folder = Pellix::Update::UpdateDownloadThread::downloadFolder();
+        QVERIFY(!folder.isEmpty());
+        const QString path = folder + QStringLiteral("/setup.exe");
+        QVERIFY(TestFiles::writeFile(path, installer));
+        auto* offer = new UpdateInfo(UpdateInfo::programMajor, UpdateInfo::programMinor + 1,
+                                     QStringLiteral("https://updates.example.org/setup.exe"),
+                                     QString::fromLatin1(QCryptographicHash::hash(installer, QCryptographicHash::Md5).toHex()),
+                                     {{QStringLiteral("en"), QStringLiteral("Fixes")}});
+        offer->savelocation = path;
+        offer->completed = true;
+        // As the download thread reports a finished download.
+        m_window->updateManager()->processUpdate(offer);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+        ScriptedDialogs dialogs;
+        LogCapture log;
+        QString offered;
+        dialogs.answerDialog([&](QDialog* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog))
+                offered = box->text();
+            return int(QMessageBox::No);
+        });
+        QVERIFY(m_window->close());
+        QCOMPARE(dialogs.count(ScriptedDialogs::Dialog), 1);
+        QCOMPARE(dialogs.last(ScriptedDialogs::Dialog).title, QStringLiteral("Storyloom"));
+        QCOMPARE(offered, QStringLiteral("An update for Storyloom is available."));
+        QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Update skipped")));
     }
 
     void updateManagerInstallRequestCloses()
