@@ -13,6 +13,32 @@
 #include <memory>
 #include <mutex>
 
+namespace {
+
+// The loggers the program's classes log through, sorted, so that a parent
+// ("FixedLayoutBook") comes before its children ("FixedLayoutBook.Page").
+const char* const classLoggers[] = {
+    "BookController", "BookManagerDock", "BookMetadataDialog", "BookOrientationPage", "BookforgeBuilder",
+    "CSSEditingDialog", "CSSUtils", "Console", "CounterMetric", "DesignView", "DesignView.DefineTarget",
+    "DesignView.PanelManager", "DesignViewTab", "EPub", "EPubImporter", "FileBrowserDelegate",
+    "FixedLayoutBook", "FixedLayoutBook.BookFactory", "FixedLayoutBook.BookMetadata",
+    "FixedLayoutBook.ComicBook", "FixedLayoutBook.ComicBook.ComicDesignView",
+    "FixedLayoutBook.ComicBook.ComicPage", "FixedLayoutBook.ComicBook.MangaPage",
+    "FixedLayoutBook.ComicPageLayout", "FixedLayoutBook.HtmlTocDocument", "FixedLayoutBook.KidsBook",
+    "FixedLayoutBook.KidsBook.KidsBookDesignView", "FixedLayoutBook.KidsBookPageLayout",
+    "FixedLayoutBook.KidsPageProcessor", "FixedLayoutBook.Layout",
+    "FixedLayoutBook.MangaBook.MangaDesignView", "FixedLayoutBook.NcxDocument", "FixedLayoutBook.OPFDocument",
+    "FixedLayoutBook.Page", "FontManagerDockWidget", "HTMLViewTab", "HelpDialog", "HelpViewer",
+    "HtmlDependenciesTracker", "ImageManagerDock", "ImportedImages", "KidsBookPage", "LocalizationUtils",
+    "MainWindow", "MetricManager", "MetricsUploadThread", "OpenBookThread", "PDFImporter", "PageToolbar",
+    "PanelToolBar", "Pebo", "PeboImporter", "Pellix::PellixPreviewer::PellixPreviewerHelper", "QDomUtils",
+    "QFileUtils", "ScriptRequires", "SystemUtils", "TIFFConversionHelper", "TIFFImporter", "TabManager",
+    "UpdateCheckThread", "UpdateDownloadThread", "UpdateInfo", "UpdateManager", "UpdateSynchronizer",
+    "UpdateUtils", "VLNetworkAccessManager", "VLQWebPage", "VLSettings",
+};
+
+} // namespace
+
 void VLLogger::ensureInitialized()
 {
     static std::once_flag once;
@@ -27,6 +53,11 @@ void VLLogger::ensureInitialized()
             root.addAppender(sink);
         }
         root.setLogLevel(log4cplus::INFO_LOG_LEVEL);
+        // Made now, before any worker thread logs: a logger made later
+        // re-links its children inside the library while other threads log
+        // through them.
+        for (const char* name : classLoggers)
+            log4cplus::Logger::getInstance(name);
     });
 }
 

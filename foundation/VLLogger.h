@@ -7,6 +7,8 @@
 // A named logger of the program's log hierarchy ("VLSettings",
 // "FixedLayoutBook.Page", ...). Look it up once per class, e.g.
 //   static const VLLogger& log() { static const VLLogger l("VLSettings"); return l; }
+// and list its name in VLLogger.cpp: the library's loggers of every class are
+// made when logging is set up, before any worker thread logs.
 class VLLogger
 {
 public:
@@ -20,7 +22,8 @@ public:
 
     log4cplus::Logger& native() { return m_logger; }
 
-    // Initialises the logging library once per process; safe from any thread.
+    // Initialises the logging library and makes every class logger, once per
+    // process; safe from any thread.
     static void ensureInitialized();
 
     // A rolling log file in the program's line format (TTCC with ISO 8601
