@@ -11,10 +11,10 @@
 #include "PDFImageConversionThread.h"
 #include "Page.h"
 #include "SharedConstants.h"
+#include "SignalWait.h"
 #include "TIFFImageConversionThread.h"
 
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -25,14 +25,15 @@ using Pellix::FixedLayoutBook;
 
 namespace {
 
-// The page images a converter thread made, in page order; the thread is
-// waited for on its finished() signal.
+// The page images a converter thread made, in page order; the thread's end
+// is told by a queued connection.
 template<typename Thread>
 QStringList convert(Thread* thread)
 {
-    QSignalSpy finished(thread, &QThread::finished);
+    SignalWait ended;
+    ended.on(thread, &QThread::finished);
     thread->start();
-    if (!thread->isFinished() && !finished.wait(60000))
+    if (!ended.until([thread] { return thread->isFinished(); }, 60000) || !thread->wait(60000))
         return {};
     return thread->images();
 }

@@ -8,6 +8,7 @@
 #include "RegionDetectionThread.h"
 #include "RegionPanelDetector.h"
 #include "ScaleImageThread.h"
+#include "SignalWait.h"
 #include "TestFiles.h"
 
 #include "../model/ComicFixtures.h"
@@ -15,7 +16,6 @@
 
 #include <QPainter>
 #include <QSemaphore>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -112,14 +112,20 @@ class RegionDetectionThreadTest : public QObject
         return page;
     }
 
-    // Runs the thread for the page while this thread keeps processing
-    // events, as the callers do under their progress dialogs.
+    // Starts the thread and processes events until it has ended, told by a
+    // queued connection as the callers under their progress dialogs are.
+    static bool runToEnd(RegionDetectionThread& thread)
+    {
+        SignalWait ended;
+        ended.on(&thread, &QThread::finished);
+        thread.start();
+        return ended.until([&thread] { return thread.isFinished(); }, 60000) && thread.wait(60000);
+    }
+
     static bool runDetection(ComicPage* page)
     {
         RegionDetectionThread thread(page);
-        QSignalSpy finished(&thread, &QThread::finished);
-        thread.start();
-        return finished.wait(60000) || finished.count() == 1;
+        return runToEnd(thread);
     }
 
 private slots:
@@ -231,9 +237,7 @@ private slots:
         after.leftMargin = 40;
         after.backgroundColor = QColor(200, 200, 200);
         page->setPaneDetectionParams(after);
-        QSignalSpy finished(&thread, &QThread::finished);
-        thread.start();
-        QVERIFY(finished.wait(60000) || finished.count() == 1);
+        QVERIFY(runToEnd(thread));
         QCOMPARE(detector.calls, 1);
         QCOMPARE(detector.margins, (QList<int>{1, 2, 3, 4}));
         QCOMPARE(detector.colour, (QList<int>{10, 20, 30}));

@@ -792,12 +792,24 @@ private slots:
         ComicDesignView view;
         QVERIFY(show(view, fixture.page()));
         QVERIFY(afterFirstSnapshot(view));
-        // The model's first CSS was written by the model, not by the page.
+        // Until its first undo state the page gives nothing to save: saved
+        // the moment it is shown again, before that state can be taken.
+        bool saved = false;
+        bool firstStateTaken = true;
+        const QMetaObject::Connection saveWhenShown = connect(&view, &DesignView::pageLoaded, &view, [&] {
+            if (saved)
+                return;
+            saved = true;
+            firstStateTaken = evaluate(view, QStringLiteral("pageLoaded")).toBool();
+            view.save();
+        });
         QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        // The model's first CSS was written by the model, not by the page.
         QVERIFY(view.isDirty());
         QVERIFY(loaded.count() == 1 || loaded.wait(limitMs));
-        // Until its first undo state the page gives nothing to save.
-        view.save();
+        disconnect(saveWhenShown);
+        QVERIFY(saved);
+        QVERIFY(!firstStateTaken);
         QVERIFY(fixture.page()->pageLevelCss()->startsWith(QStringLiteral("div.fs {margin-top")));
 
         // Saved and shown again until the view's numbers settle.
