@@ -581,19 +581,44 @@ private slots:
         QVERIFY(!book->isModified());
     }
 
-    // Images "Between the Two Sides of Page" of a spread book: the sides
-    // after the insertion move along, so the reading order is kept.
-    void betweenTheSides_data()
+    // Images added to a spread book: the sides after them move along, so
+    // the reading order is kept. "Between the Two Sides of Page" re-flows
+    // from the chosen page's right side; elsewhere an odd number of images
+    // leaves a side free, which the following sides fill; at the end, and
+    // with an even number, nothing moves.
+    void spreadInsertions_data()
     {
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<QString>("pageNumber");
         QTest::addColumn<QStringList>("newImages");
         QTest::addColumn<QString>("result");
-        QTest::newRow("three images: two re-flows") << QStringList{"a", "b", "c"} << "L0|R0 L1|a b|c R1|L2 R2|-";
-        QTest::newRow("two images: one re-flow") << QStringList{"a", "b"} << "L0|R0 L1|a b|R1 L2|R2";
+        QTest::addColumn<bool>("reflows");
+        const QStringList one{"a"};
+        const QStringList two{"a", "b"};
+        const QStringList three{"a", "b", "c"};
+        QTest::newRow("between, three images: two re-flows")
+            << "Between the Two Sides of Page" << "2" << three << "L0|R0 L1|a b|c R1|L2 R2|-" << true;
+        QTest::newRow("between, two images: one re-flow")
+            << "Between the Two Sides of Page" << "2" << two << "L0|R0 L1|a b|R1 L2|R2" << true;
+        QTest::newRow("before page 2, one image") << "Before Page" << "2" << one << "L0|R0 a|L1 R1|L2 R2|-" << true;
+        QTest::newRow("after page 1, three images")
+            << "After Page" << "1" << three << "L0|R0 a|b c|L1 R1|L2 R2|-" << true;
+        QTest::newRow("at the beginning, one image")
+            << "At Beginning of Book" << "" << one << "a|L0 R0|L1 R1|L2 R2|-" << true;
+        QTest::newRow("before page 2, two images: nothing moves")
+            << "Before Page" << "2" << two << "L0|R0 a|b L1|R1 L2|R2" << false;
+        QTest::newRow("after the last page, one image: nothing moves")
+            << "After Page" << "3" << one << "L0|R0 L1|R1 L2|R2 a|-" << false;
+        QTest::newRow("at the end, one image: nothing moves")
+            << "At End of Book" << "" << one << "L0|R0 L1|R1 L2|R2 a|-" << false;
     }
-    void betweenTheSides()
+    void spreadInsertions()
     {
+        QFETCH(QString, position);
+        QFETCH(QString, pageNumber);
         QFETCH(QStringList, newImages);
         QFETCH(QString, result);
+        QFETCH(bool, reflows);
         BookSpec spec;
         spec.type = BookType::Kids;
         spec.lock = OrientationLock::Landscape;
@@ -607,7 +632,7 @@ private slots:
         FakeKidsProcessor::addSpreadPage(*book, sources, QStringLiteral("L2"), QStringLiteral("R2"));
         QVERIFY(waitForImages(book));
         m_dock->loadBook(book);
-        m_dialogs->answerDialog(addPageAnswer(QStringLiteral("Between the Two Sides of Page"), QStringLiteral("2")));
+        m_dialogs->answerDialog(addPageAnswer(position, pageNumber));
         QStringList files;
         for (const QString& name : qAsConst(newImages))
             files << source(name, QSize(600, 800));
@@ -625,7 +650,7 @@ private slots:
                 QCOMPARE(texts, image.size() == 2 ? QStringList{image} : QStringList());
             }
         }
-        QVERIFY(!FakeKidsProcessor::events.isEmpty());
+        QCOMPARE(!FakeKidsProcessor::events.isEmpty(), reflows);
         // Saved after the re-flow.
         QVERIFY(!book->isModified());
     }
@@ -703,8 +728,8 @@ private slots:
         QCOMPARE(book->pageCount(), 0);
     }
 
-    // Blank pages in kids' books: none in an empty book asks where; between
-    // the two sides re-flows and saves.
+    // Blank pages in kids' books: none in an empty book asks where; anywhere
+    // but at the end re-flows the sides after it and saves.
     void kidsBlankPage_data()
     {
         QTest::addColumn<int>("pages");
@@ -713,6 +738,10 @@ private slots:
         QTest::newRow("empty book, no dialog") << 0 << "" << "-|-";
         QTest::newRow("at the end") << 2 << "At End of Book" << "L0|R0 L1|R1 -|-";
         QTest::newRow("between the sides of page 1") << 2 << "Between the Two Sides of Page" << "L0|- R0|L1 R1|-";
+        // Elsewhere the sides after it move along by one.
+        QTest::newRow("before page 1") << 2 << "Before Page" << "-|L0 R0|L1 R1|-";
+        QTest::newRow("after page 1") << 2 << "After Page" << "L0|R0 -|L1 R1|-";
+        QTest::newRow("at the beginning") << 2 << "At Beginning of Book" << "-|L0 R0|L1 R1|-";
         QTest::newRow("rejected") << 2 << "reject" << "L0|R0 L1|R1";
     }
     void kidsBlankPage()

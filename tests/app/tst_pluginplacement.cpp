@@ -13,6 +13,7 @@
 #include "TabManager.h"
 
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -209,6 +210,34 @@ private slots:
         QVERIFY(view->toolBar->isVisible());
         QVERIFY(view->action->isVisible());
         QVERIFY(!view->dock->isVisible());
+    }
+
+    // Another page chosen while the same tab stays shown is shown without
+    // placing the plug-ins again; choosing none forgets the tab, so the next
+    // choice places them again.
+    void sameTabKeepsItsPlugIns()
+    {
+        useViews(QStringLiteral("fake"));
+        FixedLayoutBook* book = open(BookType::Comic, 3);
+        QVERIFY(book);
+        PluginsDesignView* view = m_fakeViews.last();
+        QVERIFY(view->toolBar->isVisible() && view->dock->isVisible());
+        auto* tree = m_window->pageManager()->findChild<FileBrowserTree*>(QStringLiteral("twComicTree"));
+        QSignalSpy toolBarShown(view->toolBar.data(), &QToolBar::visibilityChanged);
+        QSignalSpy dockShown(view->dock.data(), &QDockWidget::visibilityChanged);
+
+        tree->setCurrentItem(tree->topLevelItem(0)->child(1), 0, QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(view->getPage(), book->page(1));
+        QCOMPARE(toolBarShown.count() + dockShown.count(), 0);
+
+        tree->clearSelection();
+        QVERIFY(!m_window->pageManager()->currentPage());
+        toolBarShown.clear();
+        dockShown.clear();
+        tree->setCurrentItem(tree->topLevelItem(0)->child(2), 0, QItemSelectionModel::ClearAndSelect);
+        QCOMPARE(view->getPage(), book->page(2));
+        QVERIFY(toolBarShown.count() > 0 && dockShown.count() > 0);
+        QVERIFY(view->toolBar->isVisible() && view->dock->isVisible());
     }
 
     // The View menu, the context menu and their "Toolbars" list only the

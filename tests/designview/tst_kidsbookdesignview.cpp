@@ -10,6 +10,7 @@
 #include "KidsBooks.h"
 #include "LocalizationUtils.h"
 #include "LogCapture.h"
+#include "MarkingTranslator.h"
 #include "MetricsBridge.h"
 #include "PluginWidget.h"
 #include "PropertiesBridge.h"
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -228,6 +230,50 @@ private slots:
         QVERIFY(!saved.contains(QStringLiteral("onload")) && !saved.contains(QStringLiteral("onmouseover")));
         QVERIFY(saved.contains(QStringLiteral("page-img")));
         m_view->setPageAndReload(nullptr);
+    }
+
+    // A click beside the page ends the edit in the page.
+    void clickBesideThePageEndsTheEdit()
+    {
+        makeBook(false);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QVERIFY(show(0));
+        evaluate(QStringLiteral("VLKidsEdit.addBaseTextWithTextPopup({left: 50, top: 50}, 200, 100, true);"
+                                "VLKidsEdit.setCurrentEditElement('crvx-vl-txt-1');"));
+        const QString editedType = QStringLiteral("VLKidsEdit.getCurrentEditElement().elementType");
+        QCOMPARE(evaluate(editedType).toInt(), int(BASETEXTWITHTEXTPOPUP));
+        // On the frame drawn around the page.
+        const QRect page = DesignView::designFrame(m_view->webView())->geometry();
+        const QPoint beside(page.right() + 4, page.center().y());
+        QVERIFY(m_view->webView()->rect().contains(beside));
+        QTest::mousePress(m_view->webView(), Qt::LeftButton, Qt::NoModifier, beside);
+        QTest::mouseRelease(m_view->webView(), Qt::LeftButton, Qt::NoModifier, beside);
+        QCOMPARE(evaluate(editedType).toInt(), int(OUTSIDE));
+    }
+
+    // A new interface language: the page is saved and shown again, and the
+    // form and "Edit CSS" take the new texts.
+    void languageChange()
+    {
+        makeBook(false);
+        QVERIFY(show(0));
+        evaluate(QStringLiteral("VLKidsEdit.addBaseTextWithTextPopup({left: 50, top: 50}, 200, 100, true);"
+                                "document.getElementById('crvx-vl-txt-1').innerHTML = 'Goodnight';"));
+        KidsBookPage* page = KidsBooks::page(m_book.get(), 0);
+        QVERIFY(!page->editedHtml().contains(QStringLiteral("Goodnight")));
+
+        MarkingTranslator translator({QStringLiteral("KidsBookDesignView")});
+        const auto removeTranslator = qScopeGuard([&] { translator.remove(); });
+        QVERIFY(KidsBooks::loadedAfter(m_view.get(), [&] { translator.install(); }));
+        QVERIFY(page->editedHtml().contains(QStringLiteral("Goodnight")));
+        QCOMPARE(evaluate(QStringLiteral("$('#crvx-vl-txt-1').text()")).toString(), QStringLiteral("Goodnight"));
+        QCOMPARE(m_view->editCssAction()->text(), QStringLiteral("[Edit CSS]"));
+        QCOMPARE(m_view->editCssAction()->toolTip(), QStringLiteral("[Edit CSS]"));
+        QStringList texts;
+        for (QAction* action : m_view->contextMenu(FS)->actions())
+            texts << action->text();
+        QCOMPARE(texts, (QStringList{"[Add Pop-Up]", "[Add Text]"}));
     }
 
     // Which menu a right-click shows, by what is being edited.
