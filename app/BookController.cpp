@@ -297,8 +297,11 @@ void BookController::openThroughThread(const QString& path)
     // steps, and the controller waits for its end without spinning.
     OpenBookThread thread(path, this, destination);
     connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
+    // Cancel, Escape and the close button all stop the open.
     const QMetaObject::Connection cancelling =
         connect(&progress, &QProgressDialog::canceled, &thread, &OpenBookThread::cancel, Qt::DirectConnection);
+    const QMetaObject::Connection rejecting =
+        connect(&progress, &QDialog::rejected, &thread, &OpenBookThread::cancel, Qt::DirectConnection);
     // Queued, so the end is seen even when it came while the dialog was
     // being shown.
     bool ended = false;
@@ -314,6 +317,7 @@ void BookController::openThroughThread(const QString& path)
     thread.wait();
     // Closing the dialog after the end is no cancel.
     QObject::disconnect(cancelling);
+    QObject::disconnect(rejecting);
     progress.close();
 
     if (thread.isCancelled()) {

@@ -107,11 +107,18 @@ private slots:
         QVERIFY(!QSettings().contains(QStringLiteral("ui/recent")));
     }
 
-    // The open runs under a busy progress that names the file. Cancel, even
-    // once the thread has made the book, reaches the thread: the book it made
-    // is deleted and nothing is opened.
+    // The open runs under a busy progress that names the file. Cancel or
+    // Escape, even once the thread has made the book, reaches the thread:
+    // the book it made is deleted and nothing is opened.
+    void cancelWhileOpening_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("Escape") << true;
+    }
     void cancelWhileOpening()
     {
+        QFETCH(bool, escape);
         const QString opf = kidsBookCopy(QStringLiteral("tide.opf"));
         QVERIFY(!opf.isEmpty());
         ScriptedDialogs dialogs;
@@ -134,7 +141,10 @@ private slots:
             made = !book.isNull();
             auto* cancel = progress->findChild<QPushButton*>();
             cancelText = cancel->text();
-            cancel->click();
+            if (escape)
+                QTest::keyClick(progress, Qt::Key_Escape);
+            else
+                cancel->click();
         });
         QSignalSpy loaded(m_controller.get(), qOverload<FixedLayoutBook*>(&BookController::bookLoaded));
         QSignalSpy forced(m_controller.get(), &BookController::forceShowConsole);
