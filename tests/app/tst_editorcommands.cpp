@@ -447,6 +447,9 @@ private slots:
             QVERIFY(listed.count() > 0 || listed.wait(timeoutMs));
             book = m_window->currentBook();
             QVERIFY(book);
+            // The open's progress was shown; nothing is asked from here on.
+            QCOMPARE(dialogs.count(ScriptedDialogs::Shown), 1);
+            dialogs.clear();
         } else {
             book = open(BookType(type), 2);
             QVERIFY(book);
