@@ -5,239 +5,239 @@
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>From revision: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Revision: </translation>
     </message>
 </context>
 <context>
     <name>AddPageDialog</name>
     <message>
         <source>Add Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten hinzufügen</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite hinzufügen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; When you add a page, all the following pages will be reordered. You cannot undo this action.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Hinweis:&lt;/span&gt; Die folgenden Seiten werden neu angeordnet. Dies ist nicht umkehrbar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>At Beginning of Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Anfang des Buches</translation>
     </message>
     <message>
         <source>At End of Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Ende des Buches</translation>
     </message>
     <message>
         <source>Before Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor Seite</translation>
     </message>
     <message>
         <source>After Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Seite</translation>
     </message>
     <message>
         <source>Between the Two Sides of Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen den Hälften von Seite</translation>
     </message>
     <message>
         <source>Add a Blank Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Seite hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>BookController</name>
     <message>
         <source>Your book has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Buch enthält nicht gespeicherte Änderungen.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch öffnen</translation>
     </message>
     <message>
         <source>OPF Files (*.opf);;PEBO Files (*.pebo)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPF-Dateien (*.opf);;PEBO-Dateien (*.pebo)</translation>
     </message>
     <message>
         <source>If you have saved changes to your book on this computer, please open the OPF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Änderungen an Ihrem Buch auf diesem Computer gespeichert haben, öffnen Sie bitte die OPF-Datei.</translation>
     </message>
     <message>
         <source>Save As..</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geöffnet...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Zeichen, das Sie im Pfad eingegeben haben, wird nicht unterstützt. Bitte verzichten Sie auf Satzzeichen und andere Sonderzeichen.</translation>
     </message>
     <message>
         <source>Choose Book Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchtyp wählen</translation>
     </message>
     <message>
         <source>%1 is in an unknown format and cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat ein unbekanntes Format und kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Comic book</source>
-        <translation type="unfinished"></translation>
+        <translation>Comic</translation>
     </message>
     <message>
         <source>Children&apos;s Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinderbuch</translation>
     </message>
     <message>
         <source>Could not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Unable to open this book</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Buch kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Unable to open this book. It was not created with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Buch kann nicht geöffnet werden. Es wurde nicht mit %1 erstellt.</translation>
     </message>
     <message>
         <source>Your computer is running low on memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Arbeitsspeicher Ihres Computers wird knapp.</translation>
     </message>
     <message>
         <source>Please close other applications or increase system memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie andere Anwendungen oder erweitern Sie den Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>Your book has exceeded the maximum book size of 650MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Buch überschreitet die maximale Buchgröße von 650 MB.</translation>
     </message>
     <message>
         <source>Please remove pages or decrease image sizes to continue building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte entfernen Sie Seiten oder verkleinern Sie Bilder, um Ihr Buch weiter erstellen zu können.</translation>
     </message>
     <message>
         <source>Save for Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Veröffentlichung speichern</translation>
     </message>
     <message>
         <source>Ebooks (*.pebo)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Books (*.pebo)</translation>
     </message>
     <message>
         <source>The book could not be saved, so it was not built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch konnte nicht gespeichert werden und wurde daher nicht erstellt.</translation>
     </message>
     <message>
         <source>Please Wait. Building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten. Ihr Buch wird erstellt.</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validierung</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch wird validiert ...</translation>
     </message>
     <message>
         <source>the Pellix vendor service</source>
-        <translation type="unfinished"></translation>
+        <translation>den Pellix-Anbieterdienst</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publish to Pellix:&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;Bei Pellix veröffentlichen:&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Use %1, the Pellix self-publishing service, to publish your book in three easy steps:&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;Veröffentlichen Sie Ihr Buch mit %1, dem Self-Publishing-Dienst von Pellix, in drei einfachen Schritten:&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;br/&gt;1. Sign in to QRN, or create an account if you do not have one yet.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;1. Melden Sie sich bei QRN an, oder legen Sie ein Konto an, falls Sie noch keines haben.&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;br/&gt;2. Add a new title, enter its details (title, author, age and grade information, cover and sales territories) and publish it.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;2. Legen Sie einen neuen Titel an, geben Sie seine Details ein (Titel, Autor, Alters- und Klassenstufe, Cover und Vertriebsgebiete) und veröffentlichen Sie ihn.&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;br/&gt;3. Reach more readers with the QRN marketing tools and its enrolment programme.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;3. Erreichen Sie mehr Leser mit den Marketing-Werkzeugen von QRN und seinem Partnerprogramm.&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publishers who already work with Pellix should use %1 instead.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;Verlage, die bereits mit Pellix zusammenarbeiten, sollten stattdessen %1 nutzen.&lt;br/&gt;</translation>
     </message>
 </context>
 <context>
     <name>BookFolderCheck</name>
     <message>
         <source>Unknown error while setting folder path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler beim Festlegen des Ordnerpfads: %1</translation>
     </message>
     <message>
         <source>Permissions denied to access %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert auf %1</translation>
     </message>
     <message>
         <source>Please specify an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen leeren Ordner an.</translation>
     </message>
     <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Zeichen, das Sie im Pfad eingegeben haben, wird nicht unterstützt. Bitte verzichten Sie auf Satzzeichen und andere Sonderzeichen.</translation>
     </message>
     <message>
         <source>%1 should exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss vorhanden sein</translation>
     </message>
 </context>
 <context>
     <name>BookManagerDock</name>
     <message>
         <source>Page Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverwaltung</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Ctrl+Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Backspace</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bucheinstellungen</translation>
     </message>
     <message>
         <source>Page Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiteneinstellungen</translation>
     </message>
     <message>
         <source>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
@@ -247,918 +247,933 @@ QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1
 QTreeWidget::item:selected { border: 1px solid #567dbc; }
 QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
 QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</source>
-        <translation type="unfinished"></translation>
+        <translation>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
+QTreeWidget::icon { background-color: green; }
+QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
+QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
+QTreeWidget::item:selected { border: 1px solid #567dbc; }
+QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
+QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenansicht</translation>
     </message>
     <message>
         <source>Icon View</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolansicht</translation>
     </message>
     <message>
         <source>Add Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten hinzufügen</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Add Custom Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Seiten hinzufügen</translation>
     </message>
     <message>
         <source>Add Blank Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Seite hinzufügen...</translation>
     </message>
     <message>
         <source>Add Blank Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Seite hinzufügen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+B</translation>
     </message>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten</translation>
     </message>
     <message>
         <source>Metadata Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten-Einstellungen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+T</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Panelerkennung</translation>
     </message>
     <message>
         <source>Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelseite</translation>
     </message>
     <message>
         <source>Set Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Doppelseite festlegen</translation>
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenüberliegende Seiten</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Als gegenüberliegende Seiten festlegen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Set All Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle als Doppelseite festlegen</translation>
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle als gegenüberliegende Seiten festlegen</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zurücksetzen</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder werden aus %1 importiert &lt;br/&gt; Bitte warten, dies kann eine Weile dauern...</translation>
     </message>
     <message>
         <source>Adding Pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten werden hinzugefügt...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>
 One or more images were skipped because they could be corrupt:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ein oder mehrere Bilder wurden übersprungen, da sie beschädigt sein könnten:
+
+%1</translation>
     </message>
     <message>
         <source>
 One or more images were skipped because they are smaller than %1x%2: 
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ein oder mehrere Bilder wurden übersprungen, da sie kleiner als %1x%2 sind: 
+
+%3</translation>
     </message>
     <message>
         <source>Adding Pages ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten werden hinzugefügt ...</translation>
     </message>
     <message>
         <source>Importing image %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild %1 wird importiert ...</translation>
     </message>
     <message>
         <source>Error importing PDF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Importieren des PDFs %1</translation>
     </message>
     <message>
         <source>Error importing TIFF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Importieren der TIFF-Datei %1</translation>
     </message>
     <message>
         <source>Processing pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten werden verarbeitet...</translation>
     </message>
     <message>
         <source>Processing page %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2 wird verarbeitet: %3</translation>
     </message>
     <message>
         <source>Cleaning up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufräumen...</translation>
     </message>
     <message>
         <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei ist nicht vorhanden: %1</translation>
     </message>
     <message>
         <source>Adding Blank Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Seite wird hinzugefügt...</translation>
     </message>
     <message>
         <source>Cover image could not be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Coverbild konnte nicht kopiert werden!</translation>
     </message>
     <message>
         <source>Delete Page and Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite löschen und speichern</translation>
     </message>
     <message>
         <source>Deleting the selection and updating the book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl wird gelöscht und Buch aktualisiert...</translation>
     </message>
 </context>
 <context>
     <name>BookMetadata</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Comic</translation>
     </message>
     <message>
         <source>Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinderbuch</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch</translation>
     </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
     <message>
         <source>Metadata &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten und Einstellungen</translation>
     </message>
     <message>
         <source>Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Panels</translation>
     </message>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten</translation>
     </message>
     <message>
         <source>Changing the mode may degrade the images. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wechsel des Modus kann die Bildqualität verschlechtern. Möchten Sie fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>CSSEditingData</name>
     <message>
         <source>Page Specific CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenspezifisches CSS</translation>
     </message>
 </context>
 <context>
     <name>CSSEditingDialog</name>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS bearbeiten</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>These style sheets could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Stylesheets konnten nicht gespeichert werden:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ChooseCoverPage</name>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte PDF kann nicht importiert werden und ist möglicherweise beschädigt. Bitte wählen Sie ein anderes PDF.</translation>
     </message>
     <message>
         <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt fügen Sie Cover und Seiten hinzu. Wählen Sie eine der folgenden Optionen:</translation>
     </message>
     <message>
         <source>Import your entire book, including the cover, from a PDF.
 The first page of the PDF will be your book cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren Sie Ihr ganzes Buch samt Cover aus einem PDF.
+Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
     </message>
     <message>
         <source>Import your cover from a separate image file.
  Once this is done, you can start adding pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren Sie das Cover aus einer eigenen Bilddatei.
+ Danach können Sie Seiten hinzufügen.</translation>
     </message>
     <message>
         <source>Choose Cover Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Coverbild wählen...</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Kinderbuch erstellen</translation>
     </message>
     <message>
         <source>Add Your Cover and Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover und Seiten hinzufügen</translation>
     </message>
     <message>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Sie können jetzt Seiten zu Ihrem Buch hinzufügen. Seiten können aus Bilddateien oder aus einer PDF-Datei stammen. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIPP&lt;/b&gt;: Wenn Sie mehrere Bilder auswählen, werden sie alphabetisch nach Dateinamen hinzugefügt. Am besten nummerieren Sie Ihre Bilder fortlaufend (Bild 01, Bild 02 usw.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Create Book from PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch aus PDF erstellen...</translation>
     </message>
     <message>
         <source>Choose Your Cover Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Coverbild wählen...</translation>
     </message>
     <message>
         <source>Replace Your Cover Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Coverbild ersetzen...</translation>
     </message>
     <message>
         <source>Choose Your Cover image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Coverbild wählen...</translation>
     </message>
     <message>
         <source>Could not read image - selected image file might be corrupt. Cover image is not updated. </source>
-        <translation type="unfinished"></translation>
+        <translation>Bild konnte nicht gelesen werden - die ausgewählte Bilddatei ist möglicherweise beschädigt. Das Coverbild wurde nicht aktualisiert. </translation>
     </message>
     <message>
         <source>Cover: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover: %1</translation>
     </message>
     <message>
         <source>Replace Cover Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Coverbild ersetzen...</translation>
     </message>
     <message>
         <source>Processing PDF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF wird verarbeitet ...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder werden aus %1 importiert &lt;br/&gt; Bitte warten, dies kann eine Weile dauern...</translation>
     </message>
     <message>
         <source>Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Buch kann nicht erstellt werden, da das ausgewählte PDF nur eine Seite hat. Klicken Sie auf OK, um die PDF-Seite als Cover Ihres Buches zu verwenden. Klicken Sie auf Abbrechen, um ein anderes PDF für Ihr Buch zu wählen.</translation>
     </message>
 </context>
 <context>
     <name>ComicDesignView</name>
     <message>
         <source>Comic Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Comic-Symbolleiste</translation>
     </message>
     <message>
         <source>This page was not created using %1, so detecting panels will cause some information to be lost. Your image will be preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite wurde nicht mit %1 erstellt, daher gehen beim Erkennen der Panels einige Informationen verloren. Ihr Bild bleibt erhalten.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Panel detection has already been done on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dieser Seite wurden bereits Panels erkannt.</translation>
     </message>
     <message>
         <source>Do you want discard all these?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese alle verwerfen?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Panels werden erkannt...</translation>
     </message>
 </context>
 <context>
     <name>ComicImporterDialog</name>
     <message>
         <source>Import Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>Comic importieren</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>New Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Seite</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite löschen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr erfahren</translation>
     </message>
 </context>
 <context>
     <name>ConsoleDock</name>
     <message>
         <source>Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsole</translation>
     </message>
 </context>
 <context>
     <name>ConverterProcess</name>
     <message>
         <source>Program not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm nicht gefunden: %1</translation>
     </message>
 </context>
 <context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen bestätigen</translation>
     </message>
     <message>
         <source>Are you sure you want to remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das wirklich entfernen?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Hinweis&lt;/b&gt;: Ihre Datei wird nach dem Löschen der Seite gespeichert, und Sie können die Aktion nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei endgültig löschen</translation>
     </message>
 </context>
 <context>
     <name>DeletePageDialog</name>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite löschen</translation>
     </message>
     <message>
         <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Seite besteht aus gegenüberliegenden Seiten mit zwei nebeneinander platzierten Seitenbildern. Möchten Sie beide Seiten löschen oder nur eine?</translation>
     </message>
     <message>
         <source>Both Sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Seiten</translation>
     </message>
     <message>
         <source>The Left Side Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die linke Seite</translation>
     </message>
     <message>
         <source>The Right Side Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die rechte Seite</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Hinweis&lt;/b&gt;:  Ihre Datei wird nach dem Löschen der Seite gespeichert, und Sie können die Aktion nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Delete Page and Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite löschen und speichern</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Hinweis&lt;/b&gt;:  Wenn Sie eine Hälfte gegenüberliegender Seiten löschen, werden alle folgenden Seiten neu angeordnet. Sie können diese Aktion nicht rückgängig machen. Um die Seite wiederherzustellen, müssen Sie sie erneut importieren.</translation>
     </message>
 </context>
 <context>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OPF-Datei NICHT gefunden in %1</translation>
     </message>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>container.xml kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
         <source>Unable to open epub file. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>EPUB-Datei kann nicht geöffnet werden. %1</translation>
     </message>
 </context>
 <context>
     <name>FileBrowserTree</name>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch</translation>
     </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1 nicht gefunden!</translation>
     </message>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1 nicht gefunden!</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist auf %2 gesetzt</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Kein Buch mit festem Layout</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftverwaltung</translation>
     </message>
     <message>
         <source>Font Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Fallback Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatzschrift</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Refresh list of fonts embedded in the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der im Buch eingebetteten Schriften aktualisieren</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen übernehmen</translation>
     </message>
     <message>
         <source>Font Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerelemente der Schriftverwaltung</translation>
     </message>
     <message>
         <source>No Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie bisher</translation>
     </message>
     <message>
         <source>Trying to add invalid font file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versuch, eine ungültige Schriftdatei hinzuzufügen: %1</translation>
     </message>
     <message>
         <source>Refreshing the list of fonts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftenliste wird aktualisiert...</translation>
     </message>
     <message>
         <source>Could not replace the font %1 in the style sheet %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schrift %1 konnte im Stylesheet %2 nicht ersetzt werden</translation>
     </message>
     <message>
         <source>Could not save the book&apos;s package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Paket des Buches %1 konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>FontSizeController</name>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift vergrößern</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift verkleinern</translation>
     </message>
 </context>
 <context>
     <name>HelpDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Bild und klicken Sie auf die Schaltfläche „Ersetzen“, um das Bild zu ersetzen</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ersetzen</translation>
     </message>
 </context>
 <context>
     <name>ImageManagerDock</name>
     <message>
         <source>Image Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildverwaltung</translation>
     </message>
     <message>
         <source>Select an image and click on Replace button to replace the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Bild und klicken Sie auf die Schaltfläche „Ersetzen“, um das Bild zu ersetzen</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ersetzen</translation>
     </message>
     <message>
         <source>Only images inside the book&apos;s folder can be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Bilder im Ordner des Buches können ersetzt werden.</translation>
     </message>
     <message>
         <source>Choose Image to Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersatzbild wählen</translation>
     </message>
     <message>
         <source>Images (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.%1)</translation>
     </message>
     <message>
         <source>The chosen file cannot be read as an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Datei kann nicht als Bild gelesen werden.</translation>
     </message>
     <message>
         <source>This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild hat eine zu hohe Auflösung. Verwenden Sie ein Bild mit einer Auflösung unter 1200 X 1920.</translation>
     </message>
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild hat ein anderes Seitenverhältnis als das Originalbild. Das kann zu Problemen führen. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Can not backup the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Bilddatei kann nicht gesichert werden. Bild wurde nicht ersetzt.</translation>
     </message>
     <message>
         <source>Can not remove the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Bilddatei kann nicht entfernt werden. Bild wurde nicht ersetzt.</translation>
     </message>
     <message>
         <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Miniaturbilddatei kann nicht ersetzt werden. Bild wurde nicht entfernt.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei kann nicht an den neuen Ort kopiert werden. Bild wurde nicht ersetzt.</translation>
     </message>
     <message>
         <source>The original image could not be put back. It is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Originalbild konnte nicht zurückgelegt werden. Es liegt unter %1.</translation>
     </message>
 </context>
 <context>
     <name>ImportTips</name>
     <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über die Schaltfläche „Seiteneinstellungen“ können Sie Doppelseiten oder gegenüberliegende Seiten anlegen.</translation>
     </message>
     <message>
         <source>You can now create Pellix Panel Views. To add a panel view, right click anywhere on an image and choose </source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können jetzt Pellix-Panelansichten erstellen. Um eine Panelansicht hinzuzufügen, klicken Sie mit der rechten Maustaste auf ein Bild und wählen Sie </translation>
     </message>
     <message>
         <source>New Pellix Panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Pellix-Panel.</translation>
     </message>
     <message>
         <source>You have successfully imported your pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Seiten wurden erfolgreich importiert</translation>
     </message>
     <message>
         <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um Ihr Buch mit Text-Pop-ups zu ergänzen, verwenden Sie die Schaltflächen &lt;b&gt;Pop-up hinzufügen&lt;/b&gt; und &lt;b&gt;Text hinzufügen&lt;/b&gt; in der Text-Symbolleiste.</translation>
     </message>
 </context>
 <context>
     <name>KidsBookDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text hinzufügen</translation>
     </message>
     <message>
         <source>Add Text to Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Text zur Seite hinzufügen</translation>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up hinzufügen</translation>
     </message>
     <message>
         <source>Add Pop-up to Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up zur Seite hinzufügen</translation>
     </message>
     <message>
         <source>Delete Pop-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up löschen</translation>
     </message>
     <message>
         <source>Delete Pop-Up and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up und Text löschen</translation>
     </message>
     <message>
         <source>Delete Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text löschen</translation>
     </message>
     <message>
         <source>Create Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up erstellen</translation>
     </message>
     <message>
         <source>Auto Detect Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text automatisch erkennen</translation>
     </message>
     <message>
         <source>Detect text inside Pop -Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Text im Pop-up erkennen</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS bearbeiten</translation>
     </message>
     <message>
         <source>This creates a box on the page that your readers double-tap to open a text pop-up. The pop-up contains larger text for easier reading on smaller devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dadurch entsteht auf der Seite ein Feld, das Ihre Leser doppelt antippen, um ein Text-Pop-up zu öffnen. Das Pop-up enthält größeren Text, der sich auf kleineren Geräten leichter lesen lässt.</translation>
     </message>
     <message>
         <source>To add text to the pop-up, click the View Pop-Up button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um dem Pop-up Text hinzuzufügen, klicken Sie auf die Schaltfläche „Pop-up anzeigen“.</translation>
     </message>
     <message>
         <source>No text detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Text erkannt.</translation>
     </message>
     <message>
         <source>Detecting text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Text wird erkannt...</translation>
     </message>
 </context>
 <context>
     <name>KidsBookDetailsPage</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen...</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Kinderbuch erstellen</translation>
     </message>
     <message>
         <source>Provide Your Book Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchdetails angeben</translation>
     </message>
     <message>
         <source>Provide details about your book:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Details zu Ihrem Buch an:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>required</source>
-        <translation type="unfinished"></translation>
+        <translation>erforderlich</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Publisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlag:</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>optional</translation>
     </message>
     <message>
         <source>What is the Language of your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>In welcher Sprache ist Ihr Buch?</translation>
     </message>
     <message>
         <source>Please select language of the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Sprache des Buches wählen</translation>
     </message>
     <message>
         <source>Where do you want to save your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo möchten Sie Ihr Buch speichern?</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <source>Select Folder for Kids Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für das Kinderbuch wählen</translation>
     </message>
     <message>
         <source>The language of your book will determine defaults for various book settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache Ihres Buches bestimmt die Vorgaben für verschiedene Bucheinstellungen.</translation>
     </message>
     <message>
         <source>A character you typed is not supported in a book title. The character has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein eingegebenes Zeichen ist in einem Buchtitel nicht zulässig. Das Zeichen wurde entfernt.</translation>
     </message>
 </context>
 <context>
     <name>KidsBookMetadataDialog</name>
     <message>
         <source>Metadata &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten und Einstellungen</translation>
     </message>
     <message>
         <source>Book Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchdetails</translation>
     </message>
     <message>
         <source>Book Orientation &amp; Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung und Layout</translation>
     </message>
     <message>
         <source>Cover Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Coverbild</translation>
     </message>
 </context>
 <context>
     <name>KidsBookOrientationPage</name>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Two images side-by-side</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Bilder nebeneinander</translation>
     </message>
     <message>
         <source>One image at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeweils ein Bild</translation>
     </message>
     <message>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte Seite</translation>
     </message>
     <message>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Linke Seite</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Kinderbuch erstellen</translation>
     </message>
     <message>
         <source>Choose Your Book Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchlayout wählen</translation>
     </message>
     <message>
         <source>Is your book in landscape or portrait orientation?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist Ihr Buch im Querformat oder im Hochformat?</translation>
     </message>
     <message>
         <source>How do you want your page images displayed on a Pellix?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie sollen die Seitenbilder auf einem Pellix erscheinen?</translation>
     </message>
     <message>
         <source>Do you want your first page image on the right side or the left side?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll Ihr erstes Seitenbild auf der rechten oder der linken Seite stehen?</translation>
     </message>
 </context>
 <context>
     <name>KidsBookToolbar</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text hinzufügen</translation>
     </message>
     <message>
         <source>Add text to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Text zur Seite hinzufügen</translation>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up hinzufügen</translation>
     </message>
     <message>
         <source>Add pop-up to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up zur Seite hinzufügen</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksbündig</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsbündig</translation>
     </message>
     <message>
         <source>Align justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocksatz</translation>
     </message>
 </context>
 <context>
     <name>MagFactorDialog</name>
     <message>
         <source>Set Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung festlegen</translation>
     </message>
     <message>
         <source>Panel Magnification Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerungsstufe des Panels</translation>
     </message>
 </context>
 <context>
@@ -1169,321 +1184,323 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>Panelloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelloom</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HTML Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Vorschau</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source> Edit</source>
-        <translation type="unfinished"></translation>
+        <translation> Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Extras</translation>
     </message>
     <message>
         <source>Comics</source>
-        <translation type="unfinished"></translation>
+        <translation>Comics</translation>
     </message>
     <message>
         <source>Device Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätemodus</translation>
     </message>
     <message>
         <source>&amp;Book Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buchvorschau</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>File Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei-Symbolleiste</translation>
     </message>
     <message>
         <source>View Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht-Symbolleiste</translation>
     </message>
     <message>
         <source>New Comic Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Comic...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>About Panelloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Panelloom</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Open ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen ...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Create Book Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchvorschau erstellen...</translation>
     </message>
     <message>
         <source>Create Book Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchvorschau erstellen</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Detect Pellix Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix-Panels auf allen Seiten erkennen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Panelerkennung</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>Page Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverwaltung</translation>
     </message>
     <message>
         <source>Toggle Page Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverwaltung ein/aus</translation>
     </message>
     <message>
         <source>Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsole</translation>
     </message>
     <message>
         <source>Toggle Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsole ein/aus</translation>
     </message>
     <message>
         <source>Save for Publishing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Veröffentlichung speichern...</translation>
     </message>
     <message>
         <source>Save for Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Veröffentlichung speichern</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>Close Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch schließen</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Add Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift hinzufügen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch</translation>
     </message>
     <message>
         <source>Shift+F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F1</translation>
     </message>
     <message>
         <source>Pellix Nova</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix Nova</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>viewPortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>viewPortrait</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformatansicht</translation>
     </message>
     <message>
         <source>viewLandscape</source>
-        <translation type="unfinished"></translation>
+        <translation>viewLandscape</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformatansicht</translation>
     </message>
     <message>
         <source>Pellix Merrowdale</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix Merrowdale</translation>
     </message>
     <message>
         <source>NextPane</source>
-        <translation type="unfinished"></translation>
+        <translation>NextPane</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Panel</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Right</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>PreviousPane</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Panel</translation>
     </message>
     <message>
         <source>Ctrl+Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Left</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback senden</translation>
     </message>
     <message>
         <source>Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Ansicht</translation>
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Ansicht ein-/ausblenden</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau ein-/ausblenden</translation>
     </message>
     <message>
         <source>New Kids&apos; Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Kinderbuch...</translation>
     </message>
     <message>
         <source>New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Kinderbuch</translation>
     </message>
     <message>
         <source>Report Usage Metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzungsdaten senden</translation>
     </message>
     <message>
         <source>Enable and Disable Usage Metrics Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden von Nutzungsdaten ein- und ausschalten</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleisten</translation>
     </message>
     <message>
         <source>The application closed unexpectedly the last time it was used. 
 
  Do you wish to send the error report to Corvex?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung wurde bei der letzten Verwendung unerwartet beendet. 
+
+ Möchten Sie den Fehlerbericht an Corvex senden?</translation>
     </message>
     <message>
         <source>%1 - Crash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Absturzbericht</translation>
     </message>
     <message>
         <source>Application : %1 
@@ -1493,11 +1510,17 @@ The first page of the PDF will be your book cover.</source>
 2. Attach files %3 and %4
 
 3. Please provide any other comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung : %1 
+
+1. Öffnen Sie bitte den Ort %2
+
+2. Hängen Sie die Dateien %3 und %4 an
+
+3. Fügen Sie bitte weitere Anmerkungen hinzu</translation>
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 Feedback</translation>
     </message>
     <message>
         <source>Application : %1 
@@ -1505,1147 +1528,1151 @@ The first page of the PDF will be your book cover.</source>
  We always appreciate your feedback.
 
  If you are reporting a problem with the application, please describe the steps you took when you encountered the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung : %1 
+
+ Wir freuen uns immer über Ihr Feedback.
+
+ Wenn Sie ein Problem mit der Anwendung melden, beschreiben Sie bitte die Schritte, die zu dem Problem geführt haben.</translation>
     </message>
     <message>
         <source>Detecting panels will remove all existing Pellix Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Erkennen der Panels werden alle vorhandenen Pellix-Panels im ganzen Buch entfernt. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Panels werden erkannt...</translation>
     </message>
 </context>
 <context>
     <name>MangaDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Manga Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Manga-Symbolleiste</translation>
     </message>
 </context>
 <context>
     <name>MetaDataPage</name>
     <message>
         <source>Metadata and Cover Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten und Coverbild</translation>
     </message>
     <message>
         <source>Title *</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel *</translation>
     </message>
     <message>
         <source>Author *</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor *</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlag</translation>
     </message>
     <message>
         <source>Cover Image *</source>
-        <translation type="unfinished"></translation>
+        <translation>Coverbild *</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <source>Where would you like to save your new book?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo möchten Sie Ihr neues Buch speichern?</translation>
     </message>
     <message>
         <source>Location *</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort *</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>HTML TOC</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Inhaltsverzeichnis</translation>
     </message>
     <message>
         <source>Pellix Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix-Panels</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenbreite</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenfarbe</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen</translation>
     </message>
     <message>
         <source>Virtual Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuelle Panels</translation>
     </message>
     <message>
         <source>Virtual Panel Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung virtueller Panels</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>Create a New Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Buch erstellen</translation>
     </message>
     <message>
         <source>Metadata &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadaten und Einstellungen</translation>
     </message>
     <message>
         <source>Invalid color!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Farbe!</translation>
     </message>
     <message>
         <source>Please specify a cover image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie ein Coverbild an</translation>
     </message>
     <message>
         <source>Author is mandatory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor ist erforderlich!</translation>
     </message>
     <message>
         <source>Title is mandatory!</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel ist erforderlich!</translation>
     </message>
     <message>
         <source>Select Folder for Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner für den Comic wählen</translation>
     </message>
     <message>
         <source>Choose Cover image</source>
-        <translation type="unfinished"></translation>
+        <translation>Coverbild wählen</translation>
     </message>
     <message>
         <source>Choose HTML TOC</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Inhaltsverzeichnis wählen</translation>
     </message>
     <message>
         <source>HTML (*.html *.htm *.xhtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML (*.html *.htm *.xhtml)</translation>
     </message>
     <message>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG : Rahmenstile wirken nur auf Seiten, die mit %1 erstellt wurden</translation>
     </message>
     <message>
         <source>A cover image is required. You can change the cover image later if you prefer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Coverbild ist erforderlich. Sie können das Coverbild später noch ändern.</translation>
     </message>
 </context>
 <context>
     <name>NewComicWizard</name>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Start Adding Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>NewKidsbookWizard</name>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Start Adding Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>OPF-Analysefehler: %1 in Zeile %2, Spalte %3</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden. Keine gültige OPF-Datei gefunden.</translation>
     </message>
 </context>
 <context>
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten-Symbolleiste</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiteneigenschaft</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten, um den Seitennamen im NCX zu ändern</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten, um die Seitenreihenfolge zu ändern</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen, um die Seiteneigenschaften im Spine zu ändern</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardseite</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenüberliegend links</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenüberliegend rechts</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelseite - links</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelseite - rechts</translation>
     </message>
 </context>
 <context>
     <name>PaneDetectionSettingsDialog</name>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Panelerkennung</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Override Book level setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Bucheinstellung überschreiben</translation>
     </message>
     <message>
         <source>Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe:</translation>
     </message>
     <message>
         <source>Exclude from Panel Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Panelerkennung ausnehmen</translation>
     </message>
     <message>
         <source>Left Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand links:</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Right Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand rechts</translation>
     </message>
     <message>
         <source>Top Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand oben</translation>
     </message>
     <message>
         <source>Bottom Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand unten</translation>
     </message>
     <message>
         <source>Merge Overlapping  Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlappende Rechtecke zusammenführen</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite:</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerDock</name>
     <message>
         <source>Panel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelverwaltung</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel löschen</translation>
     </message>
     <message>
         <source>Delete All Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Panels löschen</translation>
     </message>
     <message>
         <source>Panel Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuerelemente der Panelverwaltung</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerTree</name>
     <message>
         <source>Delete Panel View and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelansicht und Text löschen</translation>
     </message>
     <message>
         <source>Panel Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelnummer:</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the panels?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Panels löschen?</translation>
     </message>
     <message>
         <source>Delete All Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Panels löschen</translation>
     </message>
 </context>
 <context>
     <name>PanelSelectionPage</name>
     <message>
         <source>What is the Language of your Book?</source>
-        <translation type="unfinished"></translation>
+        <translation>In welcher Sprache ist Ihr Buch?</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Please select language of the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Sprache des Buches wählen</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished">Deutsch</translation>
+        <translation>Englisch</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Französisch</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italienisch</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanisch</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japanisch</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugiesisch</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Russisch</translation>
     </message>
     <message>
         <source>Afrikaans</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrikaans</translation>
     </message>
     <message>
         <source>Alsatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Elsässisch</translation>
     </message>
     <message>
         <source>Bokmål Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norwegisch (Bokmål)</translation>
     </message>
     <message>
         <source>Breton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bretonisch</translation>
     </message>
     <message>
         <source>Cornish</source>
-        <translation type="unfinished"></translation>
+        <translation>Kornisch</translation>
     </message>
     <message>
         <source>Corsican</source>
-        <translation type="unfinished"></translation>
+        <translation>Korsisch</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Dänisch</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederländisch</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finnisch</translation>
     </message>
     <message>
         <source>Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>Friesisch</translation>
     </message>
     <message>
         <source>Northern Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>Nordfriesisch</translation>
     </message>
     <message>
         <source>Eastern Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostfriesisch</translation>
     </message>
     <message>
         <source>Irish</source>
-        <translation type="unfinished"></translation>
+        <translation>Irisch</translation>
     </message>
     <message>
         <source>Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxemburgisch</translation>
     </message>
     <message>
         <source>Manx</source>
-        <translation type="unfinished"></translation>
+        <translation>Manx</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norwegisch</translation>
     </message>
     <message>
         <source>Nynorsk Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Norwegisch (Nynorsk)</translation>
     </message>
     <message>
         <source>Provençal</source>
-        <translation type="unfinished"></translation>
+        <translation>Provenzalisch</translation>
     </message>
     <message>
         <source>Romansh</source>
-        <translation type="unfinished"></translation>
+        <translation>Rätoromanisch</translation>
     </message>
     <message>
         <source>Scots</source>
-        <translation type="unfinished"></translation>
+        <translation>Scots</translation>
     </message>
     <message>
         <source>Scottish Gaelic</source>
-        <translation type="unfinished"></translation>
+        <translation>Schottisch-Gälisch</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwedisch</translation>
     </message>
     <message>
         <source>Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Isländisch</translation>
     </message>
     <message>
         <source>Welsh</source>
-        <translation type="unfinished"></translation>
+        <translation>Walisisch</translation>
     </message>
     <message>
         <source>Would you like to create Pellix Panel View?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie eine Pellix-Panelansicht erstellen?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>(Recommended) </source>
-        <translation type="unfinished"></translation>
+        <translation>(Empfohlen) </translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>What is the orientation of your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Ausrichtung hat Ihr Buch?</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht festgelegt</translation>
     </message>
     <message>
         <source>What is the page turn direction of your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>In welche Richtung wird in Ihrem Buch geblättert?</translation>
     </message>
     <message>
         <source>Left-to-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Links nach rechts</translation>
     </message>
     <message>
         <source>Right-to-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts nach links</translation>
     </message>
     <message>
         <source>What is the canvas size of your book (original resolution)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Seitengröße hat Ihr Buch (Originalauflösung)?</translation>
     </message>
     <message>
         <source>w:</source>
-        <translation type="unfinished"></translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>h:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>Would you like to add HD Images? </source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie HD-Bilder hinzufügen? </translation>
     </message>
     <message>
         <source>Yes  (Minimum 2GB of RAM is required for this feature)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja  (Diese Funktion erfordert mindestens 2 GB RAM)</translation>
     </message>
     <message>
         <source>Create a New Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Buch erstellen</translation>
     </message>
     <message>
         <source>Panel Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelauswahl</translation>
     </message>
     <message>
         <source>The language of your book will determine defaults for various book settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache Ihres Buches bestimmt die Vorgaben für verschiedene Bucheinstellungen.</translation>
     </message>
     <message>
         <source>For page turn direction, select Left-to-Right or Right-to-Left based on the direction you want your readers to turn pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie als Blätterrichtung „Links nach rechts“ oder „Rechts nach links“, je nachdem, in welche Richtung Ihre Leser blättern sollen.</translation>
     </message>
     <message>
         <source>Original resolution size reflects the full dimensions of the image. The default values are width: 1200 px, height: 1920 px. &lt;br/&gt;The maximum value permitted for either setting is 1920 px. If the image dimensions are wider or taller than 1920 px, please enter scaled down values in correct aspect ratio of your images. Pellix will maintain aspect ratio for your book based on values you enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Originalauflösung gibt die vollen Abmessungen des Bildes an. Die Vorgabewerte sind Breite: 1200 px, Höhe: 1920 px. &lt;br/&gt;Der höchste zulässige Wert für beide Angaben ist 1920 px. Sind Ihre Bilder breiter oder höher als 1920 px, geben Sie bitte verkleinerte Werte im richtigen Seitenverhältnis Ihrer Bilder ein. Pellix behält das Seitenverhältnis Ihres Buches anhand der eingegebenen Werte bei.</translation>
     </message>
     <message>
         <source>This will let you use HD Images when adding pages to your Pellix book. Minumum 2GB of RAM is required for this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Damit können Sie beim Hinzufügen von Seiten zu Ihrem Pellix-Buch HD-Bilder verwenden. Diese Funktion erfordert mindestens 2 GB RAM</translation>
     </message>
 </context>
 <context>
     <name>PanelToolBar</name>
     <message>
         <source>Panel View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelansicht:</translation>
     </message>
     <message>
         <source>Active Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Bereich:</translation>
     </message>
     <message>
         <source>Panel Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel-Symbolleiste</translation>
     </message>
     <message>
         <source>x(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>x(px) :</translation>
     </message>
     <message>
         <source>y(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>y(px) :</translation>
     </message>
     <message>
         <source>width (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (px) :</translation>
     </message>
     <message>
         <source>height (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (px) :</translation>
     </message>
 </context>
 <context>
     <name>Pebo</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler: %1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Quelle nicht gefunden in %1</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Quelle nicht gefunden!</translation>
     </message>
 </context>
 <context>
     <name>PeboImporter</name>
     <message>
         <source>Opening Pebo: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pebo wird geöffnet: </translation>
     </message>
     <message>
         <source>Pebo Opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pebo geöffnet: %1</translation>
     </message>
 </context>
 <context>
     <name>Pellix::BookFactory</name>
     <message>
         <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Coverbild konnte nicht skaliert oder kopiert werden!</translation>
     </message>
 </context>
 <context>
     <name>Pellix::Bookforge::BookforgeBuilder</name>
     <message>
         <source>Program not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm nicht gefunden: %1</translation>
     </message>
     <message>
         <source>The book compiler stopped unexpectedly: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Buch-Compiler wurde unerwartet beendet: %1</translation>
     </message>
     <message>
         <source>The built book %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erstellte Buch %1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht am angegebenen Ort gespeichert werden. Gespeichert unter %1</translation>
     </message>
 </context>
 <context>
     <name>Pellix::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützte CSS-Datei!</translation>
     </message>
     <message>
         <source>File inaccessible or does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht zugänglich oder nicht vorhanden!</translation>
     </message>
 </context>
 <context>
     <name>Pellix::FixedLayoutBook</name>
     <message>
         <source>Page-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite-%1</translation>
     </message>
     <message>
         <source>Failed to write the book style sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Stylesheet des Buches %1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG: Ungültige Originalauflösung</translation>
     </message>
     <message>
         <source>File Not Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
         <source>The book could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Failed to save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Failed to save the table of contents %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Inhaltsverzeichnis %1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Failed to copy font %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift %1 konnte nicht kopiert werden</translation>
     </message>
     <message>
         <source>Failed to write the font style sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schrift-Stylesheet %1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>The page files could not be renamed; the book was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seitendateien konnten nicht umbenannt werden; das Buch wurde nicht gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>Pellix::ImageElement</name>
     <message>
         <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalieren des Bildes fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to save scaled thumb image of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliertes Miniaturbild von %1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Failed to save actual image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalbild %1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliertes Bild %1 konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>Pellix::KidsBook</name>
     <message>
         <source>The text on the pages could not be moved: the page editor is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text auf den Seiten konnte nicht verschoben werden: Der Seiteneditor ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Moving the page content stopped at page %1: the page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verschieben der Seiteninhalte wurde bei Seite %1 abgebrochen: Die Seite konnte nicht geladen werden.</translation>
     </message>
 </context>
 <context>
     <name>Pellix::Layout</name>
     <message>
         <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt für das Miniaturbild fehlt</translation>
     </message>
     <message>
         <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturbild konnte nicht abgerufen werden </translation>
     </message>
     <message>
         <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalieren des Miniaturbilds fehlgeschlagen</translation>
     </message>
     <message>
         <source>Image file could not be copied into the book %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei konnte nicht in das Buch kopiert werden: %1</translation>
     </message>
     <message>
         <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei ist nicht vorhanden: %1</translation>
     </message>
 </context>
 <context>
     <name>Pellix::MangaPageLayout</name>
     <message>
         <source>The page image %1 is not inside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Seitenbild %1 liegt nicht im Ordner des Buches</translation>
     </message>
 </context>
 <context>
     <name>Pellix::PDF::PDFImporter</name>
     <message>
         <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrahieren der PDF-Bilder fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>Pellix::Page</name>
     <message>
         <source>Failed to save page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Failed to write the page style sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Seiten-Stylesheet %1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>Pellix::PellixPreviewer::PellixPreviewerHelper</name>
     <message>
         <source>Cannot find Pellix Previewer on your computer. If you need to install it, please visit </source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix Previewer wurde auf Ihrem Computer nicht gefunden. Zum Installieren besuchen Sie bitte </translation>
     </message>
     <message>
         <source>.&lt;br /&gt; If Pellix Previewer is installed, please specify its location using the Preferences command, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>.&lt;br /&gt; Wenn Pellix Previewer installiert ist, geben Sie seinen Speicherort über den Befehl „Voreinstellungen“ an und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Cannot find Pellix Previewer on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix Previewer wurde auf Ihrem Computer nicht gefunden.</translation>
     </message>
     <message>
         <source>&lt;br /&gt; If Pellix Previewer is installed, please specify its location using the Preferences command, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br /&gt; Wenn Pellix Previewer installiert ist, geben Sie seinen Speicherort über den Befehl „Voreinstellungen“ an und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>Pellix::ScaleImageThread</name>
     <message>
         <source>Please wait. An image is still being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten. Ein Bild wird noch verarbeitet.</translation>
     </message>
 </context>
 <context>
     <name>Pellix::TIFF::TIFFImporter</name>
     <message>
         <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrahieren der TIFF-Bilder fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>Pellix::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 ist ein Update verfügbar.</translation>
     </message>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Update installieren? Sie werden aufgefordert, Ihre geöffneten Bücher zu speichern.</translation>
     </message>
 </context>
 <context>
     <name>Pellix::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugehörige gegenüberliegende Seite oder Doppelseite nicht gefunden. [ %1 ] wird wieder zur Einzelseite.</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribut</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Klasse</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Stil</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Deletes Current Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht das aktuelle Element</translation>
     </message>
     <message>
         <source>Properties Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften-Symbolleiste</translation>
     </message>
 </context>
 <context>
     <name>PropertiesTree</name>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassen</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Klasse</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Stil</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfamilie</translation>
     </message>
     <message>
         <source>Line Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenhöhe</translation>
     </message>
     <message>
         <source>Letter Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenabstand</translation>
     </message>
     <message>
         <source>Rich Text Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Textformat-Symbolleiste</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe</translation>
     </message>
     <message>
         <source>Insert Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einfügen</translation>
     </message>
     <message>
         <source>Insert Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder einfügen</translation>
     </message>
     <message>
         <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateien (*jpg *.jpeg *.png *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriff eingeben</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Category Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriename</translation>
     </message>
     <message>
         <source>Pellix Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix Previewer</translation>
     </message>
     <message>
         <source>Pellix Previewer (Pellix*Previewer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix Previewer (Pellix*Previewer)</translation>
     </message>
 </context>
 <context>
     <name>SettingsGeneral</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
 </context>
 <context>
     <name>SideBarWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelansicht bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>TextDetectionResults</name>
     <message>
         <source>Text Detection Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der Texterkennung</translation>
     </message>
     <message>
         <source>Auto generate popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up automatisch erstellen</translation>
     </message>
 </context>
 <context>
     <name>TutorialPage</name>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Kinderbuch erstellen</translation>
     </message>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: </translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiinformationen nicht abrufbar: </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geöffnet werden: </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geschrieben werden: </translation>
     </message>
     <message>
         <source>%1 expands to more than %2 bytes; extraction stopped at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird entpackt größer als %2 Bytes; Entpacken bei %3 abgebrochen</translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schließen der Datei: </translation>
     </message>
     <message>
         <source>%1 expands to %2 bytes, more than the %3 allowed; it was not extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird entpackt %2 Bytes groß, mehr als die erlaubten %3; die Datei wurde nicht entpackt</translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis %1 kann unter %2 nicht erstellt werden</translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnis kann nicht erstellt werden: </translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken der Datei %1 fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Validierungsergebnisse</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
 </context>
 <context>
     <name>WelcomeScreen</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>Open an Existing Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandenes Buch öffnen...</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Kinderbuch erstellen...</translation>
     </message>
 </context>
 <context>
     <name>WizardNavigation</name>
     <message>
         <source>Are you sure you want to cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich abbrechen?</translation>
     </message>
 </context>
 <context>
     <name>ZoomToolbar</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 </TS>
