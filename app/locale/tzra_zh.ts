@@ -5,239 +5,239 @@
     <name>AboutDialog</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 %1</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>版本： </translation>
     </message>
     <message>
         <source>From revision: </source>
-        <translation type="unfinished"></translation>
+        <translation>修订版本： </translation>
     </message>
 </context>
 <context>
     <name>AddPageDialog</name>
     <message>
         <source>Add Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>添加页面</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>添加页面</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Note:&lt;/span&gt; When you add a page, all the following pages will be reordered. You cannot undo this action.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;注意：&lt;/span&gt;添加页面后，其后的所有页面都将重新排序。此操作无法撤消。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>At Beginning of Book</source>
-        <translation type="unfinished"></translation>
+        <translation>在图书开头</translation>
     </message>
     <message>
         <source>At End of Book</source>
-        <translation type="unfinished"></translation>
+        <translation>在图书末尾</translation>
     </message>
     <message>
         <source>Before Page</source>
-        <translation type="unfinished"></translation>
+        <translation>在页面之前</translation>
     </message>
     <message>
         <source>After Page</source>
-        <translation type="unfinished"></translation>
+        <translation>在页面之后</translation>
     </message>
     <message>
         <source>Between the Two Sides of Page</source>
-        <translation type="unfinished"></translation>
+        <translation>在页面两侧之间</translation>
     </message>
     <message>
         <source>Add a Blank Page</source>
-        <translation type="unfinished"></translation>
+        <translation>添加空白页</translation>
     </message>
 </context>
 <context>
     <name>BookController</name>
     <message>
         <source>Your book has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的图书有未保存的更改。</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存更改？</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>打开图书</translation>
     </message>
     <message>
         <source>OPF Files (*.opf);;PEBO Files (*.pebo)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPF 文件 (*.opf);;PEBO 文件 (*.pebo)</translation>
     </message>
     <message>
         <source>If you have saved changes to your book on this computer, please open the OPF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果您已在此计算机上保存过图书的更改，请打开 OPF 文件。</translation>
     </message>
     <message>
         <source>Save As..</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为...</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开 %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>路径中输入的字符不受支持。请避免使用标点符号和其他特殊字符。</translation>
     </message>
     <message>
         <source>Choose Book Type</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图书类型</translation>
     </message>
     <message>
         <source>%1 is in an unknown format and cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的格式未知，无法打开。</translation>
     </message>
     <message>
         <source>Comic book</source>
-        <translation type="unfinished"></translation>
+        <translation>漫画书</translation>
     </message>
     <message>
         <source>Children&apos;s Book</source>
-        <translation type="unfinished"></translation>
+        <translation>儿童图书</translation>
     </message>
     <message>
         <source>Could not open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1。</translation>
     </message>
     <message>
         <source>Unable to open this book</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开此图书</translation>
     </message>
     <message>
         <source>Unable to open this book. It was not created with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开此图书。它不是用 %1 创建的。</translation>
     </message>
     <message>
         <source>Your computer is running low on memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>计算机内存不足。</translation>
     </message>
     <message>
         <source>Please close other applications or increase system memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>请关闭其他应用程序或增加系统内存。</translation>
     </message>
     <message>
         <source>Your book has exceeded the maximum book size of 650MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>图书已超过 650MB 的最大大小。</translation>
     </message>
     <message>
         <source>Please remove pages or decrease image sizes to continue building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>请删除页面或减小图像大小，以继续构建图书。</translation>
     </message>
     <message>
         <source>Save for Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>保存以供发布</translation>
     </message>
     <message>
         <source>Ebooks (*.pebo)</source>
-        <translation type="unfinished"></translation>
+        <translation>电子书 (*.pebo)</translation>
     </message>
     <message>
         <source>The book could not be saved, so it was not built.</source>
-        <translation type="unfinished"></translation>
+        <translation>图书无法保存，因此未构建。</translation>
     </message>
     <message>
         <source>Please Wait. Building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候。正在构建图书。</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>验证</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在验证图书...</translation>
     </message>
     <message>
         <source>the Pellix vendor service</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix 供应商服务</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publish to Pellix:&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;发布到 Pellix：&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Use %1, the Pellix self-publishing service, to publish your book in three easy steps:&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;使用 Pellix 自助出版服务 %1，只需三个简单步骤即可发布您的图书：&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;br/&gt;1. Sign in to QRN, or create an account if you do not have one yet.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;1. 登录 QRN；如果还没有帐户，请创建一个。&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;br/&gt;2. Add a new title, enter its details (title, author, age and grade information, cover and sales territories) and publish it.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;2. 添加新书，输入其详细信息（书名、作者、年龄和年级信息、封面及销售地区）并发布。&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;br/&gt;3. Reach more readers with the QRN marketing tools and its enrolment programme.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;3. 借助 QRN 营销工具及其注册计划，吸引更多读者。&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publishers who already work with Pellix should use %1 instead.&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;已与 Pellix 合作的出版商应改用 %1。&lt;br/&gt;</translation>
     </message>
 </context>
 <context>
     <name>BookFolderCheck</name>
     <message>
         <source>Unknown error while setting folder path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件夹路径时发生未知错误：%1</translation>
     </message>
     <message>
         <source>Permissions denied to access %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无权访问 %1</translation>
     </message>
     <message>
         <source>Please specify an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>请指定一个空文件夹。</translation>
     </message>
     <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>路径中输入的字符不受支持。请避免使用标点符号和其他特殊字符。</translation>
     </message>
     <message>
         <source>%1 should exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 应当存在</translation>
     </message>
 </context>
 <context>
     <name>BookManagerDock</name>
     <message>
         <source>Page Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>页面管理器</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>添加页面</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>删除页面</translation>
     </message>
     <message>
         <source>Ctrl+Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Backspace</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>图书设置</translation>
     </message>
     <message>
         <source>Page Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>页面设置</translation>
     </message>
     <message>
         <source>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
@@ -247,918 +247,933 @@ QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1
 QTreeWidget::item:selected { border: 1px solid #567dbc; }
 QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
 QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</source>
-        <translation type="unfinished"></translation>
+        <translation>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
+QTreeWidget::icon { background-color: green; }
+QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
+QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
+QTreeWidget::item:selected { border: 1px solid #567dbc; }
+QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
+QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>图书</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>列表视图</translation>
     </message>
     <message>
         <source>Icon View</source>
-        <translation type="unfinished"></translation>
+        <translation>图标视图</translation>
     </message>
     <message>
         <source>Add Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>添加页面</translation>
     </message>
     <message>
         <source>Ctrl+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+I</translation>
     </message>
     <message>
         <source>Add Custom Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>添加自定义页面</translation>
     </message>
     <message>
         <source>Add Blank Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>添加空白页...</translation>
     </message>
     <message>
         <source>Add Blank Page</source>
-        <translation type="unfinished"></translation>
+        <translation>添加空白页</translation>
     </message>
     <message>
         <source>Ctrl+Shift+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+B</translation>
     </message>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>元数据</translation>
     </message>
     <message>
         <source>Metadata Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>元数据设置</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+T</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>分格检测设置</translation>
     </message>
     <message>
         <source>Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>跨页</translation>
     </message>
     <message>
         <source>Set Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>设为跨页</translation>
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>对开页</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>设为对开页</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Set All Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>全部设为跨页</translation>
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>全部设为对开页</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部清除</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在从 %1 导入图像 &lt;br/&gt; 请稍候，这可能需要一些时间...</translation>
     </message>
     <message>
         <source>Adding Pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加页面...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>
 One or more images were skipped because they could be corrupt:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+已跳过一张或多张可能已损坏的图像：
+
+%1</translation>
     </message>
     <message>
         <source>
 One or more images were skipped because they are smaller than %1x%2: 
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>
+已跳过一张或多张小于 %1x%2 的图像： 
+
+%3</translation>
     </message>
     <message>
         <source>Adding Pages ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加页面...</translation>
     </message>
     <message>
         <source>Importing image %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导入图像 %1...</translation>
     </message>
     <message>
         <source>Error importing PDF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 PDF %1 时出错</translation>
     </message>
     <message>
         <source>Error importing TIFF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>导入 TIFF %1 时出错</translation>
     </message>
     <message>
         <source>Processing pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理页面...</translation>
     </message>
     <message>
         <source>Processing page %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理第 %1 页，共 %2 页：%3</translation>
     </message>
     <message>
         <source>Cleaning up...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在清理...</translation>
     </message>
     <message>
         <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图像文件不存在 %1</translation>
     </message>
     <message>
         <source>Adding Blank Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加空白页...</translation>
     </message>
     <message>
         <source>Cover image could not be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制封面图像！</translation>
     </message>
     <message>
         <source>Delete Page and Save</source>
-        <translation type="unfinished"></translation>
+        <translation>删除页面并保存</translation>
     </message>
     <message>
         <source>Deleting the selection and updating the book...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在删除所选内容并更新图书...</translation>
     </message>
 </context>
 <context>
     <name>BookMetadata</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>漫画书</translation>
     </message>
     <message>
         <source>Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>儿童图书</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>图书</translation>
     </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
     <message>
         <source>Metadata &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>元数据和设置</translation>
     </message>
     <message>
         <source>Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>分格</translation>
     </message>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>元数据</translation>
     </message>
     <message>
         <source>Changing the mode may degrade the images. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>更改模式可能会降低图像质量。是否继续？</translation>
     </message>
 </context>
 <context>
     <name>CSSEditingData</name>
     <message>
         <source>Page Specific CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>页面专用 CSS</translation>
     </message>
 </context>
 <context>
     <name>CSSEditingDialog</name>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑 CSS</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>These style sheets could not be saved:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存以下样式表：
+%1</translation>
     </message>
 </context>
 <context>
     <name>ChooseCoverPage</name>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入所选 PDF，它可能已损坏。请选择其他 PDF。</translation>
     </message>
     <message>
         <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
-        <translation type="unfinished"></translation>
+        <translation>现在来添加封面和页面。请选择以下选项之一：</translation>
     </message>
     <message>
         <source>Import your entire book, including the cover, from a PDF.
 The first page of the PDF will be your book cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>从 PDF 导入整本书（包括封面）。
+PDF 的第一页将成为图书封面。</translation>
     </message>
     <message>
         <source>Import your cover from a separate image file.
  Once this is done, you can start adding pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>从单独的图像文件导入封面。
+ 完成后即可开始添加页面。</translation>
     </message>
     <message>
         <source>Choose Cover Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择封面图像...</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新的儿童图书</translation>
     </message>
     <message>
         <source>Add Your Cover and Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>添加封面和页面</translation>
     </message>
     <message>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;现在可以开始向图书添加页面了。页面可以来自图像文件或 PDF 文件。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;提示&lt;/b&gt;：如果选择多张图像，它们将按文件名的字母顺序添加。为获得最佳效果，请按顺序为图像编号（image 01、image 02 等）。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Create Book from PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>从 PDF 创建图书...</translation>
     </message>
     <message>
         <source>Choose Your Cover Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择封面图像...</translation>
     </message>
     <message>
         <source>Replace Your Cover Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>替换封面图像...</translation>
     </message>
     <message>
         <source>Choose Your Cover image...</source>
-        <translation type="unfinished"></translation>
+        <translation>选择封面图像...</translation>
     </message>
     <message>
         <source>Could not read image - selected image file might be corrupt. Cover image is not updated. </source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图像 - 所选图像文件可能已损坏。封面图像未更新。 </translation>
     </message>
     <message>
         <source>Cover: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>封面：%1</translation>
     </message>
     <message>
         <source>Replace Cover Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>替换封面图像...</translation>
     </message>
     <message>
         <source>Processing PDF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理 PDF...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在从 %1 导入图像 &lt;br/&gt; 请稍候，这可能需要一些时间...</translation>
     </message>
     <message>
         <source>Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建图书，因为所选 PDF 只有一页。如果要将该 PDF 页面用作图书封面，请单击“确定”。如果要为图书选择其他 PDF，请单击“取消”。</translation>
     </message>
 </context>
 <context>
     <name>ComicDesignView</name>
     <message>
         <source>Comic Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>漫画工具栏</translation>
     </message>
     <message>
         <source>This page was not created using %1, so detecting panels will cause some information to be lost. Your image will be preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>此页面不是用 %1 创建的，因此检测分格会丢失部分信息。您的图像将保留。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否继续？</translation>
     </message>
     <message>
         <source>Panel detection has already been done on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>此页面已进行过分格检测。</translation>
     </message>
     <message>
         <source>Do you want discard all these?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否全部放弃？</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检测分格...</translation>
     </message>
 </context>
 <context>
     <name>ComicImporterDialog</name>
     <message>
         <source>Import Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>导入漫画</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>New Page</source>
-        <translation type="unfinished"></translation>
+        <translation>新建页面</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>删除页面</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>了解详情</translation>
     </message>
 </context>
 <context>
     <name>ConsoleDock</name>
     <message>
         <source>Console</source>
-        <translation type="unfinished"></translation>
+        <translation>控制台</translation>
     </message>
 </context>
 <context>
     <name>ConverterProcess</name>
     <message>
         <source>Program not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到程序：%1</translation>
     </message>
 </context>
 <context>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>确认删除</translation>
     </message>
     <message>
         <source>Are you sure you want to remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除吗？</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;注意&lt;/b&gt;：删除页面后将保存文件，且无法撤消此操作。</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>永久删除文件</translation>
     </message>
 </context>
 <context>
     <name>DeletePageDialog</name>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>删除页面</translation>
     </message>
     <message>
         <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
-        <translation type="unfinished"></translation>
+        <translation>所选页面是对开页，两张页面图像并排放置。要删除对开页的两侧还是仅删除一侧？</translation>
     </message>
     <message>
         <source>Both Sides</source>
-        <translation type="unfinished"></translation>
+        <translation>两侧</translation>
     </message>
     <message>
         <source>The Left Side Only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅左侧</translation>
     </message>
     <message>
         <source>The Right Side Only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅右侧</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;注意&lt;/b&gt;：  删除页面后将保存文件，且无法撤消此操作。</translation>
     </message>
     <message>
         <source>Delete Page and Save</source>
-        <translation type="unfinished"></translation>
+        <translation>删除页面并保存</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;注意&lt;/b&gt;：  删除对开页的一侧后，其后的所有页面都将重新排序。此操作无法撤消。如果要恢复该页面，需要重新导入。</translation>
     </message>
 </context>
 <context>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>不再显示</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中未找到 OPF 文件</translation>
     </message>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 container.xml</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
         <source>Unable to open epub file. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 EPUB 文件。%1</translation>
     </message>
 </context>
 <context>
     <name>FileBrowserTree</name>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>图书</translation>
     </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：未找到 %1！</translation>
     </message>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：未找到 %1！</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 设置为 %2</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：不是固定版式图书</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>字体管理器</translation>
     </message>
     <message>
         <source>Font Face</source>
-        <translation type="unfinished"></translation>
+        <translation>字体</translation>
     </message>
     <message>
         <source>Fallback Font</source>
-        <translation type="unfinished"></translation>
+        <translation>后备字体</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <source>Refresh list of fonts embedded in the book</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新图书中嵌入的字体列表</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>应用更改</translation>
     </message>
     <message>
         <source>Font Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>字体管理器控件</translation>
     </message>
     <message>
         <source>No Change</source>
-        <translation type="unfinished"></translation>
+        <translation>不更改</translation>
     </message>
     <message>
         <source>Trying to add invalid font file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>尝试添加无效的字体文件 %1</translation>
     </message>
     <message>
         <source>Refreshing the list of fonts...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新字体列表...</translation>
     </message>
     <message>
         <source>Could not replace the font %1 in the style sheet %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法替换样式表 %2 中的字体 %1</translation>
     </message>
     <message>
         <source>Could not save the book&apos;s package %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存图书的包 %1</translation>
     </message>
 </context>
 <context>
     <name>FontSizeController</name>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>字号</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>增大字号</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>减小字号</translation>
     </message>
 </context>
 <context>
     <name>HelpDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
 </context>
 <context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一张图像，然后单击“替换”按钮以替换该图像</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>替换图像</translation>
     </message>
 </context>
 <context>
     <name>ImageManagerDock</name>
     <message>
         <source>Image Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>图像管理器</translation>
     </message>
     <message>
         <source>Select an image and click on Replace button to replace the image</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一张图像，然后单击“替换”按钮以替换该图像</translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>替换图像</translation>
     </message>
     <message>
         <source>Only images inside the book&apos;s folder can be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能替换图书文件夹中的图像。</translation>
     </message>
     <message>
         <source>Choose Image to Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要替换的图像</translation>
     </message>
     <message>
         <source>Images (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>图像 (*.%1)</translation>
     </message>
     <message>
         <source>The chosen file cannot be read as an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件无法作为图像读取。</translation>
     </message>
     <message>
         <source>This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.</source>
-        <translation type="unfinished"></translation>
+        <translation>此图像分辨率过高。请尝试替换为分辨率低于 1200 X 1920 的图像。</translation>
     </message>
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>此图像的宽高比与原始图像不同，可能会导致问题。是否仍要继续？</translation>
     </message>
     <message>
         <source>Can not backup the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法备份当前图像文件。图像替换失败。</translation>
     </message>
     <message>
         <source>Can not remove the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法移除当前图像文件。图像替换失败。</translation>
     </message>
     <message>
         <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法替换当前图像的缩略图文件。图像移除失败。</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将所选文件复制到新位置。图像替换失败。</translation>
     </message>
     <message>
         <source>The original image could not be put back. It is kept at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法放回原始图像。它保存在 %1。</translation>
     </message>
 </context>
 <context>
     <name>ImportTips</name>
     <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
-        <translation type="unfinished"></translation>
+        <translation>单击“页面设置”按钮即可创建跨页或对开页。</translation>
     </message>
     <message>
         <source>You can now create Pellix Panel Views. To add a panel view, right click anywhere on an image and choose </source>
-        <translation type="unfinished"></translation>
+        <translation>现在可以创建 Pellix 分格视图了。要添加分格视图，请右键单击图像上的任意位置，然后选择 </translation>
     </message>
     <message>
         <source>New Pellix Panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>新建 Pellix 分格。</translation>
     </message>
     <message>
         <source>You have successfully imported your pages</source>
-        <translation type="unfinished"></translation>
+        <translation>已成功导入页面</translation>
     </message>
     <message>
         <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>要用文本弹出框丰富图书，请使用文本工具栏中的&lt;b&gt;添加弹出框&lt;/b&gt;和&lt;b&gt;添加文本&lt;/b&gt;按钮。</translation>
     </message>
 </context>
 <context>
     <name>KidsBookDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>框架</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文本</translation>
     </message>
     <message>
         <source>Add Text to Page</source>
-        <translation type="unfinished"></translation>
+        <translation>向页面添加文本</translation>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>添加弹出框</translation>
     </message>
     <message>
         <source>Add Pop-up to Page</source>
-        <translation type="unfinished"></translation>
+        <translation>向页面添加弹出框</translation>
     </message>
     <message>
         <source>Delete Pop-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>删除弹出框</translation>
     </message>
     <message>
         <source>Delete Pop-Up and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>删除弹出框和文本</translation>
     </message>
     <message>
         <source>Delete Text</source>
-        <translation type="unfinished"></translation>
+        <translation>删除文本</translation>
     </message>
     <message>
         <source>Create Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>创建弹出框</translation>
     </message>
     <message>
         <source>Auto Detect Text</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检测文本</translation>
     </message>
     <message>
         <source>Detect text inside Pop -Up</source>
-        <translation type="unfinished"></translation>
+        <translation>检测弹出框中的文本</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑 CSS</translation>
     </message>
     <message>
         <source>This creates a box on the page that your readers double-tap to open a text pop-up. The pop-up contains larger text for easier reading on smaller devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作会在页面上创建一个区域，读者双击该区域即可打开文本弹出框。弹出框中的文字更大，便于在较小的设备上阅读。</translation>
     </message>
     <message>
         <source>To add text to the pop-up, click the View Pop-Up button.</source>
-        <translation type="unfinished"></translation>
+        <translation>要向弹出框添加文本，请单击“查看弹出框”按钮。</translation>
     </message>
     <message>
         <source>No text detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到文本。</translation>
     </message>
     <message>
         <source>Detecting text...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检测文本...</translation>
     </message>
 </context>
 <context>
     <name>KidsBookDetailsPage</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览...</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新的儿童图书</translation>
     </message>
     <message>
         <source>Provide Your Book Details</source>
-        <translation type="unfinished"></translation>
+        <translation>提供图书详细信息</translation>
     </message>
     <message>
         <source>Provide details about your book:</source>
-        <translation type="unfinished"></translation>
+        <translation>提供图书的详细信息：</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>书名：</translation>
     </message>
     <message>
         <source>required</source>
-        <translation type="unfinished"></translation>
+        <translation>必填</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>作者：</translation>
     </message>
     <message>
         <source>Publisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>出版商：</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>选填</translation>
     </message>
     <message>
         <source>What is the Language of your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>图书使用什么语言？</translation>
     </message>
     <message>
         <source>Please select language of the book</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择图书的语言</translation>
     </message>
     <message>
         <source>Where do you want to save your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>要将图书保存在哪里？</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹：</translation>
     </message>
     <message>
         <source>Select Folder for Kids Book</source>
-        <translation type="unfinished"></translation>
+        <translation>选择儿童图书的文件夹</translation>
     </message>
     <message>
         <source>The language of your book will determine defaults for various book settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>图书的语言决定多项图书设置的默认值。</translation>
     </message>
     <message>
         <source>A character you typed is not supported in a book title. The character has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>图书书名不支持您输入的字符。该字符已被移除。</translation>
     </message>
 </context>
 <context>
     <name>KidsBookMetadataDialog</name>
     <message>
         <source>Metadata &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>元数据和设置</translation>
     </message>
     <message>
         <source>Book Details</source>
-        <translation type="unfinished"></translation>
+        <translation>图书详细信息</translation>
     </message>
     <message>
         <source>Book Orientation &amp; Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>图书方向和版式</translation>
     </message>
     <message>
         <source>Cover Image</source>
-        <translation type="unfinished"></translation>
+        <translation>封面图像</translation>
     </message>
 </context>
 <context>
     <name>KidsBookOrientationPage</name>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>横向</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>纵向</translation>
     </message>
     <message>
         <source>Two images side-by-side</source>
-        <translation type="unfinished"></translation>
+        <translation>两张图像并排</translation>
     </message>
     <message>
         <source>One image at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>每次一张图像</translation>
     </message>
     <message>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>右侧</translation>
     </message>
     <message>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>左侧</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新的儿童图书</translation>
     </message>
     <message>
         <source>Choose Your Book Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图书版式</translation>
     </message>
     <message>
         <source>Is your book in landscape or portrait orientation?</source>
-        <translation type="unfinished"></translation>
+        <translation>图书是横向还是纵向？</translation>
     </message>
     <message>
         <source>How do you want your page images displayed on a Pellix?</source>
-        <translation type="unfinished"></translation>
+        <translation>希望页面图像在 Pellix 上如何显示？</translation>
     </message>
     <message>
         <source>Do you want your first page image on the right side or the left side?</source>
-        <translation type="unfinished"></translation>
+        <translation>第一张页面图像放在右侧还是左侧？</translation>
     </message>
 </context>
 <context>
     <name>KidsBookToolbar</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文本</translation>
     </message>
     <message>
         <source>Add text to page</source>
-        <translation type="unfinished"></translation>
+        <translation>向页面添加文本</translation>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>添加弹出框</translation>
     </message>
     <message>
         <source>Add pop-up to page</source>
-        <translation type="unfinished"></translation>
+        <translation>向页面添加弹出框</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>左对齐</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>居中</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>右对齐</translation>
     </message>
     <message>
         <source>Align justify</source>
-        <translation type="unfinished"></translation>
+        <translation>两端对齐</translation>
     </message>
 </context>
 <context>
     <name>MagFactorDialog</name>
     <message>
         <source>Set Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>设置放大倍数</translation>
     </message>
     <message>
         <source>Panel Magnification Level</source>
-        <translation type="unfinished"></translation>
+        <translation>分格放大级别</translation>
     </message>
 </context>
 <context>
@@ -1169,321 +1184,323 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>Panelloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelloom</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎</translation>
     </message>
     <message>
         <source>Design</source>
-        <translation type="unfinished"></translation>
+        <translation>设计</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>HTML Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML 预览</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source> Edit</source>
-        <translation type="unfinished"></translation>
+        <translation> 编辑</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具(&amp;T)</translation>
     </message>
     <message>
         <source>Comics</source>
-        <translation type="unfinished"></translation>
+        <translation>漫画</translation>
     </message>
     <message>
         <source>Device Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>设备模式</translation>
     </message>
     <message>
         <source>&amp;Book Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>图书预览(&amp;B)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>File Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>文件工具栏</translation>
     </message>
     <message>
         <source>View Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>视图工具栏</translation>
     </message>
     <message>
         <source>New Comic Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>新建漫画书...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>About Panelloom</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Panelloom</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Open ...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Create Book Preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>创建图书预览...</translation>
     </message>
     <message>
         <source>Create Book Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>创建图书预览</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Detect Pellix Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>在所有页面中检测 Pellix 分格</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>分格检测设置</translation>
     </message>
     <message>
         <source>Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+G</translation>
     </message>
     <message>
         <source>Page Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>页面管理器</translation>
     </message>
     <message>
         <source>Toggle Page Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏页面管理器</translation>
     </message>
     <message>
         <source>Console</source>
-        <translation type="unfinished"></translation>
+        <translation>控制台</translation>
     </message>
     <message>
         <source>Toggle Console</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏控制台</translation>
     </message>
     <message>
         <source>Save for Publishing...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存以供发布...</translation>
     </message>
     <message>
         <source>Save for Publishing</source>
-        <translation type="unfinished"></translation>
+        <translation>保存以供发布</translation>
     </message>
     <message>
         <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+E</translation>
     </message>
     <message>
         <source>Close Book</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭图书</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Add Font</source>
-        <translation type="unfinished"></translation>
+        <translation>添加字体</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>用户指南</translation>
     </message>
     <message>
         <source>Shift+F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F1</translation>
     </message>
     <message>
         <source>Pellix Nova</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix Nova</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>viewPortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>纵向</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>纵向视图</translation>
     </message>
     <message>
         <source>viewLandscape</source>
-        <translation type="unfinished"></translation>
+        <translation>横向</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>横向视图</translation>
     </message>
     <message>
         <source>Pellix Merrowdale</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix Merrowdale</translation>
     </message>
     <message>
         <source>NextPane</source>
-        <translation type="unfinished"></translation>
+        <translation>下一格</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>下一格</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Right</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>上一格</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>上一格</translation>
     </message>
     <message>
         <source>Ctrl+Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Left</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>发送反馈</translation>
     </message>
     <message>
         <source>Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML 视图</translation>
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏 HTML 视图</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏预览</translation>
     </message>
     <message>
         <source>New Kids&apos; Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>新建儿童图书...</translation>
     </message>
     <message>
         <source>New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>新建儿童图书</translation>
     </message>
     <message>
         <source>Report Usage Metrics</source>
-        <translation type="unfinished"></translation>
+        <translation>报告使用情况数据</translation>
     </message>
     <message>
         <source>Enable and Disable Usage Metrics Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>启用或禁用使用情况数据报告</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 %1</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation type="unfinished"></translation>
+        <translation>工具栏</translation>
     </message>
     <message>
         <source>The application closed unexpectedly the last time it was used. 
 
  Do you wish to send the error report to Corvex?</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序上次使用时意外关闭。 
+
+ 是否将错误报告发送给 Corvex？</translation>
     </message>
     <message>
         <source>%1 - Crash Report</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 崩溃报告</translation>
     </message>
     <message>
         <source>Application : %1 
@@ -1493,11 +1510,17 @@ The first page of the PDF will be your book cover.</source>
 2. Attach files %3 and %4
 
 3. Please provide any other comments</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序：%1 
+
+1. 请转到位置 %2
+
+2. 附加文件 %3 和 %4
+
+3. 请提供其他任何意见</translation>
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - %2 反馈</translation>
     </message>
     <message>
         <source>Application : %1 
@@ -1505,1147 +1528,1151 @@ The first page of the PDF will be your book cover.</source>
  We always appreciate your feedback.
 
  If you are reporting a problem with the application, please describe the steps you took when you encountered the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序：%1 
+
+ 我们始终欢迎您的反馈。
+
+ 如果您要报告应用程序的问题，请描述遇到问题时所执行的步骤。</translation>
     </message>
     <message>
         <source>Detecting panels will remove all existing Pellix Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>检测分格将移除整本书中所有现有的 Pellix 分格。是否继续？</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检测分格...</translation>
     </message>
 </context>
 <context>
     <name>MangaDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>框架</translation>
     </message>
     <message>
         <source>Manga Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>日式漫画工具栏</translation>
     </message>
 </context>
 <context>
     <name>MetaDataPage</name>
     <message>
         <source>Metadata and Cover Image</source>
-        <translation type="unfinished"></translation>
+        <translation>元数据和封面图像</translation>
     </message>
     <message>
         <source>Title *</source>
-        <translation type="unfinished"></translation>
+        <translation>书名 *</translation>
     </message>
     <message>
         <source>Author *</source>
-        <translation type="unfinished"></translation>
+        <translation>作者 *</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>出版商</translation>
     </message>
     <message>
         <source>Cover Image *</source>
-        <translation type="unfinished"></translation>
+        <translation>封面图像 *</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Where would you like to save your new book?</source>
-        <translation type="unfinished"></translation>
+        <translation>要将新图书保存在哪里？</translation>
     </message>
     <message>
         <source>Location *</source>
-        <translation type="unfinished"></translation>
+        <translation>位置 *</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>HTML TOC</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML 目录</translation>
     </message>
     <message>
         <source>Pellix Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix 分格</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>边框宽度</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished"></translation>
+        <translation>边框颜色</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>选择</translation>
     </message>
     <message>
         <source>Virtual Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟分格</translation>
     </message>
     <message>
         <source>Virtual Panel Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>虚拟分格移动方向</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直</translation>
     </message>
     <message>
         <source>Create a New Book</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新图书</translation>
     </message>
     <message>
         <source>Metadata &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>元数据和设置</translation>
     </message>
     <message>
         <source>Invalid color!</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色无效！</translation>
     </message>
     <message>
         <source>Please specify a cover image</source>
-        <translation type="unfinished"></translation>
+        <translation>请指定封面图像</translation>
     </message>
     <message>
         <source>Author is mandatory!</source>
-        <translation type="unfinished"></translation>
+        <translation>作者为必填项！</translation>
     </message>
     <message>
         <source>Title is mandatory!</source>
-        <translation type="unfinished"></translation>
+        <translation>书名为必填项！</translation>
     </message>
     <message>
         <source>Select Folder for Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>选择漫画的文件夹</translation>
     </message>
     <message>
         <source>Choose Cover image</source>
-        <translation type="unfinished"></translation>
+        <translation>选择封面图像</translation>
     </message>
     <message>
         <source>Choose HTML TOC</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 HTML 目录</translation>
     </message>
     <message>
         <source>HTML (*.html *.htm *.xhtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML (*.html *.htm *.xhtml)</translation>
     </message>
     <message>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：边框样式仅适用于用 %1 创建的页面</translation>
     </message>
     <message>
         <source>A cover image is required. You can change the cover image later if you prefer.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要封面图像。如果愿意，您可以稍后更改封面图像。</translation>
     </message>
 </context>
 <context>
     <name>NewComicWizard</name>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Start Adding Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>开始添加页面</translation>
     </message>
 </context>
 <context>
     <name>NewKidsbookWizard</name>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Start Adding Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>开始添加页面</translation>
     </message>
 </context>
 <context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>OPF 解析错误：%1，位于第 %2 行第 %3 列</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1。未找到有效的 OPF。</translation>
     </message>
 </context>
 <context>
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>页面工具栏</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>页面</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>页面属性</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑以更改 NCX 中的页面名称</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑以更改页面顺序</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>选择以更改 spine 中的页面属性</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>默认页面</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>对开页 - 左</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>对开页 - 右</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>跨页 - 左</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>跨页 - 右</translation>
     </message>
 </context>
 <context>
     <name>PaneDetectionSettingsDialog</name>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>分格检测设置</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Override Book level setting</source>
-        <translation type="unfinished"></translation>
+        <translation>覆盖图书级设置</translation>
     </message>
     <message>
         <source>Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>背景颜色：</translation>
     </message>
     <message>
         <source>Exclude from Panel Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>不参与分格检测</translation>
     </message>
     <message>
         <source>Left Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>左边距：</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Right Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>右边距</translation>
     </message>
     <message>
         <source>Top Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>上边距</translation>
     </message>
     <message>
         <source>Bottom Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>下边距</translation>
     </message>
     <message>
         <source>Merge Overlapping  Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>合并重叠的矩形</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>页面：</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerDock</name>
     <message>
         <source>Panel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>分格管理器</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>删除分格</translation>
     </message>
     <message>
         <source>Delete All Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有分格</translation>
     </message>
     <message>
         <source>Panel Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>分格管理器控件</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerTree</name>
     <message>
         <source>Delete Panel View and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>删除分格视图和文本</translation>
     </message>
     <message>
         <source>Panel Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>分格编号：</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>删除分格</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the panels?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除所有分格吗？</translation>
     </message>
     <message>
         <source>Delete All Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有分格</translation>
     </message>
 </context>
 <context>
     <name>PanelSelectionPage</name>
     <message>
         <source>What is the Language of your Book?</source>
-        <translation type="unfinished"></translation>
+        <translation>图书使用什么语言？</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Please select language of the book</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择图书的语言</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished">中文</translation>
+        <translation>英语</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>德语</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>法语</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>意大利语</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>西班牙语</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日语</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>葡萄牙语</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>俄语</translation>
     </message>
     <message>
         <source>Afrikaans</source>
-        <translation type="unfinished"></translation>
+        <translation>南非荷兰语</translation>
     </message>
     <message>
         <source>Alsatian</source>
-        <translation type="unfinished"></translation>
+        <translation>阿尔萨斯语</translation>
     </message>
     <message>
         <source>Bokmål Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>书面挪威语</translation>
     </message>
     <message>
         <source>Breton</source>
-        <translation type="unfinished"></translation>
+        <translation>布列塔尼语</translation>
     </message>
     <message>
         <source>Cornish</source>
-        <translation type="unfinished"></translation>
+        <translation>康沃尔语</translation>
     </message>
     <message>
         <source>Corsican</source>
-        <translation type="unfinished"></translation>
+        <translation>科西嘉语</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>丹麦语</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>荷兰语</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>芬兰语</translation>
     </message>
     <message>
         <source>Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>弗里西语</translation>
     </message>
     <message>
         <source>Northern Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>北弗里西语</translation>
     </message>
     <message>
         <source>Eastern Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>东弗里西语</translation>
     </message>
     <message>
         <source>Irish</source>
-        <translation type="unfinished"></translation>
+        <translation>爱尔兰语</translation>
     </message>
     <message>
         <source>Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>卢森堡语</translation>
     </message>
     <message>
         <source>Manx</source>
-        <translation type="unfinished"></translation>
+        <translation>马恩岛语</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>挪威语</translation>
     </message>
     <message>
         <source>Nynorsk Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>新挪威语</translation>
     </message>
     <message>
         <source>Provençal</source>
-        <translation type="unfinished"></translation>
+        <translation>普罗旺斯语</translation>
     </message>
     <message>
         <source>Romansh</source>
-        <translation type="unfinished"></translation>
+        <translation>罗曼什语</translation>
     </message>
     <message>
         <source>Scots</source>
-        <translation type="unfinished"></translation>
+        <translation>苏格兰语</translation>
     </message>
     <message>
         <source>Scottish Gaelic</source>
-        <translation type="unfinished"></translation>
+        <translation>苏格兰盖尔语</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>瑞典语</translation>
     </message>
     <message>
         <source>Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>冰岛语</translation>
     </message>
     <message>
         <source>Welsh</source>
-        <translation type="unfinished"></translation>
+        <translation>威尔士语</translation>
     </message>
     <message>
         <source>Would you like to create Pellix Panel View?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否创建 Pellix 分格视图？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>(Recommended) </source>
-        <translation type="unfinished"></translation>
+        <translation>（推荐） </translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>What is the orientation of your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>图书的方向是什么？</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>纵向</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>横向</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>不锁定</translation>
     </message>
     <message>
         <source>What is the page turn direction of your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>图书的翻页方向是什么？</translation>
     </message>
     <message>
         <source>Left-to-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>从左到右</translation>
     </message>
     <message>
         <source>Right-to-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>从右到左</translation>
     </message>
     <message>
         <source>What is the canvas size of your book (original resolution)?</source>
-        <translation type="unfinished"></translation>
+        <translation>图书的画布大小（原始分辨率）是多少？</translation>
     </message>
     <message>
         <source>w:</source>
-        <translation type="unfinished"></translation>
+        <translation>宽：</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>h:</source>
-        <translation type="unfinished"></translation>
+        <translation>高：</translation>
     </message>
     <message>
         <source>Would you like to add HD Images? </source>
-        <translation type="unfinished"></translation>
+        <translation>是否添加高清图像？ </translation>
     </message>
     <message>
         <source>Yes  (Minimum 2GB of RAM is required for this feature)</source>
-        <translation type="unfinished"></translation>
+        <translation>是  （此功能至少需要 2GB 内存）</translation>
     </message>
     <message>
         <source>Create a New Book</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新图书</translation>
     </message>
     <message>
         <source>Panel Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>分格选择</translation>
     </message>
     <message>
         <source>The language of your book will determine defaults for various book settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>图书的语言决定多项图书设置的默认值。</translation>
     </message>
     <message>
         <source>For page turn direction, select Left-to-Right or Right-to-Left based on the direction you want your readers to turn pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>对于翻页方向，请根据您希望读者翻页的方向选择“从左到右”或“从右到左”。</translation>
     </message>
     <message>
         <source>Original resolution size reflects the full dimensions of the image. The default values are width: 1200 px, height: 1920 px. &lt;br/&gt;The maximum value permitted for either setting is 1920 px. If the image dimensions are wider or taller than 1920 px, please enter scaled down values in correct aspect ratio of your images. Pellix will maintain aspect ratio for your book based on values you enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>原始分辨率大小反映图像的完整尺寸。默认值为宽度：1200 px，高度：1920 px。&lt;br/&gt;任一设置允许的最大值均为 1920 px。如果图像尺寸的宽度或高度超过 1920 px，请按图像的正确宽高比输入缩小后的值。Pellix 将根据您输入的值保持图书的宽高比。</translation>
     </message>
     <message>
         <source>This will let you use HD Images when adding pages to your Pellix book. Minumum 2GB of RAM is required for this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>这样您在向 Pellix 图书添加页面时可以使用高清图像。此功能至少需要 2GB 内存</translation>
     </message>
 </context>
 <context>
     <name>PanelToolBar</name>
     <message>
         <source>Panel View:</source>
-        <translation type="unfinished"></translation>
+        <translation>分格视图：</translation>
     </message>
     <message>
         <source>Active Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>活动区域：</translation>
     </message>
     <message>
         <source>Panel Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>分格工具栏</translation>
     </message>
     <message>
         <source>x(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>x(px) :</translation>
     </message>
     <message>
         <source>y(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>y(px) :</translation>
     </message>
     <message>
         <source>width (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度 (px) :</translation>
     </message>
     <message>
         <source>height (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>高度 (px) :</translation>
     </message>
 </context>
 <context>
     <name>Pebo</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>内部错误：%1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：在 %1 中未找到源</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：未找到源！</translation>
     </message>
 </context>
 <context>
     <name>PeboImporter</name>
     <message>
         <source>Opening Pebo: </source>
-        <translation type="unfinished"></translation>
+        <translation>正在打开 Pebo： </translation>
     </message>
     <message>
         <source>Pebo Opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已打开 Pebo：%1</translation>
     </message>
 </context>
 <context>
     <name>Pellix::BookFactory</name>
     <message>
         <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法缩放或复制封面图像！</translation>
     </message>
 </context>
 <context>
     <name>Pellix::Bookforge::BookforgeBuilder</name>
     <message>
         <source>Program not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到程序：%1</translation>
     </message>
     <message>
         <source>The book compiler stopped unexpectedly: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图书编译器意外停止：%1</translation>
     </message>
     <message>
         <source>The built book %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到构建的图书 %1。</translation>
     </message>
     <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将文件保存到指定位置。已保存到 %1</translation>
     </message>
 </context>
 <context>
     <name>Pellix::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
-        <translation type="unfinished"></translation>
+        <translation>只读 CSS 文件！</translation>
     </message>
     <message>
         <source>File inaccessible or does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件无法访问或不存在！</translation>
     </message>
 </context>
 <context>
     <name>Pellix::FixedLayoutBook</name>
     <message>
         <source>Page-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>页面-%1</translation>
     </message>
     <message>
         <source>Failed to write the book style sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入图书样式表 %1</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：原始分辨率无效</translation>
     </message>
     <message>
         <source>File Not Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到文件：%1</translation>
     </message>
     <message>
         <source>The book could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存图书</translation>
     </message>
     <message>
         <source>Failed to save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存 %1</translation>
     </message>
     <message>
         <source>Failed to save the table of contents %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存目录 %1</translation>
     </message>
     <message>
         <source>Failed to copy font %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法复制字体 %1</translation>
     </message>
     <message>
         <source>Failed to write the font style sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入字体样式表 %1</translation>
     </message>
     <message>
         <source>The page files could not be renamed; the book was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重命名页面文件；图书未保存。</translation>
     </message>
 </context>
 <context>
     <name>Pellix::ImageElement</name>
     <message>
         <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载 %1</translation>
     </message>
     <message>
         <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>图像缩放失败</translation>
     </message>
     <message>
         <source>Failed to save scaled thumb image of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存 %1 的缩放缩略图</translation>
     </message>
     <message>
         <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图像 %1</translation>
     </message>
     <message>
         <source>Failed to save actual image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存实际图像 %1</translation>
     </message>
     <message>
         <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存缩放后的图像 %1</translation>
     </message>
 </context>
 <context>
     <name>Pellix::KidsBook</name>
     <message>
         <source>The text on the pages could not be moved: the page editor is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法移动页面上的文本：页面编辑器不可用。</translation>
     </message>
     <message>
         <source>Moving the page content stopped at page %1: the page could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>移动页面内容在第 %1 页停止：无法加载该页面。</translation>
     </message>
 </context>
 <context>
     <name>Pellix::Layout</name>
     <message>
         <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少缩略图内容</translation>
     </message>
     <message>
         <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取缩略图 </translation>
     </message>
     <message>
         <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>缩略图缩放失败</translation>
     </message>
     <message>
         <source>Image file could not be copied into the book %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将图像文件复制到图书 %1 中</translation>
     </message>
     <message>
         <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图像文件不存在 %1</translation>
     </message>
 </context>
 <context>
     <name>Pellix::MangaPageLayout</name>
     <message>
         <source>The page image %1 is not inside the book folder</source>
-        <translation type="unfinished"></translation>
+        <translation>页面图像 %1 不在图书文件夹中</translation>
     </message>
 </context>
 <context>
     <name>Pellix::PDF::PDFImporter</name>
     <message>
         <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 图像提取失败</translation>
     </message>
 </context>
 <context>
     <name>Pellix::Page</name>
     <message>
         <source>Failed to save page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存页面 %1</translation>
     </message>
     <message>
         <source>Failed to write the page style sheet %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入页面样式表 %1</translation>
     </message>
 </context>
 <context>
     <name>Pellix::PellixPreviewer::PellixPreviewerHelper</name>
     <message>
         <source>Cannot find Pellix Previewer on your computer. If you need to install it, please visit </source>
-        <translation type="unfinished"></translation>
+        <translation>在您的计算机上找不到 Pellix Previewer。如果需要安装，请访问 </translation>
     </message>
     <message>
         <source>.&lt;br /&gt; If Pellix Previewer is installed, please specify its location using the Preferences command, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>。&lt;br /&gt; 如果已安装 Pellix Previewer，请使用“首选项”命令指定其位置，然后重试。</translation>
     </message>
     <message>
         <source>Cannot find Pellix Previewer on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>在您的计算机上找不到 Pellix Previewer。</translation>
     </message>
     <message>
         <source>&lt;br /&gt; If Pellix Previewer is installed, please specify its location using the Preferences command, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br /&gt; 如果已安装 Pellix Previewer，请使用“首选项”命令指定其位置，然后重试。</translation>
     </message>
 </context>
 <context>
     <name>Pellix::ScaleImageThread</name>
     <message>
         <source>Please wait. An image is still being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候。仍在处理一张图像。</translation>
     </message>
 </context>
 <context>
     <name>Pellix::TIFF::TIFFImporter</name>
     <message>
         <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 图像提取失败</translation>
     </message>
 </context>
 <context>
     <name>Pellix::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 有可用的更新。</translation>
     </message>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
-        <translation type="unfinished"></translation>
+        <translation>是否安装此更新？系统将提示您保存打开的图书。</translation>
     </message>
 </context>
 <context>
     <name>Pellix::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到对应的对开页或跨页。正在将 [ %1 ] 恢复为单页。</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>新建类</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>新建样式</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Deletes Current Item</source>
-        <translation type="unfinished"></translation>
+        <translation>删除当前项</translation>
     </message>
     <message>
         <source>Properties Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>属性工具栏</translation>
     </message>
 </context>
 <context>
     <name>PropertiesTree</name>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>类</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>样式</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>新建类</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>新建样式</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>字体系列</translation>
     </message>
     <message>
         <source>Line Height</source>
-        <translation type="unfinished"></translation>
+        <translation>行高</translation>
     </message>
     <message>
         <source>Letter Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>字间距</translation>
     </message>
     <message>
         <source>Rich Text Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>富文本工具栏</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>粗体</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下划线</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>文本颜色</translation>
     </message>
     <message>
         <source>Insert Image</source>
-        <translation type="unfinished"></translation>
+        <translation>插入图像</translation>
     </message>
     <message>
         <source>Insert Images</source>
-        <translation type="unfinished"></translation>
+        <translation>插入图像</translation>
     </message>
     <message>
         <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>图像文件 (*jpg *.jpeg *.png *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>输入关键字</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Category Name</source>
-        <translation type="unfinished"></translation>
+        <translation>类别名称</translation>
     </message>
     <message>
         <source>Pellix Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix Previewer</translation>
     </message>
     <message>
         <source>Pellix Previewer (Pellix*Previewer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix Previewer (Pellix*Previewer)</translation>
     </message>
 </context>
 <context>
     <name>SettingsGeneral</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
 </context>
 <context>
     <name>SideBarWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
 </context>
 <context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑分格视图</translation>
     </message>
 </context>
 <context>
     <name>TextDetectionResults</name>
     <message>
         <source>Text Detection Result</source>
-        <translation type="unfinished"></translation>
+        <translation>文本检测结果</translation>
     </message>
     <message>
         <source>Auto generate popup</source>
-        <translation type="unfinished"></translation>
+        <translation>自动生成弹出框</translation>
     </message>
 </context>
 <context>
     <name>TutorialPage</name>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新的儿童图书</translation>
     </message>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>入门</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件： </translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法检索文件信息： </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法检索打开的文件： </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件： </translation>
     </message>
     <message>
         <source>%1 expands to more than %2 bytes; extraction stopped at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 解压后超过 %2 字节；提取在 %3 处停止</translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>关闭文件时出错： </translation>
     </message>
     <message>
         <source>%1 expands to %2 bytes, more than the %3 allowed; it was not extracted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 解压后为 %2 字节，超过允许的 %3；未提取</translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %2 下创建目录 %1</translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建目录： </translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>提取文件 %1 失败！</translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>验证结果</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
 </context>
 <context>
     <name>WelcomeScreen</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎</translation>
     </message>
     <message>
         <source>Open an Existing Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开现有图书...</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book...</source>
-        <translation type="unfinished"></translation>
+        <translation>创建新的儿童图书...</translation>
     </message>
 </context>
 <context>
     <name>WizardNavigation</name>
     <message>
         <source>Are you sure you want to cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要取消吗？</translation>
     </message>
 </context>
 <context>
     <name>ZoomToolbar</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
 </context>
 </TS>
