@@ -555,6 +555,9 @@ void BookController::previewVT9()
 
 void BookController::showPublishingInfoMessage()
 {
+    // Nothing was written to publish.
+    if (m_builder->exitCode() == failedBuild)
+        return;
     if (LocalizationUtils::language() != QLatin1String("en"))
         return;
     QSettings settings;
