@@ -910,10 +910,12 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
     } else if (!cancelled && !bookGone()) {
         handler.setMessage(tr("Processing pages..."));
         placed = addImagesAsPages(images, isAdvanced, insertIndex, prefixes, &handler);
+        // Custom pages are what the user marked in the import dialog, or
+        // nothing when it was closed.
         for (const Converted& file : qAsConst(converted)) {
             const bool gave = std::any_of(file.images.cbegin(), file.images.cend(),
                                           [this](const QString& image) { return m_placedImages.contains(image); });
-            if (!gave && !handler.wasCanceled() && !bookGone())
+            if (!gave && !isAdvanced && !handler.wasCanceled() && !bookGone())
                 reportNoPages(file.pdf, file.file, file.errorLine);
         }
     }
@@ -1064,7 +1066,6 @@ int BookManagerDock::addCustomPages(const QStringList& images, int insertIndex, 
             if (waitForImageProcessing(page)) {
                 ++insertIndex;
                 ++created;
-                m_placedImages.insert(images.at(i));
             }
             if (!book || m_book != book)
                 return created;

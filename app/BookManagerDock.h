@@ -156,7 +156,7 @@ private:
     BookController* m_bookController = nullptr;
     QStringList m_corruptImages;
     QStringList m_smallImages;
-    // The images the last page creation made pages of.
+    // The images the last simple page creation made pages of.
     QSet<QString> m_placedImages;
     QMenu* m_addPageMenu = nullptr;
     QMenu* m_bookSettingMenu = nullptr;

@@ -486,6 +486,26 @@ private slots:
         QCOMPARE(tempFolders(QStringLiteral("pdfimport")) + tempFolders(QStringLiteral("tiffimport")), QStringList());
     }
 
+    // Closing the import dialog of "Add Custom Pages" adds nothing on
+    // purpose: the PDF is not named as one that gave no page.
+    void customPagesDialogClosed()
+    {
+        BookSpec spec;
+        spec.type = BookType::Comic;
+        FixedLayoutBook* book = open(spec);
+        const QString pdf = m_temp->filePath(QStringLiteral("sources/scan.pdf"));
+        QDir().mkpath(QFileInfo(pdf).absolutePath());
+        QVERIFY(writePdf(pdf, 1));
+        m_dialogs->answerDialog(int(QDialog::Rejected));
+        QSignalSpy console(m_dock.get(), &BookManagerDock::consoleMessage);
+
+        addFiles({pdf}, Pellix::INSERT_AT_END, true);
+
+        QCOMPARE(m_dialogs->last(ScriptedDialogs::Dialog).className, QStringLiteral("ComicImporterDialog"));
+        QCOMPARE(book->pageCount(), 0);
+        QCOMPARE(texts(console).filter(QStringLiteral("Error importing")), QStringList());
+    }
+
     // Cancel while pdftoppm runs: no page from any file, no converter left,
     // no temporary folder; a spread kids' book is saved all the same.
     void cancelDuringExtraction_data()
