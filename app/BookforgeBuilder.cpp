@@ -192,7 +192,7 @@ namespace Bookforge {
             const Stamp built = stampOf(m_builtFile);
             if (m_exitCode != failedExitCode && (!built.exists || built == m_builtBefore)) {
                 m_exitCode = failedExitCode;
-                log().error(QStringLiteral("Built file %1 not found").arg(m_builtFile));
+                log().error(QStringLiteral("The compiler wrote no book at %1").arg(m_builtFile));
                 emit buildOutputReady(tr("The book compiler ended without writing the book %1.").arg(m_builtFile));
             }
             if (m_exitCode != failedExitCode) {
