@@ -780,7 +780,9 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
 
     // A PDF or TIFF that gave no page is named, with what its converter said.
     auto reportNoPages = [this](bool pdf, const QString& file, const QString& errorLine) {
-        QString text = pdf ? tr("Error importing PDF %1").arg(file) : tr("Error importing TIFF %1").arg(file);
+        // The console shows rich text; a file name is no markup.
+        const QString name = file.toHtmlEscaped();
+        QString text = pdf ? tr("Error importing PDF %1").arg(name) : tr("Error importing TIFF %1").arg(name);
         if (!errorLine.isEmpty())
             text += QStringLiteral(": ") + errorLine.toHtmlEscaped();
         emit consoleMessage(text);

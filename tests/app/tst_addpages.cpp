@@ -423,6 +423,7 @@ private slots:
             {"bogus entries.tif", tiff, "TIFFFetchDirectory: Sanity check on directory count failed", false,
              {comic, kids}},
             {"random bytes.tiff", tiff, "Not a TIFF or MDI file", false, {comic, kids}},
+            {"<b>markup</b> & co.pdf", pdf, "Syntax Warning: May not be a PDF file", false, {comic}},
             {"unknown compression.tif", tiff, "", true, {comic, kids}}};
         for (const File& file : files) {
             for (const int type : file.types) {
@@ -469,16 +470,18 @@ private slots:
         addFiles(files);
 
         QCOMPARE(pageImages(book), withPicture ? QStringLiteral("after") : QString());
+        // The console shows rich text: the name is shown as it is.
+        const QString naming = message.arg(bad.toHtmlEscaped());
         QStringList named;
         for (const QString& text : texts(console)) {
-            if (text.startsWith(message.arg(bad)))
+            if (text.startsWith(naming))
                 named << text;
         }
         QCOMPARE(named.size(), 1);
         if (errorLine.isEmpty()) {
-            QCOMPARE(named.first(), message.arg(bad));
+            QCOMPARE(named.first(), naming);
         } else {
-            QVERIFY2(named.first().startsWith(message.arg(bad) + QStringLiteral(": ")), qPrintable(named.first()));
+            QVERIFY2(named.first().startsWith(naming + QStringLiteral(": ")), qPrintable(named.first()));
             QVERIFY2(named.first().contains(errorLine), qPrintable(named.first()));
         }
         QVERIFY(shown.count() >= 1);
