@@ -250,9 +250,10 @@ private slots:
             CompilerKnobs knobs({ "BOOKFORGE_SILENT=1" });
             builder.buildFile(opf, QStringLiteral("content.pebo"), target);
         }
-        QVERIFY(finished.wait(waitMs));
+        const bool ended = finished.wait(waitMs);
         if (obstacle == QLatin1String("immutable"))
             TestFiles::makeImmutable(target, false);
+        QVERIFY(ended);
         QCOMPARE(builder.exitCode(), 0);
         QStringList console;
         for (const QList<QVariant>& text : qAsConst(output))
