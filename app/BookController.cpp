@@ -127,11 +127,18 @@ bool BookController::saveStep(bool renamePages)
     if (m_tabs)
         m_tabs->saveAndReloadPage();
     // Files that could not all be renamed keep their names and the save
-    // fails: the book on disk stays as it was.
-    if (renamePages && !m_book->renamePageFiles(true))
-        return false;
-    // Nothing written is reported as saved: a failure keeps the book modified.
-    return m_book->generateOpf();
+    // fails: the book on disk stays as it was. Nothing written is reported
+    // as saved: a failure keeps the book modified.
+    if ((!renamePages || m_book->renamePageFiles(true)) && m_book->generateOpf())
+        return true;
+    // The console lines scroll by; the user has to know the edits are not on disk.
+    const QStringList files = m_book->unsavedFiles();
+    log().error(QStringLiteral("The book could not be saved: %1").arg(files.join(QStringLiteral(", "))));
+    UserDialogs::critical(nullptr, SharedConstants::appDisplayName,
+                          files.isEmpty() ? tr("Your book could not be saved.")
+                                          : tr("Your book could not be saved. These files could not be written:\n\n%1")
+                                                .arg(files.join(QLatin1Char('\n'))));
+    return false;
 }
 
 bool BookController::saveBook(bool generateNCX, UserSaveAction action)
@@ -566,6 +573,9 @@ void BookController::previewVT9()
 
 void BookController::showPublishingInfoMessage()
 {
+    // Nothing was written to publish.
+    if (m_builder->exitCode() == failedBuild)
+        return;
     if (LocalizationUtils::language() != QLatin1String("en"))
         return;
     QSettings settings;

@@ -50,6 +50,7 @@
 #include <QProgressDialog>
 #include <QSet>
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -93,10 +94,11 @@ struct NewPage
 // Runs one PDF or TIFF extraction on its own thread while the progress dialog
 // stays alive; the wait ends when the thread finishes, the user cancels or
 // the book goes. The extracted images, empty after a cancel or a failure;
-// the thread joins threads for the clean-up (it owns its images).
+// the thread joins threads for the clean-up (it owns its images). errorLine
+// receives the converter's first error line.
 template<typename Thread>
 QStringList extractImages(BookManagerDock* dock, const QString& file, ProgressHandler* handler,
-                          const QPointer<FixedLayoutBook>& book, Conversions& threads,
+                          const QPointer<FixedLayoutBook>& book, Conversions& threads, QString* errorLine,
                           const std::function<void(const QString&)>& onImage = {})
 {
     auto* thread = new Thread(file);
@@ -124,6 +126,7 @@ QStringList extractImages(BookManagerDock* dock, const QString& file, ProgressHa
     if (thread->isRunning())
         return QStringList();
     thread->wait();
+    *errorLine = thread->errorLine();
     return thread->images();
 }
 
@@ -775,6 +778,31 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
         }, Qt::QueuedConnection);
     }
 
+    // A PDF or TIFF that gave no page is named, with what its converter said.
+    auto reportNoPages = [this](bool pdf, const QString& file, const QString& errorLine) {
+        // The console shows rich text; a file name is no markup.
+        const QString name = file.toHtmlEscaped();
+        QString text = pdf ? tr("Error importing PDF %1").arg(name) : tr("Error importing TIFF %1").arg(name);
+        if (!errorLine.isEmpty())
+            text += QStringLiteral(": ") + errorLine.toHtmlEscaped();
+        emit consoleMessage(text);
+        emit forceShowConsole();
+    };
+
+    // The PDF and TIFF files the images came from, so that one whose images
+    // all stay out of the book is named too; their pages lie between first
+    // and end of started when they are made as the images come.
+    struct Converted
+    {
+        QString file;
+        bool pdf;
+        QString errorLine;
+        QStringList images;
+        int first;
+        int end;
+    };
+    QList<Converted> converted;
+
     QStringList images;
     QStringList prefixes;
     Conversions threads;
@@ -812,9 +840,12 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
         };
         if (streaming)
             feed = startExtracted;
+        QString errorLine;
         const QStringList extracted =
-            pdf ? extractImages<Pellix::PDF::PDFImageConversionThread>(this, file, &handler, book, threads, feed)
-                : extractImages<Pellix::TIFF::TIFFImageConversionThread>(this, file, &handler, book, threads);
+            pdf ? extractImages<Pellix::PDF::PDFImageConversionThread>(this, file, &handler, book, threads,
+                                                                       &errorLine, feed)
+                : extractImages<Pellix::TIFF::TIFFImageConversionThread>(this, file, &handler, book, threads,
+                                                                         &errorLine);
         if (bookGone())
             break;
         if (handler.wasCanceled()) {
@@ -825,8 +856,7 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
         if (extracted.isEmpty()) {
             if (streaming)
                 dropStarted(firstOfFile);
-            emit consoleMessage(pdf ? tr("Error importing PDF %1").arg(file) : tr("Error importing TIFF %1").arg(file));
-            emit forceShowConsole();
+            reportNoPages(pdf, file, errorLine);
             continue;
         }
         for (const QString& image : extracted) {
@@ -835,6 +865,7 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
             images << image;
             prefixes << prefix;
         }
+        converted << Converted{file, pdf, errorLine, extracted, firstOfFile, int(started.size())};
     }
     extracting = false;
 
@@ -851,6 +882,7 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
                 if (handler.wasCanceled()) {
                     // The pages made so far stay.
                     dropStarted(i);
+                    cancelled = true;
                     break;
                 }
                 NewPage& made = started[i];
@@ -865,6 +897,13 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
                 placed += made.placed ? 1 : 0;
                 handler.setProgress(i, QString());
             }
+            for (const Converted& file : qAsConst(converted)) {
+                bool gave = false;
+                for (int i = file.first; i < file.end && i < started.size(); ++i)
+                    gave = gave || started.at(i).placed;
+                if (!gave && !cancelled && !bookGone())
+                    reportNoPages(file.pdf, file.file, file.errorLine);
+            }
             if (!bookGone() && !m_corruptImages.isEmpty())
                 showSkippedImagesMessage(0);
             if (!bookGone() && !m_smallImages.isEmpty())
@@ -873,6 +912,14 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
     } else if (!cancelled && !bookGone()) {
         handler.setMessage(tr("Processing pages..."));
         placed = addImagesAsPages(images, isAdvanced, insertIndex, prefixes, &handler);
+        // Custom pages are what the user marked in the import dialog, or
+        // nothing when it was closed.
+        for (const Converted& file : qAsConst(converted)) {
+            const bool gave = std::any_of(file.images.cbegin(), file.images.cend(),
+                                          [this](const QString& image) { return m_placedImages.contains(image); });
+            if (!gave && !isAdvanced && !handler.wasCanceled() && !bookGone())
+                reportNoPages(file.pdf, file.file, file.errorLine);
+        }
     }
     if (!bookGone() && isKidsSpreadBook()) {
         dialog.setAllowCancel(false);
@@ -894,6 +941,7 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
 int BookManagerDock::addImagesAsPages(const QStringList& images, bool isAdvanced, int insertIndex,
                                       const QStringList& prefixes, ProgressHandler* handler)
 {
+    m_placedImages.clear();
     if (images.isEmpty()) {
         log().warn(QStringLiteral("Image list is empty"));
         return 0;
@@ -944,6 +992,7 @@ int BookManagerDock::addImagesAsPages(const QStringList& images, bool isAdvanced
             continue;
         }
         auto* kidsPage = qobject_cast<Pellix::KidsBookPage*>(page);
+        QStringList shown{images.at(i)};
         if (startSide == 1 && kidsPage) {
             // The first page of a book that starts on the right: its left side stays empty.
             ++placed;
@@ -953,16 +1002,20 @@ int BookManagerDock::addImagesAsPages(const QStringList& images, bool isAdvanced
             while (spread && kidsPage && ++i < images.size()) {
                 if (acceptImageFile(images.at(i))) {
                     kidsPage->setImage(1, images.at(i), prefixes.value(i), QRect());
+                    shown << images.at(i);
                     break;
                 }
                 --placed;
             }
         }
         startSide = 0;
-        if (waitForImageProcessing(page))
+        if (waitForImageProcessing(page)) {
             ++insertIndex;
-        else
+            for (const QString& image : qAsConst(shown))
+                m_placedImages.insert(image);
+        } else {
             --placed;
+        }
         if (!book || m_book != book)
             return placed;
         handler->setProgress(qMin(i, images.size() - 1), QString());

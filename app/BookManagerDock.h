@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -155,6 +156,8 @@ private:
     BookController* m_bookController = nullptr;
     QStringList m_corruptImages;
     QStringList m_smallImages;
+    // The images the last simple page creation made pages of.
+    QSet<QString> m_placedImages;
     QMenu* m_addPageMenu = nullptr;
     QMenu* m_bookSettingMenu = nullptr;
     QMenu* m_pageSettingMenu = nullptr;

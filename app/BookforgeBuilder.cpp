@@ -85,6 +85,7 @@ namespace Bookforge {
         // Absolute, so that it can never be read as an option.
         const QFileInfo opf(filePath);
         m_builtFile = QDir::toNativeSeparators(opf.absoluteDir().absoluteFilePath(outputFileName));
+        m_builtBefore = stampOf(m_builtFile);
         QStringList arguments;
         if (verbose)
             arguments << QStringLiteral("-verbose");
@@ -186,11 +187,15 @@ namespace Bookforge {
             emit buildOutputReady(tr("The book compiler stopped unexpectedly: %1").arg(m_process->errorString()));
         } else {
             m_exitCode = exitCode;
+            // Only a book written by this run is built: a missing file, or
+            // one left from an earlier build, is a failure whatever the code.
+            const Stamp built = stampOf(m_builtFile);
+            if (m_exitCode != failedExitCode && (!built.exists || built == m_builtBefore)) {
+                m_exitCode = failedExitCode;
+                log().error(QStringLiteral("The compiler wrote no book at %1").arg(m_builtFile));
+                emit buildOutputReady(tr("The book compiler ended without writing the book %1.").arg(m_builtFile));
+            }
             if (m_exitCode != failedExitCode) {
-                if (!QFileInfo(m_builtFile).isFile()) {
-                    log().error(QStringLiteral("Built file %1 not found").arg(m_builtFile));
-                    emit buildOutputReady(tr("The built book %1 was not found.").arg(m_builtFile));
-                }
                 copyToTarget();
                 log().info(QStringLiteral("VT9 Built Successfully."));
             } else {
@@ -202,6 +207,14 @@ namespace Bookforge {
         m_process = nullptr;
         emit buildOutputReady(QString());
         emit buildFinished();
+    }
+
+    BookforgeBuilder::Stamp BookforgeBuilder::stampOf(const QString& path)
+    {
+        const QFileInfo file(path);
+        if (!file.isFile())
+            return Stamp();
+        return Stamp { true, file.size(), file.lastModified() };
     }
 
     void BookforgeBuilder::copyToTarget()

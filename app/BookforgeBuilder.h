@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QProcess>
 #include <QString>
@@ -25,7 +26,8 @@ namespace Bookforge {
         ~BookforgeBuilder() override;
 
         // The last run's exit code: -1 before a run ended, 2 when it failed
-        // (also when the compiler crashed or could not be started).
+        // (also when the compiler crashed, could not be started or wrote no
+        // book).
         int exitCode() const { return m_exitCode; }
         // Where the compiler writes the book (native separators).
         QString builtFile() const { return m_builtFile; }
@@ -59,6 +61,18 @@ namespace Bookforge {
         QProcess* m_process = nullptr;
         int m_exitCode = -1;
         QString m_builtFile;
+        // The built file before the run, to tell a new book from an earlier one.
+        struct Stamp {
+            bool exists = false;
+            qint64 size = -1;
+            QDateTime modified;
+            bool operator==(const Stamp& other) const
+            {
+                return exists == other.exists && size == other.size && modified == other.modified;
+            }
+        };
+        static Stamp stampOf(const QString& path);
+        Stamp m_builtBefore;
         QString m_target;
         QString m_program;
         std::unique_ptr<QTextDecoder> m_decoder;

@@ -82,6 +82,17 @@ QString ConverterProcess::takeConsoleText(QProcess* process)
     return output.isEmpty() ? QString() : consoleText(output);
 }
 
+QString ConverterProcess::firstLine(const QByteArray& output)
+{
+    const QStringList lines = QString::fromLocal8Bit(output).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        const QString text = line.trimmed();
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString();
+}
+
 QString ConverterProcess::consoleText(const QByteArray& output)
 {
     QString text = QString::fromLocal8Bit(output);

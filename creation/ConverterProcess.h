@@ -44,11 +44,12 @@ public:
     // while it runs, current points to it and its readyRead() calls the
     // helper's conversionMessageHandler() on this thread; a start failure's
     // reason goes out as conversionMessageReady(). The exit code, or -1 when
-    // it was cancelled, could not be started or crashed.
+    // it was cancelled, could not be started or crashed. errorLine (when
+    // given) receives the first line the converter wrote to its error output.
     template <class Helper>
     static int runConverter(Helper* helper, QProcess*& current, const QString& program, const QStringList& arguments,
                             const QString& workingDir, const std::atomic<bool>& cancel,
-                            const std::function<void()>& eachSlice = {})
+                            const std::function<void()>& eachSlice = {}, QString* errorLine = nullptr)
     {
         std::unique_ptr<QProcess> running(new QProcess());
         running->setWorkingDirectory(workingDir);
@@ -61,10 +62,16 @@ public:
         const Outcome outcome = run(*running, program, arguments, &cancel, -1, &error, eachSlice);
         if (outcome == NotStarted)
             emit helper->conversionMessageReady(error.toHtmlEscaped());
+        if (errorLine)
+            *errorLine = firstLine(running->readAllStandardError());
         const int result = outcome == Finished ? running->exitCode() : -1;
         current = nullptr;
         return result;
     }
+
+    // The first line of a converter's output that holds more than blanks;
+    // empty when there is none.
+    static QString firstLine(const QByteArray& output);
 
     // What a converter has written to standard output so far, as console
     // text (see consoleText); empty when there is nothing.

@@ -13,7 +13,7 @@ int PDFConversionHelper::runConversion(const QString& inputFile, const QString& 
                                        const std::function<void()>& eachSlice)
 {
     return ConverterProcess::runConverter(this, process, program(), arguments(inputFile), workingDir, cancelled,
-                                          eachSlice);
+                                          eachSlice, &lastErrorLine);
 }
 
 void PDFConversionHelper::cancelConversion()

@@ -34,6 +34,8 @@ public:
     // eachSlice is called on this thread now and then while it runs.
     int runConversion(const QString& inputFile, const QString& workingDir,
                       const std::function<void()>& eachSlice = {});
+    // The first line of the last converter's error output; empty for none.
+    QString errorLine() const { return lastErrorLine; }
 
 public slots:
     // Stops a running converter and keeps any later one from starting.
@@ -47,6 +49,7 @@ private:
     // Lives on the thread that runs the conversion, only while it runs.
     QProcess* process = nullptr;
     std::atomic<bool> cancelled{false};
+    QString lastErrorLine;
 };
 
 } // namespace PDF

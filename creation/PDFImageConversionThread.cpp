@@ -33,6 +33,11 @@ QStringList PDFImageConversionThread::images() const
     return isRunning() ? QStringList() : imagePaths;
 }
 
+QString PDFImageConversionThread::errorLine() const
+{
+    return isRunning() ? QString() : importer->errorLine();
+}
+
 void PDFImageConversionThread::stopConversion()
 {
     importer->cancelImport();

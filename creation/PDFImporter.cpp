@@ -60,6 +60,11 @@ bool PDFImporter::extractImages(const QString& pdfPath, QStringList* images)
     return true;
 }
 
+QString PDFImporter::errorLine() const
+{
+    return helper->errorLine();
+}
+
 void PDFImporter::setPageLimit(int limit)
 {
     helper->setPageLimit(limit);

@@ -24,6 +24,8 @@ public:
     // conversion failed or was cancelled; nothing is appended then.
     bool extractImages(const QString& pdfPath, QStringList* images);
     void setPageLimit(int limit);
+    // The first line of the converter's error output; empty for none.
+    QString errorLine() const;
 
 public slots:
     void cancelImport();

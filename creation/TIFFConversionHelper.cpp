@@ -35,7 +35,8 @@ int TIFFConversionHelper::runConversion(const QString& inputFile, const QString&
     // conversion would give a wrong set of pages.
     if (prepared.isEmpty())
         return -1;
-    return ConverterProcess::runConverter(this, process, splitter, arguments(prepared), workingDir, cancelled);
+    return ConverterProcess::runConverter(this, process, splitter, arguments(prepared), workingDir, cancelled, {},
+                                          &lastErrorLine);
 }
 
 QString TIFFConversionHelper::prepareTiff(const QString& inputFile, const QString& workingDir)

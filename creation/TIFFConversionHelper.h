@@ -31,6 +31,8 @@ public:
     // The splitter's exit code; -1 when a tool was cancelled, could not be
     // run or crashed, or the colour conversion failed.
     int runConversion(const QString& inputFile, const QString& workingDir);
+    // The first line of the splitter's last error output; empty for none.
+    QString errorLine() const { return lastErrorLine; }
     // The file to split: the input itself, or "out.tiff" in workingDir made
     // from a YCbCr input; empty when a tool failed or a cancel came.
     QString prepareTiff(const QString& inputFile, const QString& workingDir);
@@ -49,6 +51,7 @@ private:
     // Lives on the thread that runs the conversion, only while the splitter runs.
     QProcess* process = nullptr;
     std::atomic<bool> cancelled{false};
+    QString lastErrorLine;
 };
 
 } // namespace TIFF

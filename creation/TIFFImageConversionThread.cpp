@@ -26,6 +26,11 @@ QStringList TIFFImageConversionThread::images() const
     return isRunning() ? QStringList() : imagePaths;
 }
 
+QString TIFFImageConversionThread::errorLine() const
+{
+    return isRunning() ? QString() : importer->errorLine();
+}
+
 void TIFFImageConversionThread::stopConversion()
 {
     importer->cancelImport();

@@ -24,6 +24,9 @@ public:
     // Absolute paths in page order; empty while running and after a failed
     // or cancelled run.
     QStringList images() const;
+    // The first line the splitter wrote to its error output, once the
+    // thread has finished; empty for none.
+    QString errorLine() const;
 
 public slots:
     // From any thread.

@@ -49,6 +49,11 @@ bool TIFFImporter::extractImages(const QString& tiffPath, QStringList* images)
     return true;
 }
 
+QString TIFFImporter::errorLine() const
+{
+    return helper->errorLine();
+}
+
 void TIFFImporter::cancelImport()
 {
     emit importCancelled();

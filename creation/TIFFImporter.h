@@ -23,6 +23,8 @@ public:
     // Appends the page images' absolute paths, in page order. False when the
     // conversion failed or was cancelled; nothing is appended then.
     bool extractImages(const QString& tiffPath, QStringList* images);
+    // The first line of the splitter's error output; empty for none.
+    QString errorLine() const;
 
 public slots:
     void cancelImport();

@@ -379,6 +379,7 @@ bool FixedLayoutBook::writeBookStyleSheet(const QString& templateResource)
         || !QFileUtils::writeTemplateFile(sheet, QFileUtils::readHtmlFile(templateResource), placeholders)) {
         log().error(QStringLiteral("Failed to write the book style sheet %1").arg(m_templateCssPath));
         emit emitConsoleMessage(tr("Failed to write the book style sheet %1").arg(m_templateCssPath));
+        m_unsavedFiles << m_templateCssPath;
         return false;
     }
     return true;
@@ -613,10 +614,12 @@ void FixedLayoutBook::movePages(const QList<Page*>& pages, int toIndex)
 
 bool FixedLayoutBook::savePages()
 {
+    m_unsavedFiles.clear();
     OPFDocument* opf = m_opfDocument.get();
     if (!opf) {
         log().error(QStringLiteral("No OPF document, the book cannot be saved"));
         emit emitConsoleMessage(tr("The book could not be saved"));
+        m_unsavedFiles << m_opfPath;
         return false;
     }
     opf->clearPages();
@@ -627,8 +630,10 @@ bool FixedLayoutBook::savePages()
     const QDir packageDir(opfFolder());
     QList<QPair<QString, PageSpreadFlags>> entries;
     for (Page* page : qAsConst(m_pages)) {
-        if (!page->save())
+        if (!page->save()) {
             ok = false;
+            m_unsavedFiles << page->unsavedFile();
+        }
         entries << qMakePair(QDir::cleanPath(packageDir.relativeFilePath(page->filePath())), page->spreadFlags());
     }
     opf->addPages(entries);
@@ -644,11 +649,13 @@ bool FixedLayoutBook::savePages()
     if (!opf->save()) {
         ok = false;
         emit emitConsoleMessage(tr("Failed to save %1").arg(m_opfPath));
+        m_unsavedFiles << m_opfPath;
     }
     if (m_ncxDocument && !m_ncxDocument->save()) {
         ok = false;
-        emit emitConsoleMessage(tr("Failed to save the table of contents %1")
-                                    .arg(packageDir.filePath(SharedConstants::ncxFileName)));
+        const QString ncxPath = packageDir.filePath(SharedConstants::ncxFileName);
+        emit emitConsoleMessage(tr("Failed to save the table of contents %1").arg(ncxPath));
+        m_unsavedFiles << ncxPath;
     }
     if (!ok) {
         log().error(QStringLiteral("The book was not saved completely"));
@@ -761,7 +768,7 @@ namespace {
 
     // Renames every file through a temporary name first, so files that trade
     // names never meet. On failure every file gets its old name back.
-    bool renameAll(QList<FileMove>& moves)
+    bool renameAll(QList<FileMove>& moves, QString* stuck)
     {
         for (FileMove& move : moves)
             move.temporary = unusedNameBeside(move.from);
@@ -770,6 +777,7 @@ namespace {
         for (; moved < moves.size() && ok; ++moved)
             ok = QFile::rename(moves.at(moved).from, moves.at(moved).temporary);
         if (!ok) {
+            *stuck = moves.at(moved - 1).from;
             log().error(QStringLiteral("Could not rename %1").arg(moves.at(moved - 1).from));
             for (int i = 0; i < moved - 1; ++i)
                 QFile::rename(moves.at(i).temporary, moves.at(i).from);
@@ -780,6 +788,7 @@ namespace {
             ok = QFile::rename(moves.at(placed).temporary, moves.at(placed).to);
         if (ok)
             return true;
+        *stuck = moves.at(placed - 1).from;
         log().error(
             QStringLiteral("Could not rename %1 to %2").arg(moves.at(placed - 1).from, moves.at(placed - 1).to));
         for (int i = 0; i < placed - 1; ++i)
@@ -796,6 +805,7 @@ namespace {
 bool FixedLayoutBook::renamePageFiles(bool listNcx)
 {
     log().info(QStringLiteral("Renaming page files"));
+    m_unsavedFiles.clear();
     struct Plan {
         Page* page;
         QString from;
@@ -897,7 +907,9 @@ bool FixedLayoutBook::renamePageFiles(bool listNcx)
         if (!plan.sheetTo.isEmpty())
             moves.append({ plan.sheetFrom, plan.sheetTo, QString() });
     }
-    if (!renameAll(moves)) {
+    QString stuck;
+    if (!renameAll(moves, &stuck)) {
+        m_unsavedFiles << stuck;
         emit emitConsoleMessage(tr("The page files could not be renamed; the book was not saved."));
         return false;
     }

@@ -109,6 +109,9 @@ public:
     // listNcx the NCX lists every page again, in page order). False, with
     // every file and name as it was, when a file could not be renamed.
     bool renamePageFiles(bool listNcx);
+    // The files the last save (savePages, the kind's writing of the OPF, or
+    // renamePageFiles) could not write or rename; empty after one that worked.
+    QStringList unsavedFiles() const { return m_unsavedFiles; }
 
     // A book opened on a worker thread: the book with its pages, layouts,
     // image elements and package goes to thread, so that what they are sent
@@ -190,6 +193,7 @@ protected:
     QString m_templateCssPath;
     QString m_fontsCssPath;
     QString m_bookLogHref;
+    QStringList m_unsavedFiles;
 
 private:
     struct BookLog;

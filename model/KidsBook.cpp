@@ -130,7 +130,9 @@ void KidsBook::updateStyleSheet()
 void KidsBook::shiftContentAfterInsertion(Page* page, int partial, ProgressHandler* progress)
 {
     const int start = indexOf(page);
-    shiftPagesLeft(start, partial, progress, -1, 1, QString(), QVariant());
+    // A walk that stopped left the pages as they were: the last one too.
+    if (!shiftPagesLeft(start, partial, progress, -1, 1, QString(), QVariant()))
+        return;
     if (m_pages.isEmpty())
         return;
     auto* last = qobject_cast<KidsBookPage*>(m_pages.last());
@@ -175,19 +177,27 @@ bool KidsBook::shiftPagesLeft(int start, int partial, ProgressHandler* progress,
     if (progress)
         progress->setMaximum(end - start);
 
-    bool complete = true;
+    // What each page held before the walk changed it: a walk that stops puts
+    // it all back, or the sides already carried toward the front are lost.
+    struct Shifted
+    {
+        QPointer<KidsBookPage> page;
+        KidsBookPage::Content before;
+    };
+    QList<Shifted> shifted;
+    QString stopped;
     for (int i = end, n = 0; i >= 0; --i, ++n) {
         QPointer<KidsBookPage> current = qobject_cast<KidsBookPage*>(page(i));
         if (!current || current->layout()->elementCount() < 2) {
-            complete = false;
+            log().error(QStringLiteral("Page %1 is no spread page; its content cannot be shifted").arg(i + 1));
+            stopped = tr("Moving the page content stopped at page %1: the page could not be changed.").arg(i + 1);
             break;
         }
+        const KidsBookPage::Content before = current->content();
         // The wait processes events: the page may go meanwhile.
         if (!processor->showPage(current) || !current) {
             log().error(QStringLiteral("Page %1 could not be loaded for shifting its content").arg(i + 1));
-            emit emitConsoleMessage(tr("Moving the page content stopped at page %1: the page could not be loaded.")
-                                        .arg(i + 1));
-            complete = false;
+            stopped = tr("Moving the page content stopped at page %1: the page could not be loaded.").arg(i + 1);
             break;
         }
         QWebFrame* frame = processor->designFrame();
@@ -195,10 +205,20 @@ bool KidsBook::shiftPagesLeft(int start, int partial, ProgressHandler* progress,
         pageData->setProperty("data", carriedData);
         frame->addToJavaScriptWindowObject(QStringLiteral("pageData"), pageData);
         const bool partialHere = current == startPage && partial == 1;
-        carriedData = frame->evaluateJavaScript(QStringLiteral("VLKidsEdit.shiftPageLeft(%1, %2)")
-                                                    .arg(QStringLiteral("pageData") + QLatin1Char('.')
-                                                             + QStringLiteral("data"))
-                                                    .arg(partialHere ? 1 : 0));
+        const QVariant taken = frame->evaluateJavaScript(QStringLiteral("VLKidsEdit.shiftPageLeft(%1, %2)")
+                                                             .arg(QStringLiteral("pageData") + QLatin1Char('.')
+                                                                      + QStringLiteral("data"))
+                                                             .arg(partialHere ? 1 : 0));
+        delete pageData;
+        // The script always answers with a list: nothing means it threw, and
+        // what it left in the view is not saved.
+        if (!taken.isValid()) {
+            log().error(QStringLiteral("The page script could not shift the content of page %1").arg(i + 1));
+            stopped = tr("Moving the page content stopped at page %1: the page could not be changed.").arg(i + 1);
+            break;
+        }
+        shifted << Shifted{current, before};
+        carriedData = taken;
         processor->save();
 
         const QString formerLeft = current->imagePath(0);
@@ -211,11 +231,22 @@ bool KidsBook::shiftPagesLeft(int start, int partial, ProgressHandler* progress,
             carriedImage = formerLeft;
         }
         current->updateThumbnail(QString(), QRect());
-        delete pageData;
         if (progress)
             progress->setProgress(n, QString());
         if (current == startPage)
             break;
+    }
+    const bool complete = stopped.isEmpty();
+    if (!complete) {
+        emit emitConsoleMessage(stopped);
+        if (!shifted.isEmpty()) {
+            for (const Shifted& done : qAsConst(shifted)) {
+                if (done.page)
+                    done.page->restoreContent(done.before);
+            }
+            log().info(QStringLiteral("The %1 pages already shifted were put back").arg(shifted.size()));
+            emit emitConsoleMessage(tr("The pages whose content had been moved were put back as they were."));
+        }
     }
     if (view)
         processor->dispose();

@@ -166,6 +166,32 @@ bool KidsBookPage::isBlankPage()
     return answered && blank;
 }
 
+KidsBookPage::Content KidsBookPage::content() const
+{
+    Content result;
+    if (const QString* html = kidsLayout()->storedEditedHtml())
+        result.html = *html;
+    if (m_pageLevelCss)
+        result.css = *m_pageLevelCss;
+    for (int index = 0; index < m_layout->elementCount(); ++index)
+        result.images << imagePath(index);
+    result.imagesChanged = m_layout->isImageChanged();
+    return result;
+}
+
+void KidsBookPage::restoreContent(const Content& content)
+{
+    kidsLayout()->setStoredEditedHtml(content.html);
+    m_pageLevelCss = content.css ? std::make_unique<QString>(*content.css) : nullptr;
+    for (int index = 0; index < m_layout->elementCount() && index < content.images.size(); ++index) {
+        if (imagePath(index) != content.images.at(index))
+            setImage(index, content.images.at(index), QString(), QRect());
+    }
+    // The CSS put back already fits the images put back.
+    m_layout->setImageChanged(content.imagesChanged);
+    updateThumbnail(QString(), QRect());
+}
+
 QVariant KidsBookPage::elementsData(int side)
 {
     if (!book() || book()->metadata().layoutType() != LayoutType::DoublePageSpread)

@@ -4,7 +4,10 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <optional>
 
 namespace Pellix {
 
@@ -49,6 +52,20 @@ public:
     // The text containers of one side (0 left, 1 right) as the page scripts
     // give them; invalid unless the book is a double-page spread.
     QVariant elementsData(int side);
+
+    // The page's text, own CSS and images as they stand. A change that runs
+    // over several pages takes them first and puts them back when it stops
+    // half-way, so that nothing it took off a page is lost.
+    struct Content
+    {
+        std::optional<QString> html;
+        std::optional<QString> css;
+        QStringList images;
+        // Whether the image boxes' CSS still has to follow the images.
+        bool imagesChanged = false;
+    };
+    Content content() const;
+    void restoreContent(const Content& content);
 
     KidsBookPageLayout* kidsLayout() const;
 

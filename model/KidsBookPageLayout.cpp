@@ -579,6 +579,11 @@ void KidsBookPageLayout::setEditedHtml(const QString& html)
     m_editedHtml = std::make_unique<QString>(html);
 }
 
+void KidsBookPageLayout::setStoredEditedHtml(const std::optional<QString>& html)
+{
+    m_editedHtml = html ? std::make_unique<QString>(*html) : nullptr;
+}
+
 void KidsBookPageLayout::updateThumbnail(const QString& imagePath, const QRect& clip, int index)
 {
     Q_UNUSED(imagePath)

@@ -8,6 +8,7 @@
 #include <QWebElement>
 
 #include <memory>
+#include <optional>
 
 class QWebView;
 
@@ -69,6 +70,8 @@ public:
     virtual void setEditedHtml(const QString& html);
     // Null until the page was first prepared or saved from a view.
     const QString* storedEditedHtml() const { return m_editedHtml.get(); }
+    // Puts back what storedEditedHtml held, none included.
+    void setStoredEditedHtml(const std::optional<QString>& html);
 
     // Made from the page's own images; path and index are not used.
     void updateThumbnail(const QString& imagePath, const QRect& clip, int index) override;

@@ -49,17 +49,18 @@ void Page::connectLayoutSignals()
 
 bool Page::save()
 {
-    m_createdStyleSheetFailed = false;
+    m_unsavedFile.clear();
     const QString path = filePath();
     if (!isInsideBook(path) || !QFileUtils::writeUtf8TemplateFile(path, escapeMagnifyAttributeQuotes(editedHtml()),
                                                                    QMap<QString, QString>())) {
         log().error(QStringLiteral("Failed to save page %1").arg(path));
         emit emitConsoleMessage(tr("Failed to save page %1").arg(path));
+        m_unsavedFile = path;
         return false;
     }
     // The page file links a style sheet that holds nothing of the page:
     // reported already, and the page stays modified.
-    if (m_createdStyleSheetFailed)
+    if (!m_unsavedFile.isEmpty())
         return false;
     m_modified = false;
     return true;
@@ -233,7 +234,7 @@ bool Page::writeCreatedStyleSheet(QWebElement document, const QString& css)
     if (path.isEmpty() || !QFileUtils::writeTemplateFile(path, css, QMap<QString, QString>())) {
         log().error(QStringLiteral("Failed to write the page style sheet %1").arg(href));
         emit emitConsoleMessage(tr("Failed to write the page style sheet %1").arg(href));
-        m_createdStyleSheetFailed = true;
+        m_unsavedFile = path.isEmpty() ? href : path;
         return false;
     }
     return true;

@@ -41,6 +41,8 @@ public:
     // file and stays modified. The page's own style sheet is part of the
     // page: when it could not be written the save fails too.
     virtual bool save();
+    // The file the last save could not write; empty after one that worked.
+    QString unsavedFile() const { return m_unsavedFile; }
     virtual void setModified();
     virtual bool isModified() const;
     virtual void parse();
@@ -113,8 +115,9 @@ private:
     QSize m_size{-1, -1};
     PageSpreadFlags m_spreadFlags = 0;
     bool m_generatedByApp = false;
-    // Set when writing the page's own style sheet failed since save began.
-    bool m_createdStyleSheetFailed = false;
+    // The file the last save could not write: the page file, or its own
+    // style sheet when writing that failed since save began.
+    QString m_unsavedFile;
 };
 
 } // namespace Pellix

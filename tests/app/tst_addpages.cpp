@@ -7,6 +7,7 @@
 #include "PageBooks.h"
 #include "ScalingWait.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 
 #include "BookController.h"
 #include "BookManagerDock.h"
@@ -383,10 +384,129 @@ private slots:
         addFiles({broken, source(QStringLiteral("after"))});
 
         QCOMPARE(pageImages(book), QStringLiteral("after"));
-        QVERIFY(texts(console).contains(message.arg(broken)));
+        // With the converter's first error line after it.
+        QCOMPARE(texts(console).filter(message.arg(broken) + QStringLiteral(": ")).size(), 1);
         QVERIFY(shown.count() >= 1);
         QCOMPARE(timings(logs, metric), 1);
         QCOMPARE(timings(logs, QStringLiteral("import-image")), 2);
+    }
+
+    // Every PDF or TIFF that gives no page is named as one of random bytes
+    // is, with the converter's first error line where it wrote one; the
+    // console is shown. That holds also where the converter's images are all
+    // skipped. A good picture beside it still becomes a page.
+    void fileWithoutPages_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("withPicture");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("errorLine"); // "" for none
+        QTest::addColumn<bool>("skipped");      // the converter's images are listed as skipped
+        const int comic = int(BookType::Comic);
+        const int kids = int(BookType::Kids);
+        const QString pdf = QStringLiteral("Error importing PDF %1");
+        const QString tiff = QStringLiteral("Error importing TIFF %1");
+        struct File
+        {
+            QString name;
+            QString message;
+            QString errorLine;
+            bool skipped;
+            QList<int> types;
+        };
+        const QList<File> files{
+            {"random bytes.pdf", pdf, "Syntax Warning: May not be a PDF file (continuing anyway)", false, {comic, kids}},
+            {"locked.pdf", pdf, "Command Line Error: Incorrect password", false, {comic, kids}},
+            {"no pages.pdf", pdf, "Syntax Error: Invalid page count 0", false, {comic, kids}},
+            {"small page.pdf", pdf, "", true, {kids}},
+            {"bogus entries.tif", tiff, "TIFFFetchDirectory: Sanity check on directory count failed", false,
+             {comic, kids}},
+            {"random bytes.tiff", tiff, "Not a TIFF or MDI file", false, {comic, kids}},
+            {"<b>markup</b> & co.pdf", pdf, "Syntax Warning: May not be a PDF file", false, {comic}},
+            {"unknown compression.tif", tiff, "", true, {comic, kids}}};
+        for (const File& file : files) {
+            for (const int type : file.types) {
+                for (const bool mixed : {false, true}) {
+                    const QString row = QStringLiteral("%1: %2, %3")
+                                            .arg(type == kids ? QStringLiteral("kids") : QStringLiteral("comic"),
+                                                 file.name, mixed ? QStringLiteral("then a picture") : QStringLiteral("alone"));
+                    QTest::newRow(qPrintable(row))
+                        << type << file.name << mixed << file.message << file.errorLine << file.skipped;
+                }
+            }
+        }
+    }
+    void fileWithoutPages()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, file);
+        QFETCH(bool, withPicture);
+        QFETCH(QString, message);
+        QFETCH(QString, errorLine);
+        QFETCH(bool, skipped);
+        BookSpec spec;
+        spec.type = BookType(type);
+        spec.lock = OrientationLock::Portrait;
+        FixedLayoutBook* book = open(spec);
+        const QString bad = m_temp->filePath(QStringLiteral("sources/") + file);
+        QDir().mkpath(QFileInfo(bad).absolutePath());
+        if (file == QLatin1String("bogus entries.tif"))
+            QVERIFY(writeDamagedTiff(bad, 2, TiffDamage::BogusEntryCount));
+        else if (file == QLatin1String("unknown compression.tif"))
+            QVERIFY(writeDamagedTiff(bad, 2, TiffDamage::UnknownCompression));
+        else if (file == QLatin1String("small page.pdf"))
+            QVERIFY(writePdf(bad, 1));
+        else
+            QVERIFY(TestFiles::writeFile(bad, file == QLatin1String("locked.pdf")       ? passwordPdf()
+                                              : file == QLatin1String("no pages.pdf") ? pdfWithoutPages()
+                                                                                      : QByteArray("nothing to extract here")));
+        QStringList files{bad};
+        if (withPicture)
+            files << source(QStringLiteral("after"), QSize(600, 800));
+        QSignalSpy console(m_dock.get(), &BookManagerDock::consoleMessage);
+        QSignalSpy shown(m_dock.get(), &BookManagerDock::forceShowConsole);
+
+        addFiles(files);
+
+        QCOMPARE(pageImages(book), withPicture ? QStringLiteral("after") : QString());
+        // The console shows rich text: the name is shown as it is.
+        const QString naming = message.arg(bad.toHtmlEscaped());
+        QStringList named;
+        for (const QString& text : texts(console)) {
+            if (text.startsWith(naming))
+                named << text;
+        }
+        QCOMPARE(named.size(), 1);
+        if (errorLine.isEmpty()) {
+            QCOMPARE(named.first(), naming);
+        } else {
+            QVERIFY2(named.first().startsWith(naming + QStringLiteral(": ")), qPrintable(named.first()));
+            QVERIFY2(named.first().contains(errorLine), qPrintable(named.first()));
+        }
+        QVERIFY(shown.count() >= 1);
+        QCOMPARE(m_dialogs->count(ScriptedDialogs::Dialog), skipped ? 1 : 0);
+        QCOMPARE(tempFolders(QStringLiteral("pdfimport")) + tempFolders(QStringLiteral("tiffimport")), QStringList());
+    }
+
+    // Closing the import dialog of "Add Custom Pages" adds nothing on
+    // purpose: the PDF is not named as one that gave no page.
+    void customPagesDialogClosed()
+    {
+        BookSpec spec;
+        spec.type = BookType::Comic;
+        FixedLayoutBook* book = open(spec);
+        const QString pdf = m_temp->filePath(QStringLiteral("sources/scan.pdf"));
+        QDir().mkpath(QFileInfo(pdf).absolutePath());
+        QVERIFY(writePdf(pdf, 1));
+        m_dialogs->answerDialog(int(QDialog::Rejected));
+        QSignalSpy console(m_dock.get(), &BookManagerDock::consoleMessage);
+
+        addFiles({pdf}, Pellix::INSERT_AT_END, true);
+
+        QCOMPARE(m_dialogs->last(ScriptedDialogs::Dialog).className, QStringLiteral("ComicImporterDialog"));
+        QCOMPARE(book->pageCount(), 0);
+        QCOMPARE(texts(console).filter(QStringLiteral("Error importing")), QStringList());
     }
 
     // Cancel while pdftoppm runs: no page from any file, no converter left,

@@ -3,11 +3,14 @@
 #include "LogCapture.h"
 #include "ScriptedDialogs.h"
 #include "ShellFixtures.h"
+#include "TestFiles.h"
 
 #include "BookController.h"
 #include "GenericTab.h"
+#include "Layout.h"
 #include "MainWindow.h"
 #include "OPFDocument.h"
+#include "Page.h"
 #include "SharedConstants.h"
 #include "TabManager.h"
 #include "VLNetworkAccessManager.h"
@@ -383,12 +386,95 @@ private slots:
         QVERIFY(book->isModified());
         QVERIFY(departures.events.isEmpty());
         QCOMPARE(dialogs.count(ScriptedDialogs::Dialog), 3);
+        // Each failed save was told.
+        QCOMPARE(dialogs.count(ScriptedDialogs::Message), 3);
+        QCOMPARE(dialogs.last(ScriptedDialogs::Message).icon, QMessageBox::Critical);
         // Once the folder can be written again the same close saves it.
         dialogs.answerDialog(QMessageBox::Save);
         QVERIFY(m_controller->closeBook(true, true));
         QFile opf(folder() + QStringLiteral("/content.opf"));
         QVERIFY(opf.open(QIODevice::ReadOnly));
         QVERIFY(opf.readAll().contains("itemref"));
+    }
+
+    // A file the save cannot write is named in a critical message; the book
+    // stays open and modified, and the same save works once the file can be
+    // written.
+    void aFailedSaveNamesTheFile_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<bool>("renaming");
+        const int comic = int(BookType::Comic);
+        const int kids = int(BookType::Kids);
+        const int manga = int(BookType::Manga);
+        QTest::newRow("comic: a folder where the page file goes") << comic << "page" << "folder" << false;
+        QTest::newRow("manga: a read-only page file") << manga << "page" << "read-only" << false;
+        QTest::newRow("kids: a read-only folder") << kids << "page" << "read-only folder" << false;
+        QTest::newRow("kids: a folder where the page's style sheet goes") << kids << "style" << "folder" << false;
+        QTest::newRow("comic: a folder where the package goes") << comic << "package" << "folder" << false;
+        QTest::newRow("comic: a folder where the book style sheet goes") << comic << "book style" << "folder" << false;
+        QTest::newRow("kids: a folder where the table of contents goes") << kids << "contents" << "folder" << false;
+        QTest::newRow("manga: a page file that cannot be renamed") << manga << "page" << "read-only" << true;
+    }
+    void aFailedSaveNamesTheFile()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, target);
+        QFETCH(QString, obstacle);
+        QFETCH(bool, renaming);
+        ScriptedDialogs dialogs;
+        FixedLayoutBook* book = ShellFixtures::createBook(m_controller.get(), BookType(kind), folder(), 2);
+        QVERIFY(m_controller->saveBook());
+        if (renaming)
+            book->movePages({book->page(1)}, 0);
+        else
+            book->setModified();
+        Pellix::Page* page = book->page(0);
+        QString path = target == QLatin1String("page")    ? page->filePath()
+                       : target == QLatin1String("package") ? book->opfPath()
+                       : target == QLatin1String("book style") ? book->templateCssPath()
+                       : target == QLatin1String("contents")
+                           ? QFileInfo(book->opfPath()).absolutePath() + QStringLiteral("/toc.ncx")
+                           : page->resolveHref(page->layout()->createdStyleHref());
+        QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        const QByteArray saved = TestFiles::readAll(path);
+        Departures departures(m_controller.get());
+        bool written = false;
+        if (obstacle == QLatin1String("folder")) {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkdir(path));
+            written = m_controller->saveBook(renaming);
+            QVERIFY(QDir().rmdir(path));
+        } else if (obstacle == QLatin1String("read-only")) {
+            if (!TestFiles::makeImmutable(path, true))
+                QSKIP("This file system cannot make a file read-only for the superuser");
+            written = m_controller->saveBook(renaming);
+            TestFiles::makeImmutable(path, false);
+        } else {
+            ReadOnlyFolder readOnly(QFileInfo(path).absolutePath());
+            written = m_controller->saveBook(renaming);
+        }
+
+        QVERIFY(!written);
+        QCOMPARE(m_controller->book(), book);
+        QVERIFY(book->isModified());
+        QVERIFY(departures.events.isEmpty());
+        QCOMPARE(dialogs.count(ScriptedDialogs::Message), 1);
+        const ScriptedDialogs::Asked told = dialogs.last(ScriptedDialogs::Message);
+        QCOMPARE(told.icon, QMessageBox::Critical);
+        QCOMPARE(told.title, QStringLiteral("Storyloom"));
+        QVERIFY2(told.text.startsWith(QStringLiteral("Your book could not be saved. These files could not be "
+                                                     "written:\n\n")),
+                 qPrintable(told.text));
+        QVERIFY2(told.text.split(QLatin1Char('\n')).contains(path), qPrintable(told.text));
+        if (obstacle != QLatin1String("folder"))
+            QCOMPARE(TestFiles::readAll(path), saved);
+
+        QVERIFY(m_controller->saveBook(renaming));
+        QVERIFY(!book->isModified());
+        QCOMPARE(dialogs.count(ScriptedDialogs::Message), 1);
     }
 
     void quittingWithAFailedSaveKeepsRunning()

@@ -169,24 +169,32 @@ private slots:
         QVERIFY(log.contains(copied ? QStringLiteral("INFO") : QStringLiteral("ERROR"), logLine));
     }
 
-    // Programs that are not the compiler: one that cannot start and one
-    // that ends well without writing a book.
+    // Programs that are not the compiler: one that cannot start, and ones
+    // that end well without writing a book, also where an earlier build left
+    // one. Each run fails: nothing is copied and nothing counts as built.
     void otherPrograms_data()
     {
         QTest::addColumn<QString>("script");
-        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("earlierBook");
         QTest::addColumn<QString>("console");
-        QTest::newRow("cannot start") << "" << 2 << "Permission denied";
-        QTest::newRow("writes no book") << "exit 0" << 0 << "The built book ";
+        QTest::newRow("cannot start") << "" << false << "Permission denied";
+        QTest::newRow("writes no book") << "exit 0" << false << "The book compiler ended without writing the book ";
+        QTest::newRow("exit 1, writes no book") << "exit 1" << false
+                                                << "The book compiler ended without writing the book ";
+        QTest::newRow("an earlier book left in place") << "exit 0" << true
+                                                       << "The book compiler ended without writing the book ";
     }
     void otherPrograms()
     {
         QFETCH(QString, script);
-        QFETCH(int, exitCode);
+        QFETCH(bool, earlierBook);
         QFETCH(QString, console);
         const QString opf = writeBook();
         const QString target = m_temp.filePath(QStringLiteral("published%1.pebo").arg(m_books));
         QVERIFY(writeFile(target, "an earlier book"));
+        const QString built = QFileInfo(opf).absolutePath() + QStringLiteral("/content.pebo");
+        if (earlierBook)
+            QVERIFY(writeFile(built, "an earlier build"));
         QString program = m_temp.filePath(QStringLiteral("compiler%1").arg(m_books));
         if (script.isEmpty())
             QVERIFY(writeFile(program, "not a program"));
@@ -196,13 +204,76 @@ private slots:
         builder.setProgram(program);
         QSignalSpy finished(&builder, &BookforgeBuilder::buildFinished);
         QSignalSpy output(&builder, &BookforgeBuilder::buildOutputReady);
+        LogCapture log;
         builder.buildFile(opf, QStringLiteral("content.pebo"), target);
         // Told from the event loop, never before the caller waits.
         QCOMPARE(finished.count(), 0);
         QVERIFY(finished.wait(waitMs));
-        QCOMPARE(builder.exitCode(), exitCode);
+        QCOMPARE(builder.exitCode(), 2);
         QVERIFY2(output.first().first().toString().contains(console), qPrintable(output.first().first().toString()));
         QCOMPARE(readAll(target), QByteArray("an earlier book"));
+        QVERIFY(log.contains(QStringLiteral("ERROR"), QStringLiteral("Building VT9 Failed.")));
+        QVERIFY(!log.contains(QStringLiteral("INFO"), QStringLiteral("VT9 Built Successfully.")));
+        QCOMPARE(readAll(built), earlierBook ? QByteArray("an earlier build") : QByteArray());
+    }
+
+    // A book built but not copied where asked: the console says where it
+    // is, the book stays in the book folder, and what was at the target
+    // stays as it was.
+    void copyToTargetFails_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("a folder where the book should go") << "folder";
+        QTest::newRow("a file where its folder should be") << "file";
+        QTest::newRow("a target that cannot be replaced") << "immutable";
+    }
+    void copyToTargetFails()
+    {
+        QFETCH(QString, obstacle);
+        const QString opf = writeBook();
+        const QString place = m_temp.filePath(QStringLiteral("shop%1").arg(m_books));
+        QString target = place + QStringLiteral("/published.pebo");
+        if (obstacle == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(target));
+        } else if (obstacle == QLatin1String("file")) {
+            QVERIFY(writeFile(place, "not a folder"));
+        } else {
+            QVERIFY(writeFile(target, "an earlier book"));
+            if (!TestFiles::makeImmutable(target, true))
+                QSKIP("This file system cannot make a file immutable");
+        }
+        BookforgeBuilder builder;
+        QSignalSpy finished(&builder, &BookforgeBuilder::buildFinished);
+        QSignalSpy output(&builder, &BookforgeBuilder::buildOutputReady);
+        LogCapture log;
+        {
+            CompilerKnobs knobs({ "BOOKFORGE_SILENT=1" });
+            builder.buildFile(opf, QStringLiteral("content.pebo"), target);
+        }
+        const bool ended = finished.wait(waitMs);
+        if (obstacle == QLatin1String("immutable"))
+            TestFiles::makeImmutable(target, false);
+        QVERIFY(ended);
+        QCOMPARE(builder.exitCode(), 0);
+        QStringList console;
+        for (const QList<QVariant>& text : qAsConst(output))
+            console << text.first().toString();
+        QCOMPARE(console,
+            QStringList({ QStringLiteral("Couldn't save file at the specified location. Saved to %1")
+                              .arg(builder.builtFile()),
+                QString() }));
+        QVERIFY(log.contains(QStringLiteral("ERROR"), QStringLiteral("Couldn't copy file to requested location")));
+        QVERIFY(!readAll(QDir::fromNativeSeparators(builder.builtFile())).isEmpty());
+        if (obstacle == QLatin1String("folder"))
+            QVERIFY(QFileInfo(target).isDir());
+        else if (obstacle == QLatin1String("file"))
+            QCOMPARE(readAll(place), QByteArray("not a folder"));
+        else
+            QCOMPARE(readAll(target), QByteArray("an earlier book"));
+        // Nothing half-written is left beside the target.
+        if (obstacle != QLatin1String("file"))
+            QCOMPARE(QDir(place).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+                QStringList({ QStringLiteral("published.pebo") }));
     }
 
     // Cancel kills the compiler at once and nothing of that run is told.

@@ -425,6 +425,7 @@ private slots:
         QTest::newRow("crash") << "crash" << "The book compiler stopped unexpectedly";
         QTest::newRow("cannot start") << "start" << "Permission denied";
         QTest::newRow("cancelled") << "cancel" << "";
+        QTest::newRow("ends well, writes no book") << "nobook" << "The book compiler ended without writing the book";
     }
     void noPreviewerWithoutABook()
     {
@@ -444,6 +445,9 @@ private slots:
             QVERIFY(writeFile(program, "text"));
             m_controller->builder()->setProgram(program);
         }
+        if (how == QLatin1String("nobook"))
+            m_controller->builder()->setProgram(
+                TestFiles::writeScript(m_temp.filePath(QStringLiteral("silent-compiler")), QStringLiteral("exit 0")));
         if (how == QLatin1String("cancel"))
             m_seen.atProgress = [](QProgressDialog* progress) { progress->findChild<QPushButton*>()->click(); };
         QSignalSpy finished(m_controller->builder(), &BookforgeBuilder::buildFinished);
@@ -503,21 +507,34 @@ private slots:
         QCOMPARE(m_seen.progressShown, 2);
     }
 
-    // A failed export copies nothing but still shows the note.
+    // A failed export copies nothing and shows no note: there is nothing to
+    // publish. A compiler that ends well without writing a book has failed.
+    void failedExportKeepsTheTarget_data()
+    {
+        QTest::addColumn<bool>("writesNoBook");
+        QTest::newRow("exit 2") << false;
+        QTest::newRow("ends well, writes no book") << true;
+    }
     void failedExportKeepsTheTarget()
     {
+        QFETCH(bool, writesNoBook);
         FixedLayoutBook* book = openNewBook(BookType::Manga, {"a"});
         QVERIFY(book);
         const QString target = caseFolder() + QStringLiteral("/old.pebo");
         QVERIFY(writeFile(target, "an earlier book"));
+        if (writesNoBook)
+            m_controller->builder()->setProgram(
+                TestFiles::writeScript(caseFolder() + QStringLiteral("/silent-compiler"), QStringLiteral("exit 0")));
         m_dialogs->answerSaveFile(target);
         answerBuildDialogs();
         {
             CompilerKnobs knobs({"BOOKFORGE_EXIT_CODE=2"});
             m_controller->exportAction();
         }
+        QCOMPARE(m_seen.progressShown, 1);
+        QCOMPARE(m_controller->builder()->exitCode(), 2);
         QCOMPARE(readAll(target), QByteArray("an earlier book"));
-        QCOMPARE(m_seen.noteShown, 1);
+        QCOMPARE(m_seen.noteShown, 0);
     }
 
     void cancelledExportBuildsNothing()

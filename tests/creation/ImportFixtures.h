@@ -102,6 +102,83 @@ inline bool writeTiff(const QString& path, int pages, bool jpeg)
     return writeTiff(path, images, jpeg);
 }
 
+// A PDF made of these objects, numbered from 1 with the catalog first, with
+// a cross-reference table that points at each; extra goes into the trailer.
+inline QByteArray rawPdf(const QList<QByteArray>& objects, const QByteArray& extra = QByteArray())
+{
+    QByteArray pdf("%PDF-1.4\n");
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const int table = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const int offset : qAsConst(offsets))
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<</Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R " + extra + ">>\nstartxref\n"
+           + QByteArray::number(table) + "\n%%EOF\n";
+    return pdf;
+}
+
+// A well-formed PDF whose page tree holds no page.
+inline QByteArray pdfWithoutPages()
+{
+    return rawPdf({"<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[]/Count 0>>"});
+}
+
+// A one-page PDF that opens only with a user password no one knows.
+inline QByteArray passwordPdf()
+{
+    const QByteArray id = "<0123456789abcdef0123456789abcdef>";
+    return rawPdf({"<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+                   "<</Type/Page/Parent 2 0 R/MediaBox[0 0 72 72]>>",
+                   "<</Filter/Standard/V 1/R 2/O<" + QByteArray(64, '4') + ">/U<" + QByteArray(64, '7') + ">/P -4>>"},
+                  "/Encrypt 4 0 R /ID[" + id + id + "]");
+}
+
+// A TIFF of pages (see writeTiff), damaged: its first directory claims more
+// entries than the file holds, or every page names a compression no reader
+// knows (the splitter still copies such pages).
+enum class TiffDamage { BogusEntryCount, UnknownCompression };
+inline bool writeDamagedTiff(const QString& path, int pages, TiffDamage damage)
+{
+    if (!writeTiff(path, pages, false))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = file.readAll();
+    const bool little = bytes.startsWith("II");
+    const auto number = [&](quint32 at, int size) {
+        quint32 value = 0;
+        for (int i = 0; i < size && at + i < quint32(bytes.size()); ++i)
+            value |= quint32(quint8(bytes.at(int(at) + (little ? i : size - 1 - i)))) << (8 * i);
+        return value;
+    };
+    const auto setShort = [&](quint32 at, quint16 value) {
+        bytes[int(at)] = char(little ? value & 0xff : value >> 8);
+        bytes[int(at) + 1] = char(little ? value >> 8 : value & 0xff);
+    };
+    quint32 directory = bytes.size() >= 8 ? number(4, 4) : 0;
+    if (directory == 0 || directory + 2 > quint32(bytes.size()))
+        return false;
+    if (damage == TiffDamage::BogusEntryCount) {
+        setShort(directory, 0xffff);
+    } else {
+        for (; directory != 0 && directory + 2 <= quint32(bytes.size());) {
+            const quint32 entries = number(directory, 2);
+            for (quint32 i = 0; i < entries; ++i) {
+                const quint32 entry = directory + 2 + 12 * i;
+                if (number(entry, 2) == 259)
+                    setShort(entry + 8, 65000);
+            }
+            directory = number(directory + 2 + 12 * entries, 4);
+        }
+    }
+    return file.seek(0) && file.write(bytes) == bytes.size();
+}
+
 // Whether a process whose command line holds the text is still running.
 inline bool processRunningWith(const QString& text)
 {

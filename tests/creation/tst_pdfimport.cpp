@@ -144,15 +144,21 @@ private slots:
             QVERIFY(!QFileInfo::exists(image));
     }
 
+    // The converter's first error line is kept for the one who names the file.
     void failedConversionLeavesNoImages_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("not a PDF") << QByteArray("%PDF-1.4 but nothing after it");
-        QTest::newRow("missing file") << QByteArray();
+        QTest::addColumn<QString>("errorLine");
+        QTest::newRow("not a PDF") << QByteArray("%PDF-1.4 but nothing after it")
+                                   << "Syntax Error: Couldn't find trailer dictionary";
+        QTest::newRow("missing file") << QByteArray()
+                                      << "I/O Error: Couldn't open file '%1': No such file or directory.";
+        QTest::newRow("locked") << passwordPdf() << "Command Line Error: Incorrect password";
     }
     void failedConversionLeavesNoImages()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, errorLine);
         if (!content.isEmpty()) {
             QFile file(path("broken.pdf"));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -163,6 +169,7 @@ private slots:
         thread->start();
         QVERIFY(thread->wait(30000));
         QCOMPARE(thread->images(), QStringList());
+        QCOMPARE(thread->errorLine(), errorLine.arg(path("broken.pdf")));
         QVERIFY(waitForTexts(thread, messages, {failed}));
         delete thread;
     }

@@ -106,15 +106,19 @@ private slots:
         QVERIFY(!folder.exists());
     }
 
+    // The splitter's first error line is kept for the one who names the file.
     void failedSplitLeavesNoImages_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("not a TIFF") << QByteArray("II*\0 and then nothing", 21);
-        QTest::newRow("missing file") << QByteArray();
+        QTest::addColumn<QString>("errorLine");
+        QTest::newRow("not a TIFF") << QByteArray("II*\0 and then nothing", 21)
+                                    << "TIFFFetchDirectory: Can not read TIFF directory count.";
+        QTest::newRow("missing file") << QByteArray() << "TIFFOpen: %1: No such file or directory.";
     }
     void failedSplitLeavesNoImages()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, errorLine);
         if (!content.isEmpty()) {
             QFile file(path("broken.tif"));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -125,6 +129,7 @@ private slots:
         thread->start();
         QVERIFY(thread->wait(30000));
         QCOMPARE(thread->images(), QStringList());
+        QCOMPARE(thread->errorLine(), errorLine.arg(path("broken.tif")));
         QVERIFY(waitForTexts(thread, messages, {failed}));
         delete thread;
     }

@@ -329,6 +329,39 @@ private slots:
         compareSides(book.get(), {"A", "Z"});
     }
 
+    // The editor's script failing on one page stops the walk; the pages it
+    // had already changed get their texts, styles and images back, so that
+    // what they are saved as is what they were.
+    void failedShiftPutsPagesBack()
+    {
+        auto book = spreadBook({"A", "B", "C", "D", "E", "F", "G", "H"});
+        const QStringList before{"A", "B", "C", "D", "E", "F", "G", "H"};
+        const QMap<QString, QString> files = savedFiles(m_temp->filePath(QStringLiteral("book")));
+        const auto restore = qScopeGuard([] {
+            Pellix::KidsPageProcessor::setFactory([] { return new Pellix::KidsBookProcessor; });
+        });
+        Pellix::KidsPageProcessor::setFactory([] {
+            auto* processor = new Pellix::KidsBookProcessor;
+            // Before the model's own wait hears of the page.
+            connect(processor, &DesignView::pageLoaded, processor, [processor] {
+                if (processor->getPage() && processor->getPage()->index() == 1)
+                    processor->designFrame()->evaluateJavaScript(QStringLiteral(
+                        "VLKidsEdit.shiftPageLeft = function () { throw new Error('broken page'); };"));
+            });
+            return static_cast<Pellix::KidsPageProcessor*>(processor);
+        });
+        QSignalSpy console(book.get(), &KidsBook::emitConsoleMessage);
+        QVERIFY(!book->shiftPagesLeft(-1, 0, nullptr, -1, 1, QString(), QVariant()));
+        QCOMPARE(console.count(), 2);
+        QCOMPARE(console.first().first().toString(),
+                 QStringLiteral("Moving the page content stopped at page 2: the page could not be changed."));
+        Pellix::KidsPageProcessor::setFactory([] { return new Pellix::KidsBookProcessor; });
+        compareSides(book.get(), before);
+        book->setModified();
+        QVERIFY(book->generateOpf());
+        QCOMPARE(savedFiles(m_temp->filePath(QStringLiteral("book"))), files);
+    }
+
     // A processor whose page is seen wires every text for editing by hand;
     // the model's own processor, unseen, leaves that out. What a shift saves
     // is the same either way.

@@ -343,6 +343,78 @@ private slots:
         QCOMPARE(side(page, 1), sideOf(*book, QStringLiteral("B")));
     }
 
+    // A walk that cannot go on, because a page never reports that it is
+    // loaded or its script throws, puts back every page it had already
+    // changed: no side taken off a page is lost. The user is told where it
+    // stopped, and that the pages were put back when there were any.
+    void stoppedShiftPutsContentBack_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("failAt");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("partial");
+        QTest::addColumn<bool>("handedIn");
+        QTest::addColumn<QString>("reason");
+        const QString unloaded = QStringLiteral("the page could not be loaded.");
+        const QString unchanged = QStringLiteral("the page could not be changed.");
+        QTest::newRow("never loads: first page walked") << "load" << 3 << 0 << 0 << false << unloaded;
+        QTest::newRow("never loads: half-way") << "load" << 1 << 0 << 0 << false << unloaded;
+        QTest::newRow("never loads: start page that keeps its left") << "load" << 1 << 1 << 1 << false << unloaded;
+        QTest::newRow("never loads: side handed in") << "load" << 2 << -1 << 0 << true << unloaded;
+        QTest::newRow("script throws: first page walked") << "throw" << 3 << 0 << 0 << false << unchanged;
+        QTest::newRow("script throws: half-way") << "throw" << 2 << -1 << 0 << false << unchanged;
+        QTest::newRow("script throws: start page that keeps its left") << "throw" << 1 << 1 << 1 << false
+                                                                       << unchanged;
+        QTest::newRow("script throws: side handed in") << "throw" << 1 << 0 << 0 << true << unchanged;
+    }
+    void stoppedShiftPutsContentBack()
+    {
+        QFETCH(QString, failure);
+        QFETCH(int, failAt);
+        QFETCH(int, start);
+        QFETCH(int, partial);
+        QFETCH(bool, handedIn);
+        QFETCH(QString, reason);
+        auto book = newBook(LayoutType::DoublePageSpread);
+        const QStringList names{"A", "B", "C", "D", "E", "F", "G", "H"};
+        for (int i = 0; i < names.size(); i += 2)
+            spreadPage(*book, names.at(i), names.at(i + 1));
+        QList<Side> before;
+        for (int i = 0; i < book->pageCount(); ++i) {
+            for (int index = 0; index < 2; ++index)
+                before << side(static_cast<KidsBookPage*>(book->page(i)), index);
+        }
+        if (failure == QLatin1String("load")) {
+            FakeKidsProcessor::silentAt = failAt;
+            Pellix::KidsPageProcessor::setLoadTimeoutMs(200);
+        } else {
+            FakeKidsProcessor::throwAt = failAt;
+        }
+        const QString image = handedIn ? source(QStringLiteral("Z.png")) : QString();
+        const QVariant data = handedIn ? QVariant(QVariantList{QStringLiteral("Z")}) : QVariant();
+        QSignalSpy console(book.get(), &KidsBook::emitConsoleMessage);
+
+        const bool complete = book->shiftPagesLeft(start, partial, nullptr, -1, 1, image, data);
+        Pellix::KidsPageProcessor::setLoadTimeoutMs(60000);
+
+        QVERIFY(!complete);
+        QList<Side> after;
+        for (int i = 0; i < book->pageCount(); ++i) {
+            for (int index = 0; index < 2; ++index)
+                after << side(static_cast<KidsBookPage*>(book->page(i)), index);
+        }
+        QCOMPARE(after, before);
+        QStringList told;
+        for (const QList<QVariant>& message : qAsConst(console))
+            told << message.first().toString();
+        QStringList expected{QStringLiteral("Moving the page content stopped at page %1: ").arg(failAt + 1) + reason};
+        if (failAt < book->pageCount() - 1)
+            expected << QStringLiteral("The pages whose content had been moved were put back as they were.");
+        QCOMPARE(told, expected);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(FakeKidsProcessor::destroyed, FakeKidsProcessor::created);
+    }
+
     // Single-page books have no sides to move.
     void singlePageBookNotShifted()
     {

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QDomDocument>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -84,25 +83,6 @@ QMap<QString, QByteArray> folderFiles(const QString& folder)
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden))
         files.insert(name, readAll(folder + QLatin1Char('/') + name));
     return files;
-}
-
-// A file that cannot be renamed, even by the superuser; false where the
-// file system does not have the attribute.
-bool makeImmutable(const QString& path, bool immutable)
-{
-    QProcess chattr;
-    chattr.start(QStringLiteral("/usr/bin/chattr"), { immutable ? QStringLiteral("+i") : QStringLiteral("-i"), path });
-    if (!chattr.waitForFinished(30000) || chattr.exitStatus() != QProcess::NormalExit || chattr.exitCode() != 0)
-        return false;
-    if (!immutable)
-        return true;
-    // Whether it holds here.
-    const QString probe = path + QStringLiteral(".probe");
-    if (QFile::rename(path, probe)) {
-        QFile::rename(probe, path);
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -262,13 +242,13 @@ private slots:
         const QMap<QString, QByteArray> before = folderFiles(book->htmlFolder());
         // The last file renamed cannot be: the others were moved already.
         const QString stuck = pages.at(1)->filePath();
-        if (!makeImmutable(stuck, true))
+        if (!TestFiles::makeImmutable(stuck, true))
             QSKIP("This file system cannot make a file immutable");
 
         book->movePages({ pages.at(2) }, 0);
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
         const bool renamed = book->renamePageFiles(true);
-        makeImmutable(stuck, false);
+        TestFiles::makeImmutable(stuck, false);
         QVERIFY(!renamed);
         QCOMPARE(console.count(), 1);
         QCOMPARE(pageFileNames(*book), QStringList({ "Page-2.html", "Page-0.html", "Page-1.html" }));

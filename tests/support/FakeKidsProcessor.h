@@ -41,7 +41,11 @@ public:
         }
         m_harness.loadAndWait(page->designViewHtml());
         m_harness.evaluate(script());
-        if (!reportLoaded)
+        // A page whose script breaks half-way through its work.
+        if (page->index() == throwAt)
+            m_harness.evaluate(QStringLiteral("VLKidsEdit.shiftPageLeft = function () {"
+                                              "  this.drop(0); this.drop(1); throw new Error('broken page'); };"));
+        if (!reportLoaded || page->index() == silentAt)
             return;
         // The real view reports after the page's scripts ran, from the event loop.
         QTimer::singleShot(0, this, [this] { emit pageLoaded(); });
@@ -63,6 +67,8 @@ public:
         destroyed = 0;
         events.clear();
         reportLoaded = true;
+        silentAt = -1;
+        throwAt = -1;
         setFactory([] { return last = new FakeKidsProcessor; });
     }
 
@@ -132,6 +138,10 @@ public:
     static inline int destroyed = 0;
     static inline QStringList events;
     static inline bool reportLoaded = true;
+    // The page at this index never reports that it is loaded.
+    static inline int silentAt = -1;
+    // The page script's shiftPageLeft on the page at this index throws.
+    static inline int throwAt = -1;
     static inline FakeKidsProcessor* last = nullptr;
 
 signals:

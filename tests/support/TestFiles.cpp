@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QProcess>
 
 #include <zip.h>
 
@@ -42,6 +43,23 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool makeImmutable(const QString& path, bool immutable)
+{
+    QProcess chattr;
+    chattr.start(QStringLiteral("/usr/bin/chattr"), {immutable ? QStringLiteral("+i") : QStringLiteral("-i"), path});
+    if (!chattr.waitForFinished(30000) || chattr.exitStatus() != QProcess::NormalExit || chattr.exitCode() != 0)
+        return false;
+    if (!immutable)
+        return true;
+    // Whether it holds here.
+    const QString probe = path + QStringLiteral(".probe");
+    if (QFile::rename(path, probe)) {
+        QFile::rename(probe, path);
+        return false;
+    }
+    return true;
 }
 
 QString writeScript(const QString& path, const QString& body)

@@ -24,6 +24,11 @@ QByteArray readAll(const QString& path);
 // Writes the bytes, making the file's folder first; false on failure.
 bool writeFile(const QString& path, const QByteArray& bytes);
 
+// A file or folder that cannot be written, renamed or replaced, even by the
+// superuser, until made mutable again; false where the file system does not
+// have the attribute.
+bool makeImmutable(const QString& path, bool immutable);
+
 // Writes an executable shell script with the body; its path, or "" on failure.
 QString writeScript(const QString& path, const QString& body);
 
