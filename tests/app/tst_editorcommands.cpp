@@ -555,8 +555,10 @@ private slots:
         FixedLayoutBook* book = open(BookType(type), 1, OrientationLock::Portrait, WritingMode(mode));
         select(book, 0);
         QVERIFY(showTab(tab));
-        // The names hold also after the interface language changed.
-        for (const char* when : {"shown", "language changed"}) {
+        // The names hold also after a language was picked in the menu.
+        QAction english;
+        english.setData(QStringLiteral("en"));
+        for (const char* when : {"shown", "language picked"}) {
             QCOMPARE(form()->actionNextPane->isVisible(), visible);
             QCOMPARE(form()->actionPreviousPane->isVisible(), visible);
             if (visible) {
@@ -565,8 +567,7 @@ private slots:
                          nextTip == QLatin1String("Next Panel") ? QStringLiteral("Previous Panel")
                                                                 : QStringLiteral("Next Panel"));
             }
-            QEvent change(QEvent::LanguageChange);
-            QCoreApplication::sendEvent(m_window.get(), &change);
+            m_window->updateLanguage(&english);
         }
         QVERIFY(m_window->bookController()->closeBook(false));
         QVERIFY(!form()->actionNextPane->isVisible());

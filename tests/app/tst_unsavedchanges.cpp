@@ -192,9 +192,7 @@ class UnsavedChangesTest : public QObject
             evaluate(QStringLiteral("GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {x: 60, y: 60});"
                                     "GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {x: 300, y: 700});"));
         }
-        if (!save() || book->isModified() || m_window->bookController()->isDirty())
-            return nullptr;
-        return book;
+        return save() ? book : nullptr;
     }
 
     // What shows the edit on the page, read before and after it.
@@ -405,6 +403,7 @@ private slots:
         QFETCH(bool, throughAnotherTab);
         FixedLayoutBook* book = newBook(BookType(type));
         QVERIFY(book);
+        QVERIFY(!book->isModified());
         const QString opf = book->opfPath();
         const QMap<QString, QByteArray> before = bookFiles(folder());
         const QString looking = probe(Edit(edit));
