@@ -111,6 +111,18 @@ class WindowLayoutsTest : public QObject
             && m_window->toolBarArea(toolBar(movedToolBar(type))) == Qt::BottomToolBarArea;
     }
 
+    // The design view's toolbars and docks as the design tab shows them, by
+    // object name: shown or not.
+    QMap<QString, bool> designPlugIns() const
+    {
+        QMap<QString, bool> shown;
+        for (PluginWidget* plugin : m_window->tabManager()->plugInWidgets()) {
+            if (auto* widget = dynamic_cast<QWidget*>(plugin))
+                shown.insert(widget->objectName(), !widget->isHidden());
+        }
+        return shown;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -173,18 +185,6 @@ private slots:
         QVERIFY(open(type));
         QVERIFY(isRearranged(type));
         QVERIFY(close());
-    }
-
-    // The design view's toolbars and docks as the design tab shows them, by
-    // object name: shown or not.
-    QMap<QString, bool> designPlugIns() const
-    {
-        QMap<QString, bool> shown;
-        for (PluginWidget* plugin : m_window->tabManager()->plugInWidgets()) {
-            if (auto* widget = dynamic_cast<QWidget*>(plugin))
-                shown.insert(widget->objectName(), !widget->isHidden());
-        }
-        return shown;
     }
 
     // The layout keeps the design view's toolbars and docks as they stand
