@@ -57,6 +57,8 @@ const VLLogger& log()
 }
 
 const QString windowIcon = QStringLiteral(":/icon/icons/pellixnova.ico");
+// Room for the folder box, the file list and the name field with its hint.
+const QSize openDialogSize(800, 520);
 // The size of the page images above which the book is too large to build
 // (the alert speaks of 650MB).
 const qint64 bookSizeLimit = 209715200;
@@ -246,10 +248,15 @@ void BookController::openBookAction(const QString& openedFile)
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setMinimumWidth(700);
         dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
-        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-            grid->addWidget(new QLabel(tr("If you have saved changes to your book on this computer, "
-                                          "please open the OPF file.")),
-                            4, 0);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+            auto* note = new QLabel(tr("If you have saved changes to your book on this computer, "
+                                       "please open the OPF file."));
+            note->setWordWrap(true);
+            // Across the dialog: in the labels' column alone it widened that
+            // column and left the fields beside it no room.
+            grid->addWidget(note, 4, 0, 1, grid->columnCount());
+        }
+        dialog.resize(dialog.sizeHint().expandedTo(openDialogSize));
         if (UserDialogs::instance()->execDialog(&dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             file = dialog.selectedFiles().constFirst();
     }

@@ -54,16 +54,21 @@ void DesignViewTab::loadPage(Pellix::Page* page)
     m_view->setPageAndReload(page);
 }
 
+// Only edits are saved: a page saved as it was shown would come back
+// spelt otherwise, its places rounded again.
 void DesignViewTab::savePage(Pellix::Page* page)
 {
-    if (page && m_view)
+    if (page && m_view && m_view->hasUnsavedEdits())
         m_view->save();
 }
 
 void DesignViewTab::saveAndReloadPage(Pellix::Page* page)
 {
-    if (page && m_view)
-        m_view->saveAndRefresh();
+    if (!page || !m_view)
+        return;
+    if (m_view->hasUnsavedEdits())
+        m_view->save();
+    m_view->reload();
 }
 
 void DesignViewTab::clear()
@@ -81,7 +86,7 @@ bool DesignViewTab::isDirty()
 {
     if (m_view && m_view->getPage()) {
         logger().info(QStringLiteral("Going to current view"));
-        return true;
+        return m_view->hasUnsavedEdits();
     }
     logger().info(QStringLiteral("No page open."));
     return false;

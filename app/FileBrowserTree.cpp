@@ -300,17 +300,32 @@ void FileBrowserTree::changePageIndex(const QString& number)
     QTreeWidgetItem* book = bookItem();
     Page* page = currentPage();
     QTreeWidgetItem* item = currentItem();
-    if (!book || !page || !item || item->parent() != book)
+    if (!book || !page || !item || item->parent() != book || target < 0 || target == page->index())
+        return;
+    // The number is a page's: a pair row holds two of them.
+    int targetRow = -1;
+    for (int row = 0; row < book->childCount() && targetRow < 0; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            Page* listed = pageAt(row, column);
+            if (listed && listed->index() == target) {
+                targetRow = row;
+                break;
+            }
+        }
+    }
+    if (targetRow < 0)
         return;
     const int row = book->indexOfChild(item);
-    if (target >= book->childCount() || target < 0 || target == row)
-        return;
-    const int column = currentColumn();
-    const bool spanned = item->isFirstColumnSpanned();
-    book->takeChild(row);
-    book->insertChild(target, item);
-    item->setFirstColumnSpanned(spanned);
-    setCurrentItem(item, column);
+    // A row of one page goes where the page goes; a pair's row stays until
+    // the book's new order is listed.
+    if (targetRow != row && !pageAt(row, 1)) {
+        const int column = currentColumn();
+        const bool spanned = item->isFirstColumnSpanned();
+        book->takeChild(row);
+        book->insertChild(targetRow, item);
+        item->setFirstColumnSpanned(spanned);
+        setCurrentItem(item, column);
+    }
     emit itemMoved({page}, target);
 }
 

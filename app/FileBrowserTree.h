@@ -59,7 +59,8 @@ public slots:
     // An inline edit was committed.
     void dataModified(QWidget* editor);
     void changePageName(const QString& name);
-    // Moves the current page to a 1-based position.
+    // Moves the current page to a 1-based page number, whichever row holds
+    // that page now.
     void changePageIndex(const QString& number);
     void changePageProperty(int flags);
 

@@ -339,6 +339,9 @@ void MainWindow::retranslate()
     m_form->retranslateUi(this);
     setWindowTitle(SharedConstants::appDisplayName);
     m_form->actionAboutPanelloom->setText(tr("About %1").arg(SharedConstants::appDisplayName));
+    // The form's texts name the panels left to right.
+    if (showsPaneActions())
+        updatePaneToolTips();
     updateMenus();
 }
 
@@ -582,6 +585,7 @@ void MainWindow::clearUI()
         dock->deleteLater();
     }
     m_currentPlugIns.clear();
+    m_hiddenForTab.clear();
     m_bookController->setTabManager(nullptr);
     m_consoleDock->clear();
     m_lastPlugInTab = nullptr;
@@ -594,6 +598,7 @@ void MainWindow::removePlacedPlugIns()
     const QList<PlacedPlugin> placed = m_placedPlugIns;
     m_placedPlugIns.clear();
     m_currentPlugIns.clear();
+    m_hiddenForTab.clear();
     for (const PlacedPlugin& one : placed) {
         QWidget* widget = nullptr;
         if (QDockWidget* dock = one.dock()) {
@@ -694,28 +699,47 @@ void MainWindow::updatePlugInWidgets()
             if (PluginWidget* plugin = placed.plugin()) {
                 plugin->visible = plugin->isVisible();
                 plugin->setVisible(false);
+                m_hiddenForTab.append(placed);
             }
         }
         m_currentPlugIns = PlacedPlugin::ofAll(m_tabManager->currentPlugInWidgets());
         for (const PlacedPlugin& placed : qAsConst(m_currentPlugIns)) {
+            removeHiddenForTab(placed);
             PluginWidget* plugin = placed.plugin();
             if (plugin && plugin->visible)
                 plugin->setVisible(true);
         }
     }
 
-    Ui_MainWindow* f = m_form;
+    const bool panels = showsPaneActions();
+    m_form->actionNextPane->setVisible(panels);
+    m_form->actionPreviousPane->setVisible(panels);
+    if (panels)
+        updatePaneToolTips();
+}
+
+void MainWindow::removeHiddenForTab(const PlacedPlugin& placed)
+{
+    for (int i = m_hiddenForTab.size() - 1; i >= 0; --i) {
+        if (m_hiddenForTab.at(i).object() == placed.object())
+            m_hiddenForTab.removeAt(i);
+    }
+}
+
+// The panel commands belong to the preview of a manga book.
+bool MainWindow::showsPaneActions() const
+{
     Pellix::FixedLayoutBook* book = currentBook();
-    const bool panels = m_tabManager && m_tabManager->currentIndex() == 2 && book
-        && book->bookType() == int(BookType::Manga);
-    f->actionNextPane->setVisible(panels);
-    f->actionPreviousPane->setVisible(panels);
-    if (!panels)
-        return;
+    return m_tabManager && m_tabManager->currentIndex() == 2 && book && book->bookType() == int(BookType::Manga);
+}
+
+void MainWindow::updatePaneToolTips()
+{
+    Pellix::FixedLayoutBook* book = currentBook();
     // Right to left, the next panel in reading order lies to the left.
-    const bool rightToLeft = book->metadata().isRightToLeft();
-    f->actionNextPane->setToolTip(rightToLeft ? tr("Previous Panel") : tr("Next Panel"));
-    f->actionPreviousPane->setToolTip(rightToLeft ? tr("Next Panel") : tr("Previous Panel"));
+    const bool rightToLeft = book && book->metadata().isRightToLeft();
+    m_form->actionNextPane->setToolTip(rightToLeft ? tr("Previous Panel") : tr("Next Panel"));
+    m_form->actionPreviousPane->setToolTip(rightToLeft ? tr("Next Panel") : tr("Previous Panel"));
 }
 
 void MainWindow::updateComicPageTabs()
@@ -818,7 +842,21 @@ void MainWindow::saveWindowLayout()
     Pellix::FixedLayoutBook* book = currentBook();
     if (!book)
         return;
+    // Plug-ins hidden because another tab is in front go into the layout
+    // as their own tab shows them.
+    QList<PlacedPlugin> shownForSaving;
+    for (const PlacedPlugin& placed : qAsConst(m_hiddenForTab)) {
+        PluginWidget* plugin = placed.plugin();
+        if (plugin && !placed.action() && plugin->visible && !plugin->isVisible()) {
+            plugin->setVisible(true);
+            shownForSaving << placed;
+        }
+    }
     WindowLayouts::save(this, int(book->metadata().bookType()));
+    for (const PlacedPlugin& placed : qAsConst(shownForSaving)) {
+        if (PluginWidget* plugin = placed.plugin())
+            plugin->setVisible(false);
+    }
     showMaximized();
 }
 

@@ -157,6 +157,10 @@ private:
     void removePlacedPlugIns();
     void deleteTabManager();
     bool isShownPlugInType(QObject* widget) const;
+    void removeHiddenForTab(const PlacedPlugin& placed);
+    bool showsPaneActions() const;
+    // The panel commands' tips by the open book's reading direction.
+    void updatePaneToolTips();
     void openMail(const QString& subject, const QString& body);
     QList<QAction*> editActions() const;
 
@@ -179,6 +183,8 @@ private:
     // tab shown; the design views make them, the window removes them.
     QList<PlacedPlugin> m_placedPlugIns;
     QList<PlacedPlugin> m_currentPlugIns;
+    // Plug-ins hidden only because another tab is in front.
+    QList<PlacedPlugin> m_hiddenForTab;
     QPointer<FontManagerDockWidget> m_fontManager;
     // The tab whose plug-ins were placed last; null forces the next page
     // selection to place them again.

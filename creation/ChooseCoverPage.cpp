@@ -206,6 +206,7 @@ void ChooseCoverPage::updateThumbnail()
     if (coverPath.isEmpty())
         return;
     if (QFileInfo(coverPath).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
+        const QString pdf = coverPath;
         chooseAgain = false;
         importPdfPages();
         if (imageRejected || importAborted) {
@@ -216,6 +217,10 @@ void ChooseCoverPage::updateThumbnail()
             }
             return;
         }
+        // Whoever took the pages gave the page its cover, which shows it
+        // already; the book made from them may have removed the copies since.
+        if (coverPath != pdf)
+            return;
     }
     const QImage image = ImageUtils::readImageFitting(coverPath, thumbnailSize);
     if (image.isNull()) {
@@ -279,6 +284,8 @@ void ChooseCoverPage::importPdfPages()
         importAborted = true;
         return;
     }
+    // Closing the dialog reports a cancel; the conversion has ended already.
+    disconnect(&progress, nullptr, &thread, nullptr);
     progress.close();
     const QStringList images = thread.images();
     const QString cannotImport = tr(cannotImportMessage);

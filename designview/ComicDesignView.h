@@ -58,6 +58,7 @@ public:
     QString getCSSFromView() override;
     QString getHTMLFromView() override;
     QStringList getStyleSheetPaths() override;
+    QString editState() override;
 
     virtual void initWebView();
     virtual void createActionMapper();

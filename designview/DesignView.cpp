@@ -68,6 +68,8 @@ void DesignView::setViewReady()
 {
     QMutexLocker locker(m_mutex.get());
     m_viewReady = true;
+    // The page as the model gave it.
+    m_savedState = editState();
     emit pageLoaded();
 }
 
@@ -77,13 +79,33 @@ bool DesignView::isViewReady() const
     return m_viewReady;
 }
 
+QString DesignView::editState()
+{
+    // In the order a save reads them.
+    const QString css = getCSSFromView();
+    return css + QChar(0) + getHTMLFromView();
+}
+
+bool DesignView::hasUnsavedEdits()
+{
+    QMutexLocker locker(m_mutex.get());
+    return m_viewReady && m_page && editState() != m_savedState;
+}
+
 void DesignView::save()
 {
     QMutexLocker locker(m_mutex.get());
-    if (m_viewReady)
-        savePage();
-    else
+    if (!m_viewReady) {
         logger().debug(QStringLiteral("Not saving as view is still not ready for use"));
+        return;
+    }
+    // Only edits made in the view modify the book: the page as it was shown
+    // may come back spelt otherwise, but it says the same.
+    const bool edited = m_page && editState() != m_savedState;
+    savePage();
+    if (edited && m_page)
+        m_page->setBookModified();
+    m_savedState = editState();
 }
 
 void DesignView::saveAndRefresh()

@@ -52,6 +52,10 @@ public:
     virtual QString getHTMLFromView() = 0;
     // The style sheets the page document links.
     virtual QStringList getStyleSheetPaths() = 0;
+    // What the view holds of its page that a save keeps, as a text that
+    // changes with every edit; reading it changes nothing. By default the
+    // page CSS and HTML the view gives.
+    virtual QString editState();
 
     // Shows the current page again, unless some view is reloading already.
     void reload();
@@ -60,7 +64,11 @@ public:
     void setViewReady();
     Pellix::Page* getPage() const { return m_page; }
     bool isViewReady() const;
-    // Writes the view's edits into the page model, if the view is ready.
+    // Whether the view holds edits the page model has not got: what it holds
+    // differs from what it held when its page became ready or was saved.
+    bool hasUnsavedEdits();
+    // Writes the view's edits into the page model, if the view is ready;
+    // the page's book is modified when the view held edits.
     void save();
     void saveAndRefresh();
 
@@ -91,4 +99,6 @@ protected:
 private:
     std::unique_ptr<QRecursiveMutex> m_mutex;
     bool m_viewReady = false;
+    // editState() when the page became ready or was last saved.
+    QString m_savedState;
 };

@@ -104,6 +104,10 @@ KidsBookDesignView::~KidsBookDesignView()
     m_richtextBridge = nullptr;
     delete m_metricsBridge;
     m_metricsBridge = nullptr;
+    // A main window that placed the dock removes and deletes it; without
+    // one the dock has no parent and would outlive the view.
+    if (m_propertiesDock && !m_propertiesDock->parent())
+        m_propertiesDock->deleteLater();
 }
 
 void KidsBookDesignView::setupToolbars()

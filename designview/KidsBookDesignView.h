@@ -117,7 +117,8 @@ private:
     QByteArray m_content;
     int m_contentRestores = 0;
     Pellix::KidsBookJSB* m_pageBridge = nullptr;
-    // Placed and deleted by the main window, which may delete it first.
+    // Placed and deleted by the main window, which may delete it first;
+    // the view deletes it when no window placed it.
     QPointer<PropertiesDock> m_propertiesDock;
     PropertiesBridge* m_propertiesBridge = nullptr;
     KidsBookToolbar* m_toolbar = nullptr;

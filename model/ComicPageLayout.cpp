@@ -341,15 +341,9 @@ void ComicPageLayout::loadIntoView(Utils::VLQWebView* view)
         return;
     QWebFrame* frame = view->page()->mainFrame();
     if (!isImageChanged() && m_editedHtml && !m_editedHtml->isEmpty()) {
+        // Only read: whoever changes the HTML marks the book.
         log().info(QStringLiteral("Loading HTML already edited HTML"));
-        if (!QDomUtils::isSameHtml(frame->toPlainText(), *m_editedHtml)) {
-            log().info(QStringLiteral("Book is dirty, file and model are different"));
-            if (page())
-                page()->setBookModified();
-            frame->setHtml(*m_editedHtml, QUrl());
-        } else {
-            log().debug(QStringLiteral("Book not dirty"));
-        }
+        frame->setHtml(*m_editedHtml, QUrl());
         return;
     }
     const QString pageFile = filePath(0);

@@ -495,15 +495,8 @@ void KidsBookPageLayout::loadIntoView(QWebView* view)
         return;
     QWebFrame* frame = mainFrame(view);
     if (!isImageChanged() && m_editedHtml && !m_editedHtml->isEmpty()) {
-        const QString shown = frame->toPlainText();
-        if (shown.isEmpty() || !QDomUtils::isSameHtml(shown, *m_editedHtml)) {
-            log().debug(QStringLiteral("Book is dirty"));
-            if (page())
-                page()->setBookModified();
-            frame->setHtml(*m_editedHtml, QUrl());
-        } else {
-            log().debug(QStringLiteral("Book not dirty."));
-        }
+        // Only read: whoever changes the HTML marks the book.
+        frame->setHtml(*m_editedHtml, QUrl());
         return;
     }
     const QString path = page() ? page()->filePath() : QString();

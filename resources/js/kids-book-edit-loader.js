@@ -16,9 +16,10 @@ $(window).load(function () {
         console.log("Error in loading the functionalies ... " + e + (e && e.line ? " line " + e.line : ""));
     }
     pageLoaded = true;
+    disableImageDragging();
+    // Last: the view takes the page as it stands now for the unedited page.
     if (pageBridge !== null) {
         pageBridge.emitLoadingDone();
     }
-    disableImageDragging();
     console.log("loading done ...");
 });

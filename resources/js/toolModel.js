@@ -359,9 +359,11 @@ toolModel.isSafeIdPrefix = function (prefix) {
         };
     }
 
-    proto.registerEvent = function (event) {
+    // Where every panel, its view and the view's image are, in percent of
+    // the container, as the undo stack keeps them.
+    proto.layoutCss = function () {
         var self = this;
-        var entry = new eventStackEl(event);
+        var cssState = [];
         var size = this.containerBox();
         this.sortByOrdinal();
         var shown = $(paneParentElement + " div.displayblock");
@@ -372,7 +374,7 @@ toolModel.isSafeIdPrefix = function (prefix) {
                 var source = self.sourceOf(panel);
                 if (source !== null) {
                     var box = self.pageBox(source);
-                    entry._cssState.push({ selector: "#" + panel.sourceId, css: percentCss(box, size) });
+                    cssState.push({ selector: "#" + panel.sourceId, css: percentCss(box, size) });
                 }
                 self.withTargetShown(panel, function () {
                     var view = self.viewOf(panel);
@@ -380,11 +382,11 @@ toolModel.isSafeIdPrefix = function (prefix) {
                         return;
                     }
                     var viewBox = self.pageBox(view);
-                    entry._cssState.push({ selector: "#" + view.id, css: percentCss(viewBox, size) });
+                    cssState.push({ selector: "#" + view.id, css: percentCss(viewBox, size) });
                     var image = self.imageOf(panel);
                     if (panel.popupType === popupType.IMAGE_POPUP && !isUndefined(image)) {
                         var imageBox = boxIn(image, view);
-                        entry._cssState.push({
+                        cssState.push({
                             selector: "#" + view.id + " img",
                             css: {
                                 top: percent(imageBox.top, _vpTFF, Math.round(viewBox.height)) + "%",
@@ -399,6 +401,43 @@ toolModel.isSafeIdPrefix = function (prefix) {
         } finally {
             shown.addClass("displayblock");
         }
+        return cssState;
+    };
+
+    // What a save keeps of the page, as one text: the panels' places,
+    // order, kinds and texts, and the editing style sheet's rules. It
+    // changes with every edit and only then.
+    proto.editState = function () {
+        var self = this;
+        var texts = [];
+        $.each(this._arrayOfEls, function (index, panel) {
+            unUsedVariable(index);
+            var target = self.targetOf(panel);
+            var text = target === null ? [] : $(target).find(".target-mag-text");
+            texts.push([panel.sourceId, panel.popupType, text.length === 0 ? null : text.html()]);
+        });
+        var rules = [];
+        var i;
+        var j;
+        for (i = 0; i < document.styleSheets.length; i++) {
+            var sheet = document.styleSheets[i];
+            if (!isUndefined(sheet.ownerNode) && $(sheet.ownerNode).hasClass(CustomTagClasses.editingStyle)) {
+                for (j = 0; sheet.cssRules !== null && j < sheet.cssRules.length; j++) {
+                    rules.push(sheet.cssRules[j].cssText);
+                }
+            }
+        }
+        return $.toJSON({
+            layout: this.layoutCss(),
+            ordinals: this.ordinalInfo(),
+            texts: texts,
+            rules: rules
+        });
+    };
+
+    proto.registerEvent = function (event) {
+        var entry = new eventStackEl(event);
+        entry._cssState = this.layoutCss();
         entry._ordinalInfo = this.ordinalInfo();
         this._eventStack[this._eventStackSize] = entry;
         this._eventStackSize++;

@@ -914,4 +914,9 @@ function toolView(model, controller) {
     proto.generateCSS = function () {
         return generated(this, "generateCSS");
     };
+
+    // What a save keeps of the page; read with the editing left as it is.
+    proto.editState = function () {
+        return this.model.editState();
+    };
 }());

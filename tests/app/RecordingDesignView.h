@@ -45,10 +45,14 @@ public:
     QString getCSSFromView() override { return QString(); }
     QString getHTMLFromView() override { return QString(); }
     QStringList getStyleSheetPaths() override { return QStringList(); }
+    // Every save finds edits, unless the test says how many it holds.
+    QString editState() override { return edits < 0 ? QString::number(++m_reads) : QString::number(edits); }
 
     FakePlugin plugin;
+    int edits = -1;
 
 private:
     QStringList* m_log;
     bool m_readyOnLoad;
+    int m_reads = 0;
 };

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "Artefacts.h"
 #include "LogCapture.h"
 #include "ScriptedDialogs.h"
 #include "ShellFixtures.h"
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -522,6 +524,54 @@ private slots:
         QCOMPARE(QFileInfo(m_controller->book()->opfPath()).canonicalFilePath(), QFileInfo(opf).canonicalFilePath());
         QCOMPARE(VLSettings::instance()->recentBooks().value(0), opf);
         QCOMPARE(VLSettings::instance()->path(VLSettings::LastOpenDir), QFileInfo(opf).absolutePath());
+    }
+
+    // The open dialog opens large enough to show its fields: the folder
+    // box, the file list, the name and type fields, and the note below
+    // them whole.
+    void theOpenDialogShowsItsFields()
+    {
+        ScriptedDialogs dialogs;
+        QMap<QString, QRect> shown;
+        QString screenshot;
+        int noteNeeds = 0;
+        dialogs.answerDialog([&](QDialog* dialog) {
+            dialog->show();
+            if (!QTest::qWaitForWindowExposed(dialog))
+                return int(QDialog::Rejected);
+            const auto place = [&](const QString& name, QWidget* widget) {
+                if (widget && widget->isVisible())
+                    shown.insert(name, QRect(widget->mapTo(dialog, QPoint()), widget->size()));
+            };
+            for (const char* name : {"lookInCombo", "fileNameEdit", "fileTypeCombo"})
+                place(QLatin1String(name), dialog->findChild<QWidget*>(QLatin1String(name)));
+            // The list or the details, as the dialog shows the files.
+            for (const char* name : {"listView", "treeView"})
+                place(QStringLiteral("files"), dialog->findChild<QWidget*>(QLatin1String(name)));
+            for (QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (label->text().startsWith(QLatin1String("If you have saved changes"))) {
+                    place(QStringLiteral("note"), label);
+                    noteNeeds = label->heightForWidth(label->width());
+                }
+            }
+            shown.insert(QStringLiteral("dialog"), dialog->rect());
+            screenshot = Artefacts::save(dialog, QStringLiteral("open-book-dialog"));
+            return int(QDialog::Rejected);
+        });
+        m_controller->openBookAction();
+        QVERIFY(!screenshot.isEmpty());
+        QCOMPARE(shown.keys(), (QStringList{"dialog", "fileNameEdit", "fileTypeCombo", "files", "lookInCombo", "note"}));
+        QVERIFY(shown.value(QStringLiteral("dialog")).width() >= 700);
+        for (const char* name : {"lookInCombo", "fileNameEdit", "fileTypeCombo"}) {
+            const int width = shown.value(QLatin1String(name)).width();
+            QVERIFY2(width >= 300, qPrintable(QStringLiteral("%1 is %2 wide").arg(name).arg(width)));
+        }
+        QVERIFY(shown.value(QStringLiteral("files")).height() >= 200);
+        const QRect note = shown.value(QStringLiteral("note"));
+        QVERIFY(shown.value(QStringLiteral("dialog")).contains(note));
+        QVERIFY2(note.height() >= noteNeeds, qPrintable(QStringLiteral("%1 < %2").arg(note.height()).arg(noteNeeds)));
+        for (const QString& field : {"lookInCombo", "files", "fileNameEdit", "fileTypeCombo"})
+            QVERIFY2(!note.intersects(shown.value(field)), qPrintable(field));
     }
 
     void aCancelledOpenKeepsTheOpenBook()

@@ -882,6 +882,28 @@ private slots:
         QVERIFY(book->isModified());
     }
 
+    // The number is a page number also where a row shows a pair: A typed
+    // as 4 goes behind D, the row of two pages counting two.
+    void reorderPastAPair()
+    {
+        BookSpec spec;
+        spec.pages = 4;
+        FixedLayoutBook* book = open(spec);
+        Pellix::setPairFlags(book->page(1), book->page(2), HorizontalLR, true);
+        m_dock->updateBookManager();
+        QCOMPARE(rowSizes(), (Ints{1, 2, 1}));
+        select({0});
+        auto* number = m_dock->pageToolbar()->findChild<QLineEdit*>(QStringLiteral("pageNumber"));
+        m_dock->pageToolbar()->show();
+        QCOMPARE(number->text(), QStringLiteral("1"));
+        number->setText(QStringLiteral("4"));
+        QTest::keyClick(number, Qt::Key_Return);
+        QCOMPARE(titles(book), QStringLiteral("BCDA"));
+        QCOMPARE(current(), QStringLiteral("A"));
+        QCOMPARE(number->text(), QStringLiteral("4"));
+        QVERIFY(book->isModified());
+    }
+
     void viewSwitch()
     {
         BookSpec spec;

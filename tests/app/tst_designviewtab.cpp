@@ -148,9 +148,17 @@ private slots:
         QVERIFY(!design.tab->isDirty());
         QVERIFY(capture.contains(QStringLiteral("INFO"), QStringLiteral("No page open.")));
         design.tab->loadPage(design.page);
+        design.view->edits = 0;
+        design.view->setViewReady();
         capture.clear();
-        QVERIFY(design.tab->isDirty());
+        // A page shown is dirty only with edits the model has not got.
+        QVERIFY(!design.tab->isDirty());
         QVERIFY(capture.contains(QStringLiteral("INFO"), QStringLiteral("Going to current view")));
+        design.view->edits = 1;
+        QVERIFY(design.tab->isDirty());
+        design.tab->savePage(design.page);
+        QVERIFY(!design.tab->isDirty());
+        QVERIFY(design.book->isModified());
         design.tab->clear();
         capture.clear();
         QVERIFY(!design.tab->isDirty());

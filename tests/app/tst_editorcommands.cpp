@@ -479,12 +479,10 @@ private slots:
         QVERIFY(loaded.count() > 0 || loaded.wait(timeoutMs));
         Artefacts::save(m_window.get());
 
-        // The design tab counts its shown page as one to save; saved, the
-        // book's files say what they said.
-        QVERIFY(m_window->bookController()->isDirty());
-        loaded.clear();
+        // Only looked at, the page holds nothing to save; saved all the
+        // same, the book's files say what they said.
+        QVERIFY(!m_window->bookController()->isDirty());
         form()->actionSave->trigger();
-        QVERIFY(loaded.count() > 0 || loaded.wait(timeoutMs));
         QVERIFY(!book->isModified());
         const QMap<QString, QByteArray> after = filesIn(book->bookFolder());
         QCOMPARE(after.keys(), before.keys());
@@ -560,12 +558,19 @@ private slots:
         FixedLayoutBook* book = open(BookType(type), 1, OrientationLock::Portrait, WritingMode(mode));
         select(book, 0);
         QVERIFY(showTab(tab));
-        QCOMPARE(form()->actionNextPane->isVisible(), visible);
-        QCOMPARE(form()->actionPreviousPane->isVisible(), visible);
-        if (visible) {
-            QCOMPARE(form()->actionNextPane->toolTip(), nextTip);
-            QCOMPARE(form()->actionPreviousPane->toolTip(),
-                     nextTip == QLatin1String("Next Panel") ? QStringLiteral("Previous Panel") : QStringLiteral("Next Panel"));
+        // The names hold also after a language was picked in the menu.
+        QAction english;
+        english.setData(QStringLiteral("en"));
+        for (const char* when : {"shown", "language picked"}) {
+            QCOMPARE(form()->actionNextPane->isVisible(), visible);
+            QCOMPARE(form()->actionPreviousPane->isVisible(), visible);
+            if (visible) {
+                QVERIFY2(form()->actionNextPane->toolTip() == nextTip, when);
+                QCOMPARE(form()->actionPreviousPane->toolTip(),
+                         nextTip == QLatin1String("Next Panel") ? QStringLiteral("Previous Panel")
+                                                                : QStringLiteral("Next Panel"));
+            }
+            m_window->updateLanguage(&english);
         }
         QVERIFY(m_window->bookController()->closeBook(false));
         QVERIFY(!form()->actionNextPane->isVisible());

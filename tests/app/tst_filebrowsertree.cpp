@@ -259,33 +259,49 @@ private slots:
         QCOMPARE(tree.itemKindAt(QPoint(5, tree.viewport()->height() - 5)), int(FileBrowserTree::NoRow));
     }
 
+    // The number is a page number; in thumbnail view a pair row holds two
+    // pages (rows: pages a row, B and C paired in the "pair" rows).
     void changePageIndex_data()
     {
+        QTest::addColumn<Ints>("rows");
         QTest::addColumn<int>("currentRow");
         QTest::addColumn<QString>("number");
-        QTest::addColumn<int>("destination"); // -1: nothing moves
+        QTest::addColumn<int>("destination"); // a page index; -1: nothing moves
+        QTest::addColumn<int>("movedToRow");
         QTest::addColumn<Ints>("order");
-        QTest::newRow("to the front") << 1 << "1" << 0 << Ints{1, 0, 2, 3};
-        QTest::newRow("to the end") << 1 << "4" << 3 << Ints{0, 2, 3, 1};
-        QTest::newRow("forward") << 3 << "2" << 1 << Ints{0, 3, 1, 2};
-        QTest::newRow("0") << 1 << "0" << -1 << Ints{0, 1, 2, 3};
-        QTest::newRow("beyond the end") << 1 << "5" << -1 << Ints{0, 1, 2, 3};
-        QTest::newRow("text") << 1 << "two" << -1 << Ints{0, 1, 2, 3};
-        QTest::newRow("negative") << 1 << "-2" << -1 << Ints{0, 1, 2, 3};
-        QTest::newRow("its own place") << 1 << "2" << -1 << Ints{0, 1, 2, 3};
-        QTest::newRow("book row current") << -1 << "1" << -1 << Ints{0, 1, 2, 3};
+        const Ints singles{1, 1, 1, 1};
+        const Ints pair{1, 2, 1};
+        QTest::newRow("to the front") << singles << 1 << "1" << 0 << 0 << Ints{1, 0, 2, 3};
+        QTest::newRow("to the end") << singles << 1 << "4" << 3 << 3 << Ints{0, 2, 3, 1};
+        QTest::newRow("forward") << singles << 3 << "2" << 1 << 1 << Ints{0, 3, 1, 2};
+        QTest::newRow("0") << singles << 1 << "0" << -1 << -1 << Ints{0, 1, 2, 3};
+        QTest::newRow("beyond the end") << singles << 1 << "5" << -1 << -1 << Ints{0, 1, 2, 3};
+        QTest::newRow("text") << singles << 1 << "two" << -1 << -1 << Ints{0, 1, 2, 3};
+        QTest::newRow("negative") << singles << 1 << "-2" << -1 << -1 << Ints{0, 1, 2, 3};
+        QTest::newRow("its own place") << singles << 1 << "2" << -1 << -1 << Ints{0, 1, 2, 3};
+        QTest::newRow("book row current") << singles << -1 << "1" << -1 << -1 << Ints{0, 1, 2, 3};
+        QTest::newRow("pair: to the last page") << pair << 0 << "4" << 3 << 2 << Ints{1, 3, 0};
+        QTest::newRow("pair: into the pair's row") << pair << 0 << "3" << 2 << 1 << Ints{1, 0, 3};
+        QTest::newRow("pair: to the front") << pair << 2 << "1" << 0 << 0 << Ints{3, 0, 1};
+        QTest::newRow("pair: a page of the pair") << pair << 1 << "4" << 3 << 1 << Ints{0, 1, 3};
+        QTest::newRow("pair: beyond the pages") << pair << 0 << "5" << -1 << -1 << Ints{0, 1, 3};
+        QTest::newRow("pair: its own place") << pair << 2 << "4" << -1 << -1 << Ints{0, 1, 3};
     }
     void changePageIndex()
     {
+        QFETCH(Ints, rows);
         QFETCH(int, currentRow);
         QFETCH(QString, number);
         QFETCH(int, destination);
+        QFETCH(int, movedToRow);
         QFETCH(Ints, order);
         BookSpec spec;
         spec.pages = 4;
         Pellix::FixedLayoutBook* b = book(spec);
         FileBrowserTree tree;
-        fillTree(tree, b, {1, 1, 1, 1});
+        if (rows.contains(2))
+            tree.setViewMode(0);
+        fillTree(tree, b, rows);
         tree.setCurrentItem(row(tree, currentRow), 0);
         Page* moved = tree.currentPage();
         QSignalSpy spy(&tree, &FileBrowserTree::itemMoved);
@@ -296,8 +312,8 @@ private slots:
             QCOMPARE(spy.at(0).at(0).value<QList<Page*>>(), QList<Page*>{moved});
             QCOMPARE(spy.at(0).at(1).toInt(), destination);
             QCOMPARE(tree.currentPage(), moved);
-            QCOMPARE(tree.currentItem(), row(tree, destination));
-            QVERIFY(row(tree, destination)->isFirstColumnSpanned());
+            QCOMPARE(tree.currentItem(), row(tree, movedToRow));
+            QCOMPARE(row(tree, movedToRow)->isFirstColumnSpanned(), !tree.pageAt(movedToRow, 1));
         }
         QCOMPARE(rowPages(tree), order);
         // The tree only reports: the book keeps its order until asked.

@@ -212,8 +212,10 @@ private slots:
         QCOMPARE(handedOver.size(), 3);
         QVERIFY(!QFileInfo::exists(QFileInfo(handedOver.first()).absolutePath()));
         QCOMPARE(tree()->topLevelItem(0)->childCount(), 3);
-        // No question before the wizard ended.
+        // No question before the wizard ended, and no warning after the
+        // pages were taken over.
         QCOMPARE(m_dialogs->count(ScriptedDialogs::Message), 0);
+        QCOMPARE(m_dialogs->messages, QStringList());
     }
 };
 

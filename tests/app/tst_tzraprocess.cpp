@@ -90,7 +90,8 @@ private slots:
         QTest::addColumn<int>("books");
         QTest::addColumn<bool>("opened");
         QTest::newRow("no argument") << 0 << false;
-        // The kids' design view shows the first page: closing asks to save.
+        // The kids' design view shows the first page, untouched: closing
+        // asks nothing.
         QTest::newRow("one book") << 1 << true;
         // Only exactly one argument names a book to open.
         QTest::newRow("two books") << 2 << false;
@@ -146,13 +147,6 @@ private slots:
         // File > Exit, by the keyboard.
         display.forget();
         QVERIFY(typeInto(window, {QStringLiteral("alt+f"), QStringLiteral("x")}));
-        if (opened) {
-            // The question to save: Return takes its default, Save.
-            const QString question = display.next(tzra.processId(), appTitle, waitMs);
-            QVERIFY2(!question.isEmpty(), "no question to save");
-            QVERIFY(question != window);
-            QVERIFY(typeInto(question, {QStringLiteral("Return")}));
-        }
         QVERIFY(tzra.waitForFinished(waitMs));
         QCOMPARE(tzra.exitStatus(), QProcess::NormalExit);
         QCOMPARE(tzra.exitCode(), 0);
@@ -164,7 +158,8 @@ private slots:
         QVERIFY(text.indexOf(QStringLiteral("Version: 1.003")) < text.indexOf(QStringLiteral("Setting up UI")));
         QCOMPARE(text.contains(QStringLiteral("Opened the book ") + m_book), opened);
         QCOMPARE(text.contains(QStringLiteral("Attempting to open file")), opened);
-        QCOMPARE(text.contains(QStringLiteral("Saving book...")), opened);
+        // Nothing was edited: nothing asked, nothing saved.
+        QVERIFY(!text.contains(QStringLiteral("Saving book...")));
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "BookManagerDock.h"
 #include "ConsoleDock.h"
+#include "FileBrowserTree.h"
 #include "FontManagerDockWidget.h"
 #include "SharedConstants.h"
 #include "TabManager.h"
@@ -110,6 +111,18 @@ class WindowLayoutsTest : public QObject
             && m_window->toolBarArea(toolBar(movedToolBar(type))) == Qt::BottomToolBarArea;
     }
 
+    // The design view's toolbars and docks as the design tab shows them, by
+    // object name: shown or not.
+    QMap<QString, bool> designPlugIns() const
+    {
+        QMap<QString, bool> shown;
+        for (PluginWidget* plugin : m_window->tabManager()->plugInWidgets()) {
+            if (auto* widget = dynamic_cast<QWidget*>(plugin))
+                shown.insert(widget->objectName(), !widget->isHidden());
+        }
+        return shown;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -171,6 +184,75 @@ private slots:
 
         QVERIFY(open(type));
         QVERIFY(isRearranged(type));
+        QVERIFY(close());
+    }
+
+    // The layout keeps the design view's toolbars and docks as they stand
+    // on the design tab, whatever tab is in front when the book closes or
+    // the program quits: the next book of the kind shows them so.
+    void designPlugInsAsOnTheDesignTab_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("quit");
+        const QStringList tabs{QStringLiteral("design"), QStringLiteral("HTML"), QStringLiteral("preview")};
+        for (int type = 0; type < 3; ++type) {
+            for (int tab = 0; tab < 3; ++tab) {
+                for (bool quit : {false, true}) {
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(kinds.at(type), tabs.at(tab),
+                                                      quit ? QStringLiteral("quit") : QStringLiteral("close book"))))
+                        << type << tab << quit;
+                }
+            }
+        }
+    }
+    void designPlugInsAsOnTheDesignTab()
+    {
+        QFETCH(int, type);
+        QFETCH(int, tab);
+        QFETCH(bool, quit);
+        m_window->form()->actionHtml_View->setChecked(true);
+        m_window->form()->actionPreview->setChecked(true);
+        FixedLayoutBook* book = open(type);
+        QVERIFY(book);
+        // Its page shown, as a click on its row shows it.
+        book->createPage(type, 0);
+        m_window->pageManager()->updateBookManager(false);
+        auto* tree = m_window->pageManager()->findChild<FileBrowserTree*>(QStringLiteral("twComicTree"));
+        QTreeWidgetItem* row = tree->topLevelItem(0)->child(0);
+        tree->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
+        emit tree->itemClicked(row, 0);
+        // On the design tab: the view's main toolbar moved, a dock opened.
+        const QString opened = type == int(BookType::Manga) ? QStringLiteral("ImageManager")
+                                                            : QStringLiteral("PropertiesDock");
+        m_window->addToolBar(Qt::BottomToolBarArea, toolBar(movedToolBar(type)));
+        dock(opened)->show();
+        const QMap<QString, bool> onDesignTab = designPlugIns();
+        QVERIFY(onDesignTab.value(movedToolBar(type)));
+        QVERIFY(onDesignTab.value(opened));
+
+        m_window->form()->pageTabWidget->setCurrentIndex(tab);
+        QCOMPARE(m_window->tabManager()->currentIndex(), tab);
+        if (tab != 0)
+            QVERIFY(!designPlugIns().values().contains(true));
+        if (quit) {
+            ScriptedDialogs dialogs;
+            dialogs.answerDialog(int(QMessageBox::Discard));
+            QVERIFY(m_window->close());
+            // The next start of the program.
+            m_window.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_window = std::make_unique<MainWindow>();
+            QCoreApplication::sendPostedEvents();
+        } else {
+            QVERIFY(close());
+        }
+
+        QVERIFY(open(type));
+        QCOMPARE(m_window->tabManager()->currentIndex(), 0);
+        QCOMPARE(designPlugIns(), onDesignTab);
+        QCOMPARE(m_window->toolBarArea(toolBar(movedToolBar(type))), Qt::BottomToolBarArea);
         QVERIFY(close());
     }
 

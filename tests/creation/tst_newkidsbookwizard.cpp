@@ -8,6 +8,7 @@
 #include "ImportFixtures.h"
 #include "KidsBookDetailsPage.h"
 #include "KidsBookOrientationPage.h"
+#include "LogCapture.h"
 #include "NewKidsbookWizard.h"
 #include "Page.h"
 #include "QFileUtils.h"
@@ -483,8 +484,8 @@ private slots:
     }
 
     // End to end from a four-page PDF: the receiver does what the
-    // controller's slot does, and the book opens again with the three pages
-    // in order.
+    // controller's slot does, the copies going once the pages hold theirs,
+    // and the book opens again with the three pages in order. Nothing warns.
     void bookFromPdf()
     {
         toDetails();
@@ -506,11 +507,17 @@ private slots:
             QVERIFY(waitForImages(book.get(), 60000));
             QVERIFY(book->generateOpf());
             opf = book->opfPath();
+            QVERIFY(QFileUtils::removeDirRecursively(QFileInfo(got.files.first()).absolutePath()));
         });
+        LogCapture log;
         choose(pdf);
         QCOMPARE(handOver.calls, 1);
         QVERIFY(!opf.isEmpty());
-        m_handedOver << QFileInfo(handOver.files.first()).absolutePath();
+        // A successful import warns of nothing and is not logged as cancelled.
+        QCOMPARE(m_dialogs->messages, QStringList());
+        QCOMPARE(m_dialogs->count(ScriptedDialogs::Dialog), 0);
+        QCOMPARE(m_dialogs->count(ScriptedDialogs::Message), 0);
+        QVERIFY(!log.contains(QStringLiteral("INFO"), QStringLiteral("PDF import was cancelled!")));
         m_wizard.reset();
 
         std::unique_ptr<FixedLayoutBook> book(BookFactory::instance()->openBook(opf));

@@ -104,6 +104,21 @@ private slots:
         QVERIFY(!m_view->contextMenu(OUTSIDE) && !m_view->contextMenu(TEXTPOPUP));
     }
 
+    // Plug-ins no main window placed go with the view: the dock has no
+    // parent, the toolbars and the action are the view's children.
+    void pluginsGoWithTheView()
+    {
+        QPointer<PropertiesDock> dock = m_view->propertiesDock();
+        QPointer<QObject> toolbar = m_view->kidsBookToolbar();
+        QPointer<QObject> zoom = m_view->zoomToolbar();
+        QPointer<QObject> editCss = m_view->editCssAction();
+        QVERIFY(dock && toolbar && zoom && editCss);
+        m_view.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!dock);
+        QVERIFY(!toolbar && !zoom && !editCss);
+    }
+
     // The page is shown with its four objects, ready, and not dirty.
     void showsPagesTheModelMade_data()
     {

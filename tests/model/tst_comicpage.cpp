@@ -635,12 +635,11 @@ private slots:
         const QString pageFile = pageFileFromFixture(QStringLiteral("page-generated.html"));
         ComicPage page(pageFile, QString(), m_book.get());
         // Read from the page file the first time; from then on the view
-        // gets the edited HTML, and as a new view held nothing, the book
-        // counts as changed.
+        // gets the edited HTML. Only read, the book stays as it was.
         page.designViewHtml();
         QVERIFY(!m_book->isModified());
         const QString html = page.designViewHtml();
-        QVERIFY(m_book->isModified());
+        QVERIFY(!m_book->isModified());
 
         Pellix::Utils::VLQWebView view(nullptr, HtmlOnly);
         view.page()->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);

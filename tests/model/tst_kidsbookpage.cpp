@@ -567,7 +567,8 @@ private slots:
         // A page saved from the editor keeps none of its own scripts.
         QVERIFY(document.findFirst(QStringLiteral("script")).isNull());
         QCOMPARE(document.findAll(QStringLiteral("head")).count(), 1);
-        QVERIFY(m_book->isModified());
+        // The editor that gave the body marks the book, not the page.
+        QVERIFY(!m_book->isModified());
     }
 
     void editedHtmlWritesOwnStyleSheet()
@@ -590,8 +591,8 @@ private slots:
         QVERIFY(page->kidsLayout()->storedEditedHtml());
     }
 
-    // Preparing a page that has edited HTML marks the book modified; the
-    // design view gets the page without its own sheet's link.
+    // Preparing a page that has edited HTML only reads it: the book stays
+    // as it was. The design view gets the page without its own sheet's link.
     void designViewHtml()
     {
         makeBook(1024, 768, LayoutType::SinglePage);
@@ -600,7 +601,7 @@ private slots:
         page->editedHtml();
         QVERIFY(!m_book->isModified());
         const QString html = page->designViewHtml();
-        QVERIFY(m_book->isModified());
+        QVERIFY(!m_book->isModified());
         WebTestHarness harness;
         const QWebElement document = parsed(harness, html);
         QCOMPARE(document.findAll(QStringLiteral("link[data-app-crvx-vl-created-style=data-app-crvx-vl-created-style]"))

@@ -405,3 +405,36 @@ PageCases.table("the finders refuse an element that is no anchor", [
     assertEqual(alerts, [name + "() - unexpected element, element (id=\"p-2\") did not have class app-crvx-magnify"
         + " specified"]);
 });
+
+// The program compares the page's edit state with the one it read when the
+// page became ready: reading it, and what the editor does by itself, leave
+// it alone; each edit a save keeps changes it.
+PageCases.add("reading the edit state changes nothing, nor does the first undo state", function (done) {
+    var state = GView.editState();
+    var body = document.body.innerHTML;
+    assertEqual(GView.editState(), state);
+    assertEqual(document.body.innerHTML, body);
+    assertEqual(JSON.parse(state).ordinals, { length: 3, "p-2": 2, "p-5": 5, "p-9": 9 });
+    afterFirstSnapshot(function () {
+        try {
+            assertEqual(GView.editState(), state);
+            done();
+        } catch (e) {
+            done.fail(e);
+        }
+    });
+});
+
+PageCases.table("each edit changes the edit state", [
+    ["a panel added", function () { GView.handleAdd(GView, ops.ADD_ZOOM_PANE, { x: 0, y: 0 }); }],
+    ["a panel moved", function () { $("#p-2").css("top", "700px"); }],
+    ["a panel view resized", function () { $("#p-5-magTarget").css("width", "20%"); }],
+    ["the panels renumbered", function () {
+        panelManagerBridge.ordinalModified.emit({ "p-2": "3", "p-5": "1", "p-9": "2", length: 3 });
+    }],
+    ["the page CSS edited", function () { bridge.stylesheetModified.emit("div.fs { color: red; }"); }]
+], function (edit) {
+    var state = GView.editState();
+    edit();
+    assertTrue(GView.editState() !== state);
+});

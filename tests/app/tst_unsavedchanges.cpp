@@ -1,0 +1,463 @@
+#include "TestMain.h"
+
+#include "AppFixtures.h"
+#include "Artefacts.h"
+#include "PageScriptHarness.h"
+#include "ScriptedDialogs.h"
+#include "ShellFixtures.h"
+#include "WebTestHarness.h"
+
+#include "ui_MainWindow.h"
+
+#include "ActionPluginWidget.h"
+#include "BookManagerDock.h"
+#include "CSSEditingDialog.h"
+#include "ComicDesignView.h"
+#include "ComicPageJSB.h"
+#include "DesignViewTab.h"
+#include "FileBrowserTree.h"
+#include "KidsBookDesignView.h"
+#include "KidsBookToolbar.h"
+#include "MangaDesignView.h"
+#include "PreviewTab.h"
+#include "TabManager.h"
+#include "VLQWebView.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QWebFrame>
+#include <QWebPage>
+
+#include <functional>
+#include <memory>
+
+using Pellix::FixedLayoutBook;
+
+namespace {
+
+const int waitMs = 60000;
+
+// What the user does to the first page before closing the book.
+enum Edit {
+    Nothing,
+    TypedText,
+    TextAdded,
+    TextMoved,
+    TextResized,
+    PopupAdded,
+    PopupDeleted,
+    ToolbarStyle,
+    DialogCss,
+    PanelAdded,
+    PanelMoved,
+    PanelRenumbered
+};
+
+// The files of the book folder; the book's log is the session's.
+QMap<QString, QByteArray> bookFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> files = AppFixtures::filesOf(folder);
+    files.remove(QStringLiteral("misc/vl_book.log"));
+    return files;
+}
+
+} // namespace
+
+// "Your book has unsaved changes" comes for edits and only for them: a book
+// opened and looked at closes without the question and a save writes
+// nothing; every edit in the design view asks, and Save writes it.
+class UnsavedChangesTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_temp;
+    std::unique_ptr<MainWindow> m_window;
+
+    Ui_MainWindow* form() const { return m_window->form(); }
+    QString folder() const { return m_temp->filePath(QStringLiteral("library/Moon")); }
+
+    DesignView* view() const
+    {
+        TabManager* tabs = m_window->tabManager();
+        auto* design = tabs ? qobject_cast<DesignViewTab*>(tabs->tabs().value(0)) : nullptr;
+        return design ? design->view() : nullptr;
+    }
+    Pellix::Utils::VLQWebView* webView() const
+    {
+        if (auto* kids = qobject_cast<KidsBookDesignView*>(view()))
+            return kids->webView();
+        if (auto* comic = qobject_cast<ComicDesignView*>(view()))
+            return comic->webView();
+        return nullptr;
+    }
+    QWebFrame* frame() const { return DesignView::designFrame(webView()); }
+    QVariant evaluate(const QString& script) const
+    {
+        QWebFrame* f = webView() ? frame() : nullptr;
+        return f ? f->evaluateJavaScript(script) : QVariant();
+    }
+
+    // Runs the action and waits until the design view has shown its page.
+    bool shownAfter(const std::function<void()>& action)
+    {
+        // The manga view only shows its page; it never reports ready.
+        if (auto* manga = qobject_cast<MangaDesignView*>(view()))
+            return WebTestHarness::waitForLoad(manga->webView()->page(), action, waitMs);
+        QSignalSpy loaded(view(), &DesignView::pageLoaded);
+        action();
+        if (loaded.isEmpty() && !loaded.wait(waitMs))
+            return false;
+        // The comic page takes its first undo state a moment after it is
+        // shown, and saves nothing until then.
+        auto* comic = qobject_cast<ComicDesignView*>(view());
+        if (!comic || evaluate(QStringLiteral("pageLoaded")).toBool())
+            return true;
+        QSignalSpy settled(comic->pageBridge(), &ComicPageJSB::disableEl);
+        return settled.wait(waitMs) && evaluate(QStringLiteral("pageLoaded")).toBool();
+    }
+
+    bool select(int index)
+    {
+        auto* tree = m_window->pageManager()->findChild<FileBrowserTree*>(QStringLiteral("twComicTree"));
+        QTreeWidgetItem* row = tree->topLevelItem(0)->child(index);
+        if (!row)
+            return false;
+        const auto click = [tree, row] {
+            tree->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
+            emit tree->itemClicked(row, 0);
+        };
+        if (tabs()->currentIndex() != 0) {
+            click();
+            return true;
+        }
+        return shownAfter(click);
+    }
+    TabManager* tabs() const { return m_window->tabManager(); }
+
+    bool showTab(int index)
+    {
+        QTabWidget* widget = form()->pageTabWidget;
+        if (index == 0)
+            return shownAfter([widget] { widget->setCurrentIndex(0); });
+        if (index == 2) {
+            auto* preview = static_cast<PreviewTab*>(tabs()->tabs().at(2));
+            return WebTestHarness::waitForLoad(preview->webView()->page(), [widget] { widget->setCurrentIndex(2); },
+                                               waitMs);
+        }
+        widget->setCurrentIndex(index);
+        return true;
+    }
+
+    // File > Save, waiting for the design view to show the saved page.
+    bool save()
+    {
+        return shownAfter([this] { form()->actionSave->trigger(); });
+    }
+
+    // A point inside the element of the page, in the web view shown at its
+    // size and from its top.
+    QPoint inElement(const QString& selector) const
+    {
+        static_cast<KidsBookDesignView*>(view())->zoomPage(100);
+        webView()->page()->mainFrame()->setScrollPosition(QPoint());
+        return frame()->geometry().topLeft() + frame()->findFirstElement(selector).geometry().center();
+    }
+
+    // A book of the kind made as File > New makes it, with two pictures for
+    // pages, its first page in the design view, what the rows work on on
+    // it, and saved.
+    FixedLayoutBook* newBook(BookType type)
+    {
+        FixedLayoutBook* book = ShellFixtures::createBook(m_window->bookController(), type, folder());
+        if (!book)
+            return nullptr;
+        AppFixtures::addPages(book, type, m_temp->filePath(QStringLiteral("pages")), {"dawn", "dusk"});
+        m_window->pageManager()->updateBookManager(false);
+        if (!select(0))
+            return nullptr;
+        if (type == BookType::Kids) {
+            ScriptedDialogs dialogs;
+            dialogs.answerDialog(QDialog::Accepted);
+            static_cast<KidsBookDesignView*>(view())->kidsBookToolbar()->addTextButton()->click();
+            // In the corner, where a click finds it.
+            evaluate(QStringLiteral("document.getElementById('crvx-vl-txt-1').innerHTML = 'Moon';"
+                                    "var c = document.getElementById('crvx-vl-txt-cont-1');"
+                                    "c.style.left = '40px'; c.style.top = '40px';"
+                                    "$(c).draggable('option', 'stop')();"));
+        } else if (type == BookType::Comic) {
+            evaluate(QStringLiteral("GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {x: 60, y: 60});"
+                                    "GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {x: 300, y: 700});"));
+        }
+        return save() ? book : nullptr;
+    }
+
+    // What shows the edit on the page, read before and after it.
+    static QString probe(Edit edit)
+    {
+        switch (edit) {
+        case TypedText:
+            return QStringLiteral("$('#crvx-vl-txt-1').text()");
+        case TextAdded:
+        case PopupAdded:
+            return QStringLiteral("$('a.app-crvx-magnify').length");
+        case TextMoved:
+            return QStringLiteral("[document.getElementById('crvx-vl-txt-cont-1').offsetLeft,"
+                                  " document.getElementById('crvx-vl-txt-cont-1').offsetTop]");
+        case TextResized:
+            return QStringLiteral("document.getElementById('crvx-vl-txt-cont-1').offsetWidth");
+        case PopupDeleted:
+            return QStringLiteral("$('div.target-mag').length");
+        case ToolbarStyle:
+            // The weight the text is drawn in.
+            return QStringLiteral("(function () { var e = document.getElementById('crvx-vl-txt-1');"
+                                  " while (e.firstElementChild) e = e.firstElementChild;"
+                                  " return getComputedStyle(e).fontWeight; })()");
+        case DialogCss:
+            return QStringLiteral("$('#crvx-vl-txt-1').css('color')");
+        case PanelAdded:
+            return QStringLiteral("GView.model._arrayOfEls.length");
+        case PanelMoved:
+        case PanelRenumbered:
+            // The first panel in reading order, where it is.
+            return QStringLiteral("(function () { GView.model.sortByOrdinal();"
+                                  " var s = document.getElementById(GView.model._arrayOfEls[0].sourceId);"
+                                  " return [s.offsetLeft, s.offsetTop]; })()");
+        case Nothing:
+            break;
+        }
+        return QStringLiteral("document.body.innerHTML.length");
+    }
+
+    void perform(Edit edit)
+    {
+        switch (edit) {
+        case Nothing:
+            // The user only looks: the other tabs, the other page, back.
+            QVERIFY(showTab(1));
+            QVERIFY(showTab(2));
+            QVERIFY(showTab(0));
+            QVERIFY(select(1));
+            QVERIFY(select(0));
+            break;
+        case TypedText:
+            QTest::mouseClick(webView(), Qt::LeftButton, Qt::NoModifier, inElement(QStringLiteral("#crvx-vl-txt-1")));
+            QTest::keyClick(webView(), Qt::Key_End);
+            QTest::keyClicks(webView(), QStringLiteral(" rises"));
+            break;
+        case TextAdded: {
+            ScriptedDialogs dialogs;
+            dialogs.answerDialog(QDialog::Accepted);
+            static_cast<KidsBookDesignView*>(view())->kidsBookToolbar()->addTextButton()->click();
+            break;
+        }
+        case PopupAdded: {
+            ScriptedDialogs dialogs;
+            dialogs.answerDialog(QDialog::Accepted);
+            static_cast<KidsBookDesignView*>(view())->kidsBookToolbar()->addPopupButton()->click();
+            break;
+        }
+        case TextMoved:
+            // As a drag ends.
+            evaluate(QStringLiteral("var c = document.getElementById('crvx-vl-txt-cont-1');"
+                                    "c.style.left = '400px'; c.style.top = '500px';"
+                                    "$(c).draggable('option', 'stop')();"));
+            break;
+        case TextResized:
+            evaluate(QStringLiteral("var c = document.getElementById('crvx-vl-txt-cont-1');"
+                                    "c.style.width = '500px'; c.style.height = '300px';"
+                                    "$(c).resizable('option', 'stop')();"));
+            break;
+        case PopupDeleted:
+            evaluate(QStringLiteral("VLKidsEdit.removeTextPopupOnly(document.getElementById('crvx-vl-anchor-1'));"));
+            break;
+        case ToolbarStyle: {
+            QTest::mouseClick(webView(), Qt::LeftButton, Qt::NoModifier, inElement(QStringLiteral("#crvx-vl-txt-1")));
+            QTest::keyClick(webView(), Qt::Key_A, Qt::ControlModifier);
+            auto* toolbar = static_cast<KidsBookDesignView*>(view())->kidsBookToolbar();
+            QVERIFY(toolbar->boldAction()->isEnabled());
+            toolbar->boldAction()->trigger();
+            break;
+        }
+        case DialogCss:
+            editPageCssInTheDialog(QStringLiteral("#crvx-vl-txt-1 { color: rgb(10, 20, 30); } "));
+            break;
+        case PanelAdded:
+            evaluate(QStringLiteral("GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {x: 60, y: 400});"));
+            break;
+        case PanelMoved:
+            // As a drag of the first panel ends.
+            evaluate(QStringLiteral("GView.model.sortByOrdinal();"
+                                    "var s = document.getElementById(GView.model._arrayOfEls[0].sourceId);"
+                                    "s.style.left = '200px'; s.style.top = '300px';"
+                                    "GView.controller.onDragStop.call(s, GView.controller);"));
+            break;
+        case PanelRenumbered:
+            // As the panel list gives the two panels the other order.
+            evaluate(QStringLiteral("GView.model.sortByOrdinal();"
+                                    "var order = {length: 2};"
+                                    "order[GView.model._arrayOfEls[0].sourceId] = '2';"
+                                    "order[GView.model._arrayOfEls[1].sourceId] = '1';"
+                                    "GView.controller.modifyOrdinalsFromData(GView.controller, order);"));
+            break;
+        }
+    }
+
+    // "Edit CSS": the page's own CSS typed into the dialog and saved.
+    void editPageCssInTheDialog(const QString& css)
+    {
+        auto* kids = static_cast<KidsBookDesignView*>(view());
+        QVERIFY(shownAfter([kids] { kids->editCssAction()->trigger(); }));
+        CSSEditingDialog* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<CSSEditingDialog*>(widget))
+                dialog = found;
+        }
+        QVERIFY(dialog);
+        auto* editor = dialog->findChild<QWebView*>(QStringLiteral("wvEditor"));
+        QWebFrame* editorFrame = editor->page()->mainFrame();
+        const QString ready = QStringLiteral("document.querySelector('.CodeMirror') !== null");
+        if (!editorFrame->evaluateJavaScript(ready).toBool()) {
+            QSignalSpy loaded(editor->page(), &QWebPage::loadFinished);
+            QVERIFY(loaded.wait(waitMs));
+        }
+        QVERIFY(editorFrame->evaluateJavaScript(ready).toBool());
+        editorFrame->evaluateJavaScript(
+            QStringLiteral("document.querySelector('.CodeMirror').CodeMirror.replaceRange(%1, {line: 0, ch: 0});")
+                .arg(PageScriptHarness::scriptString(css)));
+        QVERIFY(shownAfter([dialog] { dialog->findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click(); }));
+    }
+
+    // Close Book; whether the unsaved-changes question came, answered as
+    // given.
+    bool closeAsked(QMessageBox::StandardButton answer)
+    {
+        ScriptedDialogs dialogs;
+        dialogs.answerDialog(int(answer));
+        form()->actionCloseBook->trigger();
+        for (const ScriptedDialogs::Asked& asked : dialogs.asked()) {
+            if (asked.className == QLatin1String("QMessageBox"))
+                return true;
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<FixedLayoutBook*>();
+    }
+
+    void init()
+    {
+        m_temp = std::make_unique<QTemporaryDir>();
+        m_window = std::make_unique<MainWindow>();
+        form()->actionHtml_View->setChecked(true);
+        form()->actionPreview->setChecked(true);
+        QCoreApplication::sendPostedEvents();
+        // Typed keys go to the page.
+        m_window->showMaximized();
+        QApplication::setActiveWindow(m_window.get());
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_temp.reset();
+    }
+
+    void edits_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("edit");
+        // The edit reaches the page model through a tab switch first.
+        QTest::addColumn<bool>("throughAnotherTab");
+        const int kids = int(BookType::Kids);
+        const int comic = int(BookType::Comic);
+        QTest::newRow("kids, nothing") << kids << int(Nothing) << false;
+        QTest::newRow("kids, typed text") << kids << int(TypedText) << false;
+        QTest::newRow("kids, typed text, then the HTML tab") << kids << int(TypedText) << true;
+        QTest::newRow("kids, text box added") << kids << int(TextAdded) << false;
+        QTest::newRow("kids, text box moved") << kids << int(TextMoved) << false;
+        QTest::newRow("kids, text box resized") << kids << int(TextResized) << false;
+        QTest::newRow("kids, pop-up added") << kids << int(PopupAdded) << false;
+        QTest::newRow("kids, pop-up deleted") << kids << int(PopupDeleted) << false;
+        QTest::newRow("kids, bold from the toolbar") << kids << int(ToolbarStyle) << false;
+        QTest::newRow("kids, CSS edited in the dialog") << kids << int(DialogCss) << false;
+        QTest::newRow("comic, nothing") << comic << int(Nothing) << false;
+        QTest::newRow("comic, panel added") << comic << int(PanelAdded) << false;
+        QTest::newRow("comic, panel added, then the HTML tab") << comic << int(PanelAdded) << true;
+        QTest::newRow("comic, panel moved") << comic << int(PanelMoved) << false;
+        QTest::newRow("comic, panels renumbered") << comic << int(PanelRenumbered) << false;
+        QTest::newRow("manga, nothing") << int(BookType::Manga) << int(Nothing) << false;
+    }
+    void edits()
+    {
+        QFETCH(int, type);
+        QFETCH(int, edit);
+        QFETCH(bool, throughAnotherTab);
+        FixedLayoutBook* book = newBook(BookType(type));
+        QVERIFY(book);
+        QVERIFY(!book->isModified());
+        const QString opf = book->opfPath();
+        const QMap<QString, QByteArray> before = bookFiles(folder());
+        const QString looking = probe(Edit(edit));
+        const QVariant unedited = evaluate(looking);
+
+        perform(Edit(edit));
+        if (QTest::currentTestFailed())
+            return;
+        if (edit == Nothing) {
+            // File > Save writes nothing; the book closes without the question.
+            QVERIFY(!m_window->bookController()->isDirty());
+            form()->actionSave->trigger();
+            const QMap<QString, QByteArray> after = bookFiles(folder());
+            QCOMPARE(after.keys(), before.keys());
+            for (auto file = before.cbegin(); file != before.cend(); ++file)
+                QVERIFY2(after.value(file.key()) == file.value(), qPrintable(file.key()));
+            QVERIFY(!closeAsked(QMessageBox::Cancel));
+            QVERIFY(!m_window->currentBook());
+            return;
+        }
+        const QVariant edited = evaluate(looking);
+        QVERIFY2(edited != unedited, qPrintable(edited.toString()));
+        if (throughAnotherTab) {
+            QVERIFY(showTab(1));
+            QVERIFY(book->isModified());
+            QVERIFY(showTab(0));
+        }
+        Artefacts::save(m_window.get());
+
+        // The question comes; Cancel keeps the book and the edit.
+        QVERIFY(closeAsked(QMessageBox::Cancel));
+        QCOMPARE(m_window->currentBook(), book);
+        QCOMPARE(evaluate(looking), edited);
+
+        // Saved, the page shows the edit from the model, the files hold
+        // it, and the book closes without the question.
+        QVERIFY(save());
+        QCOMPARE(evaluate(looking), edited);
+        QVERIFY(bookFiles(folder()) != before);
+        QVERIFY(!m_window->bookController()->isDirty());
+        QVERIFY(!closeAsked(QMessageBox::Cancel));
+        QVERIFY(!m_window->currentBook());
+
+        // A kids' book opened again shows it.
+        if (type == int(BookType::Kids)) {
+            QSignalSpy listed(m_window->pageManager(), &BookManagerDock::pagesAdded);
+            m_window->bookController()->openBookAction(opf);
+            QVERIFY(listed.count() > 0 || listed.wait(waitMs));
+            QVERIFY(select(0));
+            QCOMPARE(evaluate(looking), edited);
+            QVERIFY(!closeAsked(QMessageBox::Cancel));
+        }
+    }
+};
+
+SL_TEST_MAIN(UnsavedChangesTest)
+#include "tst_unsavedchanges.moc"
