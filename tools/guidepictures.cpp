@@ -464,8 +464,9 @@ bool mangaPictures(Session& session)
     auto* preview = qobject_cast<PreviewTab*>(session.window().tabManager()->tabs().value(2));
     if (!preview)
         return false;
-    const bool shown = WebTestHarness::waitForLoad(preview->webView()->page(), [&] { tabs->setCurrentIndex(2); }, waitMs)
-                    && waitForDevicePages(preview->webView()->page()->mainFrame(), 2);
+    QWebPage* page = preview->webView()->page();
+    const bool shown = WebTestHarness::waitForLoad(page, [&] { tabs->setCurrentIndex(2); }, waitMs)
+                    && waitForDevicePages(page->mainFrame(), 2);
     if (!shown)
         say(QStringLiteral("the preview did not show the pair"));
     return save(&session.window(), QStringLiteral("preview"));
@@ -512,7 +513,8 @@ bool dialogPictures()
 {
     ValidationMessage repaired;
     repaired.fileName = QStringLiteral("Page-4");
-    repaired.message = QStringLiteral("Corresponding Facing or Double Page not found. Reverting [ Page-4 ] to single page.");
+    repaired.message
+        = QStringLiteral("Corresponding Facing or Double Page not found. Reverting [ Page-4 ] to single page.");
     ValidationResultDialog validation(nullptr, {repaired});
     validation.resize(720, 220);
     validation.show();

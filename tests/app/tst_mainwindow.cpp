@@ -437,7 +437,8 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         form()->actionZT4_Tutorial->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        const QString guide = QCoreApplication::applicationDirPath() + QStringLiteral("/TZRAUserGuide_%1.pdf").arg(code);
+        const QString guide
+            = QCoreApplication::applicationDirPath() + QStringLiteral("/TZRAUserGuide_%1.pdf").arg(code);
         QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(guide)});
 
         QProcess pdfinfo;
@@ -451,8 +452,8 @@ private slots:
         // Each of the guide's twelve sections begins a page, after the title
         // and the contents.
         QVERIFY2(pages.captured(1).toInt() >= 13, qPrintable(guide + QStringLiteral(": ") + pages.captured()));
-        QVERIFY2(QRegularExpression(QStringLiteral("^Title: +\\S"), QRegularExpression::MultilineOption).match(info).hasMatch(),
-                 qPrintable(info));
+        const QRegularExpression title(QStringLiteral("^Title: +\\S"), QRegularExpression::MultilineOption);
+        QVERIFY2(title.match(info).hasMatch(), qPrintable(info));
     }
 
     // A guide missing for the interface language gives way to the English
@@ -487,7 +488,8 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 
         const QString own = folder.filePath(QStringLiteral("TZRAUserGuide_%1.pdf").arg(language));
-        QCOMPARE(log.contains(QStringLiteral("WARN"), QStringLiteral("User guide not found: ") + own), opened != language);
+        QCOMPARE(log.contains(QStringLiteral("WARN"), QStringLiteral("User guide not found: ") + own),
+                 opened != language);
         if (opened.isEmpty()) {
             QVERIFY(recorder.urls.isEmpty());
             QCOMPARE(dialogs.count(ScriptedDialogs::Message), 1);

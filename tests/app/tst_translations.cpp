@@ -72,9 +72,10 @@ QList<Message> readMessages(const QString& path, QString* error)
 QString listByContext(const QList<Message>& messages)
 {
     QMap<QString, QStringList> byContext;
-    for (const Message& message : messages)
-        byContext[message.context] << QLatin1Char('"') + QString(message.source).replace(QLatin1Char('\n'), QLatin1String("\\n"))
-                                          + QLatin1Char('"');
+    for (const Message& message : messages) {
+        const QString oneLine = QString(message.source).replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        byContext[message.context] << QLatin1Char('"') + oneLine + QLatin1Char('"');
+    }
     QStringList lines;
     for (auto it = byContext.cbegin(); it != byContext.cend(); ++it)
         lines << QStringLiteral("    %1: %2").arg(it.key(), it.value().join(QLatin1String(" | ")));
@@ -112,7 +113,10 @@ class TranslationsTest : public QObject
     std::unique_ptr<QTemporaryDir> m_refreshed;
     QString m_lupdateErrors;
 
-    QString refreshed(const QString& code) const { return m_refreshed->filePath(QStringLiteral("tzra_%1.ts").arg(code)); }
+    QString refreshed(const QString& code) const
+    {
+        return m_refreshed->filePath(QStringLiteral("tzra_%1.ts").arg(code));
+    }
 
 private slots:
     void initTestCase()
@@ -128,8 +132,8 @@ private slots:
         }
         QProcess lupdate;
         lupdate.setWorkingDirectory(QStringLiteral(SL_SOURCE_DIR));
-        lupdate.start(QStringLiteral(SL_LUPDATE),
-                      QString::fromUtf8(SL_LUPDATE_ARGUMENTS).split(QLatin1Char('|')) << QStringLiteral("-ts") << files);
+        const QStringList arguments = QString::fromUtf8(SL_LUPDATE_ARGUMENTS).split(QLatin1Char('|'));
+        lupdate.start(QStringLiteral(SL_LUPDATE), arguments + QStringList{QStringLiteral("-ts")} + files);
         QVERIFY2(lupdate.waitForFinished(240000), qPrintable(lupdate.errorString()));
         m_lupdateErrors = QString::fromLocal8Bit(lupdate.readAllStandardError()).trimmed();
         QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
@@ -186,7 +190,8 @@ private slots:
         const QRegularExpression toolkit(QStringLiteral("^Q[A-Z]"));
         QStringList unlisted;
         for (const auto& [context, source] : qAsConst(recorder.lookedUp)) {
-            if (listed.contains({context, source}) || (!contexts.contains(context) && toolkit.match(context).hasMatch()))
+            const bool toolkits = !contexts.contains(context) && toolkit.match(context).hasMatch();
+            if (listed.contains({context, source}) || toolkits)
                 continue;
             unlisted << QStringLiteral("    %1: \"%2\"").arg(context, source);
         }
@@ -205,7 +210,8 @@ private slots:
     void everyTextTranslated()
     {
         QFETCH(QString, code);
-        QVERIFY2(QFile::exists(committedFile(code)), qPrintable(QStringLiteral("no translation file ") + committedFile(code)));
+        QVERIFY2(QFile::exists(committedFile(code)),
+                 qPrintable(QStringLiteral("no translation file ") + committedFile(code)));
         QString error;
         const QList<Message> messages = readMessages(refreshed(code), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
