@@ -2,18 +2,6 @@
 
 #include "DontShowAgainDialog.h"
 
-#include <QCoreApplication>
-
-namespace {
-
-// The tips are the page manager's texts.
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("BookManagerDock", text);
-}
-
-} // namespace
-
 QString ImportTips::settingsKey(BookType type)
 {
     return QStringLiteral("dontshow.congrat") + QString::number(int(type));

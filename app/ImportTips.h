@@ -2,6 +2,7 @@
 
 #include "SharedTypes.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // The tip shown after the first pages went into a book, one per kind of
@@ -9,6 +10,10 @@
 // comic tip leaves the kids' and manga tips alone. The page manager shows it.
 class ImportTips
 {
+    // Its texts are translated in its own context, the one the translation
+    // files list them under.
+    Q_DECLARE_TR_FUNCTIONS(ImportTips)
+
 public:
     // "dontshow.congrat" and the book type's number.
     static QString settingsKey(BookType type);

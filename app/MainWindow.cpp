@@ -57,6 +57,7 @@ namespace {
 
 MainWindow* s_instance = nullptr;
 QString s_translationFolder;
+QString s_userGuideFolder;
 
 const QString dumpFolderName = QStringLiteral("TZRA");
 const QString dumpFilter = QStringLiteral("*.dmp");
@@ -255,6 +256,18 @@ QString MainWindow::translationFolder()
 void MainWindow::setTranslationFolder(const QString& folder)
 {
     s_translationFolder = folder;
+}
+
+QString MainWindow::userGuideFolder()
+{
+    if (!s_userGuideFolder.isEmpty())
+        return s_userGuideFolder;
+    return QCoreApplication::applicationDirPath();
+}
+
+void MainWindow::setUserGuideFolder(const QString& folder)
+{
+    s_userGuideFolder = folder;
 }
 
 // Logging
@@ -1039,8 +1052,25 @@ void MainWindow::showAboutDialog()
 
 void MainWindow::openUserGuideInExternalBrowser()
 {
-    const QString path = QDir(QCoreApplication::applicationDirPath())
-                             .absoluteFilePath(QStringLiteral("TZRAUserGuide_%1.pdf").arg(LocalizationUtils::language()));
+    // The guide of the interface language, else the English one: opening a
+    // missing file would show nothing at all.
+    const QDir folder(userGuideFolder());
+    QStringList codes{LocalizationUtils::language(), LocalizationUtils::defaultLanguage};
+    codes.removeDuplicates();
+    QString path;
+    for (const QString& code : qAsConst(codes)) {
+        path = folder.absoluteFilePath(QStringLiteral("TZRAUserGuide_%1.pdf").arg(code));
+        if (QFileInfo(path).isFile())
+            break;
+        logger().warn(QStringLiteral("User guide not found: ") + path);
+        path.clear();
+    }
+    if (path.isEmpty()) {
+        const QString where = QDir::toNativeSeparators(folder.absolutePath());
+        UserDialogs::warning(this, SharedConstants::appDisplayName,
+                             tr("The user guide could not be found in %1.").arg(where));
+        return;
+    }
     logger().info(path);
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

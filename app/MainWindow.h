@@ -79,6 +79,10 @@ public:
     // unless set otherwise.
     static QString translationFolder();
     static void setTranslationFolder(const QString& folder);
+    // The folder of the user guides "TZRAUserGuide_<code>.pdf": the
+    // program's own unless set otherwise.
+    static QString userGuideFolder();
+    static void setUserGuideFolder(const QString& folder);
     // The address crash reports and feedback go to (configuration).
     static const QString supportAddressKey;
 

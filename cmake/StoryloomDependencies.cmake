@@ -1,6 +1,6 @@
 # Third-party libraries, all from Debian 12 packages (scripts/packages.txt).
 find_package(Qt5 5.15 REQUIRED COMPONENTS
-    Core Gui Widgets Network Xml XmlPatterns Svg Test WebKit WebKitWidgets LinguistTools)
+    Core Gui Widgets Network Xml XmlPatterns Svg Test WebKit WebKitWidgets PrintSupport LinguistTools)
 find_package(PkgConfig REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(Threads REQUIRED)

@@ -28,10 +28,12 @@ const QStringList offeredLanguages = {QStringLiteral("en"), QStringLiteral("de")
                                       QStringLiteral("it"), QStringLiteral("es"), QStringLiteral("pt"),
                                       QStringLiteral("nl"), QStringLiteral("zh"), QStringLiteral("ru")};
 
+// The names are translated once, where the translation files list them: with
+// the comic wizard's language list.
 QString languageName(const QString& code)
 {
     const QString name = SharedConstants::languageNames.value(code, code);
-    return QCoreApplication::translate("KidsBookDetailsPage", name.toUtf8().constData());
+    return QCoreApplication::translate("PanelSelectionPage", name.toUtf8().constData());
 }
 
 } // namespace

@@ -253,23 +253,24 @@ void ComicDesignView::connectPlugins()
 
 void ComicDesignView::retranslateUi()
 {
+    // The texts are marked so that the translation files list them.
     const auto set = [](QAction* action, const char* text, const char* toolTip) {
         action->setText(tr(text));
         action->setToolTip(tr(toolTip));
     };
-    set(m_actionDetectPane, "Detect Panels", "Auto Detect Panels");
-    set(m_actionNextPane, "Next Panel", "Next Panel");
-    set(m_actionPreviousPane, "PreviousPane", "Previous Panel");
-    set(m_actionPaneDetectionSettings, "Panel Detection Settings", "Panel Detection Settings");
-    set(m_actionUndo, "Undo", "Undo");
-    set(m_actionSortPane, "SortPane", "Sort Panels");
-    set(m_actionDragTapRegion, "Drag Tap Target", "Drag Tap Target");
-    set(m_actionViewPaneAutoAdjust, "Panel View Auto Adjust", "Panel View Auto Adjust");
-    set(m_actionProperties, "Properties", "Show/Hide Properties");
-    set(m_actionEditPanelView, "Edit Panel", "Edit Panel");
-    set(m_actionSetMagFactor, "Set Magnification Factor", "Set Magnification Factor");
-    set(m_actionShowPanelView, "Show Panel", "Show Panel");
-    set(m_actionEditCSS, "Edit CSS", "Edit CSS");
+    set(m_actionDetectPane, QT_TR_NOOP("Detect Panels"), QT_TR_NOOP("Auto Detect Panels"));
+    set(m_actionNextPane, QT_TR_NOOP("Next Panel"), QT_TR_NOOP("Next Panel"));
+    set(m_actionPreviousPane, QT_TR_NOOP("PreviousPane"), QT_TR_NOOP("Previous Panel"));
+    set(m_actionPaneDetectionSettings, QT_TR_NOOP("Panel Detection Settings"), QT_TR_NOOP("Panel Detection Settings"));
+    set(m_actionUndo, QT_TR_NOOP("Undo"), QT_TR_NOOP("Undo"));
+    set(m_actionSortPane, QT_TR_NOOP("SortPane"), QT_TR_NOOP("Sort Panels"));
+    set(m_actionDragTapRegion, QT_TR_NOOP("Drag Tap Target"), QT_TR_NOOP("Drag Tap Target"));
+    set(m_actionViewPaneAutoAdjust, QT_TR_NOOP("Panel View Auto Adjust"), QT_TR_NOOP("Panel View Auto Adjust"));
+    set(m_actionProperties, QT_TR_NOOP("Properties"), QT_TR_NOOP("Show/Hide Properties"));
+    set(m_actionEditPanelView, QT_TR_NOOP("Edit Panel"), QT_TR_NOOP("Edit Panel"));
+    set(m_actionSetMagFactor, QT_TR_NOOP("Set Magnification Factor"), QT_TR_NOOP("Set Magnification Factor"));
+    set(m_actionShowPanelView, QT_TR_NOOP("Show Panel"), QT_TR_NOOP("Show Panel"));
+    set(m_actionEditCSS, QT_TR_NOOP("Edit CSS"), QT_TR_NOOP("Edit CSS"));
 }
 
 void ComicDesignView::changeEvent(QEvent* event)

@@ -587,6 +587,74 @@ A primeira página do PDF será a capa do livro.</translation>
         <source>Detecting Panels...</source>
         <translation>Detectando quadros...</translation>
     </message>
+    <message>
+        <source>Detect Panels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Detect Panels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PreviousPane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SortPane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort Panels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drag Tap Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel View Auto Adjust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Magnification Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ComicImporterDialog</name>
@@ -1541,6 +1609,10 @@ A primeira página do PDF será a capa do livro.</translation>
     <message>
         <source>Detecting Panels...</source>
         <translation>Detectando quadros...</translation>
+    </message>
+    <message>
+        <source>The user guide could not be found in %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "Artefacts.h"
 #include "DontShowAgainDialog.h"
 #include "ImportTips.h"
+#include "MarkingTranslator.h"
 #include "ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -99,6 +100,22 @@ private slots:
         QCOMPARE(QSettings().value(QStringLiteral("dontshow.congrat1")).toBool(), true);
         QVERIFY(!QSettings().contains(QStringLiteral("dontshow.congrat0")));
         QVERIFY(!QSettings().contains(QStringLiteral("dontshow.congrat2")));
+    }
+
+    // The tips are looked up in the context the translation files list them
+    // under, so they follow the interface language.
+    void translated()
+    {
+        MarkingTranslator marking({QStringLiteral("ImportTips")});
+        marking.install();
+        const QStringList shown{importInto(BookType::Comic, 1, false), importInto(BookType::Kids, 1, false)};
+        marking.remove();
+        QCOMPARE(shown, (QStringList{
+                            "<br><p>[You can now create Pellix Panel Views. To add a panel view, right click anywhere "
+                            "on an image and choose ]\"[New Pellix Panel.]\"</p>",
+                            "<br><br><b>[You have successfully imported your pages]</b><br><br>[To enhance your book "
+                            "with text pop-ups, use the <b>Add Pop-Up</b> and <b>Add Text</b> buttons in the Text "
+                            "Toolbar.]"}));
     }
 
     void titled()

@@ -12,6 +12,7 @@
 #include "AppInfo.h"
 #include "BookManagerDock.h"
 #include "ConsoleDock.h"
+#include "LocalizationUtils.h"
 #include "SettingsDialog.h"
 #include "SharedConstants.h"
 #include "UpdateDownloadThread.h"
@@ -26,9 +27,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
@@ -91,7 +95,12 @@ class MainWindowTest : public QObject
 
 private slots:
     void init() { m_window = std::make_unique<MainWindow>(); }
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        MainWindow::setUserGuideFolder(QString());
+        LocalizationUtils::setLanguage(LocalizationUtils::defaultLanguage);
+    }
 
     void formActions_data()
     {
@@ -414,6 +423,91 @@ private slots:
         const QString guide = QCoreApplication::applicationDirPath() + QStringLiteral("/TZRAUserGuide_en.pdf");
         QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(guide)});
         QVERIFY(log.contains(QStringLiteral("INFO"), guide));
+    }
+
+    // The build prints a guide for every interface language, and the command
+    // opens the one of the language in force.
+    void userGuideOfEachLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : LocalizationUtils::supportedLanguages)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void userGuideOfEachLanguage()
+    {
+        QFETCH(QString, code);
+        LocalizationUtils::setLanguage(code);
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        form()->actionZT4_Tutorial->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        const QString guide
+            = QCoreApplication::applicationDirPath() + QStringLiteral("/TZRAUserGuide_%1.pdf").arg(code);
+        QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(guide)});
+
+        QProcess pdfinfo;
+        pdfinfo.start(QStandardPaths::findExecutable(QStringLiteral("pdfinfo")), {guide});
+        QVERIFY2(pdfinfo.waitForFinished(120000), qPrintable(pdfinfo.errorString()));
+        const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+        QVERIFY2(pdfinfo.exitCode() == 0, qPrintable(QString::fromLocal8Bit(pdfinfo.readAllStandardError())));
+        const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pages: +(\\d+)$"),
+                                                                 QRegularExpression::MultilineOption).match(info);
+        QVERIFY2(pages.hasMatch(), qPrintable(info));
+        // Each of the guide's twelve sections begins a page, after the title
+        // and the contents.
+        QVERIFY2(pages.captured(1).toInt() >= 13, qPrintable(guide + QStringLiteral(": ") + pages.captured()));
+        const QRegularExpression title(QStringLiteral("^Title: +\\S"), QRegularExpression::MultilineOption);
+        QVERIFY2(title.match(info).hasMatch(), qPrintable(info));
+    }
+
+    // A guide missing for the interface language gives way to the English
+    // one; without that either, the user is told where none was found.
+    void missingUserGuide_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("guides");  // in the folder
+        QTest::addColumn<QString>("opened");      // "" for none
+        QTest::newRow("own language") << "ja" << QStringList{"en", "ja"} << "ja";
+        QTest::newRow("falls back to English") << "ja" << QStringList{"de", "en"} << "en";
+        QTest::newRow("no English either") << "ja" << QStringList{"de"} << "";
+        QTest::newRow("English missing") << "en" << QStringList{"ja"} << "";
+    }
+    void missingUserGuide()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, guides);
+        QFETCH(QString, opened);
+        QTemporaryDir folder;
+        for (const QString& code : guides) {
+            QFile guide(folder.filePath(QStringLiteral("TZRAUserGuide_%1.pdf").arg(code)));
+            QVERIFY(guide.open(QIODevice::WriteOnly));
+        }
+        MainWindow::setUserGuideFolder(folder.path());
+        LocalizationUtils::setLanguage(language);
+        ScriptedDialogs dialogs;
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        LogCapture log;
+        form()->actionZT4_Tutorial->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+        const QString own = folder.filePath(QStringLiteral("TZRAUserGuide_%1.pdf").arg(language));
+        QCOMPARE(log.contains(QStringLiteral("WARN"), QStringLiteral("User guide not found: ") + own),
+                 opened != language);
+        if (opened.isEmpty()) {
+            QVERIFY(recorder.urls.isEmpty());
+            QCOMPARE(dialogs.count(ScriptedDialogs::Message), 1);
+            const ScriptedDialogs::Asked told = dialogs.last(ScriptedDialogs::Message);
+            QCOMPARE(told.title, QStringLiteral("Storyloom"));
+            QCOMPARE(told.icon, QMessageBox::Warning);
+            QCOMPARE(told.text, QStringLiteral("The user guide could not be found in %1.")
+                                    .arg(QDir::toNativeSeparators(folder.path())));
+        } else {
+            const QString guide = folder.filePath(QStringLiteral("TZRAUserGuide_%1.pdf").arg(opened));
+            QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(guide)});
+            QVERIFY(log.contains(QStringLiteral("INFO"), guide));
+            QCOMPARE(dialogs.count(ScriptedDialogs::Message), 0);
+        }
     }
 
     void aboutDialog()
