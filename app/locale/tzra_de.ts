@@ -189,6 +189,18 @@
         <source>&lt;br/&gt;Publishers who already work with Pellix should use %1 instead.&lt;br/&gt;</source>
         <translation>&lt;br/&gt;Verlage, die bereits mit Pellix zusammenarbeiten, sollten stattdessen %1 nutzen.&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>Your book could not be saved.</source>
+        <translation>Ihr Buch konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Your book could not be saved. These files could not be written:
+
+%1</source>
+        <translation>Ihr Buch konnte nicht gespeichert werden. Diese Dateien konnten nicht geschrieben werden:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderCheck</name>
@@ -589,71 +601,71 @@ Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
     </message>
     <message>
         <source>Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Panels erkennen</translation>
     </message>
     <message>
         <source>Auto Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Panels automatisch erkennen</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Panel</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>PreviousPane</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Panel</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Panelerkennung</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>SortPane</source>
-        <translation type="unfinished"></translation>
+        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Panels sortieren</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippziel ziehen</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelansicht automatisch anpassen</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften ein-/ausblenden</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel bearbeiten</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerungsfaktor festlegen</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel anzeigen</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1624,7 @@ Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
     </message>
     <message>
         <source>The user guide could not be found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Benutzerhandbuch wurde in %1 nicht gefunden.</translation>
     </message>
 </context>
 <context>
@@ -2275,12 +2287,12 @@ Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
         <translation>Der Buch-Compiler wurde unerwartet beendet: %1</translation>
     </message>
     <message>
-        <source>The built book %1 was not found.</source>
-        <translation>Das erstellte Buch %1 wurde nicht gefunden.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
         <translation>Die Datei konnte nicht am angegebenen Ort gespeichert werden. Gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>The book compiler ended without writing the book %1.</source>
+        <translation>Der Buch-Compiler wurde beendet, ohne das Buch %1 zu schreiben.</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2385,14 @@ Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
     <message>
         <source>Moving the page content stopped at page %1: the page could not be loaded.</source>
         <translation>Das Verschieben der Seiteninhalte wurde bei Seite %1 abgebrochen: Die Seite konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Moving the page content stopped at page %1: the page could not be changed.</source>
+        <translation>Das Verschieben der Seiteninhalte wurde bei Seite %1 abgebrochen: Die Seite konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>The pages whose content had been moved were put back as they were.</source>
+        <translation>Die Seiten, deren Inhalt bereits verschoben war, wurden wiederhergestellt.</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,16 @@
         <source>&lt;br/&gt;Publishers who already work with Pellix should use %1 instead.&lt;br/&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Your book could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your book could not be saved. These files could not be written:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookFolderCheck</name>
@@ -2248,11 +2258,11 @@ The first page of the PDF will be your book cover.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The built book %1 was not found.</source>
+        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
+        <source>The book compiler ended without writing the book %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2345,6 +2355,14 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>Moving the page content stopped at page %1: the page could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving the page content stopped at page %1: the page could not be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pages whose content had been moved were put back as they were.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

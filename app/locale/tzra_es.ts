@@ -189,6 +189,18 @@
         <source>&lt;br/&gt;Publishers who already work with Pellix should use %1 instead.&lt;br/&gt;</source>
         <translation>&lt;br/&gt;Las editoriales que ya trabajan con Pellix deben usar %1.&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>Your book could not be saved.</source>
+        <translation>No se pudo guardar el libro.</translation>
+    </message>
+    <message>
+        <source>Your book could not be saved. These files could not be written:
+
+%1</source>
+        <translation>No se pudo guardar el libro. No se pudieron escribir estos archivos:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderCheck</name>
@@ -589,71 +601,71 @@ La primera página del PDF será la portada del libro.</translation>
     </message>
     <message>
         <source>Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar viñetas</translation>
     </message>
     <message>
         <source>Auto Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar viñetas automáticamente</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta siguiente</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>PreviousPane</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta anterior</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de detección de viñetas</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>SortPane</source>
-        <translation type="unfinished"></translation>
+        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar viñetas</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar zona táctil</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático de la vista de viñeta</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar propiedades</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar viñeta</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer factor de ampliación</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar viñeta</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar CSS</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1624,7 @@ La primera página del PDF será la portada del libro.</translation>
     </message>
     <message>
         <source>The user guide could not be found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la guía del usuario en %1.</translation>
     </message>
 </context>
 <context>
@@ -2275,12 +2287,12 @@ La primera página del PDF será la portada del libro.</translation>
         <translation>El compilador de libros se detuvo inesperadamente: %1</translation>
     </message>
     <message>
-        <source>The built book %1 was not found.</source>
-        <translation>No se encontró el libro generado %1.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
         <translation>No se pudo guardar el archivo en la ubicación indicada. Se guardó en %1</translation>
+    </message>
+    <message>
+        <source>The book compiler ended without writing the book %1.</source>
+        <translation>El compilador de libros terminó sin escribir el libro %1.</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2385,14 @@ La primera página del PDF será la portada del libro.</translation>
     <message>
         <source>Moving the page content stopped at page %1: the page could not be loaded.</source>
         <translation>El traslado del contenido se detuvo en la página %1: no se pudo cargar la página.</translation>
+    </message>
+    <message>
+        <source>Moving the page content stopped at page %1: the page could not be changed.</source>
+        <translation>El traslado del contenido se detuvo en la página %1: no se pudo modificar la página.</translation>
+    </message>
+    <message>
+        <source>The pages whose content had been moved were put back as they were.</source>
+        <translation>Las páginas cuyo contenido ya se había trasladado se restablecieron como estaban.</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,18 @@
         <source>&lt;br/&gt;Publishers who already work with Pellix should use %1 instead.&lt;br/&gt;</source>
         <translation>&lt;br/&gt;Les éditeurs qui travaillent déjà avec Pellix doivent plutôt utiliser %1.&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>Your book could not be saved.</source>
+        <translation>Votre livre n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Your book could not be saved. These files could not be written:
+
+%1</source>
+        <translation>Votre livre n&apos;a pas pu être enregistré. Ces fichiers n&apos;ont pas pu être écrits :
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderCheck</name>
@@ -589,71 +601,71 @@ La première page du PDF deviendra la couverture du livre.</translation>
     </message>
     <message>
         <source>Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cases</translation>
     </message>
     <message>
         <source>Auto Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cases automatiquement</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Case suivante</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>PreviousPane</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Case précédente</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de détection des cases</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>SortPane</source>
-        <translation type="unfinished"></translation>
+        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier les cases</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la zone tactile</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement auto de la vue par case</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les propriétés</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la case</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le facteur d&apos;agrandissement</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la case</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le CSS</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1624,7 @@ La première page du PDF deviendra la couverture du livre.</translation>
     </message>
     <message>
         <source>The user guide could not be found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le guide de l&apos;utilisateur est introuvable dans %1.</translation>
     </message>
 </context>
 <context>
@@ -2275,12 +2287,12 @@ La première page du PDF deviendra la couverture du livre.</translation>
         <translation>Le compilateur de livres s&apos;est arrêté de façon inattendue : %1</translation>
     </message>
     <message>
-        <source>The built book %1 was not found.</source>
-        <translation>Le livre créé %1 est introuvable.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
         <translation>Impossible d&apos;enregistrer le fichier à l&apos;emplacement indiqué. Enregistré dans %1</translation>
+    </message>
+    <message>
+        <source>The book compiler ended without writing the book %1.</source>
+        <translation>Le compilateur de livres s&apos;est terminé sans écrire le livre %1.</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2385,14 @@ La première page du PDF deviendra la couverture du livre.</translation>
     <message>
         <source>Moving the page content stopped at page %1: the page could not be loaded.</source>
         <translation>Le déplacement du contenu des pages s&apos;est arrêté à la page %1 : la page n&apos;a pas pu être chargée.</translation>
+    </message>
+    <message>
+        <source>Moving the page content stopped at page %1: the page could not be changed.</source>
+        <translation>Le déplacement du contenu des pages s&apos;est arrêté à la page %1 : la page n&apos;a pas pu être modifiée.</translation>
+    </message>
+    <message>
+        <source>The pages whose content had been moved were put back as they were.</source>
+        <translation>Les pages dont le contenu avait été déplacé ont été rétablies telles qu&apos;elles étaient.</translation>
     </message>
 </context>
 <context>

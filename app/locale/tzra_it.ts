@@ -189,6 +189,18 @@
         <source>&lt;br/&gt;Publishers who already work with Pellix should use %1 instead.&lt;br/&gt;</source>
         <translation>&lt;br/&gt;Gli editori che già collaborano con Pellix devono invece usare %1.&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>Your book could not be saved.</source>
+        <translation>Impossibile salvare il libro.</translation>
+    </message>
+    <message>
+        <source>Your book could not be saved. These files could not be written:
+
+%1</source>
+        <translation>Impossibile salvare il libro. Non è stato possibile scrivere questi file:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderCheck</name>
@@ -589,71 +601,71 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
     </message>
     <message>
         <source>Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva vignette</translation>
     </message>
     <message>
         <source>Auto Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva vignette automaticamente</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta successiva</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>PreviousPane</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta precedente</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni rilevamento vignette</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>SortPane</source>
-        <translation type="unfinished"></translation>
+        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina vignette</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina area di tocco</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Adattamento automatico vista vignetta</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi proprietà</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica vignetta</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta fattore di ingrandimento</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra vignetta</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica CSS</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1624,7 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
     </message>
     <message>
         <source>The user guide could not be found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare la guida per l&apos;utente in %1.</translation>
     </message>
 </context>
 <context>
@@ -2275,12 +2287,12 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
         <translation>Il compilatore del libro si è arrestato in modo imprevisto: %1</translation>
     </message>
     <message>
-        <source>The built book %1 was not found.</source>
-        <translation>Il libro creato %1 non è stato trovato.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
         <translation>Impossibile salvare il file nel percorso specificato. Salvato in %1</translation>
+    </message>
+    <message>
+        <source>The book compiler ended without writing the book %1.</source>
+        <translation>Il compilatore del libro è terminato senza scrivere il libro %1.</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2385,14 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
     <message>
         <source>Moving the page content stopped at page %1: the page could not be loaded.</source>
         <translation>Lo spostamento del contenuto si è interrotto alla pagina %1: impossibile caricare la pagina.</translation>
+    </message>
+    <message>
+        <source>Moving the page content stopped at page %1: the page could not be changed.</source>
+        <translation>Lo spostamento del contenuto si è interrotto alla pagina %1: impossibile modificare la pagina.</translation>
+    </message>
+    <message>
+        <source>The pages whose content had been moved were put back as they were.</source>
+        <translation>Le pagine il cui contenuto era già stato spostato sono state ripristinate.</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,18 @@
         <source>&lt;br/&gt;Publishers who already work with Pellix should use %1 instead.&lt;br/&gt;</source>
         <translation>&lt;br/&gt;すでに Pellix と取引のある出版社は、代わりに %1 をご利用ください。&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>Your book could not be saved.</source>
+        <translation>本を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Your book could not be saved. These files could not be written:
+
+%1</source>
+        <translation>本を保存できませんでした。次のファイルに書き込めませんでした:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderCheck</name>
@@ -589,71 +601,71 @@ PDF の最初のページが本の表紙になります。</translation>
     </message>
     <message>
         <source>Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを検出</translation>
     </message>
     <message>
         <source>Auto Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを自動検出</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>次のコマ</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>前のコマ</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>前のコマ</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>コマ検出の設定</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>SortPane</source>
-        <translation type="unfinished"></translation>
+        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを並べ替え</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>タップ領域をドラッグ</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>パネルビューの自動調整</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティの表示/非表示</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを編集</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大率の設定</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを表示</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS を編集</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1624,7 @@ PDF の最初のページが本の表紙になります。</translation>
     </message>
     <message>
         <source>The user guide could not be found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にユーザーガイドが見つかりませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2275,12 +2287,12 @@ PDF の最初のページが本の表紙になります。</translation>
         <translation>本のコンパイラーが予期せず停止しました: %1</translation>
     </message>
     <message>
-        <source>The built book %1 was not found.</source>
-        <translation>ビルドした本 %1 が見つかりませんでした。</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
         <translation>指定した場所にファイルを保存できませんでした。保存先: %1</translation>
+    </message>
+    <message>
+        <source>The book compiler ended without writing the book %1.</source>
+        <translation>本のコンパイラーは本 %1 を書き出さずに終了しました。</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2385,14 @@ PDF の最初のページが本の表紙になります。</translation>
     <message>
         <source>Moving the page content stopped at page %1: the page could not be loaded.</source>
         <translation>ページの内容の移動がページ %1 で停止しました: ページを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Moving the page content stopped at page %1: the page could not be changed.</source>
+        <translation>ページの内容の移動がページ %1 で停止しました: ページを変更できませんでした。</translation>
+    </message>
+    <message>
+        <source>The pages whose content had been moved were put back as they were.</source>
+        <translation>内容を移動済みのページは元の状態に戻しました。</translation>
     </message>
 </context>
 <context>

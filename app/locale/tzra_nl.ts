@@ -189,6 +189,18 @@
         <source>&lt;br/&gt;Publishers who already work with Pellix should use %1 instead.&lt;br/&gt;</source>
         <translation>&lt;br/&gt;Uitgevers die al met Pellix samenwerken, gebruiken in plaats daarvan %1.&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>Your book could not be saved.</source>
+        <translation>Uw boek kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Your book could not be saved. These files could not be written:
+
+%1</source>
+        <translation>Uw boek kon niet worden opgeslagen. Deze bestanden konden niet worden geschreven:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderCheck</name>
@@ -589,71 +601,71 @@ De eerste pagina van de pdf wordt de omslag van uw boek.</translation>
     </message>
     <message>
         <source>Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelen detecteren</translation>
     </message>
     <message>
         <source>Auto Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelen automatisch detecteren</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend paneel</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>PreviousPane</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig paneel</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen paneeldetectie</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>SortPane</source>
-        <translation type="unfinished"></translation>
+        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Panelen sorteren</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Tikdoel slepen</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneelweergave automatisch aanpassen</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen tonen/verbergen</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneel bewerken</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrotingsfactor instellen</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Paneel tonen</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS bewerken</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1624,7 @@ De eerste pagina van de pdf wordt de omslag van uw boek.</translation>
     </message>
     <message>
         <source>The user guide could not be found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikershandleiding is niet gevonden in %1.</translation>
     </message>
 </context>
 <context>
@@ -2275,12 +2287,12 @@ De eerste pagina van de pdf wordt de omslag van uw boek.</translation>
         <translation>De boekcompiler is onverwacht gestopt: %1</translation>
     </message>
     <message>
-        <source>The built book %1 was not found.</source>
-        <translation>Het gebouwde boek %1 is niet gevonden.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
         <translation>Kan het bestand niet op de opgegeven locatie opslaan. Opgeslagen in %1</translation>
+    </message>
+    <message>
+        <source>The book compiler ended without writing the book %1.</source>
+        <translation>De boekcompiler is gestopt zonder het boek %1 te schrijven.</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2385,14 @@ De eerste pagina van de pdf wordt de omslag van uw boek.</translation>
     <message>
         <source>Moving the page content stopped at page %1: the page could not be loaded.</source>
         <translation>Het verplaatsen van de pagina-inhoud is gestopt bij pagina %1: de pagina kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>Moving the page content stopped at page %1: the page could not be changed.</source>
+        <translation>Het verplaatsen van de pagina-inhoud is gestopt bij pagina %1: de pagina kon niet worden gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The pages whose content had been moved were put back as they were.</source>
+        <translation>De pagina&apos;s waarvan de inhoud al was verplaatst, zijn teruggezet zoals ze waren.</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,18 @@
         <source>&lt;br/&gt;Publishers who already work with Pellix should use %1 instead.&lt;br/&gt;</source>
         <translation>&lt;br/&gt;Издателям, которые уже работают с Pellix, следует вместо этого использовать %1.&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>Your book could not be saved.</source>
+        <translation>Не удалось сохранить книгу.</translation>
+    </message>
+    <message>
+        <source>Your book could not be saved. These files could not be written:
+
+%1</source>
+        <translation>Не удалось сохранить книгу. Не удалось записать эти файлы:
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderCheck</name>
@@ -589,71 +601,71 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти кадры</translation>
     </message>
     <message>
         <source>Auto Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти кадры автоматически</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий кадр</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий кадр</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий кадр</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки обнаружения кадров</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>SortPane</source>
-        <translation type="unfinished"></translation>
+        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Упорядочить кадры</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащить зону касания</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоподгонка покадрового просмотра</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать или скрыть свойства</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить кадр</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать коэффициент увеличения</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать кадр</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить CSS</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1624,7 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>The user guide could not be found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Руководство пользователя не найдено в %1.</translation>
     </message>
 </context>
 <context>
@@ -2275,12 +2287,12 @@ The first page of the PDF will be your book cover.</source>
         <translation>Компилятор книги неожиданно остановился: %1</translation>
     </message>
     <message>
-        <source>The built book %1 was not found.</source>
-        <translation>Собранная книга %1 не найдена.</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
         <translation>Не удалось сохранить файл в указанном месте. Сохранён в %1</translation>
+    </message>
+    <message>
+        <source>The book compiler ended without writing the book %1.</source>
+        <translation>Компилятор книги завершился, не записав книгу %1.</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2385,14 @@ The first page of the PDF will be your book cover.</source>
     <message>
         <source>Moving the page content stopped at page %1: the page could not be loaded.</source>
         <translation>Перенос содержимого страниц остановлен на странице %1: страницу не удалось загрузить.</translation>
+    </message>
+    <message>
+        <source>Moving the page content stopped at page %1: the page could not be changed.</source>
+        <translation>Перенос содержимого страниц остановлен на странице %1: страницу не удалось изменить.</translation>
+    </message>
+    <message>
+        <source>The pages whose content had been moved were put back as they were.</source>
+        <translation>Страницы, содержимое которых уже было перенесено, восстановлены.</translation>
     </message>
 </context>
 <context>

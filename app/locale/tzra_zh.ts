@@ -189,6 +189,18 @@
         <source>&lt;br/&gt;Publishers who already work with Pellix should use %1 instead.&lt;br/&gt;</source>
         <translation>&lt;br/&gt;已与 Pellix 合作的出版商应改用 %1。&lt;br/&gt;</translation>
     </message>
+    <message>
+        <source>Your book could not be saved.</source>
+        <translation>无法保存您的图书。</translation>
+    </message>
+    <message>
+        <source>Your book could not be saved. These files could not be written:
+
+%1</source>
+        <translation>无法保存您的图书。以下文件无法写入：
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderCheck</name>
@@ -589,71 +601,71 @@ PDF 的第一页将成为图书封面。</translation>
     </message>
     <message>
         <source>Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>检测分格</translation>
     </message>
     <message>
         <source>Auto Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检测分格</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>下一格</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>上一格</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>上一格</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>分格检测设置</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>SortPane</source>
-        <translation type="unfinished"></translation>
+        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>分格排序</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动点按区域</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>分格视图自动调整</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>属性</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏属性</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑分格</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>设置放大倍数</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>显示分格</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑 CSS</translation>
     </message>
 </context>
 <context>
@@ -1612,7 +1624,7 @@ PDF 的第一页将成为图书封面。</translation>
     </message>
     <message>
         <source>The user guide could not be found in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中找不到用户指南。</translation>
     </message>
 </context>
 <context>
@@ -2275,12 +2287,12 @@ PDF 的第一页将成为图书封面。</translation>
         <translation>图书编译器意外停止：%1</translation>
     </message>
     <message>
-        <source>The built book %1 was not found.</source>
-        <translation>未找到构建的图书 %1。</translation>
-    </message>
-    <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
         <translation>无法将文件保存到指定位置。已保存到 %1</translation>
+    </message>
+    <message>
+        <source>The book compiler ended without writing the book %1.</source>
+        <translation>图书编译器已结束，但未写入图书 %1。</translation>
     </message>
 </context>
 <context>
@@ -2373,6 +2385,14 @@ PDF 的第一页将成为图书封面。</translation>
     <message>
         <source>Moving the page content stopped at page %1: the page could not be loaded.</source>
         <translation>移动页面内容在第 %1 页停止：无法加载该页面。</translation>
+    </message>
+    <message>
+        <source>Moving the page content stopped at page %1: the page could not be changed.</source>
+        <translation>移动页面内容在第 %1 页停止：无法更改该页面。</translation>
+    </message>
+    <message>
+        <source>The pages whose content had been moved were put back as they were.</source>
+        <translation>已移动内容的页面已恢复原样。</translation>
     </message>
 </context>
 <context>
