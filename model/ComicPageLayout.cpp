@@ -6,6 +6,7 @@
 #include "ImageElement.h"
 #include "ImageUtils.h"
 #include "PackagePath.h"
+#include "PageHtmlUtils.h"
 #include "QDomUtils.h"
 #include "QFileUtils.h"
 #include "SharedConstants.h"
@@ -370,8 +371,14 @@ QString ComicPageLayout::designViewHtml()
     log().info(QStringLiteral("Get design view HTML for comic page"));
     finishImageScaling();
     Utils::VLQWebView view(nullptr, HtmlOnly);
+    view.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     loadIntoView(&view);
     QWebFrame* frame = view.page()->mainFrame();
+    // Only the editor's scripts run beside its bridges.
+    const QString safe = withoutPageScripts(frame->toHtml());
+    if (safe.isEmpty())
+        return QString();
+    frame->setHtml(safe, QUrl());
     if (ComicPage* comic = comicPage())
         comic->prepareDesignView(frame->documentElement());
     return frame->toHtml();
@@ -381,6 +388,7 @@ QString ComicPageLayout::editedHtml()
 {
     log().info(QStringLiteral("Get edited HTML for comic page"));
     Utils::VLQWebView view(nullptr, HtmlOnly);
+    view.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     loadIntoView(&view);
     QWebFrame* frame = view.page()->mainFrame();
     QWebElement document = frame->documentElement();

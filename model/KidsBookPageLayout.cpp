@@ -521,6 +521,7 @@ void KidsBookPageLayout::loadIntoView(QWebView* view)
 void KidsBookPageLayout::setBodyHtml(const QString& bodyHtml)
 {
     Utils::VLQWebView view(nullptr, HtmlOnly);
+    view.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     loadIntoView(&view);
     QWebElement document = mainFrame(&view)->documentElement();
     QWebElement body = document.findFirst(QStringLiteral("body"));
@@ -542,6 +543,7 @@ void KidsBookPageLayout::setBodyHtml(const QString& bodyHtml)
 QString KidsBookPageLayout::editedHtml()
 {
     Utils::VLQWebView view(nullptr, HtmlOnly);
+    view.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     loadIntoView(&view);
     QWebElement document = mainFrame(&view)->documentElement();
     if (page()) {
@@ -555,8 +557,13 @@ QString KidsBookPageLayout::editedHtml()
 QString KidsBookPageLayout::designViewHtml()
 {
     Utils::VLQWebView view(nullptr, HtmlOnly);
+    view.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     loadIntoView(&view);
-    removePageScripts(mainFrame(&view)->documentElement());
+    // Only the editor's scripts run beside its bridges.
+    const QString safe = withoutPageScripts(mainFrame(&view)->toHtml());
+    if (safe.isEmpty())
+        return QString();
+    mainFrame(&view)->setHtml(safe, QUrl());
     injectEditScripts(mainFrame(&view)->documentElement());
     return mainFrame(&view)->toHtml();
 }
