@@ -128,6 +128,9 @@ QNetworkReply* VLNetworkAccessManager::createRequest(Operation op, const QNetwor
     default:
         break;
     }
+    // Refused for where it leads, not for its kind under the mode: a warning names it.
+    if (reject && m_confined && !local)
+        return rejectRequest(url, QStringLiteral("Refused to load %1"));
     return createLocalReply(reject, suffix, op, request, outgoingData);
 }
 
@@ -137,7 +140,7 @@ QNetworkReply* VLNetworkAccessManager::createLocalReply(bool reject, const QStri
     const QUrl url = request.url();
     const QString urlText = url.toString();
     if (reject)
-        return rejectRequest(url, m_confined ? QStringLiteral("Refused to load %1") : QString());
+        return rejectRequest(url);
 
     const bool isResource = url.scheme() == qrcScheme;
     if (m_localServing && isResource

@@ -21,7 +21,6 @@
 #include <QUrl>
 #include <QWebFrame>
 #include <QWebPage>
-#include <QWebSettings>
 
 namespace {
 
@@ -252,7 +251,7 @@ void ComicPageLayout::parse(const QString& html)
     ComicPage* comic = comicPage();
     if (!html.isEmpty()) {
         Utils::VLQWebView view(nullptr, HtmlOnly, nullptr);
-        view.page()->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        makeReadingView(&view);
         view.setHtml(html, QUrl());
         QWebElement document = view.page()->mainFrame()->documentElement();
 
@@ -371,7 +370,7 @@ QString ComicPageLayout::designViewHtml()
     log().info(QStringLiteral("Get design view HTML for comic page"));
     finishImageScaling();
     Utils::VLQWebView view(nullptr, HtmlOnly);
-    view.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    makeReadingView(&view);
     loadIntoView(&view);
     QWebFrame* frame = view.page()->mainFrame();
     // Only the editor's scripts run beside its bridges.
@@ -388,7 +387,7 @@ QString ComicPageLayout::editedHtml()
 {
     log().info(QStringLiteral("Get edited HTML for comic page"));
     Utils::VLQWebView view(nullptr, HtmlOnly);
-    view.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    makeReadingView(&view);
     loadIntoView(&view);
     QWebFrame* frame = view.page()->mainFrame();
     QWebElement document = frame->documentElement();

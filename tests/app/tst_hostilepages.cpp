@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "PanelImages.h"
 #include "ScriptedDialogs.h"
+#include "TestFiles.h"
 #include "WebTestHarness.h"
 
 #include "BookFactory.h"
@@ -168,12 +169,9 @@ struct KidsFixture
         const QString file = made->page(0)->filePath();
         const QString opf = made->opfPath();
         made.reset();
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || out.write(edit(QFileUtils::readHtmlFile(file), file, temp.filePath(QStringLiteral("book"))).toUtf8())
-                < 0)
+        const QString html = edit(QFileUtils::readHtmlFile(file), file, temp.filePath(QStringLiteral("book")));
+        if (!html.contains(QStringLiteral("page-img")) || !TestFiles::writeFile(file, html.toUtf8()))
             return;
-        out.close();
         book.reset(Pellix::BookFactory::instance()->openBook(opf));
     }
     Page* page() const { return book && book->pageCount() == 1 ? book->page(0) : nullptr; }
