@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "Artefacts.h"
 #include "DevicePageWaits.h"
 #include "KidsBooks.h"
 #include "LogCapture.h"
@@ -289,6 +290,22 @@ bool show(View& view, Page* page)
     return WebTestHarness::waitForSignal(&view, SIGNAL(pageLoaded()), [&] { view.setPageAndReload(page); }, limitMs);
 }
 
+// Shows the page in the view, clicks and sends what it offers and lets it
+// settle: nothing the page brought marked the page's window or the outer page.
+template<typename View>
+void showAndSetOff(View& view, Page* page)
+{
+    view.resize(1200, 1000);
+    QVERIFY(show(view, page));
+    QWebFrame* design = DesignView::designFrame(view.webView());
+    QWebFrame* outer = view.webView()->page()->mainFrame();
+    trigger(design);
+    QVERIFY(settle(outer));
+    QCOMPARE(markOf(design).toString(), QStringLiteral("unset"));
+    QCOMPARE(markOf(outer).toString(), QStringLiteral("unset"));
+    Artefacts::save(&view);
+}
+
 } // namespace
 
 // Pages that try to run script of their own, each shown as a book's page in
@@ -364,13 +381,9 @@ private slots:
         QCOMPARE(carried(page->designViewHtml()), QStringList());
 
         KidsBookDesignView view;
-        view.resize(1200, 800);
-        QVERIFY(show(view, page));
-        QWebFrame* design = DesignView::designFrame(view.webView());
-        trigger(design);
-        QVERIFY(settle(view.webView()->page()->mainFrame()));
-        QCOMPARE(markOf(design).toString(), QStringLiteral("unset"));
-        QCOMPARE(markOf(view.webView()->page()->mainFrame()).toString(), QStringLiteral("unset"));
+        showAndSetOff(view, page);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!view.isContextMenuIgnored());
 
         // Saved from the editor, the page loses the vector too.
@@ -409,18 +422,14 @@ private slots:
 
         LogCapture log;
         ComicDesignView view;
-        view.resize(1000, 1000);
-        QVERIFY(show(view, page));
-        QWebFrame* design = DesignView::designFrame(view.webView());
-        trigger(design);
-        QVERIFY(settle(view.webView()->page()->mainFrame()));
-        QCOMPARE(markOf(design).toString(), QStringLiteral("unset"));
-        QCOMPARE(markOf(view.webView()->page()->mainFrame()).toString(), QStringLiteral("unset"));
+        showAndSetOff(view, page);
+        if (QTest::currentTestFailed())
+            return;
         // The bridge's panel detection was never asked for.
         QCOMPARE(log.count(QStringLiteral("INFO"), QStringLiteral("Detecting panes in")), 0);
 
         // The editor gives its page once it has taken its first undo state.
-        QVERIFY(waitInPage(design, QStringLiteral("window.setTimeout(function () { pageSignal.done(); }, VL_TIMEOUT + 1);"),
+        QVERIFY(waitInPage(DesignView::designFrame(view.webView()), QStringLiteral("window.setTimeout(function () { pageSignal.done(); }, VL_TIMEOUT + 1);"),
                            limitMs));
         view.save();
         QCOMPARE(carried(page->editedHtml()), QStringList());
@@ -569,6 +578,7 @@ private slots:
         QCOMPARE(markOf(frame).toString(), QStringLiteral("unset"));
         for (QWebFrame* child : frame->childFrames())
             QCOMPARE(markOf(child).toString(), QStringLiteral("unset"));
+        Artefacts::save(&tabPage);
     }
 };
 

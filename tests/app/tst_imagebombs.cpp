@@ -1,15 +1,16 @@
 #include "TestMain.h"
 
+#include "Artefacts.h"
 #include "ImageBombs.h"
 #include "KidsBooks.h"
 #include "LogCapture.h"
 #include "PageBooks.h"
 #include "ScriptedDialogs.h"
+#include "WizardFixtures.h"
 
 #include "BookController.h"
 #include "BookManagerDock.h"
 #include "ChooseCoverPage.h"
-#include "ConfirmationDialog.h"
 #include "ImageManagerDock.h"
 #include "KidsBookDesignView.h"
 #include "MetricManager.h"
@@ -36,27 +37,6 @@ QString suffixOf(const QString& kind)
     return kind == QLatin1String("jpeg") ? QStringLiteral("jpg") : kind == QLatin1String("tiff") ? QStringLiteral("tif")
                                                                                                   : kind;
 }
-
-// The texts of the messages shown, each dialog answered at once.
-class RecordingDialogs : public ScriptedDialogs
-{
-public:
-    QStringList messages;
-
-    int execDialog(QDialog* dialog) override
-    {
-        if (auto* confirmation = qobject_cast<ConfirmationDialog*>(dialog))
-            messages << confirmation->message();
-        return ScriptedDialogs::execDialog(dialog);
-    }
-    QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                        const QString& text, QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton) override
-    {
-        messages << text;
-        return ScriptedDialogs::message(parent, icon, title, text, buttons, defaultButton);
-    }
-};
 
 void kindRows()
 {
@@ -143,6 +123,7 @@ private slots:
         QVERIFY(logs.contains(QStringLiteral("WARN"), QStringLiteral("Refused to load ")
                                                           + QUrl::fromLocalFile(image).toString()));
         QVERIFY(!QFileInfo::exists(QFileUtils::thumbnailPath(image)));
+        Artefacts::save(&view);
         view.setPageAndReload(nullptr);
         delete view.propertiesDock();
     }
@@ -228,9 +209,10 @@ private slots:
         QSignalSpy replaced(&dock, &ImageManagerDock::imageReplaced);
         dock.handleImageReplace();
         QCOMPARE(replaced.count(), 0);
-        QCOMPARE(dialogs.messages, QStringList{QStringLiteral(
-                                       "This is a higher resolution image. Try replacing image with resolution lower "
-                                       "than 1200 X 1920.")});
+        QCOMPARE(dialogs.count(ScriptedDialogs::Message), 1);
+        QCOMPARE(dialogs.last(ScriptedDialogs::Message).text,
+                 QStringLiteral("This is a higher resolution image. Try replacing image with resolution lower than "
+                                "1200 X 1920."));
         QCOMPARE(QFileUtils::readFile(image), before);
 
         const QString inBook = folder + QStringLiteral("/images/bomb.") + suffixOf(kind);
