@@ -6,6 +6,7 @@
 #include "MetricManager.h"
 #include "MetricVocabulary.h"
 #include "Page.h"
+#include "PageHtmlUtils.h"
 #include "PagePairing.h"
 #include "PageSpreadProperties.h"
 #include "Placeholders.h"
@@ -45,6 +46,8 @@ PreviewTab::PreviewTab(QWidget* tabPage)
         m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     // The device page reaches into the page files in its frames.
     settings->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, true);
+    // Pages load the files of their own book only; there is none yet.
+    m_view->confineToFolder(QString());
     addToTabPage(m_view);
     // The page's own: the page files loading into the device page's frames
     // finish loads of the view too.
@@ -71,11 +74,13 @@ void PreviewTab::loadPage(Pellix::Page* page)
     if (metrics)
         metrics->logCounterMetric(&Pellix::Metrics::previewHtmlMetric);
     m_page = page;
+    m_view->confineToFolder(page->book() ? page->book()->bookFolder() : QString());
     if (isMangaPage()) {
         loadMangaTemplate();
         return;
     }
-    m_view->setHtml(page->editedHtml(), QUrl::fromLocalFile(page->filePath()));
+    // The preview's own script runs beside the page; the page's never do.
+    m_view->setHtml(withoutPageScripts(page->editedHtml()), QUrl::fromLocalFile(page->filePath()));
 }
 
 void PreviewTab::savePage(Pellix::Page* page)

@@ -18,7 +18,8 @@ bool CoverImageCheck::isReadable(const QString& path)
                               .arg(info.lastModified().toMSecsSinceEpoch());
     if (stamp != checkedStamp) {
         checkedStamp = stamp;
-        readable = !ImageUtils::readImage(path).isNull();
+        const ImageCheckResult result = ImageUtils::checkImageFile(path);
+        readable = result == ImageCheckResult::Ok || result == ImageCheckResult::TooSmall;
     }
     return readable;
 }

@@ -1,5 +1,7 @@
 #include "RegionDetector.h"
 
+#include "ImageUtils.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -37,6 +39,8 @@ cv::Mat colourPixels(const std::string& imagePath, QImage& image)
     QImageReader reader(QFile::decodeName(imagePath.c_str()));
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
+    if (!ImageUtils::isDecodableSize(reader.size()))
+        return cv::Mat();
     image = reader.read();
     if (image.isNull())
         return cv::Mat();

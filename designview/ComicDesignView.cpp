@@ -127,6 +127,8 @@ void ComicDesignView::createForm()
     m_layout->setObjectName(QStringLiteral("verticalLayout"));
     m_webView = new Pellix::Utils::VLQWebView(this, AnyLocal);
     m_webView->setObjectName(QStringLiteral("wvDesignView"));
+    // Pages load the files of their own book only; there is none yet.
+    m_webView->confineToFolder(QString());
     m_webView->setEnabled(true);
     m_webView->setMinimumHeight(200);
     m_layout->addWidget(m_webView);
@@ -334,6 +336,7 @@ void ComicDesignView::loadPage()
     logger().info(QStringLiteral("Updating design webview with html content from current page"));
     const QUrl pageUrl = QUrl::fromLocalFile(m_page->filePath());
     const QString html = m_page->designViewHtml();
+    m_webView->confineToFolder(bookFolderOf(m_page));
     m_webView->setHtml(getEmbedFrameHtml(pageUrl), pageUrl);
     QWebFrame* frame = designFrame(m_webView);
     // Before the content: it is parsed at once, and its scripts need the bridges.

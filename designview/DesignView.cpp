@@ -128,6 +128,11 @@ bool DesignView::isReloadInProgress()
     return reloadInProgress;
 }
 
+QString DesignView::bookFolderOf(Pellix::Page* page)
+{
+    return page && page->book() ? page->book()->bookFolder() : QString();
+}
+
 QString DesignView::getEmbedFrameHtml(const QUrl& pageUrl) const
 {
     if (!m_page || !m_page->book())

@@ -81,6 +81,9 @@ public:
     // The outer page that shows the page at pageUrl in a frame of the book's
     // page size with a border; "NULL" without a page.
     QString getEmbedFrameHtml(const QUrl& pageUrl) const;
+    // The folder of the page's book, the only one whose files the views may
+    // load for the page; empty without a page or book.
+    static QString bookFolderOf(Pellix::Page* page);
 
 signals:
     // The page-level CSS was edited in the CSS editing dialog.

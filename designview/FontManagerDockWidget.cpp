@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QUrl>
+#include <QWebSettings>
 
 namespace {
 
@@ -54,6 +55,9 @@ FontManagerDockWidget::FontManagerDockWidget(QWidget* parent)
     connect(m_tracker, &FontResourceTracker::fontRequested, this, &FontManagerDockWidget::trackEmbeddedFont);
     connect(m_tracker, &FontResourceTracker::cssFileRequested, this, &FontManagerDockWidget::trackCssFile);
     m_hiddenView = new Pellix::Utils::VLQWebView(nullptr, HtmlOnly, m_tracker);
+    // Pages are only read here for what they load: none of their scripts runs.
+    m_hiddenView->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    m_tracker->confineToFolder(QString());
 
     connect(m_ui->actionRefresh, &QAction::triggered, this, &FontManagerDockWidget::refreshFonts);
     connect(m_ui->actionApply, &QAction::triggered, this, &FontManagerDockWidget::applyChanges);
@@ -235,6 +239,8 @@ void FontManagerDockWidget::refreshFonts()
         return;
     }
 
+    // Pages load the files of their own book only.
+    m_tracker->confineToFolder(m_book->bookFolder());
     // The book may be closed while a page loads.
     for (int i = 0; m_book && i < m_book->pageCount() && !dialog.wasCanceled(); ++i) {
         const QString path = m_book->page(i)->filePath();

@@ -129,7 +129,8 @@ void ImageManagerDock::addImage(QString path)
 void ImageManagerDock::appendItem(const QString& path)
 {
     auto* item = new QListWidgetItem(m_list);
-    item->setIcon(QIcon(QPixmap::fromImage(ImageUtils::readImage(path))));
+    // Only an icon is shown: the picture is decoded at that size.
+    item->setIcon(QIcon(QPixmap::fromImage(ImageUtils::readImageFitting(path, thumbnailSize))));
     item->setSizeHint(thumbnailSize);
 }
 

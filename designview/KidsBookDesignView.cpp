@@ -132,6 +132,8 @@ void KidsBookDesignView::setupDesignView(Pellix::KidsBookJSB* bridge)
     if (VLSettings::instance()->isAttributeUnlocked(VLSettings::Attribute(0)))
         view->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Pages load the files of their own book only; there is none yet.
+    view->confineToFolder(QString());
     view->load(QUrl(QStringLiteral("qrc:/html/html/dummy-template.html")));
     connect(view, &QWidget::customContextMenuRequested, this, &KidsBookDesignView::showContextMenu);
     if (m_editCssAction)
@@ -283,6 +285,7 @@ void KidsBookDesignView::loadPage()
     Pellix::Metrics::MetricTimer* timer = metrics ? metrics->startTimerMetric(&Pellix::Metrics::pageUiLoadMetric)
                                                   : nullptr;
     Pellix::Utils::VLQWebView* view = webView();
+    view->confineToFolder(bookFolderOf(m_page));
     view->setHtml(getEmbedFrameHtml(pageUrl), pageUrl);
     QWebElement body = view->page()->mainFrame()->findFirstElement(QStringLiteral("body"));
     body.setAttribute(QStringLiteral("onmousedown"),

@@ -89,6 +89,8 @@ void MangaDesignView::initWebView()
     else
         view->setContextMenuPolicy(Qt::CustomContextMenu);
     m_devicePageShown = false;
+    // Pages load the files of their own book only; there is none yet.
+    view->confineToFolder(QString());
     view->load(QUrl(QStringLiteral("qrc") + devicePage));
     m_zoomBox->reset();
     connect(m_zoomBox, &ZoomLevelComboBox::zoomLevelChanged, this, &MangaDesignView::zoomPage, Qt::UniqueConnection);
@@ -131,6 +133,7 @@ void MangaDesignView::loadPage()
         return;
     const QString html = DesignViewHost::instance()->loadDeviceTemplate(devicePage);
     m_devicePageShown = true;
+    m_ui->wvDesignView->confineToFolder(bookFolderOf(m_page));
     m_ui->wvDesignView->page()->mainFrame()->setHtml(html, QUrl::fromLocalFile(m_page->filePath()));
 }
 

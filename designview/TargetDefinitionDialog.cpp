@@ -1,5 +1,6 @@
 #include "TargetDefinitionDialog.h"
 
+#include "BookContext.h"
 #include "Page.h"
 #include "PageHtmlUtils.h"
 #include "ScriptRequires.h"
@@ -65,6 +66,8 @@ TargetDefinitionDialog::TargetDefinitionDialog(QWidget* parent)
     layout->setSpacing(4);
     layout->setContentsMargins(4, 4, 4, 4);
     m_webView->setObjectName(QStringLiteral("webView"));
+    // The page may load files of its book only; no book yet.
+    m_webView->confineToFolder(QString());
     m_webView->setUrl(QUrl(QStringLiteral("about:blank")));
     layout->addWidget(m_webView);
     m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
@@ -95,13 +98,15 @@ void TargetDefinitionDialog::loadPage(Pellix::Page* page)
 
     // Parsed where nothing is fetched and no script runs; only the markup
     // with the rectangle's scripts goes on to the dialog's view.
+    const QString safe = withoutPageScripts(html);
+    if (safe.isEmpty())
+        return;
     std::unique_ptr<Pellix::Utils::VLQWebView> parser(new Pellix::Utils::VLQWebView(this, HtmlOnly));
     parser->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
-    parser->setHtml(html, baseUrl);
+    parser->setHtml(safe, baseUrl);
     QWebFrame* frame = parser->page()->mainFrame();
-    // The page's own scripts never run here.
-    removePageScripts(frame->documentElement());
     injectScripts(frame);
+    m_webView->confineToFolder(page->book() ? page->book()->bookFolder() : QString());
     m_webView->setHtml(frame->toHtml(), baseUrl);
 }
 

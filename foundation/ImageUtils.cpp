@@ -22,6 +22,8 @@ const QString svgSuffix = QStringLiteral("svg");
 
 const int maxResolution = 1920;
 const int minimumSide = 400;
+// The checks decode at most this much of a side.
+const int checkSide = 512;
 
 QString absolute(const QString& path)
 {
@@ -52,12 +54,31 @@ QString pdfFilter()
     return QStringLiteral("PDF Files (*.pdf)");
 }
 
+bool isDecodableSize(const QSize& size)
+{
+    return size.width() >= 1 && size.height() >= 1 && qint64(size.width()) * size.height() <= maxDecodedPixels;
+}
+
+bool isUndecodablePicture(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QImageReader reader(absolute(path));
+    reader.setDecideFormatFromContent(true);
+    return reader.canRead() && !isDecodableSize(reader.size());
+}
+
+// The decoder reads the header's size before anything else: the size is
+// checked first, so no pixel of a picture above the bound is decoded (the
+// PNG decoder, for one, decodes the whole picture before it scales it).
 QImage readImage(const QString& path)
 {
     if (path.isEmpty())
         return QImage();
     QImageReader reader(absolute(path));
     reader.setDecideFormatFromContent(true);
+    if (!isDecodableSize(reader.size()))
+        return QImage();
     return reader.read();
 }
 
@@ -65,10 +86,12 @@ QImage readImageFitting(const QString& path, const QSize& maxSize)
 {
     if (path.isEmpty())
         return QImage();
-    const QSize stored = QImageReader(absolute(path)).size();
     QImageReader reader(absolute(path));
     reader.setDecideFormatFromContent(true);
-    if (stored.width() >= 1 && stored.height() >= 1 && maxSize.width() >= 1 && maxSize.height() >= 1
+    const QSize stored = reader.size();
+    if (!isDecodableSize(stored))
+        return QImage();
+    if (maxSize.width() >= 1 && maxSize.height() >= 1
         && (stored.width() > maxSize.width() || stored.height() > maxSize.height())) {
         // The side that overshoots most decides, so neither side exceeds the box.
         const double factor = std::max(double(stored.width()) / maxSize.width(),
@@ -102,10 +125,12 @@ ImageCheckResult checkImageFile(const QString& path)
         return ImageCheckResult::EmptyPath;
     if (!QFileInfo::exists(path))
         return ImageCheckResult::Missing;
-    const QImage image = readImage(path);
-    if (image.isNull())
+    if (readImageFitting(path, checkSide).isNull())
         return ImageCheckResult::Unreadable;
-    if (image.width() < minimumSide && image.height() < minimumSide)
+    QImageReader reader(absolute(path));
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (size.width() < minimumSide && size.height() < minimumSide)
         return ImageCheckResult::TooSmall;
     return ImageCheckResult::Ok;
 }

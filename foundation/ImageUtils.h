@@ -20,15 +20,34 @@ QString imageFilter();
 QString imageOrPdfFilter();
 QString pdfFilter();
 
-// The image, its decoder chosen by the content; null when nothing decodes.
+// The most pixels (width x height, as the file's header states them) of a
+// picture that is decoded. A 9,000 x 12,000 scan (108 million) passes; a
+// file of a few hundred kilobytes whose header declares 30,000 x 30,000
+// would unpack into gigabytes and is refused before any pixel is decoded.
+// Decoded at 4 bytes a pixel, the largest picture that passes takes 480 MB.
+constexpr qint64 maxDecodedPixels = 120000000;
+
+// Whether a picture of the size may be decoded: its size is known and its
+// area within maxDecodedPixels.
+bool isDecodableSize(const QSize& size);
+// Whether the file holds a picture (its content decides) that may not be
+// decoded: its header gives no size, or one above the bound. False for a
+// file that is no picture.
+bool isUndecodablePicture(const QString& path);
+
+// The image, its decoder chosen by the content; null when nothing decodes,
+// and for a picture that may not be decoded (see isDecodableSize).
 QImage readImage(const QString& path);
 // Decoded at a reduced size that fits into maxSize (never larger in either
-// direction) when the stored image exceeds it, else as stored.
+// direction) when the stored image exceeds it, else as stored; null as for
+// readImage.
 QImage readImageFitting(const QString& path, const QSize& maxSize);
 QImage readImageFitting(const QString& path, int maxSide);
 // The size from the file header; invalid when it gives none.
 QSize imageSize(const QString& path);
 bool isWithinMaxResolution(int width, int height);
+// Decodes at a reduced size: whether the picture reads is what counts, and
+// its size comes from the header.
 ImageCheckResult checkImageFile(const QString& path);
 
 // "gif", "jpg" or "png": the format under which the book stores an image

@@ -29,6 +29,8 @@ const VLLogger& log()
 
 const QString qrcScheme = QStringLiteral("qrc");
 const QString fileScheme = QStringLiteral("file");
+// The longer side of the thumbnails the views are served.
+const int thumbnailSide = 1000;
 
 QMutex bookFolderMutex;
 QString g_bookFolder;
@@ -36,6 +38,14 @@ QString g_bookFolder;
 bool isInside(const QString& path, const QString& folder)
 {
     return !folder.isEmpty() && (path == folder || path.startsWith(folder + QLatin1Char('/')));
+}
+
+// A URL as a log line shows it: a data URL can be megabytes long.
+QString shown(const QUrl& url)
+{
+    const int limit = 300;
+    const QString text = url.toString();
+    return text.size() <= limit ? text : text.left(limit) + QStringLiteral("...");
 }
 
 } // namespace
@@ -61,6 +71,17 @@ void VLNetworkAccessManager::setMode(int mode)
     m_mode = mode;
 }
 
+void VLNetworkAccessManager::confineToFolder(const QString& folder)
+{
+    m_confined = true;
+    m_folder = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
+}
+
+bool VLNetworkAccessManager::isAllowedFile(const QString& path) const
+{
+    return !m_confined || isInside(QFileInfo(path).canonicalFilePath(), m_folder);
+}
+
 void VLNetworkAccessManager::setBookFolder(const QString& folder)
 {
     QMutexLocker lock(&bookFolderMutex);
@@ -82,9 +103,12 @@ QNetworkReply* VLNetworkAccessManager::createRequest(Operation op, const QNetwor
     const QString localPath = url.toLocalFile();
     const QFileInfo info(localPath);
     const bool existingFile = !localPath.isEmpty() && info.isFile();
-    const bool local = scheme == qrcScheme || (scheme == fileScheme && existingFile);
+    // A file outside a confined manager's folder is neither served nor
+    // announced: the image manager would offer to replace it.
+    const bool allowed = existingFile && isAllowedFile(localPath);
+    const bool local = scheme == qrcScheme || (scheme == fileScheme && allowed);
 
-    if (existingFile && ImageUtils::isImageFile(localPath)) {
+    if (allowed && ImageUtils::isImageFile(localPath)) {
         log().debug(QStringLiteral("Loading image %1").arg(localPath));
         emit addImage(localPath);
     }
@@ -104,6 +128,9 @@ QNetworkReply* VLNetworkAccessManager::createRequest(Operation op, const QNetwor
     default:
         break;
     }
+    // Refused for where it leads, not for its kind under the mode: a warning names it.
+    if (reject && m_confined && !local)
+        return rejectRequest(url, QStringLiteral("Refused to load %1"));
     return createLocalReply(reject, suffix, op, request, outgoingData);
 }
 
@@ -142,6 +169,11 @@ QNetworkReply* VLNetworkAccessManager::createLocalReply(bool reject, const QStri
     }
 
     const QString localPath = url.toLocalFile();
+    // The web engine decodes what it is given whole, whatever its name says.
+    if (url.scheme() == fileScheme && !QFileUtils::isHtmlSuffix(suffix) && !QFileUtils::isCssSuffix(suffix)
+        && ImageUtils::isUndecodablePicture(localPath))
+        return rejectRequest(url, QStringLiteral("Refused to load %1: a picture too large to decode, or of no "
+                                                 "known size"));
     if (url.scheme() == fileScheme && QFileInfo(localPath).isFile() && ImageUtils::isImageFile(suffix)) {
         log().info(QStringLiteral("Loading image %1").arg(localPath));
         if (QNetworkReply* reply = createImageReply(op, request, outgoingData))
@@ -197,7 +229,10 @@ QNetworkReply* VLNetworkAccessManager::createImageReply(Operation op, const QNet
     log().info(QStringLiteral("Loading image %1").arg(thumb));
 
     QFile file(thumb);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A thumbnail that leads out of the book or is too large to decode is
+    // as good as missing: a new one is made from the image.
+    const bool usable = QFileInfo(thumb).isFile() && isAllowedFile(thumb) && !ImageUtils::isUndecodablePicture(thumb);
+    if (!usable || !file.open(QIODevice::ReadOnly)) {
         log().error(QStringLiteral("Opening the image Bfile failed"));
         if (!createThumbnail(imagePath, thumb))
             return nullptr;
@@ -222,7 +257,8 @@ bool VLNetworkAccessManager::createThumbnail(const QString& imagePath, const QSt
         log().warn(QStringLiteral("Not writing the thumbnail %1 outside the open book's folder").arg(target));
         return false;
     }
-    const QImage image = ImageUtils::readImage(imagePath);
+    // Only the thumbnail is wanted: the picture is decoded at its size.
+    const QImage image = ImageUtils::readImageFitting(imagePath, thumbnailSide);
     if (image.isNull()) {
         log().error(QStringLiteral("Image failed to load"));
         return false;
@@ -230,9 +266,11 @@ bool VLNetworkAccessManager::createThumbnail(const QString& imagePath, const QSt
     return saveImageWithThumbnail(image, imagePath);
 }
 
-QNetworkReply* VLNetworkAccessManager::rejectRequest(const QUrl& url)
+QNetworkReply* VLNetworkAccessManager::rejectRequest(const QUrl& url, const QString& warning)
 {
     log().debug(QStringLiteral("Rejecting") + url.toString());
+    if (!warning.isEmpty())
+        log().warn(warning.arg(shown(url)));
     emit requestRejected(url);
     return emptyReply();
 }

@@ -28,6 +28,15 @@ public:
     void setMode(int mode);
     int mode() const { return m_mode; }
 
+    // Confines the files served to the folder, whatever the mode lets
+    // through: a file goes only when its real path (links followed) lies
+    // inside the folder's, so a link of the book that leads out is refused
+    // like a path that climbs out. Resources of the bundle stay allowed.
+    // Every refusal is then logged as a warning naming the URL. An empty or
+    // missing folder refuses every file. Takes effect from the next request.
+    void confineToFolder(const QString& folder);
+    bool isConfined() const { return m_confined; }
+
     // The open book's folder: the only place where missing thumbnails are
     // written. Empty (no book open) means none is written. Process-wide.
     static void setBookFolder(const QString& folder);
@@ -56,11 +65,17 @@ protected:
     bool createThumbnail(const QString& imagePath, const QString& thumbPath);
 
 private:
-    QNetworkReply* rejectRequest(const QUrl& url);
+    // Logs the warning (with the URL for %1) when there is one.
+    QNetworkReply* rejectRequest(const QUrl& url, const QString& warning = QString());
+    // Whether a confined manager may serve the local file.
+    bool isAllowedFile(const QString& path) const;
 
     int m_mode;
     bool m_localServing = false;
     QDir m_resourceRoot;
+    bool m_confined = false;
+    // Canonical; empty when no folder is allowed.
+    QString m_folder;
 };
 
 } // namespace Utils

@@ -4,6 +4,7 @@
 #include "UserDialogs.h"
 #include "VLLogger.h"
 
+#include <QNetworkRequest>
 
 namespace {
 
@@ -21,6 +22,20 @@ VLQWebPage::VLQWebPage(QObject* parent)
 }
 
 VLQWebPage::~VLQWebPage() = default;
+
+void VLQWebPage::setContentNavigationAllowed(bool allowed)
+{
+    m_contentNavigationAllowed = allowed;
+}
+
+bool VLQWebPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& request, NavigationType type)
+{
+    if (!m_contentNavigationAllowed && type != NavigationTypeOther) {
+        log().warn(QStringLiteral("Refused to follow %1").arg(request.url().toString().left(300)));
+        return false;
+    }
+    return QWebPage::acceptNavigationRequest(frame, request, type);
+}
 
 void VLQWebPage::javaScriptAlert(QWebFrame* frame, const QString& message)
 {

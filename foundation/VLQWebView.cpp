@@ -66,6 +66,14 @@ void VLQWebView::setNetworkAccessMode(int mode)
         manager->setMode(mode);
 }
 
+void VLQWebView::confineToFolder(const QString& folder)
+{
+    if (auto* manager = qobject_cast<VLNetworkAccessManager*>(page()->networkAccessManager()))
+        manager->confineToFolder(folder);
+    if (auto* shown = qobject_cast<VLQWebPage*>(page()))
+        shown->setContentNavigationAllowed(false);
+}
+
 void VLQWebView::setWebPage(QWebPage* page)
 {
     page->setNetworkAccessManager(m_manager);

@@ -34,6 +34,12 @@ public:
     // Changes the mode of the view's VLNetworkAccessManager; nothing for a
     // manager of another kind.
     void setNetworkAccessMode(int mode);
+    // Confines the view to what the program shows in it: its
+    // VLNetworkAccessManager serves files of the folder only (see
+    // VLNetworkAccessManager::confineToFolder), and its VLQWebPage follows
+    // no link, form or history step of the content. Parts of another kind
+    // are left as they are.
+    void confineToFolder(const QString& folder);
     void setWebPage(QWebPage* page);
 
 protected:

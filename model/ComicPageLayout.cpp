@@ -6,6 +6,7 @@
 #include "ImageElement.h"
 #include "ImageUtils.h"
 #include "PackagePath.h"
+#include "PageHtmlUtils.h"
 #include "QDomUtils.h"
 #include "QFileUtils.h"
 #include "SharedConstants.h"
@@ -20,7 +21,6 @@
 #include <QUrl>
 #include <QWebFrame>
 #include <QWebPage>
-#include <QWebSettings>
 
 namespace {
 
@@ -251,7 +251,7 @@ void ComicPageLayout::parse(const QString& html)
     ComicPage* comic = comicPage();
     if (!html.isEmpty()) {
         Utils::VLQWebView view(nullptr, HtmlOnly, nullptr);
-        view.page()->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        makeReadingView(&view);
         view.setHtml(html, QUrl());
         QWebElement document = view.page()->mainFrame()->documentElement();
 
@@ -364,8 +364,14 @@ QString ComicPageLayout::designViewHtml()
     log().info(QStringLiteral("Get design view HTML for comic page"));
     finishImageScaling();
     Utils::VLQWebView view(nullptr, HtmlOnly);
+    makeReadingView(&view);
     loadIntoView(&view);
     QWebFrame* frame = view.page()->mainFrame();
+    // Only the editor's scripts run beside its bridges.
+    const QString safe = withoutPageScripts(frame->toHtml());
+    if (safe.isEmpty())
+        return QString();
+    frame->setHtml(safe, QUrl());
     if (ComicPage* comic = comicPage())
         comic->prepareDesignView(frame->documentElement());
     return frame->toHtml();
@@ -375,6 +381,7 @@ QString ComicPageLayout::editedHtml()
 {
     log().info(QStringLiteral("Get edited HTML for comic page"));
     Utils::VLQWebView view(nullptr, HtmlOnly);
+    makeReadingView(&view);
     loadIntoView(&view);
     QWebFrame* frame = view.page()->mainFrame();
     QWebElement document = frame->documentElement();

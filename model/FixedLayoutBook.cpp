@@ -470,6 +470,15 @@ bool FixedLayoutBook::parseOpf()
             emit emitConsoleMessage(tr("File Not Found: %1").arg(joined));
             continue;
         }
+        if (QFileInfo(path).size() > maxPageFileSize) {
+            log().warn(QStringLiteral("Page file %1 is larger than %2 bytes; it is not opened")
+                           .arg(path)
+                           .arg(maxPageFileSize));
+            emit emitConsoleMessage(tr("File Too Large: %1 (page files over %2 MB are not opened)")
+                                        .arg(joined)
+                                        .arg(maxPageFileSize / (1024 * 1024)));
+            continue;
+        }
         QString title;
         if (m_ncxDocument)
             title = titles.title(m_ncxDocument->folder().relativeFilePath(path));

@@ -32,6 +32,14 @@ class FixedLayoutBook : public QObject, public BookContext
     Q_OBJECT
 
 public:
+    // The largest page file a book opens with. The program's own pages hold
+    // a few kilobytes of markup (pictures and style sheets are files of
+    // their own), so this leaves hundredfold room. Every view reads a page
+    // whole, at about a second per megabyte of markup: a page of 20 MB
+    // took the program 26 s and 1.8 GB to open. A larger page is left out,
+    // and the console names it.
+    static constexpr qint64 maxPageFileSize = 2 * 1024 * 1024;
+
     ~FixedLayoutBook() override;
 
     // BookContext

@@ -23,7 +23,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebFrame>
-#include <QWebSettings>
 
 #include <cmath>
 
@@ -404,7 +403,7 @@ void KidsBookPageLayout::parse(const QString& html)
     if (!html.isEmpty() && page()) {
         QPointer<KidsBookPageLayout> alive(this);
         Utils::VLQWebView view(nullptr, HtmlAndCss);
-        view.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        makeReadingView(&view);
         setHtmlAndWait(&view, closeEmptyTitles(html), QUrl::fromLocalFile(page()->filePath()));
         // The wait processes events, which may have closed the book.
         if (!alive)
@@ -514,6 +513,7 @@ void KidsBookPageLayout::loadIntoView(QWebView* view)
 void KidsBookPageLayout::setBodyHtml(const QString& bodyHtml)
 {
     Utils::VLQWebView view(nullptr, HtmlOnly);
+    makeReadingView(&view);
     loadIntoView(&view);
     QWebElement document = mainFrame(&view)->documentElement();
     QWebElement body = document.findFirst(QStringLiteral("body"));
@@ -535,6 +535,7 @@ void KidsBookPageLayout::setBodyHtml(const QString& bodyHtml)
 QString KidsBookPageLayout::editedHtml()
 {
     Utils::VLQWebView view(nullptr, HtmlOnly);
+    makeReadingView(&view);
     loadIntoView(&view);
     QWebElement document = mainFrame(&view)->documentElement();
     if (page()) {
@@ -548,8 +549,13 @@ QString KidsBookPageLayout::editedHtml()
 QString KidsBookPageLayout::designViewHtml()
 {
     Utils::VLQWebView view(nullptr, HtmlOnly);
+    makeReadingView(&view);
     loadIntoView(&view);
-    removePageScripts(mainFrame(&view)->documentElement());
+    // Only the editor's scripts run beside its bridges.
+    const QString safe = withoutPageScripts(mainFrame(&view)->toHtml());
+    if (safe.isEmpty())
+        return QString();
+    mainFrame(&view)->setHtml(safe, QUrl());
     injectEditScripts(mainFrame(&view)->documentElement());
     return mainFrame(&view)->toHtml();
 }

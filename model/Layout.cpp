@@ -10,6 +10,7 @@
 #include "SharedConstants.h"
 #include "ThumbnailWriter.h"
 #include "VLLogger.h"
+#include "VLQWebView.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -19,6 +20,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QWebSettings>
 
 #include <stdexcept>
 
@@ -391,6 +393,13 @@ QImage Layout::readImageFitting(const QString& path, const QSize& box)
     if (path.isEmpty())
         return QImage();
     return SmallImages::instance().read(path, box);
+}
+
+void Layout::makeReadingView(Utils::VLQWebView* view) const
+{
+    view->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    BookContext* book = m_page ? m_page->book() : nullptr;
+    view->confineToFolder(book ? book->bookFolder() : QString());
 }
 
 QObject* Layout::threadParent() const

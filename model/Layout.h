@@ -22,6 +22,10 @@ class Element;
 class ImageElement;
 class Page;
 
+namespace Utils {
+class VLQWebView;
+}
+
 // The abstract page layout: each kind generates and parses its page XHTML.
 // The base holds the page's image elements (two for a double-page spread)
 // with index-based access, takes new images into the book, decides whether
@@ -112,6 +116,10 @@ protected:
     // The image read to fit the box; an image read so before is not read
     // again while its file stays as it was. Null when it does not read.
     static QImage readImageFitting(const QString& path, const QSize& box);
+    // Makes the off-screen view one where the page's markup is only read
+    // and changed: none of its scripts runs, and it loads files of the
+    // page's book only.
+    void makeReadingView(Utils::VLQWebView* view) const;
 
 private:
     QObject* threadParent() const;

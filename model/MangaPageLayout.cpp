@@ -16,7 +16,6 @@
 #include <QUrl>
 #include <QWebFrame>
 #include <QWebPage>
-#include <QWebSettings>
 
 namespace {
 
@@ -59,7 +58,7 @@ void MangaPageLayout::parseHtml(const QString& html)
 
     if (!html.isEmpty()) {
         Utils::VLQWebView view(nullptr, HtmlOnly, nullptr);
-        view.page()->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        makeReadingView(&view);
         view.setHtml(html, QUrl());
         const QWebElement document = view.page()->mainFrame()->documentElement();
 

@@ -1,7 +1,12 @@
 #include "PageHtmlUtils.h"
 
+#include "VLLogger.h"
+#include "VLQWebView.h"
+
 #include <QRegularExpression>
 #include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
 
 namespace PageMarkers {
 const QString linkMarker = QStringLiteral("data-app-crvx-vl-created-style");
@@ -17,6 +22,121 @@ namespace {
 QString markerSelector(const QString& markerName, const QString& markerValue)
 {
     return QStringLiteral("link[%1=%2]").arg(markerName, markerValue);
+}
+
+const VLLogger& log()
+{
+    static const VLLogger logger(QStringLiteral("PageHtmlUtils"));
+    return logger;
+}
+
+} // namespace
+
+namespace {
+
+const QString xlinkNamespace = QStringLiteral("http://www.w3.org/1999/xlink");
+const QString xmlNamespace = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+
+// Elements that run script, show another document, change where the page's
+// links lead or load another page by themselves. A noscript element is parsed
+// one way while scripts are off and another way while they are on: markup
+// safe in the first reading can turn into elements in the second.
+const char* const removedElements[] = {"script", "iframe", "frame", "object", "embed", "applet", "base", "noscript"};
+
+bool isSchemeCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('.');
+}
+
+// Whether the text holds scheme (lower case, with its colon) where a URL
+// could start: not inside a longer word.
+bool holdsScheme(const QString& text, const QString& scheme, int* at = nullptr, int from = 0)
+{
+    for (int i = text.indexOf(scheme, from); i >= 0; i = text.indexOf(scheme, i + 1)) {
+        if (i == 0 || !isSchemeCharacter(text.at(i - 1))) {
+            if (at)
+                *at = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether an attribute's value holds a URL that runs script or makes a
+// document of its own: javascript:, vbscript:, and data: unless it is a
+// picture (an SVG picture can carry script, so it is not one here).
+bool isScriptingValue(const QString& value)
+{
+    // The engine skips white space and control characters inside a URL's
+    // scheme: "java&#9;script:" runs like "javascript:".
+    QString text;
+    text.reserve(value.size());
+    for (const QChar c : value) {
+        if (c.unicode() > 0x20)
+            text += c.toLower();
+    }
+    if (holdsScheme(text, QStringLiteral("javascript:")) || holdsScheme(text, QStringLiteral("vbscript:")))
+        return true;
+    int at = -1;
+    for (int from = 0; holdsScheme(text, QStringLiteral("data:"), &at, from); from = at + 1) {
+        const QStringRef type = text.midRef(at + 5);
+        if (!type.startsWith(QLatin1String("image/")) || type.startsWith(QLatin1String("image/svg")))
+            return true;
+    }
+    return false;
+}
+
+// Removes the element's attributes of the namespace that could run script
+// or send the page elsewhere; how many went.
+int removeScriptingAttributes(QWebElement element, const QString& namespaceUri)
+{
+    int removed = 0;
+    for (const QString& name : element.attributeNames(namespaceUri)) {
+        const QString lower = name.toLower();
+        const bool handler = namespaceUri.isEmpty() && lower.startsWith(QLatin1String("on"));
+        const bool formTarget = namespaceUri.isEmpty()
+            && (lower == QLatin1String("action") || lower == QLatin1String("formaction"));
+        // xml:base moves where an SVG element's links lead, as a base element would.
+        const bool base = namespaceUri == xmlNamespace && lower == QLatin1String("base");
+        if (handler || formTarget || base || isScriptingValue(element.attributeNS(namespaceUri, name))) {
+            if (namespaceUri.isEmpty())
+                element.removeAttribute(name);
+            else
+                element.removeAttributeNS(namespaceUri, name);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+// Everything of the document through which the page could run script or
+// load what it pleases; how much was removed.
+int removeScripting(QWebElement document)
+{
+    int removed = 0;
+    for (const char* name : removedElements) {
+        for (QWebElement element : document.findAll(QLatin1String(name))) {
+            element.removeFromDocument();
+            ++removed;
+        }
+    }
+    for (QWebElement meta : document.findAll(QStringLiteral("meta"))) {
+        for (const QString& name : meta.attributeNames()) {
+            if (name.compare(QLatin1String("http-equiv"), Qt::CaseInsensitive) == 0
+                && meta.attribute(name).trimmed().compare(QLatin1String("refresh"), Qt::CaseInsensitive) == 0) {
+                meta.removeFromDocument();
+                ++removed;
+                break;
+            }
+        }
+    }
+    const QList<QWebElement> elements
+        = QList<QWebElement>() << document << document.findAll(QStringLiteral("*")).toList();
+    for (const QWebElement& element : elements) {
+        for (const QString& namespaceUri : {QString(), xlinkNamespace, xmlNamespace})
+            removed += removeScriptingAttributes(element, namespaceUri);
+    }
+    return removed;
 }
 
 } // namespace
@@ -98,15 +218,31 @@ QString markedStyleSheetHref(QWebElement document, const QString& markerName, co
 
 void removePageScripts(QWebElement document)
 {
-    for (QWebElement script : document.findAll(QStringLiteral("script")))
-        script.removeFromDocument();
-    const QList<QWebElement> elements = QList<QWebElement>() << document << document.findAll(QStringLiteral("*")).toList();
-    for (QWebElement element : elements) {
-        for (const QString& name : element.attributeNames()) {
-            if (name.startsWith(QLatin1String("on"), Qt::CaseInsensitive))
-                element.removeAttribute(name);
-        }
+    removeScripting(document);
+}
+
+QString withoutPageScripts(const QString& html)
+{
+    // Engines read a serialised document back differently from how they
+    // wrote it in places (markup inside a noscript, say): a single pass
+    // could hand a view markup that becomes a handler on the next reading.
+    const int passes = 4;
+    QString current = html;
+    for (int pass = 0; pass < passes; ++pass) {
+        // Its manager refuses every request.
+        Pellix::Utils::VLQWebView reader(nullptr, -1);
+        reader.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        reader.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+        reader.setHtml(current, QUrl());
+        QWebFrame* frame = reader.page()->mainFrame();
+        const int removed = removeScripting(frame->documentElement());
+        const QString written = frame->toHtml();
+        if (removed == 0 && written == current)
+            return current;
+        current = written;
     }
+    log().error(QStringLiteral("The page's markup does not settle; it is not shown"));
+    return QString();
 }
 
 void addHeadScript(QWebElement document, const QStringList& resourcePaths, const QString& className)

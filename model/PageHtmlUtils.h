@@ -39,9 +39,18 @@ QString markedStyleSheetHref(QWebElement document, const QString& markerName, co
 // Appends the element the markup makes as the head's last child and gives
 // it (null when nothing could be made).
 QWebElement appendToHead(QWebElement head, const QString& markup);
-// Removes the page's own scripts: every script element and every event
-// attribute (on*) of the document.
+// Removes every way the page has to run script or to show another document:
+// script, iframe, frame, object, embed, applet, base and noscript elements,
+// meta refresh, event attributes (on*), form targets (action, formaction),
+// xml:base, and any attribute whose value holds a javascript:, vbscript: or
+// data: URL, unless the data is a raster picture (an SVG one can carry
+// script).
 void removePageScripts(QWebElement document);
+// The page's markup with removePageScripts applied, read where nothing is
+// fetched and no script runs, and read again until it reads back unchanged:
+// the result parses into a document with nothing to remove, also where
+// scripts run. Empty when the markup does not settle.
+QString withoutPageScripts(const QString& html);
 // Appends one script element per resource, in list order, with the class.
 void addHeadScript(QWebElement document, const QStringList& resourcePaths, const QString& className);
 // The first element whose id is the "id" entry of the map value; a null

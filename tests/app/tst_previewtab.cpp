@@ -314,9 +314,9 @@ private slots:
                  QStringLiteral("block"));
     }
 
-    // Pages from outside keep their own scripts; they reach no bridge and
+    // The preview runs none of a page's own scripts, and the page reaches
     // nothing on the network.
-    void anImportedPageRunsWithoutBridgeOrNetwork()
+    void anImportedPageRunsNoScriptAndNoNetwork()
     {
         LocalHttpServer server;
         QVERIFY(server.start());
@@ -328,7 +328,7 @@ private slots:
                                  "<img src=\"%1\"/></div></body></html>")
                                  .arg(server.url(QStringLiteral("/remote.png")).toString());
         QVERIFY(preview.show(preview.page));
-        QCOMPARE(preview.frame()->title(), QStringLiteral("undefined/undefined/undefined"));
+        QCOMPARE(preview.frame()->title(), QStringLiteral("before"));
         QCOMPARE(server.requestCount(), 0);
     }
 

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "ImageBombs.h"
 #include "ImageUtils.h"
 #include "LogCapture.h"
 #include "ThumbnailWriter.h"
@@ -178,6 +179,63 @@ private slots:
         QCOMPARE(ImageUtils::readImageFitting(makeImage("a.jpg", 1200, 600), 300).size(), QSize(300, 150));
         QVERIFY(ImageUtils::readImageFitting(makeText("t.png"), 300).isNull());
         QVERIFY(ImageUtils::readImageFitting(QString(), 300).isNull());
+    }
+
+    // Pictures whose headers declare more pixels than are decoded are
+    // refused before any pixel is decoded, as unreadable images; a real
+    // scan's size passes and is decoded at the size asked for.
+    void decompressionBombs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("declared");
+        QTest::addColumn<bool>("decoded");
+        for (const char* kind : {"png", "jpeg", "tiff"}) {
+            QTest::addRow("%s 11000 x 11000", kind) << kind << QSize(11000, 11000) << false;
+            QTest::addRow("%s 2001 x 60000", kind) << kind << QSize(2001, 60000) << false;
+            QTest::addRow("%s scan 9000 x 12000", kind) << kind << QSize(9000, 12000) << true;
+        }
+    }
+    void decompressionBombs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, declared);
+        QFETCH(bool, decoded);
+        const QString file = path("picture." + kind);
+        QVERIFY(ImageBombs::write(kind, file, declared.width(), declared.height()));
+        QCOMPARE(ImageUtils::imageSize(file), declared);
+        QCOMPARE(ImageUtils::isUndecodablePicture(file), !decoded);
+        QCOMPARE(ImageUtils::checkImageFile(file), decoded ? ImageCheckResult::Ok : ImageCheckResult::Unreadable);
+        const QImage fitted = ImageUtils::readImageFitting(file, 1000);
+        QCOMPARE(fitted.isNull(), !decoded);
+        if (decoded)
+            QCOMPARE(fitted.size(), declared.scaled(1000, 1000, Qt::KeepAspectRatio));
+        else
+            QVERIFY(ImageUtils::readImage(file).isNull());
+    }
+
+    void decodableSizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("decodable");
+        QTest::newRow("at the bound") << QSize(12000, 10000) << true;
+        QTest::newRow("a pixel row above") << QSize(12000, 10001) << false;
+        QTest::newRow("a line of the bound") << QSize(120000000, 1) << true;
+        QTest::newRow("sides whose product overflows an int") << QSize(65536, 65536) << false;
+        QTest::newRow("no size") << QSize() << false;
+        QTest::newRow("no width") << QSize(0, 10) << false;
+    }
+    void decodableSizes()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, decodable);
+        QCOMPARE(ImageUtils::isDecodableSize(size), decodable);
+    }
+
+    void noPictureIsNotUndecodable()
+    {
+        QVERIFY(!ImageUtils::isUndecodablePicture(makeText("t.png")));
+        QVERIFY(!ImageUtils::isUndecodablePicture(path("missing.png")));
+        QVERIFY(!ImageUtils::isUndecodablePicture(makeImage("small.png", 30, 20)));
     }
 
     void maxResolution_data()

@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "ImageBombs.h"
 #include "LogCapture.h"
 #include "QFileUtils.h"
 #include "SignalWait.h"
@@ -327,6 +328,113 @@ private slots:
         VLNetworkAccessManager manager(AnyLocal);
         manager.get(QNetworkRequest(QUrl::fromLocalFile(image)));
         QVERIFY(QFileInfo::exists(QFileUtils::thumbnailPath(image)));
+    }
+
+    // A confined manager serves files whose real path lies in its folder
+    // and the bundle's resources; it refuses anything else with one warning
+    // naming the URL, and announces no image from outside.
+    void confinedToTheFolder_data()
+    {
+        QTest::addColumn<QString>("folder");    // "@": the fixture folder
+        QTest::addColumn<QString>("requested"); // "@name" in the fixture folder, "^name" outside, else a URL
+        QTest::addColumn<bool>("served");
+        QTest::newRow("page inside") << "@" << "@page.html" << true;
+        QTest::newRow("style sheet inside") << "@" << "@a.css" << true;
+        QTest::newRow("font inside") << "@" << "@font.ttf" << true;
+        QTest::newRow("image inside") << "@" << "@a.png" << true;
+        QTest::newRow("link inside to inside") << "@" << "@alias.css" << true;
+        QTest::newRow("resource") << "@" << "qrc:/webtest/webtest/probe.js" << true;
+        QTest::newRow("climbs out with ../") << "@" << "@sub/../../" + QFileInfo(m_outside.path()).fileName()
+                                                           + "/secret.css"
+                                             << false;
+        QTest::newRow("absolute path outside") << "@" << "^secret.css" << false;
+        QTest::newRow("file URL outside") << "@" << "file://" + m_outside.filePath("secret.css") << false;
+        QTest::newRow("link inside to outside") << "@" << "@escape.css" << false;
+        QTest::newRow("linked folder inside") << "@" << "@outward/secret.css" << false;
+        QTest::newRow("image outside through a link") << "@" << "@escape.png" << false;
+        QTest::newRow("missing inside") << "@" << "@missing.css" << false;
+        QTest::newRow("web address") << "@" << "http://127.0.0.1:9/a.css" << false;
+        QTest::newRow("data URL") << "@" << "data:text/css,p{}" << false;
+        QTest::newRow("no folder: a file") << "" << "@page.html" << false;
+        QTest::newRow("no folder: a resource") << "" << "qrc:/webtest/webtest/probe.js" << true;
+    }
+    void confinedToTheFolder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, requested);
+        QFETCH(bool, served);
+        QVERIFY(writeBytes(m_outside.filePath("secret.css"), "p { color: rgb(7, 7, 31); }"));
+        QVERIFY(writeImage(m_outside.filePath("secret.png"), 31, 7, Qt::black));
+        QFile::link(m_dir.filePath("a.css"), m_dir.filePath("alias.css"));
+        QFile::link(m_outside.filePath("secret.css"), m_dir.filePath("escape.css"));
+        QFile::link(m_outside.filePath("secret.png"), m_dir.filePath("escape.png"));
+        QFile::link(m_outside.path(), m_dir.filePath("outward"));
+        QDir(m_dir.path()).mkpath("sub");
+
+        const QUrl url = requested.startsWith('@')   ? fileUrl(requested.mid(1))
+            : requested.startsWith('^')              ? QUrl::fromLocalFile(m_outside.filePath(requested.mid(1)))
+                                                     : QUrl(requested);
+        LogCapture logs;
+        VLNetworkAccessManager manager(AnyLocal);
+        manager.confineToFolder(folder.isEmpty() ? QString() : m_dir.path() + "/sub/..");
+        QVERIFY(manager.isConfined());
+        QSignalSpy rejected(&manager, &VLNetworkAccessManager::requestRejected);
+        QSignalSpy images(&manager, &VLNetworkAccessManager::addImage);
+        QNetworkReply* reply = manager.get(QNetworkRequest(url));
+        QVERIFY(waitFinished(reply));
+        const QByteArray bytes = reply->readAll();
+        QCOMPARE(rejected.count(), served ? 0 : 1);
+        QCOMPARE(logs.count("WARN", "Refused to load " + url.toString()), served ? 0 : 1);
+        QCOMPARE(logs.count("WARN", QString()), served ? 0 : 1);
+        QVERIFY(!bytes.contains("rgb(7, 7, 31)"));
+        if (served)
+            QVERIFY(!bytes.isEmpty());
+        else
+            QVERIFY(reply->url().isEmpty() && bytes.isEmpty());
+        for (const QList<QVariant>& announced : images)
+            QVERIFY(!QFileInfo(announced.first().toString()).canonicalFilePath().startsWith(m_outside.path()));
+    }
+
+    // A picture whose header declares more pixels than are decoded is never
+    // handed to the web engine, whatever its name, and no thumbnail of it is
+    // made; a thumbnail that is such a picture is made anew from its image.
+    void picturesTooLargeAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("png") << "png" << "bomb.png";
+        QTest::newRow("jpeg") << "jpeg" << "bomb.jpg";
+        QTest::newRow("tiff") << "tiff" << "bomb.tif";
+        QTest::newRow("png in capitals") << "png" << "bomb.PNG";
+        QTest::newRow("png under another name") << "png" << "bomb.dat";
+    }
+    void picturesTooLargeAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        const QString bomb = m_dir.filePath("bombs/" + name);
+        QVERIFY(ImageBombs::write(kind, bomb, 11000, 11000));
+        LogCapture logs;
+        VLNetworkAccessManager manager(AnyLocal);
+        QSignalSpy rejected(&manager, &VLNetworkAccessManager::requestRejected);
+        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl::fromLocalFile(bomb)));
+        QVERIFY(waitFinished(reply));
+        QCOMPARE(rejected.count(), 1);
+        QVERIFY(reply->readAll().isEmpty());
+        QCOMPARE(logs.count("WARN", "Refused to load " + QUrl::fromLocalFile(bomb).toString()), 1);
+        QVERIFY(!QFileInfo::exists(QFileUtils::thumbnailPath(bomb)));
+    }
+    void thumbnailTooLargeIsMadeAnew()
+    {
+        const QString image = m_dir.filePath("bombthumb/page.png");
+        QVERIFY(writeImage(image, 1500, 750, Qt::green));
+        const QString thumb = QFileUtils::thumbnailPath(image);
+        QVERIFY(ImageBombs::writePng(thumb, 11000, 11000));
+        VLNetworkAccessManager manager(AnyLocal);
+        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl::fromLocalFile(image)));
+        QVERIFY(waitFinished(reply));
+        QCOMPARE(QImage(thumb).size(), QSize(1000, 500));
+        QCOMPARE(reply->readAll(), bytesOf(thumb));
     }
 
     void resourcesFromTheDeveloperFolder_data()

@@ -583,6 +583,34 @@ private slots:
         QCOMPARE(book.createPage(2, 3)->title(), QStringLiteral("Page-6"));
     }
 
+    // A page file over the bound is left out when the book opens, named on
+    // the console; one of exactly the bound opens.
+    void pageFilesTooLarge_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("at the bound") << Pellix::FixedLayoutBook::maxPageFileSize << true;
+        QTest::newRow("a byte over") << Pellix::FixedLayoutBook::maxPageFileSize + 1 << false;
+    }
+    void pageFilesTooLarge()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, opened);
+        QByteArray big = pageFile(QStringLiteral("a.png"));
+        const QByteArray padding = "<!--" + QByteArray(int(size - big.size() - 7), 'x') + "-->";
+        big.replace("<body>", "<body>" + padding);
+        QCOMPARE(qint64(big.size()), size);
+        QVERIFY(writeFile(m_folder + QStringLiteral("/html/Page-0.html"), pageFile(QStringLiteral("a.png"))));
+        QVERIFY(writeFile(m_folder + QStringLiteral("/html/Page-1.html"), big));
+        QVERIFY(writeFile(m_folder + QStringLiteral("/content.opf"),
+                          package(QString(), {"html/Page-0.html", "html/Page-1.html"})));
+        OpenedBook book(m_folder + QStringLiteral("/content.opf"));
+        QCOMPARE(book.pageCount(), opened ? 2 : 1);
+        const QString named = QStringLiteral("File Too Large: %1/html/Page-1.html (page files over 2 MB are not opened)")
+                                  .arg(m_folder);
+        QCOMPARE(book.consoleMessages.count(named), opened ? 0 : 1);
+    }
+
     // An NCX href that leaves the book is not followed: the book's own
     // toc.ncx is used, and nothing is written outside.
     void tableOfContentsStaysInside()
