@@ -30,7 +30,7 @@ const char* const classLoggers[] = {
     "FixedLayoutBook.MangaBook.MangaDesignView", "FixedLayoutBook.NcxDocument", "FixedLayoutBook.OPFDocument",
     "FixedLayoutBook.Page", "FontManagerDockWidget", "HTMLViewTab", "HelpDialog", "HelpViewer",
     "HtmlDependenciesTracker", "ImageManagerDock", "ImportedImages", "KidsBookPage", "LocalizationUtils",
-    "MainWindow", "MetricManager", "MetricsUploadThread", "OpenBookThread", "PDFImporter", "PageToolbar",
+    "MainWindow", "MetricManager", "MetricsUploadThread", "OpenBookThread", "PDFImporter", "PageHtmlUtils", "PageToolbar",
     "PanelToolBar", "Pebo", "PeboImporter", "Pellix::PellixPreviewer::PellixPreviewerHelper", "QDomUtils",
     "QFileUtils", "ScriptRequires", "SystemUtils", "TIFFConversionHelper", "TIFFImporter", "TabManager",
     "UpdateCheckThread", "UpdateDownloadThread", "UpdateInfo", "UpdateManager", "UpdateSynchronizer",

@@ -2348,6 +2348,10 @@ Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
         <source>The page files could not be renamed; the book was not saved.</source>
         <translation>Die Seitendateien konnten nicht umbenannt werden; das Buch wurde nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>File Too Large: %1 (page files over %2 MB are not opened)</source>
+        <translation>Datei zu groß: %1 (Seitendateien über %2 MB werden nicht geöffnet)</translation>
+    </message>
 </context>
 <context>
     <name>Pellix::ImageElement</name>

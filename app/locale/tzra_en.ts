@@ -2319,6 +2319,10 @@ The first page of the PDF will be your book cover.</source>
         <source>The page files could not be renamed; the book was not saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>File Too Large: %1 (page files over %2 MB are not opened)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Pellix::ImageElement</name>

@@ -2348,6 +2348,10 @@ La primera página del PDF será la portada del libro.</translation>
         <source>The page files could not be renamed; the book was not saved.</source>
         <translation>No se pudo cambiar el nombre de los archivos de página; el libro no se guardó.</translation>
     </message>
+    <message>
+        <source>File Too Large: %1 (page files over %2 MB are not opened)</source>
+        <translation>Archivo demasiado grande: %1 (no se abren archivos de página de más de %2 MB)</translation>
+    </message>
 </context>
 <context>
     <name>Pellix::ImageElement</name>

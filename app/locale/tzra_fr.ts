@@ -2348,6 +2348,10 @@ La première page du PDF deviendra la couverture du livre.</translation>
         <source>The page files could not be renamed; the book was not saved.</source>
         <translation>Les fichiers des pages n&apos;ont pas pu être renommés ; le livre n&apos;a pas été enregistré.</translation>
     </message>
+    <message>
+        <source>File Too Large: %1 (page files over %2 MB are not opened)</source>
+        <translation>Fichier trop volumineux : %1 (les fichiers de page de plus de %2 Mo ne sont pas ouverts)</translation>
+    </message>
 </context>
 <context>
     <name>Pellix::ImageElement</name>

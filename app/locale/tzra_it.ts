@@ -2348,6 +2348,10 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
         <source>The page files could not be renamed; the book was not saved.</source>
         <translation>Impossibile rinominare i file delle pagine; il libro non è stato salvato.</translation>
     </message>
+    <message>
+        <source>File Too Large: %1 (page files over %2 MB are not opened)</source>
+        <translation>File troppo grande: %1 (i file di pagina oltre %2 MB non vengono aperti)</translation>
+    </message>
 </context>
 <context>
     <name>Pellix::ImageElement</name>

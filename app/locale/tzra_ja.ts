@@ -2348,6 +2348,10 @@ PDF の最初のページが本の表紙になります。</translation>
         <source>The page files could not be renamed; the book was not saved.</source>
         <translation>ページファイルの名前を変更できなかったため、本は保存されませんでした。</translation>
     </message>
+    <message>
+        <source>File Too Large: %1 (page files over %2 MB are not opened)</source>
+        <translation>ファイルが大きすぎます: %1 (%2 MB を超えるページファイルは開きません)</translation>
+    </message>
 </context>
 <context>
     <name>Pellix::ImageElement</name>

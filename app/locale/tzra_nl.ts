@@ -2348,6 +2348,10 @@ De eerste pagina van de pdf wordt de omslag van uw boek.</translation>
         <source>The page files could not be renamed; the book was not saved.</source>
         <translation>De paginabestanden konden niet worden hernoemd; het boek is niet opgeslagen.</translation>
     </message>
+    <message>
+        <source>File Too Large: %1 (page files over %2 MB are not opened)</source>
+        <translation>Bestand te groot: %1 (paginabestanden groter dan %2 MB worden niet geopend)</translation>
+    </message>
 </context>
 <context>
     <name>Pellix::ImageElement</name>

@@ -2348,6 +2348,10 @@ A primeira página do PDF será a capa do livro.</translation>
         <source>The page files could not be renamed; the book was not saved.</source>
         <translation>Não foi possível renomear os arquivos das páginas; o livro não foi salvo.</translation>
     </message>
+    <message>
+        <source>File Too Large: %1 (page files over %2 MB are not opened)</source>
+        <translation>Arquivo muito grande: %1 (arquivos de página acima de %2 MB não são abertos)</translation>
+    </message>
 </context>
 <context>
     <name>Pellix::ImageElement</name>

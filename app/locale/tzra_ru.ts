@@ -2348,6 +2348,10 @@ The first page of the PDF will be your book cover.</source>
         <source>The page files could not be renamed; the book was not saved.</source>
         <translation>Не удалось переименовать файлы страниц; книга не сохранена.</translation>
     </message>
+    <message>
+        <source>File Too Large: %1 (page files over %2 MB are not opened)</source>
+        <translation>Файл слишком большой: %1 (файлы страниц больше %2 МБ не открываются)</translation>
+    </message>
 </context>
 <context>
     <name>Pellix::ImageElement</name>

@@ -2348,6 +2348,10 @@ PDF 的第一页将成为图书封面。</translation>
         <source>The page files could not be renamed; the book was not saved.</source>
         <translation>无法重命名页面文件；图书未保存。</translation>
     </message>
+    <message>
+        <source>File Too Large: %1 (page files over %2 MB are not opened)</source>
+        <translation>文件过大：%1（超过 %2 MB 的页面文件不会打开）</translation>
+    </message>
 </context>
 <context>
     <name>Pellix::ImageElement</name>
