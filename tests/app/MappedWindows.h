@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QStringList>
 
@@ -25,6 +26,10 @@ public:
 
     // Windows mapped so far are of no more interest.
     void forget();
+
+    // What the window shows on the display now, as the server holds it (a
+    // null image when the window is gone).
+    QImage image(const QString& window) const;
 
 private:
     void read();
