@@ -57,6 +57,10 @@ void MappedWindows::read()
         XNextEvent(m_display, &event);
         if (event.type == MapNotify && !event.xmap.override_redirect)
             m_mapped << QString::number(event.xmap.window);
+        else if (event.type == UnmapNotify)
+            m_unmapped << QString::number(event.xunmap.window);
+        else if (event.type == DestroyNotify)
+            m_unmapped << QString::number(event.xdestroywindow.window);
     }
 }
 
@@ -89,6 +93,21 @@ void MappedWindows::forget()
 {
     read();
     m_mapped.clear();
+    m_unmapped.clear();
+}
+
+bool MappedWindows::gone(const QString& window, int timeoutMs)
+{
+    if (!m_display)
+        return false;
+    SignalWait wait;
+    wait.on(m_notifier, &QSocketNotifier::activated);
+    return wait.until(
+        [this, &window] {
+            read();
+            return m_unmapped.contains(window);
+        },
+        timeoutMs);
 }
 
 QImage MappedWindows::image(const QString& window) const

@@ -27,6 +27,10 @@ public:
     // Windows mapped so far are of no more interest.
     void forget();
 
+    // Waits until the window is taken off the display (unmapped or gone);
+    // false when it was still there after the bound.
+    bool gone(const QString& window, int timeoutMs);
+
     // What the window shows on the display now, as the server holds it (a
     // null image when the window is gone).
     QImage image(const QString& window) const;
@@ -37,4 +41,5 @@ private:
     _XDisplay* m_display = nullptr;
     QSocketNotifier* m_notifier = nullptr;
     QStringList m_mapped;
+    QStringList m_unmapped;
 };

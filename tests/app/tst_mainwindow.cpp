@@ -460,8 +460,11 @@ private slots:
         QTest::mouseClick(comic, Qt::LeftButton);
         QCOMPARE(newComic.count(), 1);
         QCOMPARE(dialogs.last(ScriptedDialogs::Dialog).className, QStringLiteral("NewComicWizard"));
-        // The same wizard from the File menu, where no comic book is open.
-        form()->menuFile->actions().at(1)->trigger();
+        // The same wizard from the File menu, while no book is open.
+        QAction* fileNewComic = form()->menuFile->actions().at(1);
+        QCOMPARE(fileNewComic, form()->actionNewComic);
+        QVERIFY(fileNewComic->isEnabled() && fileNewComic->isVisible());
+        fileNewComic->trigger();
         QCOMPARE(newComic.count(), 2);
         QCOMPARE(dialogs.last(ScriptedDialogs::Dialog).className, QStringLiteral("NewComicWizard"));
 

@@ -9,6 +9,7 @@
 
 #include "AppFixtures.h"
 #include "DevicePageWaits.h"
+#include "SignalWait.h"
 #include "TestFiles.h"
 
 #include "BookController.h"
@@ -258,24 +259,33 @@ class ShellEndToEndTest : public QObject
 
     ComicDesignView* comicView() const { return qobject_cast<ComicDesignView*>(designView()); }
 
-    // Waits for a reload the view may have started to end.
-    bool settled() const
+    // Waits until the design view shows the page (any, when null) and its
+    // script is ready: a reload it started has ended.
+    bool settled(Pellix::Page* page = nullptr) const
     {
         DesignView* view = designView();
         if (!view)
             return false;
-        QSignalSpy loaded(view, &DesignView::pageLoaded);
-        return view->isViewReady() || loaded.wait(waitMs);
+        SignalWait wait;
+        wait.on(view, &DesignView::pageLoaded);
+        return wait.until([view, page] { return (!page || view->getPage() == page) && view->isViewReady(); },
+                          waitMs);
     }
 
-    // Shows the page of the row in the design view, unless it shows it.
+    // Shows the page of the row (one page a row) in the design view.
     bool showPage(int row)
     {
-        DesignView* view = designView();
         FixedLayoutBook* book = m_window->currentBook();
-        if (view && book && view->getPage() == book->page(row))
-            return settled();
-        return selectPage(row);
+        DesignView* view = designView();
+        if (!book || !view || row >= book->pageCount())
+            return false;
+        if (view->getPage() != book->page(row)) {
+            auto* tree = m_window->pageManager()->findChild<FileBrowserTree*>(QStringLiteral("twComicTree"));
+            QTreeWidgetItem* item = tree->topLevelItem(0)->child(row);
+            tree->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
+            emit tree->itemClicked(item, 0);
+        }
+        return settled(book->page(row));
     }
 
     // The comic page shown, as its script holds it and as the panel list
@@ -559,7 +569,8 @@ private slots:
         QCOMPARE(reopenedImages, pageImages);
         QList<QStringList> reopened;
         QVERIFY2(panelListsTrue(counts, &reopened, &failure), qPrintable(failure));
-        QCOMPARE(reopened, panels);
+        for (int i = 0; i < counts.size(); ++i)
+            QCOMPARE(reopened.at(i), panels.at(i));
         QVERIFY(showPage(0));
         comicView()->zoomBox()->setCurrentText(QStringLiteral("25%"));
         if (dock("PanelManagerDock")->isHidden())

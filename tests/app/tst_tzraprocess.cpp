@@ -336,6 +336,8 @@ private slots:
             for (const PageColour colour : m_colours.value(book))
                 QVERIFY2(pixelsLike(pageManager, colour) >= 1000, qPrintable(colourOf(colour).name()));
             QVERIFY(typeInto(about, {QStringLiteral("Escape")}));
+            // Keys reach the window only once the box is gone.
+            QVERIFY(display.gone(about, waitMs));
         } else {
             QVERIFY(waitForLogLine(home.path(), log, QStringLiteral("Book not created by Storyloom: ") + opf));
             // The display name follows the box's own title on the display.
@@ -344,10 +346,10 @@ private slots:
                 waitMs);
             QVERIFY2(!alert.isEmpty(), "no alert");
             QVERIFY(typeInto(alert, {QStringLiteral("Return")}));
+            QVERIFY(display.gone(alert, waitMs));
         }
 
         // File > Exit; a book shown in the design view asks to be saved.
-        display.forget();
         QVERIFY(typeInto(window, {QStringLiteral("alt+f"), QStringLiteral("x")}));
         if (opened) {
             const QString question = display.next(tzra.processId(), appTitle, waitMs);

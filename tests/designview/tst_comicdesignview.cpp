@@ -910,8 +910,12 @@ private slots:
         QSignalSpy loaded(&view, &DesignView::pageLoaded);
         QVERIFY(view.isDirty());
         QVERIFY(loaded.count() == 1 || loaded.wait(limitMs));
-        // Until its first undo state the page gives nothing to save.
+        // Until its first undo state the page gives nothing to save. The
+        // state is held back for the save: on a busy machine the page may
+        // have taken it already.
+        evaluate(view, QStringLiteral("var stateTaken = pageLoaded; pageLoaded = false;"));
         view.save();
+        evaluate(view, QStringLiteral("if (stateTaken) pageLoaded = true;"));
         QVERIFY(fixture.page()->pageLevelCss()->startsWith(QStringLiteral("div.fs {margin-top")));
 
         // Saved and shown again until the view's numbers settle.
