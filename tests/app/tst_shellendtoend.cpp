@@ -555,6 +555,8 @@ private slots:
             pageImages << book->page(i)->imagePath();
         const QString opf = book->opfPath();
         closeBookSaving();
+        // The window laid out without the book's docks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         Artefacts::save(m_window.get(), step("4-closed"));
 
         // File > Open brings it back as it was.
@@ -578,8 +580,8 @@ private slots:
         Artefacts::save(m_window.get(), step("5-reopened"));
 
         QCOMPARE(buildAndPreview(), book->outputPath());
-        Artefacts::save(m_window.get(), step("6-built"));
         QVERIFY(settled());
+        Artefacts::save(m_window.get(), step("6-built"));
         closeBookSaving();
         qunsetenv("PELLIX_PREVIEWER_LOG");
     }
