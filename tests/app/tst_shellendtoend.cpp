@@ -318,8 +318,20 @@ class ShellEndToEndTest : public QObject
         return panels;
     }
 
-    // Every page of the comic book shown in turn: its panel list matches its
-    // panels, as many as the page counts. The pages' panels, page by page.
+    // Waits until the comic page shown has taken its first undo state: from
+    // then on the view has something to save when the user moves on.
+    bool editable() const
+    {
+        ComicDesignView* view = comicView();
+        return view
+               && waitInPage(DesignView::designFrame(view->webView()),
+                             QStringLiteral("window.setTimeout(function () { pageSignal.done(); }, VL_TIMEOUT + 1);"),
+                             waitMs);
+    }
+
+    // Every page of the comic book shown in turn, as a user looks at each:
+    // its panel list matches its panels, as many as the page counts. The
+    // pages' panels, page by page.
     bool panelListsTrue(const QList<int>& counts, QList<QStringList>* pages, QString* failure)
     {
         FixedLayoutBook* book = m_window->currentBook();
@@ -329,7 +341,7 @@ class ShellEndToEndTest : public QObject
         }
         pages->clear();
         for (int i = 0; i < counts.size(); ++i) {
-            if (!showPage(i)) {
+            if (!showPage(i) || !editable()) {
                 *failure = QStringLiteral("page %1 not shown").arg(i);
                 return false;
             }
