@@ -134,6 +134,9 @@ void HelpDialog::showHelp(const HelpRequest& request)
     dialog.setWindowTitle(request.title);
     if (request.size.isValid())
         dialog.setFixedSize(request.size);
+    // Pages with pictures need their room; the window starts at least that big.
+    if (request.minimumSize.isValid())
+        dialog.setMinimumSize(request.minimumSize);
     if (!request.page.isEmpty())
         dialog.setHelpHtml(QFileUtils::readHtmlFile(QFileUtils::helpPath() + request.page));
     else

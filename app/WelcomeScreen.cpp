@@ -11,6 +11,7 @@ WelcomeScreen::WelcomeScreen(QWidget* parent)
     m_ui->setupUi(this);
     connect(m_ui->btnOpen, &QPushButton::clicked, this, &WelcomeScreen::openBook);
     connect(m_ui->btnNewKids, &QPushButton::clicked, this, &WelcomeScreen::newKidsBook);
+    connect(m_ui->btnNewComic, &QPushButton::clicked, this, &WelcomeScreen::newComicBook);
     // The blue around the splash image.
     setPalette(QPalette(QColor(21, 174, 220, 255)));
 }

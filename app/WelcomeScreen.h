@@ -9,7 +9,8 @@ class WelcomeScreen;
 }
 
 // The start page shown while no book is open; its buttons ask the main
-// window to open a book or to create a new kids' book.
+// window to open a book or to create a new kids' book or a new comic book
+// (comic and manga books start from the same wizard).
 class WelcomeScreen : public QWidget
 {
     Q_OBJECT

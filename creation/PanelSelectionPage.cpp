@@ -154,6 +154,8 @@ void PanelSelectionPage::setEditingExistingBook(bool editing)
 {
     this->editing = editing;
     ui->panelTypeContainer->setEnabled(!editing);
+    // The kind of an existing book is settled.
+    ui->lblBookKind->setVisible(!editing);
     for (QWidget* widget : {static_cast<QWidget*>(ui->hdImageLabel), static_cast<QWidget*>(ui->btnHDImageHelp),
                             static_cast<QWidget*>(ui->rb_hdImage), static_cast<QWidget*>(ui->rb_plainImage)})
         widget->setEnabled(!editing);

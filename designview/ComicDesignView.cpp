@@ -293,10 +293,21 @@ QWidget* ComicDesignView::getWidget()
 
 void ComicDesignView::clearView()
 {
-    if (QWebFrame* frame = designFrame(m_webView))
+    if (QWebFrame* frame = designFrame(m_webView)) {
         disconnect(frame, &QWebFrame::javaScriptWindowObjectCleared, this, &ComicDesignView::addBridgeObject);
+        disconnect(frame, &QWebFrame::loadFinished, this, &ComicDesignView::keepPageContent);
+    }
+    m_content.clear();
     m_webView->setHtml(QString(), QUrl());
     m_imageManager->clear();
+    clearPanels();
+}
+
+void ComicDesignView::clearPanels()
+{
+    // Emptied, the list tells its bridge of the selection it loses: no
+    // bridge, so that nothing reaches a page being replaced.
+    m_panelManagerDock->setBridge(nullptr);
     m_panelManagerDock->clear();
     m_panelToolBar->reset();
 }
@@ -320,10 +331,12 @@ QList<QAction*> ComicDesignView::paneActions() const
 
 void ComicDesignView::setPage(Pellix::Page* page)
 {
+    // Only the page shown hears of failed replacements.
+    disconnect(m_replaceFailures);
     m_page = page;
     if (page)
-        connect(m_imageManager, &ImageManagerDock::imageReplaceFailed, page, &Pellix::Page::emitConsoleMessage,
-                Qt::UniqueConnection);
+        m_replaceFailures = connect(m_imageManager, &ImageManagerDock::imageReplaceFailed, page,
+                                    &Pellix::Page::emitConsoleMessage);
 }
 
 void ComicDesignView::loadPage()
@@ -342,10 +355,35 @@ void ComicDesignView::loadPage()
     // Before the content: it is parsed at once, and its scripts need the bridges.
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this, &ComicDesignView::addBridgeObject,
             Qt::UniqueConnection);
-    frame->setContent(html.toUtf8());
+    connect(frame, &QWebFrame::loadFinished, this, &ComicDesignView::keepPageContent, Qt::UniqueConnection);
+    m_content = html.toUtf8();
+    m_contentRestores = 0;
+    setFrameContent(frame);
     m_targetDefinitionDialog->loadPage(m_page);
     Pellix::ComicPage* page = comicPage();
     setPaneActionsEnabled(page && page->hasPanels());
+}
+
+void ComicDesignView::setFrameContent(QWebFrame* frame)
+{
+    // The page script lists every panel of the page it starts on: the list
+    // of the page shown before goes first.
+    clearPanels();
+    frame->setContent(m_content);
+}
+
+void ComicDesignView::keepPageContent(bool ok)
+{
+    Q_UNUSED(ok)
+    QWebFrame* frame = designFrame(m_webView);
+    if (!frame || frame == m_webView->page()->mainFrame() || !m_page || m_content.isEmpty()
+        || m_contentRestores >= 2)
+        return;
+    if (frame->evaluateJavaScript(QStringLiteral("typeof GView")).toString() != QLatin1String("undefined"))
+        return;
+    ++m_contentRestores;
+    logger().warn(QStringLiteral("The page frame lost the page to another load; setting it again"));
+    setFrameContent(frame);
 }
 
 void ComicDesignView::addBridgeObject()
@@ -553,7 +591,8 @@ void ComicDesignView::saveAndRefresh()
     DesignView::saveAndRefresh();
     if (!m_page)
         return;
-    m_page->updateThumbnail(QString(), QRect(0, 0, -1, -1));
+    // The whole new image: a clip of no size would leave the old thumbnail.
+    m_page->updateThumbnail(QString(), QRect());
     if (Pellix::BookContext* book = m_page->book())
         DesignViewHost::instance()->setLandscapeView(int(book->metadata().orientationLock()) != 0);
 }

@@ -15,6 +15,7 @@ class PropertiesDock;
 class QAction;
 class QSignalMapper;
 class QVBoxLayout;
+class QWebFrame;
 class RichTextToolbar;
 class RichtextBridge;
 class TargetDefinitionDialog;
@@ -113,6 +114,13 @@ private:
     // Runs the page's panel detection on its thread under a busy dialog.
     void runDetection(Pellix::ComicPage* page);
     QString evaluateString(const QString& statement);
+    // Empties the panel list and the panel toolbar.
+    void clearPanels();
+    // Sets the page into the design frame, its panel list emptied first.
+    void setFrameContent(QWebFrame* frame);
+    // The frame's own source can still load after the page was set into it,
+    // and its error page then takes the page's place: the page goes in again.
+    void keepPageContent(bool ok);
 
     QVBoxLayout* m_layout = nullptr;
     Pellix::Utils::VLQWebView* m_webView = nullptr;
@@ -146,4 +154,7 @@ private:
     PanelToolBar* m_panelToolBar = nullptr;
     // The plug-ins made without a parent; the main window places them.
     QList<QPointer<QObject>> m_plugins;
+    QMetaObject::Connection m_replaceFailures;
+    QByteArray m_content;
+    int m_contentRestores = 0;
 };

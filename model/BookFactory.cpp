@@ -109,12 +109,23 @@ FixedLayoutBook* BookFactory::openBook(const QString& path)
             emit emitConsoleMessage(validator.report());
     }
 
-    if (opf.bookType() == BookType::Kids && isCreatedByTool(opf)) {
+    const BookType type = opf.bookType();
+    if (type != BookType::Other && isCreatedByTool(opf)) {
+        // A manga book's package says "comic", with region magnification off.
+        const bool manga = type == BookType::Comic
+                           && opf.metadataValue(SharedConstants::metaRegionMag, true) == QLatin1String("false");
+        const QString typeName = type == BookType::Kids ? QStringLiteral("kids")
+                                 : manga                ? QStringLiteral("manga")
+                                                        : QStringLiteral("comic");
         if (metrics) {
-            metrics->setBookType(QStringLiteral("kids"));
+            metrics->setBookType(typeName);
             metrics->stopTimer(timer);
         }
-        return new KidsBook(opfPath);
+        if (type == BookType::Kids)
+            return new KidsBook(opfPath);
+        if (manga)
+            return new MangaBook(opfPath);
+        return new ComicBook(opfPath);
     }
 
     log().info(QStringLiteral("Book not created by %1: %2").arg(SharedConstants::appDisplayName, opfPath));

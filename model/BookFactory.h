@@ -10,9 +10,9 @@ namespace Pellix {
 
 class FixedLayoutBook;
 
-// The one place where books are made: opens the kids' books this program
-// made and creates new books of every kind. Any other book is refused
-// through notCreatedByTool. One instance, made on first use.
+// The one place where books are made: opens the books of every kind this
+// program made and creates new ones. Any other book is refused through
+// notCreatedByTool. One instance, made on first use.
 class BookFactory : public QObject
 {
     Q_OBJECT

@@ -5,6 +5,8 @@
 #include "SharedConstants.h"
 #include "VLLogger.h"
 
+#include <QFileInfo>
+
 namespace {
 
 const VLLogger& log()
@@ -31,6 +33,22 @@ MangaBook::MangaBook(BookMetadata metadata, QString bookFolder)
     readHdImagesSetting();
     setUpBookLog();
     finishNewBook();
+}
+
+MangaBook::MangaBook(const QString& opfPath)
+    : FixedLayoutBook(opfPath)
+{
+    setUpBookLog();
+    log().info(QStringLiteral("Opening manga book"));
+    log().debug(opfPath);
+    m_bookFolder = QFileInfo(opfPath).absolutePath();
+    initContentFolders();
+    parseOpf();
+    // Unlike a comic book, a manga book may stay unlocked: its spreads turn
+    // with the device.
+    m_metadata.setBookType(BookType::Manga);
+    initBookFolders();
+    createHtmlTocDocument();
 }
 
 int MangaBook::bookType() const

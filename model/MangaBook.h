@@ -5,13 +5,16 @@
 namespace Pellix {
 
 // A manga book: every page is one full-page image (MangaPage). Its package
-// says "comic" with region magnification off. Only ever made new.
+// says "comic" with region magnification off.
 class MangaBook : public FixedLayoutBook
 {
     Q_OBJECT
 
 public:
+    // Creates a new manga book folder.
     MangaBook(BookMetadata metadata, QString bookFolder);
+    // Opens the package of an existing manga book.
+    explicit MangaBook(const QString& opfPath);
 
     bool generateOpf() override;
     int bookType() const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QStringList>
 
@@ -26,10 +27,19 @@ public:
     // Windows mapped so far are of no more interest.
     void forget();
 
+    // Waits until the window is taken off the display (unmapped or gone);
+    // false when it was still there after the bound.
+    bool gone(const QString& window, int timeoutMs);
+
+    // What the window shows on the display now, as the server holds it (a
+    // null image when the window is gone).
+    QImage image(const QString& window) const;
+
 private:
     void read();
 
     _XDisplay* m_display = nullptr;
     QSocketNotifier* m_notifier = nullptr;
     QStringList m_mapped;
+    QStringList m_unmapped;
 };

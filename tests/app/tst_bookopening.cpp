@@ -39,7 +39,10 @@ class BookOpeningTest : public QObject
     int m_cases = 0;
     std::unique_ptr<BookController> m_controller;
     QString m_kidsFolder;
+    // Comic and manga books made here, and a comic book another program wrote.
     QString m_comicOpf;
+    QString m_mangaOpf;
+    QString m_foreignComicOpf;
 
     QString caseFolder()
     {
@@ -78,6 +81,15 @@ private slots:
         m_kidsFolder = QFileInfo(kidsOpf).absolutePath();
         m_comicOpf = AppFixtures::savedBook(BookType::Comic, m_temp.filePath(QStringLiteral("comic")), {"panel"});
         QVERIFY(!m_comicOpf.isEmpty());
+        m_mangaOpf = AppFixtures::savedBook(BookType::Manga, m_temp.filePath(QStringLiteral("manga")),
+                                            {"leaf", "fold"});
+        QVERIFY(!m_mangaOpf.isEmpty());
+        m_foreignComicOpf = AppFixtures::savedBook(BookType::Comic, m_temp.filePath(QStringLiteral("foreign")),
+                                                   {"panel"});
+        OPFDocument foreign(m_foreignComicOpf);
+        QVERIFY(foreign.initialize());
+        foreign.setMeta(QStringLiteral("generator"), QStringLiteral("Calibre"));
+        QVERIFY(foreign.save());
     }
     void init()
     {
@@ -242,13 +254,44 @@ private slots:
             "A character you typed in the path is not supported. Please avoid punctuation and other special characters.")));
     }
 
+    // Comic and manga books made here open like kids' books: no alert, the
+    // book handed on with its pages.
+    void opensOwnComicAndMangaBooks_data()
+    {
+        QTest::addColumn<bool>("manga");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("comic") << false << 0 << 1;
+        QTest::newRow("manga") << true << 2 << 2;
+    }
+    void opensOwnComicAndMangaBooks()
+    {
+        QFETCH(bool, manga);
+        QFETCH(int, type);
+        QFETCH(int, pages);
+        ScriptedDialogs dialogs;
+        QSignalSpy loaded(m_controller.get(), qOverload<FixedLayoutBook*>(&BookController::bookLoaded));
+        QSignalSpy forced(m_controller.get(), &BookController::forceShowConsole);
+        LogCapture log;
+        const QString opf = manga ? m_mangaOpf : m_comicOpf;
+        m_controller->openBookAction(opf);
+        FixedLayoutBook* book = m_controller->book();
+        QVERIFY(book);
+        QCOMPARE(book->bookType(), type);
+        QCOMPARE(book->pageCount(), pages);
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(forced.count(), 0);
+        QCOMPARE(dialogs.count(ScriptedDialogs::Message), 0);
+        QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Opened the book ") + opf));
+    }
+
     // A book this program did not make: the alert, the console in view, no
     // book.
     void notMadeHereAlert()
     {
         ScriptedDialogs dialogs;
         QSignalSpy forced(m_controller.get(), &BookController::forceShowConsole);
-        m_controller->openBookAction(m_comicOpf);
+        m_controller->openBookAction(m_foreignComicOpf);
         QVERIFY(!m_controller->book());
         QCOMPARE(forced.count(), 1);
         QCOMPARE(dialogs.count(ScriptedDialogs::Message), 1);
@@ -305,7 +348,7 @@ private slots:
             }
             return box->result();
         });
-        m_controller->openBookAction(m_comicOpf);
+        m_controller->openBookAction(m_foreignComicOpf);
         disconnect(asking);
 
         QCOMPARE(endedOpensAtQuestion, 1);
@@ -321,7 +364,7 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::addColumn<bool>("opened");
         QTest::addColumn<QString>("console");
-        QTest::newRow("comic") << "Comic book" << "comic" << false << "";
+        QTest::newRow("comic") << "Comic book" << "comic" << true << "";
         QTest::newRow("children") << "Children's Book" << "children" << true << "";
         QTest::newRow("cancel") << "Cancel" << "" << false << "Could not open %1.";
     }
@@ -365,10 +408,10 @@ private slots:
         QVERIFY(package.initialize());
         QCOMPARE(package.metadataValue(QStringLiteral("book-type"), true), written.isEmpty() ? QString() : written);
         QCOMPARE(bool(m_controller->book()), opened);
-        if (written == QLatin1String("comic")) {
-            // Opened again: now a comic, which this program did not make.
-            QCOMPARE(dialogs.count(ScriptedDialogs::Message), 1);
-            QCOMPARE(dialogs.last(ScriptedDialogs::Message).title, QStringLiteral("Unable to open this book"));
+        if (opened) {
+            // Opened again as the kind chosen: the program made the book.
+            QCOMPARE(m_controller->book()->bookType(), written == QLatin1String("comic") ? 0 : 1);
+            QCOMPARE(dialogs.count(ScriptedDialogs::Message), 0);
         }
         if (!console.isEmpty())
             QVERIFY(consoleTexts(consoleSpy).contains(console.arg(opf)));

@@ -6,17 +6,21 @@
 #include "LocalizationUtils.h"
 #include "LogCapture.h"
 #include "PageScriptHarness.h"
+#include "PanelSelectionPage.h"
 #include "QFileUtils.h"
 #include "ScriptRequires.h"
 #include "ScriptedDialogs.h"
 #include "WebTestHarness.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebElement>
 #include <QWebFrame>
@@ -397,6 +401,61 @@ private slots:
         else
             QVERIFY(minimum != maximum);
         QVERIFY2(body.simplified().contains(shown), qPrintable(body));
+    }
+
+    // The panel page's help buttons open the help window at least at the
+    // size their pictures need, and the pictures fit in it.
+    void helpWindowsKeepTheirMinimumSizes_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("userPanels");
+        QTest::addColumn<QSize>("minimumSize");
+        QTest::newRow("panel selection") << "btn_userPanelHelp" << true << QSize(940, 650);
+        QTest::newRow("orientation user panels") << "btnOrientationHelp" << true << QSize(640, 410);
+        QTest::newRow("orientation virtual panels") << "btnOrientationHelp" << false << QSize(900, 660);
+    }
+
+    void helpWindowsKeepTheirMinimumSizes()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, userPanels);
+        QFETCH(QSize, minimumSize);
+        HelpViewer::setHandler(&HelpDialog::showHelp);
+        const auto unregister = qScopeGuard([] { HelpViewer::setHandler(nullptr); });
+        ScriptedDialogs dialogs;
+        PanelSelectionPage page;
+        page.initializePage();
+        auto* languages = page.findChild<QComboBox*>(QStringLiteral("cbLang"));
+        languages->setCurrentIndex(languages->findData(QStringLiteral("en")));
+        page.setVirtualPanels(!userPanels);
+
+        QSize minimum;
+        QSize shown;
+        QSize contents;
+        QSize view;
+        dialogs.answerDialog([&](QDialog* dialog) {
+            auto* help = static_cast<HelpDialog*>(dialog);
+            minimum = dialog->minimumSize();
+            dialog->show();
+            if (!QTest::qWaitForWindowExposed(dialog))
+                return int(QDialog::Rejected);
+            shown = dialog->size();
+            QWebFrame* frame = frameOf(*help);
+            if (frame->findFirstElement(QStringLiteral("body")).toPlainText().isEmpty())
+                QSignalSpy(frame, &QWebFrame::loadFinished).wait(20000);
+            contents = frame->contentsSize();
+            view = viewOf(*help)->size();
+            Artefacts::save(dialog);
+            return int(QDialog::Accepted);
+        });
+        page.findChild<QPushButton*>(button)->click();
+        QCOMPARE(dialogs.count(ScriptedDialogs::Dialog), 1);
+        QCOMPARE(minimum, minimumSize);
+        QVERIFY2(shown.width() >= minimumSize.width() && shown.height() >= minimumSize.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+        QVERIFY2(contents.width() <= view.width() && contents.height() <= view.height(),
+                 qPrintable(QStringLiteral("%1x%2 in a view of %3x%4")
+                                .arg(contents.width()).arg(contents.height()).arg(view.width()).arg(view.height())));
     }
 
     void unreadablePageShowsAnEmptyDialog()

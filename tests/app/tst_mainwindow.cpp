@@ -193,8 +193,8 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("contents");
         QTest::newRow("File") << "menuFile" << "&File"
-                              << QStringList{"actionNewKidsBook", "actionOpen", "actionSave", "actionAsVT9",
-                                             "actionCloseBook", "actionExit"};
+                              << QStringList{"actionNewKidsBook", "actionNewComic", "actionOpen", "actionSave",
+                                             "actionAsVT9", "actionCloseBook", "actionExit"};
         QTest::newRow("Edit") << "menuEdit" << " Edit" << QStringList{"actionCut", "actionCopy", "actionPaste"};
         QTest::newRow("Book Preview") << "menuBuild" << "&Book Preview" << QStringList{"actionBuildAndPreviewVT9"};
         QTest::newRow("Settings") << "menuUtilities" << "Settings"
@@ -225,7 +225,6 @@ private slots:
             titles << action->text();
         // With no book the Edit menu is off the menu bar.
         QCOMPARE(titles, (QStringList{"&File", "&View", "&Tools", "&Book Preview", "Settings", "Help"}));
-        QVERIFY(!actionNames(form()->menuFile).contains(QStringLiteral("actionNewComic")));
         QCOMPARE(actionNames(form()->tbFileAction),
                  (QStringList{"actionNewComic", "actionOpen", "actionSave", "actionAsVT9", "-",
                               "actionBuildAndPreviewVT9"}));
@@ -542,11 +541,12 @@ private slots:
         QCOMPARE(welcome->windowTitle(), QStringLiteral("Welcome"));
         auto* open = welcome->findChild<QPushButton*>(QStringLiteral("btnOpen"));
         auto* kids = welcome->findChild<QPushButton*>(QStringLiteral("btnNewKids"));
+        auto* comic = welcome->findChild<QPushButton*>(QStringLiteral("btnNewComic"));
         QCOMPARE(open->text(), QStringLiteral("Open an Existing Book..."));
         QCOMPARE(kids->text(), QStringLiteral("Create a New Kids' Book..."));
+        QCOMPARE(comic->text(), QStringLiteral("Create a New Comic Book..."));
         QCOMPARE(welcome->palette().color(QPalette::Window), QColor(21, 174, 220));
-        // Only two buttons: a new comic book is not offered here.
-        QCOMPARE(welcome->findChildren<QPushButton*>().size(), 2);
+        QCOMPARE(welcome->findChildren<QPushButton*>().size(), 3);
 
         // The new-book wizards open; cancelled, no book.
         ScriptedDialogs dialogs;
@@ -555,13 +555,20 @@ private slots:
         QTest::mouseClick(kids, Qt::LeftButton);
         QCOMPARE(newKids.count(), 1);
         QCOMPARE(dialogs.last(ScriptedDialogs::Dialog).className, QStringLiteral("NewKidsbookWizard"));
-        emit welcome->newComicBook();
+        QTest::mouseClick(comic, Qt::LeftButton);
         QCOMPARE(newComic.count(), 1);
+        QCOMPARE(dialogs.last(ScriptedDialogs::Dialog).className, QStringLiteral("NewComicWizard"));
+        // The same wizard from the File menu, while no book is open.
+        QAction* fileNewComic = form()->menuFile->actions().at(1);
+        QCOMPARE(fileNewComic, form()->actionNewComic);
+        QVERIFY(fileNewComic->isEnabled() && fileNewComic->isVisible());
+        fileNewComic->trigger();
+        QCOMPARE(newComic.count(), 2);
         QCOMPARE(dialogs.last(ScriptedDialogs::Dialog).className, QStringLiteral("NewComicWizard"));
 
         // "Open" asks for a book file; cancelled, nothing else happens.
         QTest::mouseClick(open, Qt::LeftButton);
-        QCOMPARE(dialogs.count(ScriptedDialogs::Dialog), 3);
+        QCOMPARE(dialogs.count(ScriptedDialogs::Dialog), 4);
         QCOMPARE(dialogs.last(ScriptedDialogs::Dialog).title, QStringLiteral("Open Book"));
         QVERIFY(!m_window->currentBook());
 

@@ -79,7 +79,8 @@ class OpenBookThreadTest : public QObject {
     HookedImporters m_importers;
     HookedMetrics m_metrics;
     int m_cases = 0;
-    // Books made once: kids' and comic, with their compiled books.
+    // Books made once, with their compiled books: a kids' book, and a comic
+    // book another program wrote, which the factory refuses.
     QString m_kidsOpf;
     QString m_kidsPebo;
     QString m_comicOpf;
@@ -121,6 +122,10 @@ private slots:
         m_comicOpf =
             AppFixtures::savedBook(BookType::Comic, m_temp.filePath(QStringLiteral("comic/book")), { "panel" });
         QVERIFY(!m_comicOpf.isEmpty());
+        OPFDocument foreign(m_comicOpf);
+        QVERIFY(foreign.initialize());
+        foreign.setMeta(QStringLiteral("generator"), QStringLiteral("Calibre"));
+        QVERIFY(foreign.save());
         m_comicPebo = AppFixtures::compiledBook(m_comicOpf, m_temp.filePath(QStringLiteral("comic.pebo")));
         QVERIFY(!m_comicPebo.isEmpty());
     }

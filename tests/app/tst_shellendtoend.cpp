@@ -8,11 +8,15 @@
 #include "ui_MainWindow.h"
 
 #include "AppFixtures.h"
+#include "DevicePageWaits.h"
+#include "SignalWait.h"
 #include "TestFiles.h"
 
 #include "BookController.h"
 #include "BookManagerDock.h"
 #include "ChooseCoverPage.h"
+#include "ComicDesignView.h"
+#include "ComicPage.h"
 #include "DesignView.h"
 #include "DesignViewTab.h"
 #include "DontShowAgainDialog.h"
@@ -25,17 +29,32 @@
 #include "ValidationResultDialog.h"
 #include "FixedLayoutBook.h"
 #include "FontManagerDockWidget.h"
+#include "ImageManagerDock.h"
 #include "KidsBookDetailsPage.h"
 #include "MainWindow.h"
 #include "NewComicWizard.h"
 #include "NewKidsbookWizard.h"
+#include "PagePairing.h"
+#include "PanelImages.h"
+#include "PanelManagerBridge.h"
+#include "PanelManagerDock.h"
+#include "PanelManagerTree.h"
+#include "PanelManagerTreeItem.h"
+#include "PreviewTab.h"
+#include "RegionPanelDetector.h"
 #include "SharedTypes.h"
+#include "WebTestHarness.h"
+#include "WelcomeScreen.h"
+#include "ZoomLevelComboBox.h"
 
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileSystemWatcher>
 #include <QImage>
+#include <QListWidget>
+#include <QPainter>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolButton>
@@ -62,6 +81,7 @@ class ShellEndToEndTest : public QObject
     std::unique_ptr<QTemporaryDir> m_temp;
     std::unique_ptr<RecordingDialogs> m_dialogs;
     std::unique_ptr<MainWindow> m_window;
+    int m_builds = 0;
 
     QString path(const QString& name) const { return m_temp->filePath(name); }
 
@@ -116,14 +136,7 @@ class ShellEndToEndTest : public QObject
             answers.author = QStringLiteral("Rae Penn");
             answers.cover = cover;
             answers.folder = folder;
-            m_dialogs->answerDialog([this, answers](QDialog* dialog) {
-                ComicWizardDriver driver(static_cast<NewComicWizard*>(dialog));
-                dialog->show();
-                if (!driver.panelPage(answers))
-                    return int(QDialog::Rejected);
-                driver.detailsPage(answers, *m_dialogs);
-                return driver.finish() ? int(QDialog::Accepted) : int(QDialog::Rejected);
-            });
+            answerComicWizard(answers);
         }
         QStringList pictures;
         for (int i = 0; i < pages; ++i)
@@ -198,6 +211,189 @@ class ShellEndToEndTest : public QObject
         return QString::fromLocal8Bit(TestFiles::readAll(log)).trimmed();
     }
 
+    // The comic wizard, when it comes, answered as a user would.
+    void answerComicWizard(const ComicAnswers& answers)
+    {
+        m_dialogs->answerDialog([this, answers](QDialog* dialog) {
+            ComicWizardDriver driver(static_cast<NewComicWizard*>(dialog));
+            dialog->show();
+            if (!driver.panelPage(answers))
+                return int(QDialog::Rejected);
+            driver.detailsPage(answers, *m_dialogs);
+            return driver.finish() ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+    }
+
+    // The welcome screen's new comic book button, its wizard answered, then
+    // the page manager's offer of first pages answered with the pictures.
+    FixedLayoutBook* newComicFromWelcome(const ComicAnswers& answers, const QStringList& pictures)
+    {
+        answerComicWizard(answers);
+        m_dialogs->answerOpenFiles(pictures);
+        auto* button = m_window->form()->welcomeTab->findChild<QPushButton*>(QStringLiteral("btnNewComic"));
+        if (!button || !button->isVisible())
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        FixedLayoutBook* book = m_window->currentBook();
+        if (!book || book->metadata().title() != answers.title || book->pageCount() != pictures.size())
+            return nullptr;
+        QCoreApplication::processEvents();
+        return book;
+    }
+
+    // A scanned comic page: black panel frames on white, a number drawn.
+    QString comicScan(const QString& name, const QList<QRect>& panels, const QColor& ink,
+                      const QString& suffix = QStringLiteral("png")) const
+    {
+        QImage image = panelImage(QSize(600, 800), panels);
+        QPainter painter(&image);
+        painter.setPen(ink);
+        QFont font = painter.font();
+        font.setPixelSize(60);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 720, 600, 80), Qt::AlignCenter, name);
+        painter.end();
+        const QString file = path(name + QLatin1Char('.') + suffix);
+        return image.save(file) ? file : QString();
+    }
+
+    ComicDesignView* comicView() const { return qobject_cast<ComicDesignView*>(designView()); }
+
+    // Waits until the design view shows the page (any, when null) and its
+    // script is ready: a reload it started has ended.
+    bool settled(Pellix::Page* page = nullptr) const
+    {
+        DesignView* view = designView();
+        if (!view)
+            return false;
+        SignalWait wait;
+        wait.on(view, &DesignView::pageLoaded);
+        return wait.until([view, page] { return (!page || view->getPage() == page) && view->isViewReady(); },
+                          waitMs);
+    }
+
+    // Shows the page of the row (one page a row) in the design view.
+    bool showPage(int row)
+    {
+        FixedLayoutBook* book = m_window->currentBook();
+        DesignView* view = designView();
+        if (!book || !view || row >= book->pageCount())
+            return false;
+        if (view->getPage() != book->page(row)) {
+            auto* tree = m_window->pageManager()->findChild<FileBrowserTree*>(QStringLiteral("twComicTree"));
+            QTreeWidgetItem* item = tree->topLevelItem(0)->child(row);
+            tree->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
+            emit tree->itemClicked(item, 0);
+        }
+        return settled(book->page(row));
+    }
+
+    // The comic page shown, as its script holds it and as the panel list
+    // lists it: the two must agree, row for row.
+    QStringList shownPanels(QString* failure) const
+    {
+        ComicDesignView* view = comicView();
+        if (!view)
+            return {};
+        const QStringList panels = DesignView::designFrame(view->webView())
+                                       ->evaluateJavaScript(QStringLiteral(
+                                           "GView.model._arrayOfEls.slice(0).sort(function (a, b) {"
+                                           " return a.ordinal - b.ordinal; }).map(function (e) {"
+                                           " return e.sourceId + ' ' + e.targetId + ' ' + e.ordinal; })"))
+                                       .toStringList();
+        QStringList listed;
+        PanelManagerTree* tree = view->panelManagerDock()->panelTree();
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            auto* item = static_cast<PanelManagerTreeItem*>(tree->topLevelItem(row));
+            listed << item->panelData().sourceId() + QLatin1Char(' ') + item->text(0);
+        }
+        QStringList expected;
+        for (const QString& panel : panels) {
+            const QStringList parts = panel.split(QLatin1Char(' '));
+            expected << parts.first() + QLatin1Char(' ') + parts.last();
+        }
+        if (listed != expected)
+            *failure = QStringLiteral("listed %1, the page has %2").arg(listed.join(QLatin1Char(',')),
+                                                                         expected.join(QLatin1Char(',')));
+        return panels;
+    }
+
+    // Waits until the comic page shown has taken its first undo state: from
+    // then on the view has something to save when the user moves on.
+    bool editable() const
+    {
+        ComicDesignView* view = comicView();
+        return view
+               && waitInPage(DesignView::designFrame(view->webView()),
+                             QStringLiteral("window.setTimeout(function () { pageSignal.done(); }, VL_TIMEOUT + 1);"),
+                             waitMs);
+    }
+
+    // Every page of the comic book shown in turn, as a user looks at each:
+    // its panel list matches its panels, as many as the page counts. The
+    // pages' panels, page by page.
+    bool panelListsTrue(const QList<int>& counts, QList<QStringList>* pages, QString* failure)
+    {
+        FixedLayoutBook* book = m_window->currentBook();
+        if (!book || book->pageCount() != counts.size()) {
+            *failure = QStringLiteral("not the book");
+            return false;
+        }
+        pages->clear();
+        for (int i = 0; i < counts.size(); ++i) {
+            if (!showPage(i) || !editable()) {
+                *failure = QStringLiteral("page %1 not shown").arg(i);
+                return false;
+            }
+            const QStringList panels = shownPanels(failure);
+            auto* page = qobject_cast<Pellix::ComicPage*>(book->page(i));
+            if (!failure->isEmpty() || panels.size() != counts.at(i) || !page || page->panelCount() != counts.at(i)) {
+                *failure = QStringLiteral("page %1: %2 (%3 panels)").arg(i).arg(*failure).arg(panels.size());
+                return false;
+            }
+            *pages << panels;
+        }
+        return true;
+    }
+
+    // Build and preview, all its dialogs answered; the file the stand-in
+    // previewer was started with.
+    QString buildAndPreview()
+    {
+        const QString calls = path(QStringLiteral("previewer-%1.log").arg(++m_builds));
+        if (!TestFiles::writeFile(calls, QByteArray()))
+            return QString();
+        qputenv("PELLIX_PREVIEWER_LOG", QFile::encodeName(calls));
+        answerBuildDialogs();
+        m_window->form()->actionBuildAndPreviewVT9->trigger();
+        const QString started = previewerCall(calls);
+        m_dialogs->clear();
+        return started;
+    }
+
+    // File > Open with the package chosen in its dialog.
+    FixedLayoutBook* openFromFileMenu(const QString& opf)
+    {
+        m_dialogs->answerDialog([opf](QDialog* dialog) {
+            static_cast<QFileDialog*>(dialog)->selectFile(opf);
+            return int(QDialog::Accepted);
+        });
+        m_window->form()->actionOpen->trigger();
+        FixedLayoutBook* book = m_window->currentBook();
+        return book && book->opfPath() == opf ? book : nullptr;
+    }
+
+    // File > Close Book, its changes saved.
+    void closeBookSaving()
+    {
+        m_dialogs->answerDialog(int(QMessageBox::Save));
+        m_window->form()->actionCloseBook->trigger();
+        QVERIFY(!m_window->currentBook());
+        m_dialogs->clear();
+    }
+
+    QString step(const char* name) const { return Artefacts::currentName() + QLatin1Char('-') + QLatin1String(name); }
+
     // File > Close Book, its unsaved changes discarded.
     void closeBook()
     {
@@ -210,6 +406,9 @@ private slots:
     void initTestCase()
     {
         qRegisterMetaType<FixedLayoutBook*>();
+        RegionPanelDetector::install();
+        QSettings().setValue(Pellix::PellixPreviewer::PellixPreviewerHelper::previewerPathKey,
+                             QCoreApplication::applicationDirPath() + QStringLiteral("/PellixPreviewer"));
         QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "runs on a display (xvfb-run)");
     }
 
@@ -282,6 +481,240 @@ private slots:
         m_dialogs->answerDialog(int(QMessageBox::Discard));
         QVERIFY(m_window->close());
         QVERIFY(!m_window->currentBook());
+    }
+
+    // A comic book from a fresh start: the welcome screen's button and the
+    // wizard make it, the page manager adds its pictures, panels are found
+    // on every page, and each page lists its panels once through a save, a
+    // build and an image replacement. Closed and opened again from the File
+    // menu, the book has the same pages, panels, targets and order; it builds
+    // and goes to the previewer.
+    void comicBookRoad()
+    {
+        ComicAnswers answers;
+        answers.language = QStringLiteral("en");
+        answers.panelViews = true;
+        answers.orientation = QStringLiteral("rb_portrait");
+        answers.title = QStringLiteral("Harbour Lights");
+        answers.author = QStringLiteral("Rae Penn");
+        answers.cover = picture(QStringLiteral("harbour-cover.png"), QColor(20, 60, 120));
+        answers.folder = path(QStringLiteral("library/Harbour Lights"));
+        const QList<QList<QRect>> layouts{
+            {QRect(40, 40, 240, 300), QRect(320, 40, 240, 300), QRect(40, 400, 520, 300)},
+            {QRect(40, 40, 520, 300), QRect(40, 400, 520, 300)},
+            {QRect(60, 60, 480, 620)}};
+        const QList<int> counts{3, 2, 1};
+        QStringList pictures;
+        for (int i = 0; i < layouts.size(); ++i)
+            pictures << comicScan(QStringLiteral("harbour-%1").arg(i + 1), layouts.at(i), Qt::darkRed);
+
+        FixedLayoutBook* book = newComicFromWelcome(answers, pictures);
+        QVERIFY(book);
+        QCOMPARE(book->bookType(), int(BookType::Comic));
+        // Room for the page beside the docks (no window manager maximizes
+        // the window); the whole page in view.
+        m_window->resize(1600, 1150);
+        QVERIFY(showPage(0));
+        comicView()->zoomBox()->setCurrentText(QStringLiteral("25%"));
+        QVERIFY(dock("PanelManagerDock"));
+        if (dock("PanelManagerDock")->isHidden())
+            dock("PanelManagerDock")->toggleViewAction()->trigger();
+        Artefacts::save(m_window.get(), step("1-created"));
+
+        // Tools > Comics > Detect Pellix Panels in all Pages.
+        m_dialogs->answerMessage(QMessageBox::Ok);
+        QVERIFY(m_window->form()->actionDetectAllPages->isEnabled());
+        m_window->form()->actionDetectAllPages->trigger();
+        QVERIFY(settled());
+        QList<QStringList> panels;
+        QString failure;
+        QVERIFY2(panelListsTrue(counts, &panels, &failure), qPrintable(failure));
+        QVERIFY(showPage(0));
+        Artefacts::save(m_window.get(), step("2-panels-detected"));
+
+        // File > Save.
+        m_window->form()->actionSave->trigger();
+        QVERIFY(settled());
+        QVERIFY2(panelListsTrue(counts, &panels, &failure), qPrintable(failure));
+
+        // Build and preview.
+        QCOMPARE(buildAndPreview(), book->outputPath());
+        QVERIFY(QFileInfo(book->outputPath()).isFile());
+        QVERIFY(settled());
+        QVERIFY2(panelListsTrue(counts, &panels, &failure), qPrintable(failure));
+
+        // The first page's picture replaced through the image manager.
+        QVERIFY(showPage(0));
+        ImageManagerDock* images = comicView()->imageManager();
+        const QString pageImage = QFileInfo(book->page(0)->imagePath()).canonicalFilePath();
+        int row = -1;
+        for (int i = 0; i < images->paths().size() && row < 0; ++i)
+            row = QFileInfo(images->paths().at(i)).canonicalFilePath() == pageImage ? i : -1;
+        QVERIFY2(row >= 0, qPrintable(pageImage + QStringLiteral(" among ") + images->paths().join(QLatin1Char(','))));
+        images->imageList()->setCurrentRow(row);
+        m_dialogs->answerOpenFile(comicScan(QStringLiteral("harbour-1b"), layouts.at(0), Qt::darkGreen,
+                                            QFileInfo(pageImage).suffix()));
+        QSignalSpy replaced(images, &ImageManagerDock::imageReplaced);
+        images->replaceAction()->trigger();
+        QCOMPARE(replaced.count(), 1);
+        QVERIFY(settled());
+        QVERIFY2(panelListsTrue(counts, &panels, &failure), qPrintable(failure));
+        QVERIFY(showPage(0));
+        Artefacts::save(m_window.get(), step("3-image-replaced"));
+
+        QStringList pageImages;
+        for (int i = 0; i < book->pageCount(); ++i)
+            pageImages << book->page(i)->imagePath();
+        const QString opf = book->opfPath();
+        closeBookSaving();
+        // The window laid out without the book's docks.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        Artefacts::save(m_window.get(), step("4-closed"));
+
+        // File > Open brings it back as it was.
+        book = openFromFileMenu(opf);
+        QVERIFY(book);
+        QCOMPARE(book->bookType(), int(BookType::Comic));
+        QStringList reopenedImages;
+        for (int i = 0; i < book->pageCount(); ++i) {
+            book->page(i)->parse();
+            reopenedImages << book->page(i)->imagePath();
+        }
+        QCOMPARE(reopenedImages, pageImages);
+        QList<QStringList> reopened;
+        QVERIFY2(panelListsTrue(counts, &reopened, &failure), qPrintable(failure));
+        for (int i = 0; i < counts.size(); ++i)
+            QCOMPARE(reopened.at(i), panels.at(i));
+        QVERIFY(showPage(0));
+        comicView()->zoomBox()->setCurrentText(QStringLiteral("25%"));
+        if (dock("PanelManagerDock")->isHidden())
+            dock("PanelManagerDock")->toggleViewAction()->trigger();
+        Artefacts::save(m_window.get(), step("5-reopened"));
+
+        QCOMPARE(buildAndPreview(), book->outputPath());
+        QVERIFY(settled());
+        Artefacts::save(m_window.get(), step("6-built"));
+        closeBookSaving();
+        qunsetenv("PELLIX_PREVIEWER_LOG");
+    }
+
+    // A manga book made right to left from the same button: pages paired
+    // into a spread and facing pages in the page manager, the device
+    // preview shows the spread right to left. Closed and opened again from
+    // the File menu it keeps its order, pairs and direction, and builds.
+    void mangaBookRoad()
+    {
+        ComicAnswers answers;
+        answers.language = QStringLiteral("ja");
+        answers.panelViews = false;
+        answers.orientation = QStringLiteral("rb_unlocked");
+        answers.rightToLeft = true;
+        answers.title = QStringLiteral("Paper Cranes");
+        answers.author = QStringLiteral("Mio Arata");
+        answers.cover = picture(QStringLiteral("cranes-cover.png"), QColor(160, 40, 40));
+        answers.folder = path(QStringLiteral("library/Paper Cranes"));
+        QStringList pictures;
+        for (int i = 0; i < 5; ++i)
+            pictures << comicScan(QStringLiteral("crane-%1").arg(i + 1), {QRect(30, 30, 540, 660)},
+                                  QColor(40 * i, 0, 160));
+
+        FixedLayoutBook* book = newComicFromWelcome(answers, pictures);
+        QVERIFY(book);
+        QCOMPARE(book->bookType(), int(BookType::Manga));
+        QCOMPARE(book->metadata().writingMode(), HorizontalRL);
+        QCOMPARE(book->metadata().orientationLock(), OrientationLock::None);
+        m_window->resize(1600, 1150);
+        Artefacts::save(m_window->pageManager(), step("1-created"));
+
+        // Page settings of the page manager: pages 2 and 3 a double page
+        // spread, pages 4 and 5 facing pages.
+        auto* tree = m_window->pageManager()->findChild<FileBrowserTree*>(QStringLiteral("twComicTree"));
+        const auto pair = [&](int row, const char* actionName) {
+            QTreeWidgetItem* item = tree->topLevelItem(0)->child(row);
+            tree->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
+            auto* action = m_window->pageManager()->findChild<QAction*>(QLatin1String(actionName));
+            QVERIFY(action && action->isEnabled());
+            action->trigger();
+        };
+        pair(1, "actionSetDPS");
+        QVERIFY(!QTest::currentTestFailed());
+        // Rows now: page 1, pages 2 and 3, page 4, page 5.
+        pair(2, "actionSetFacingPages");
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(tree->topLevelItem(0)->childCount(), 3);
+        QVERIFY(Pellix::isSpreadPair(book->page(1), book->page(2), HorizontalRL));
+        QVERIFY(Pellix::isFacingPair(book->page(3), book->page(4), HorizontalRL));
+        QCOMPARE(tree->layoutDirection(), Qt::RightToLeft);
+        m_window->form()->actionSave->trigger();
+        QVERIFY(!book->isModified());
+        Artefacts::save(m_window->pageManager(), step("2-pairs"));
+
+        // The device preview of the spread: its first page on the right.
+        const auto previewSpread = [&](const QString& name) {
+            tree->setCurrentItem(tree->topLevelItem(0)->child(1), 0, QItemSelectionModel::ClearAndSelect);
+            emit tree->itemClicked(tree->topLevelItem(0)->child(1), 0);
+            m_window->form()->actionViewLandscape->trigger();
+            QCOMPARE(m_window->landscapeView, 1);
+            if (!m_window->form()->actionPreview->isChecked())
+                m_window->form()->actionPreview->trigger();
+            auto* preview = qobject_cast<PreviewTab*>(m_window->tabManager()->tabs().value(2));
+            QVERIFY(preview);
+            QTabWidget* tabs = m_window->form()->pageTabWidget;
+            QVERIFY(WebTestHarness::waitForLoad(preview->webView()->page(),
+                                                [&] { tabs->setCurrentWidget(preview->tabPage()); }, waitMs));
+            QWebFrame* device = preview->webView()->page()->mainFrame();
+            QVERIFY(waitForDevicePages(device, 2));
+            const auto side = [&](int number, const QString& what) {
+                return device->evaluateJavaScript(
+                    QStringLiteral("(function () { var f = document.getElementById('frameGrv318-%1');"
+                                   " return %2; }())").arg(number).arg(what));
+            };
+            QCOMPARE(side(1, QStringLiteral("f.getAttribute('side')")).toString(), QStringLiteral("right"));
+            QCOMPARE(side(2, QStringLiteral("f.getAttribute('side')")).toString(), QStringLiteral("left"));
+            QVERIFY(side(1, QStringLiteral("f.getBoundingClientRect().left")).toInt()
+                    > side(2, QStringLiteral("f.getBoundingClientRect().left")).toInt());
+            QVERIFY(side(1, QStringLiteral("f.contentDocument.getElementsByTagName('img')[0].naturalWidth"))
+                        .toInt() > 0);
+            Artefacts::save(m_window.get(), step(qPrintable(name)));
+            tabs->setCurrentIndex(0);
+        };
+        previewSpread(QStringLiteral("3-preview-right-to-left"));
+        QVERIFY(!QTest::currentTestFailed());
+
+        QStringList pageImages;
+        QList<int> flags;
+        for (int i = 0; i < book->pageCount(); ++i) {
+            pageImages << book->page(i)->imagePath();
+            flags << book->page(i)->spreadFlags();
+        }
+        const QString opf = book->opfPath();
+        closeBookSaving();
+
+        book = openFromFileMenu(opf);
+        QVERIFY(book);
+        QCOMPARE(book->bookType(), int(BookType::Manga));
+        QCOMPARE(book->metadata().writingMode(), HorizontalRL);
+        QCOMPARE(book->metadata().orientationLock(), OrientationLock::None);
+        QStringList reopenedImages;
+        QList<int> reopenedFlags;
+        for (int i = 0; i < book->pageCount(); ++i) {
+            book->page(i)->parse();
+            reopenedImages << book->page(i)->imagePath();
+            reopenedFlags << book->page(i)->spreadFlags();
+        }
+        QCOMPARE(reopenedImages, pageImages);
+        QCOMPARE(reopenedFlags, flags);
+        QVERIFY(Pellix::isSpreadPair(book->page(1), book->page(2), HorizontalRL));
+        QVERIFY(Pellix::isFacingPair(book->page(3), book->page(4), HorizontalRL));
+        QCOMPARE(tree->topLevelItem(0)->childCount(), 3);
+        QCOMPARE(tree->layoutDirection(), Qt::RightToLeft);
+        previewSpread(QStringLiteral("4-reopened-preview"));
+        QVERIFY(!QTest::currentTestFailed());
+
+        QCOMPARE(buildAndPreview(), book->outputPath());
+        Artefacts::save(m_window.get(), step("5-built"));
+        closeBookSaving();
+        qunsetenv("PELLIX_PREVIEWER_LOG");
     }
 
     // A kids' book from its wizard to the previewer and back: a text added

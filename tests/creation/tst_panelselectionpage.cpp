@@ -81,6 +81,11 @@ private slots:
         QCOMPARE(combo()->maxVisibleItems(), 10);
         QVERIFY(part("lblRecoUserPanels")->isHidden());
         QVERIFY(part("lblRecoVirtualPanels")->isHidden());
+        // Manga books start here too.
+        QCOMPARE(part<QLabel>("lblBookKind")->text(),
+                 QStringLiteral("Comic and manga books both start here: Yes makes a comic book, No makes a manga book."));
+        QVERIFY(!part("lblBookKind")->isHidden());
+        QCOMPARE(part("lblBookKind")->parentWidget(), part("panelTypeContainer"));
         for (QRadioButton* button : m_page->findChildren<QRadioButton*>())
             QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
         QCOMPARE(radio("rb_hdImage")->text(), QStringLiteral("Yes  (Minimum 2GB of RAM is required for this feature)"));
@@ -358,6 +363,8 @@ private slots:
     {
         m_page->setEditingExistingBook(true);
         QVERIFY(!part("panelTypeContainer")->isEnabled());
+        // An existing book's kind is settled.
+        QVERIFY(part("lblBookKind")->isHidden());
         for (const char* name : {"hdImageLabel", "btnHDImageHelp", "rb_hdImage", "rb_plainImage"})
             QVERIFY2(!part(name)->isEnabled(), name);
         QVERIFY(part("orientationContainer")->isEnabled());

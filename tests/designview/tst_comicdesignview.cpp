@@ -48,6 +48,7 @@
 #include <QWebFrame>
 #include <QWebPage>
 
+#include <functional>
 #include <memory>
 
 using Pellix::ComicPage;
@@ -193,6 +194,14 @@ QStringList treeIds(PanelManagerDock* dock)
     for (int row = 0; row < tree->topLevelItemCount(); ++row)
         ids << static_cast<PanelManagerTreeItem*>(tree->topLevelItem(row))->panelData().sourceId();
     return ids;
+}
+
+// The panels of the page shown, as its script holds them, in reading order.
+QStringList pagePanelIds(ComicDesignView& view)
+{
+    return evaluate(view, QStringLiteral("GView.model._arrayOfEls.slice(0).sort(function (a, b) {"
+                                         " return a.ordinal - b.ordinal; }).map(function (e) { return e.sourceId; })"))
+        .toStringList();
 }
 
 QList<bool> paneActionStates(ComicDesignView& view)
@@ -756,6 +765,105 @@ private slots:
         QCOMPARE(view.comicToolBar()->windowTitle(), QStringLiteral("[Comic Toolbar]"));
     }
 
+    // Every way the page is shown again lists its panels once: the list
+    // matches the page's panels after each of two rounds.
+    void panelListStaysTrue_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("reload") << "reload";
+        QTest::newRow("save and refresh") << "save and refresh";
+        QTest::newRow("image replaced") << "image replaced";
+        QTest::newRow("single-page detection") << "single-page detection";
+        QTest::newRow("language change") << "language change";
+    }
+    void panelListStaysTrue()
+    {
+        QFETCH(QString, how);
+        ComicBookFixture fixture;
+        fixture.page()->detectRegions();
+        ComicDesignView view;
+        MarkingTranslator translator({QStringLiteral("ComicDesignView")});
+        const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        bool guardFired = false;
+        QVERIFY(show(view, fixture.page()));
+        const QStringList expected{"reg-1", "reg-2", "reg-3"};
+        QCOMPARE(treeIds(view.panelManagerDock()), expected);
+
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(afterFirstSnapshot(view));
+            std::function<void()> start;
+            if (how == QLatin1String("reload")) {
+                start = [&] { view.reload(); };
+            } else if (how == QLatin1String("save and refresh")) {
+                start = [&] { static_cast<DesignView&>(view).saveAndRefresh(); };
+            } else if (how == QLatin1String("image replaced")) {
+                start = [&] { emit view.imageManager()->imageReplaced(); };
+            } else if (how == QLatin1String("single-page detection")) {
+                fixture.dialogs.answerDialog(int(QMessageBox::Ok));
+                fixture.dialogs.answerDialog([&](QDialog* dialog) { return runBusyDialog(dialog, &guardFired); });
+                start = [&] { view.detectCurrentPageRegion(); };
+            } else {
+                start = [&] { round == 0 ? translator.install() : translator.remove(); };
+            }
+            QVERIFY(WebTestHarness::waitForSignal(&view, SIGNAL(pageLoaded()), start, limitMs));
+            QVERIFY(!guardFired);
+            QCOMPARE(fixture.page()->panelCount(), expected.size());
+            QCOMPARE(pagePanelIds(view), expected);
+            QCOMPARE(treeIds(view.panelManagerDock()), expected);
+        }
+        // Lookups by source id find the panel's own row.
+        view.panelManagerDock()->panelTree()->setCurrentItem(QStringLiteral("reg-2"));
+        QCOMPARE(view.panelManagerDock()->panelTree()->currentItem()->text(0), QStringLiteral("2"));
+        QCOMPARE(evaluate(view, QStringLiteral("panelManager.currentItem().id")).toString(), QStringLiteral("reg-2"));
+    }
+
+    // A failed image replacement is told on the page shown, once, however
+    // many pages the view showed before.
+    void imageReplaceFailureReportedOnce()
+    {
+        const QImage image = panelImage(QSize(600, 800), threePanels());
+        ComicBookFixture fixture({image, image, image});
+        ComicDesignView view;
+        QList<std::shared_ptr<QSignalSpy>> told;
+        for (int i = 0; i < 3; ++i) {
+            told << std::make_shared<QSignalSpy>(fixture.page(i), &Pellix::Page::emitConsoleMessage);
+            QVERIFY(show(view, fixture.page(i)));
+        }
+        emit view.imageManager()->imageReplaceFailed(QStringLiteral("Could not replace page.png"));
+        QCOMPARE(told.at(0)->count(), 0);
+        QCOMPARE(told.at(1)->count(), 0);
+        QCOMPARE(told.at(2)->count(), 1);
+        QCOMPARE(told.at(2)->first().first().toString(), QStringLiteral("Could not replace page.png"));
+
+        // A closed page hears of nothing.
+        view.setPageAndReload(nullptr);
+        emit view.imageManager()->imageReplaceFailed(QStringLiteral("again"));
+        QCOMPARE(told.at(2)->count(), 1);
+    }
+
+    // The design frame's own source (the page file it names) loading after
+    // the page was set into it does not take the page's place: the page is
+    // set again, its panels listed once.
+    void lateFrameLoadKeepsThePage()
+    {
+        ComicBookFixture fixture;
+        fixture.page()->detectRegions();
+        QVERIFY(fixture.book->savePages());
+        ComicDesignView view;
+        QVERIFY(show(view, fixture.page()));
+        QVERIFY(afterFirstSnapshot(view));
+        LogCapture log;
+        QVERIFY(WebTestHarness::waitForSignal(
+            &view, SIGNAL(pageLoaded()),
+            [&] { frameOf(view)->load(QUrl::fromLocalFile(fixture.page()->filePath())); }, limitMs));
+        QVERIFY(log.contains(QStringLiteral("WARN"),
+                             QStringLiteral("The page frame lost the page to another load; setting it again")));
+        QVERIFY(afterFirstSnapshot(view));
+        QCOMPARE(ordinals(view), (QStringList{"reg-1=1", "reg-2=2", "reg-3=3"}));
+        QCOMPARE(treeIds(view.panelManagerDock()), (QStringList{"reg-1", "reg-2", "reg-3"}));
+        QVERIFY(view.isViewReady());
+    }
+
     // CSS edited in the CSS dialog reaches the page's editing style.
     void editedCssReachesThePage()
     {
@@ -776,9 +884,15 @@ private slots:
         QVERIFY(show(view, fixture.page()));
         QVERIFY(afterFirstSnapshot(view));
         QVERIFY(view.imageManager()->paths().contains(fixture.page()->imagePath()));
+        fixture.page()->updateThumbnail(QString(), QRect());
+        const qint64 thumbnail = fixture.page()->layout()->thumbnail()->cacheKey();
+        QSignalSpy console(fixture.page(), &Pellix::Page::emitConsoleMessage);
         QVERIFY(WebTestHarness::waitForSignal(&view, SIGNAL(pageLoaded()),
                                               [&] { emit view.imageManager()->imageReplaced(); }, limitMs));
         QCOMPARE(fixture.host.landscapes, QList<bool>{false});
+        // A new thumbnail of the whole image, for the page manager.
+        QVERIFY(fixture.page()->layout()->thumbnail()->cacheKey() != thumbnail);
+        QCOMPARE(console.count(), 0);
         // Saved before it was shown again.
         QVERIFY(fixture.page()->pageLevelCss()->startsWith(QStringLiteral("div.fs {\nmargin-top")));
     }
@@ -839,6 +953,8 @@ private slots:
         ComicDesignView view;
         QVERIFY(show(view, fixture.page()));
         QCOMPARE(view.panelManagerDock()->panelTree()->topLevelItemCount(), 3);
+        // A panel selected as the page goes.
+        view.panelManagerDock()->panelTree()->setCurrentItem(QStringLiteral("reg-2"));
         view.setPageAndReload(nullptr);
         QCOMPARE(view.getPage(), nullptr);
         QVERIFY(!view.isViewReady());

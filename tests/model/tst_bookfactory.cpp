@@ -9,12 +9,17 @@
 #include "BookFixtures.h"
 #include "BookImporter.h"
 #include "ComicBook.h"
+#include "ComicFixtures.h"
+#include "ComicPage.h"
 #include "KidsBook.h"
 #include "MangaBook.h"
 #include "OPFDocument.h"
+#include "PagePairing.h"
 #include "QFileUtils.h"
+#include "ScalingWait.h"
 #include "UsageMetrics.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -94,6 +99,44 @@ QString metas(const QString& bookType, const QString& generator, const QString& 
     return text;
 }
 
+// The package as another program would have written it.
+bool writtenElsewhere(const QString& opfPath)
+{
+    OPFDocument opf(opfPath);
+    if (!opf.initialize())
+        return false;
+    opf.setMeta(QStringLiteral("generator"), QStringLiteral("Calibre"));
+    return opf.save();
+}
+
+// The magnification anchors of a page file, in the order they stand.
+QStringList magnifyAnchors(const QString& pageFile)
+{
+    QStringList anchors;
+    const QRegularExpression anchor(QStringLiteral("data-app-crvx-magnify='([^']*)'"));
+    auto it = anchor.globalMatch(QString::fromUtf8(readAll(pageFile)));
+    while (it.hasNext())
+        anchors << it.next().captured(1);
+    return anchors;
+}
+
+// What of a book's pages must survive closing and opening it: file, kind of
+// pair and, for comic pages, panels and their magnification targets.
+QStringList pageRecord(FixedLayoutBook* book)
+{
+    QStringList record;
+    for (int i = 0; i < book->pageCount(); ++i) {
+        Pellix::Page* page = book->page(i);
+        QString line = QFileInfo(page->filePath()).fileName() + QStringLiteral(" flags ")
+                       + QString::number(int(page->spreadFlags()));
+        if (auto* comic = qobject_cast<Pellix::ComicPage*>(page))
+            line += QStringLiteral(" panels %1 ").arg(comic->panelCount())
+                    + magnifyAnchors(page->filePath()).join(QLatin1Char(' '));
+        record << line;
+    }
+    return record;
+}
+
 } // namespace
 
 class BookFactoryTest : public QObject
@@ -103,6 +146,7 @@ class BookFactoryTest : public QObject
     std::unique_ptr<QTemporaryDir> m_temp;
     FakeMetrics m_metrics;
     FakeImporter m_importer;
+    FakeDetector m_detector;
 
     BookMetadata metadata(BookType type) const
     {
@@ -130,6 +174,11 @@ private slots:
     {
         UsageMetrics::setInstance(&m_metrics);
         BookImporter::setInstance(&m_importer);
+        Pellix::Comic::PanelDetector::setInstance(&m_detector);
+    }
+    void cleanup()
+    {
+        QVERIFY(waitForScalingIdle());
     }
     void init()
     {
@@ -210,20 +259,119 @@ private slots:
         QVERIFY(!book->metadata().isCoverInBook());
     }
 
-    // A kids' book this program made opens, and only then is the open timed.
-    void opensOwnKidsBook()
+    // A book of any kind this program made opens as that kind, and only
+    // then is the open timed.
+    void opensOwnBooks_data()
     {
-        const QString opf = savedBook(BookType::Kids, QStringLiteral("kids"));
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("typeName");
+        QTest::addColumn<QString>("bookClass");
+        QTest::newRow("kids") << 1 << "kids" << "Pellix::KidsBook";
+        QTest::newRow("comic") << 0 << "comic" << "Pellix::ComicBook";
+        QTest::newRow("manga") << 2 << "manga" << "Pellix::MangaBook";
+    }
+    void opensOwnBooks()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, typeName);
+        QFETCH(QString, bookClass);
+        const QString opf = savedBook(BookType(type), typeName);
         m_metrics.calls.clear();
         QSignalSpy refused(BookFactory::instance(), &BookFactory::notCreatedByTool);
         QSignalSpy console(BookFactory::instance(), &BookFactory::emitConsoleMessage);
         std::unique_ptr<FixedLayoutBook> book(BookFactory::instance()->openBook(opf));
-        QVERIFY(qobject_cast<Pellix::KidsBook*>(book.get()));
+        QVERIFY(book);
+        QCOMPARE(QString::fromLatin1(book->metaObject()->className()), bookClass);
+        QCOMPARE(book->bookType(), type);
+        QCOMPARE(int(book->metadata().bookType()), type);
         QCOMPARE(book->pageCount(), 1);
         QCOMPARE(book->metadata().layoutType(), LayoutType::DoublePageSpread);
         QCOMPARE(refused.count(), 0);
         QCOMPARE(console.count(), 0);
-        QCOMPARE(m_metrics.calls, (QStringList{"ensure", "start test-metric", "type kids", "stop"}));
+        QCOMPARE(m_metrics.calls, (QStringList{"ensure", "start test-metric", "type " + typeName, "stop"}));
+        // Saved again, a manga book stays a manga book.
+        QVERIFY(book->generateOpf());
+        book.reset(BookFactory::instance()->openBook(opf));
+        QCOMPARE(book->bookType(), type);
+    }
+
+    // A comic book comes back with its pages in order, their pairs, panels
+    // and magnification targets in reading order; saved again, it writes
+    // them as they were.
+    void reopenedComicKeepsPanelsAndPairs()
+    {
+        BookMetadata m = metadata(BookType::Comic);
+        m.setLayoutType(LayoutType::SinglePage);
+        std::unique_ptr<FixedLayoutBook> made(BookFactory::instance()->newBook(m, m_temp->filePath(QStringLiteral("comic"))));
+        const QList<std::vector<DetectedRegion>> panels{
+            {detectedRegion(60, 160, 240, 240), detectedRegion(300, 160, 240, 240), detectedRegion(60, 440, 480, 320)},
+            {detectedRegion(30, 40, 540, 720)},
+            {}};
+        for (int i = 0; i < panels.size(); ++i) {
+            const QString image = m_temp->filePath(QStringLiteral("scan-%1.png").arg(i));
+            QVERIFY(plainImage(600, 800, QColor(40 * i, 90, 160)).save(image));
+            auto* page = qobject_cast<Pellix::ComicPage*>(made->createPage(int(BookType::Comic), i));
+            page->setImage(image, QString(), QRect());
+            m_detector.answer = panels.at(i);
+            page->detectRegions();
+        }
+        Pellix::setPairFlags(made->page(1), made->page(2), made->metadata().writingMode(), true);
+        QVERIFY(made->generateOpf());
+        const QString opf = made->opfPath();
+        const QStringList saved = pageRecord(made.get());
+        made.reset();
+        QCOMPARE(saved.at(0).count(QStringLiteral("ordinal")), 3);
+
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::instance()->openBook(opf));
+        QVERIFY(qobject_cast<Pellix::ComicBook*>(book.get()));
+        QCOMPARE(pageRecord(book.get()), saved);
+        QVERIFY(Pellix::isSpreadPair(book->page(1), book->page(2), book->metadata().writingMode()));
+        for (int i = 0; i < book->pageCount(); ++i)
+            book->page(i)->setModified();
+        QVERIFY(book->generateOpf());
+        QCOMPARE(pageRecord(book.get()), saved);
+    }
+
+    // A right-to-left manga book comes back unlocked, right to left, with
+    // its spreads and facing pages; its package still says "comic" with
+    // region magnification off.
+    void reopenedMangaKeepsPairsRightToLeft()
+    {
+        BookMetadata m = metadata(BookType::Manga);
+        m.setLayoutType(LayoutType::SinglePage);
+        m.setOrientationLock(OrientationLock::None);
+        m.setWritingMode(HorizontalRL);
+        std::unique_ptr<FixedLayoutBook> made(BookFactory::instance()->newBook(m, m_temp->filePath(QStringLiteral("manga"))));
+        for (int i = 0; i < 5; ++i) {
+            const QString image = m_temp->filePath(QStringLiteral("leaf-%1.png").arg(i));
+            QVERIFY(plainImage(600, 800, QColor(50 * i, 60, 90)).save(image));
+            made->createPage(int(BookType::Manga), i)->setImage(image, QString(), QRect());
+        }
+        Pellix::setPairFlags(made->page(1), made->page(2), HorizontalRL, true);
+        Pellix::setPairFlags(made->page(3), made->page(4), HorizontalRL, false);
+        QVERIFY(made->generateOpf());
+        const QString opf = made->opfPath();
+        const QStringList saved = pageRecord(made.get());
+        made.reset();
+
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::instance()->openBook(opf));
+        QVERIFY(qobject_cast<Pellix::MangaBook*>(book.get()));
+        QCOMPARE(book->metadata().writingMode(), HorizontalRL);
+        QCOMPARE(book->metadata().orientationLock(), OrientationLock::None);
+        QCOMPARE(pageRecord(book.get()), saved);
+        QVERIFY(!Pellix::isPaired(book->page(0)));
+        QVERIFY(Pellix::isSpreadPair(book->page(1), book->page(2), HorizontalRL));
+        QVERIFY(Pellix::isFacingPair(book->page(3), book->page(4), HorizontalRL));
+        // The earlier page of a right-to-left spread is its right side.
+        QVERIFY(book->page(1)->spreadFlags() & PageSpreadRight);
+
+        QVERIFY(book->generateOpf());
+        OPFDocument package(opf);
+        QVERIFY(package.initialize());
+        QCOMPARE(package.metadataValue(QStringLiteral("book-type"), true), QStringLiteral("comic"));
+        QCOMPARE(package.metadataValue(QStringLiteral("region-mag"), true), QStringLiteral("false"));
+        QCOMPARE(package.metadataValue(QStringLiteral("primary-writing-mode"), true), QStringLiteral("horizontal-rl"));
+        QCOMPARE(package.metadataValue(QStringLiteral("orientation-lock"), true), QStringLiteral("none"));
     }
 
     // The validator's warnings reach the console when the book opens.
@@ -260,7 +408,8 @@ private slots:
         QTest::newRow("source without a slash") << metas("children", "Panelloom-1.0", "TZRA");
         QTest::newRow("another generator") << metas("children", "Calibre", stamp);
         QTest::newRow("no generator") << metas("children", QString(), stamp);
-        QTest::newRow("comic") << metas("comic", "Panelloom-1.0", stamp);
+        QTest::newRow("comic of another generator") << metas("comic", "Calibre", stamp);
+        QTest::newRow("comic with a foreign source") << metas("comic", "Panelloom-1.0", "urn:isbn:123#" + stamp);
         QTest::newRow("no book type") << metas(QString(), "Panelloom-1.0", stamp);
     }
     void refusesOtherBooks()
@@ -277,9 +426,18 @@ private slots:
         QVERIFY(QFileInfo::exists(opf));
     }
 
-    void refusesComicMadeHere()
+    // Comic and manga books written by another program stay refused.
+    void refusesComicAndMangaMadeElsewhere_data()
     {
-        const QString opf = savedBook(BookType::Comic, QStringLiteral("comic"));
+        QTest::addColumn<int>("type");
+        QTest::newRow("comic") << 0;
+        QTest::newRow("manga") << 2;
+    }
+    void refusesComicAndMangaMadeElsewhere()
+    {
+        QFETCH(int, type);
+        const QString opf = savedBook(BookType(type), QStringLiteral("elsewhere"));
+        QVERIFY(writtenElsewhere(opf));
         QSignalSpy refused(BookFactory::instance(), &BookFactory::notCreatedByTool);
         QVERIFY(!BookFactory::instance()->openBook(opf));
         QCOMPARE(refused.count(), 1);
@@ -323,24 +481,30 @@ private slots:
     void extractedBooks_data()
     {
         QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("elsewhere");
         QTest::addColumn<QString>("opfFile");
         QTest::addColumn<bool>("opened");
         QTest::addColumn<int>("refusals");
         QTest::addColumn<bool>("folderKept");
-        QTest::newRow("own kids' book") << 1 << "OEBPS/content.opf" << true << 0 << true;
-        QTest::newRow("refused") << 0 << "OEBPS/content.opf" << false << 1 << false;
-        QTest::newRow("package named outside the folder") << 0 << "../elsewhere/content.opf" << false << 1 << true;
-        QTest::newRow("no package found") << 1 << QString() << false << 0 << false;
-        QTest::newRow("import failed") << 1 << "fails" << false << 0 << false;
+        QTest::newRow("own kids' book") << 1 << false << "OEBPS/content.opf" << true << 0 << true;
+        QTest::newRow("own comic book") << 0 << false << "OEBPS/content.opf" << true << 0 << true;
+        QTest::newRow("refused") << 0 << true << "OEBPS/content.opf" << false << 1 << false;
+        QTest::newRow("package named outside the folder")
+            << 0 << true << "../elsewhere/content.opf" << false << 1 << true;
+        QTest::newRow("no package found") << 1 << false << QString() << false << 0 << false;
+        QTest::newRow("import failed") << 1 << false << "fails" << false << 0 << false;
     }
     void extractedBooks()
     {
         QFETCH(int, type);
+        QFETCH(bool, elsewhere);
         QFETCH(QString, opfFile);
         QFETCH(bool, opened);
         QFETCH(int, refusals);
         QFETCH(bool, folderKept);
-        const QString source = QFileInfo(savedBook(BookType(type), QStringLiteral("source"))).absolutePath();
+        const QString sourceOpf = savedBook(BookType(type), QStringLiteral("source"));
+        QVERIFY(!elsewhere || writtenElsewhere(sourceOpf));
+        const QString source = QFileInfo(sourceOpf).absolutePath();
         m_importer.bookFolder = source;
         m_importer.opfFile = opfFile;
         m_importer.fails = opfFile == QLatin1String("fails");
