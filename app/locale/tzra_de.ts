@@ -2211,6 +2211,10 @@ Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
         <source>This will let you use HD Images when adding pages to your Pellix book. Minumum 2GB of RAM is required for this feature</source>
         <translation>Damit können Sie beim Hinzufügen von Seiten zu Ihrem Pellix-Buch HD-Bilder verwenden. Diese Funktion erfordert mindestens 2 GB RAM</translation>
     </message>
+    <message>
+        <source>Comic and manga books both start here: Yes makes a comic book, No makes a manga book.</source>
+        <translation>Comics und Mangas beginnen beide hier: „Ja“ ergibt einen Comic, „Nein“ einen Manga.</translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -2755,6 +2759,10 @@ Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
     <message>
         <source>Create a New Kids&apos; Book...</source>
         <translation>Neues Kinderbuch erstellen...</translation>
+    </message>
+    <message>
+        <source>Create a New Comic Book...</source>
+        <translation>Neuen Comic erstellen...</translation>
     </message>
 </context>
 <context>

@@ -2182,6 +2182,10 @@ The first page of the PDF will be your book cover.</source>
         <source>This will let you use HD Images when adding pages to your Pellix book. Minumum 2GB of RAM is required for this feature</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Comic and manga books both start here: Yes makes a comic book, No makes a manga book.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -2725,6 +2729,10 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>Create a New Kids&apos; Book...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a New Comic Book...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2211,6 +2211,10 @@ La primera página del PDF será la portada del libro.</translation>
         <source>This will let you use HD Images when adding pages to your Pellix book. Minumum 2GB of RAM is required for this feature</source>
         <translation>Así podrá usar imágenes HD al añadir páginas a su libro Pellix. Esta función necesita al menos 2 GB de RAM</translation>
     </message>
+    <message>
+        <source>Comic and manga books both start here: Yes makes a comic book, No makes a manga book.</source>
+        <translation>Los cómics y los mangas empiezan aquí: «Sí» crea un cómic y «No», un manga.</translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -2755,6 +2759,10 @@ La primera página del PDF será la portada del libro.</translation>
     <message>
         <source>Create a New Kids&apos; Book...</source>
         <translation>Crear un nuevo libro infantil...</translation>
+    </message>
+    <message>
+        <source>Create a New Comic Book...</source>
+        <translation>Crear un nuevo cómic...</translation>
     </message>
 </context>
 <context>

@@ -2211,6 +2211,10 @@ La première page du PDF deviendra la couverture du livre.</translation>
         <source>This will let you use HD Images when adding pages to your Pellix book. Minumum 2GB of RAM is required for this feature</source>
         <translation>Vous pourrez ainsi utiliser des images HD en ajoutant des pages à votre livre Pellix. Cette fonction nécessite au moins 2 Go de RAM</translation>
     </message>
+    <message>
+        <source>Comic and manga books both start here: Yes makes a comic book, No makes a manga book.</source>
+        <translation>Les bandes dessinées et les mangas commencent ici : « Oui » crée une bande dessinée, « Non » un manga.</translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -2755,6 +2759,10 @@ La première page du PDF deviendra la couverture du livre.</translation>
     <message>
         <source>Create a New Kids&apos; Book...</source>
         <translation>Créer un livre pour enfants...</translation>
+    </message>
+    <message>
+        <source>Create a New Comic Book...</source>
+        <translation>Créer une bande dessinée...</translation>
     </message>
 </context>
 <context>

@@ -2211,6 +2211,10 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
         <source>This will let you use HD Images when adding pages to your Pellix book. Minumum 2GB of RAM is required for this feature</source>
         <translation>Consente di usare immagini HD quando si aggiungono pagine al libro Pellix. Questa funzione richiede almeno 2 GB di RAM</translation>
     </message>
+    <message>
+        <source>Comic and manga books both start here: Yes makes a comic book, No makes a manga book.</source>
+        <translation>Fumetti e manga iniziano entrambi qui: «Sì» crea un fumetto, «No» un manga.</translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -2755,6 +2759,10 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
     <message>
         <source>Create a New Kids&apos; Book...</source>
         <translation>Crea un nuovo libro per bambini...</translation>
+    </message>
+    <message>
+        <source>Create a New Comic Book...</source>
+        <translation>Crea un nuovo fumetto...</translation>
     </message>
 </context>
 <context>

@@ -2211,6 +2211,10 @@ PDF の最初のページが本の表紙になります。</translation>
         <source>This will let you use HD Images when adding pages to your Pellix book. Minumum 2GB of RAM is required for this feature</source>
         <translation>ページを Pellix の本に追加するときに HD 画像を使えるようにします。この機能には 2GB 以上の RAM が必要です</translation>
     </message>
+    <message>
+        <source>Comic and manga books both start here: Yes makes a comic book, No makes a manga book.</source>
+        <translation>コミックもマンガもここから始めます。「はい」でコミック、「いいえ」でマンガを作成します。</translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -2755,6 +2759,10 @@ PDF の最初のページが本の表紙になります。</translation>
     <message>
         <source>Create a New Kids&apos; Book...</source>
         <translation>新しい絵本を作成...</translation>
+    </message>
+    <message>
+        <source>Create a New Comic Book...</source>
+        <translation>新しいコミックを作成...</translation>
     </message>
 </context>
 <context>

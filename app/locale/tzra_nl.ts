@@ -2211,6 +2211,10 @@ De eerste pagina van de pdf wordt de omslag van uw boek.</translation>
         <source>This will let you use HD Images when adding pages to your Pellix book. Minumum 2GB of RAM is required for this feature</source>
         <translation>Hiermee kunt u HD-afbeeldingen gebruiken wanneer u pagina&apos;s aan uw Pellix-boek toevoegt. Voor deze functie is minimaal 2 GB RAM nodig</translation>
     </message>
+    <message>
+        <source>Comic and manga books both start here: Yes makes a comic book, No makes a manga book.</source>
+        <translation>Strips en manga beginnen allebei hier: &apos;Ja&apos; maakt een strip, &apos;Nee&apos; een manga.</translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -2755,6 +2759,10 @@ De eerste pagina van de pdf wordt de omslag van uw boek.</translation>
     <message>
         <source>Create a New Kids&apos; Book...</source>
         <translation>Een nieuw kinderboek maken...</translation>
+    </message>
+    <message>
+        <source>Create a New Comic Book...</source>
+        <translation>Een nieuwe strip maken...</translation>
     </message>
 </context>
 <context>

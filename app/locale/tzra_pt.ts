@@ -2211,6 +2211,10 @@ A primeira página do PDF será a capa do livro.</translation>
         <source>This will let you use HD Images when adding pages to your Pellix book. Minumum 2GB of RAM is required for this feature</source>
         <translation>Isto permite usar imagens HD ao adicionar páginas ao seu livro Pellix. Este recurso exige no mínimo 2GB de RAM</translation>
     </message>
+    <message>
+        <source>Comic and manga books both start here: Yes makes a comic book, No makes a manga book.</source>
+        <translation>Quadrinhos e mangás começam aqui: &quot;Sim&quot; cria uma história em quadrinhos e &quot;Não&quot;, um mangá.</translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -2755,6 +2759,10 @@ A primeira página do PDF será a capa do livro.</translation>
     <message>
         <source>Create a New Kids&apos; Book...</source>
         <translation>Criar um novo livro infantil...</translation>
+    </message>
+    <message>
+        <source>Create a New Comic Book...</source>
+        <translation>Criar uma nova história em quadrinhos...</translation>
     </message>
 </context>
 <context>

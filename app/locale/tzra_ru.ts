@@ -2211,6 +2211,10 @@ The first page of the PDF will be your book cover.</source>
         <source>This will let you use HD Images when adding pages to your Pellix book. Minumum 2GB of RAM is required for this feature</source>
         <translation>Позволяет использовать изображения HD при добавлении страниц в книгу Pellix. Для этой функции требуется не менее 2GB ОЗУ</translation>
     </message>
+    <message>
+        <source>Comic and manga books both start here: Yes makes a comic book, No makes a manga book.</source>
+        <translation>Комиксы и манга создаются здесь: «Да» — комикс, «Нет» — манга.</translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -2755,6 +2759,10 @@ The first page of the PDF will be your book cover.</source>
     <message>
         <source>Create a New Kids&apos; Book...</source>
         <translation>Создать новую детскую книгу...</translation>
+    </message>
+    <message>
+        <source>Create a New Comic Book...</source>
+        <translation>Создать новый комикс...</translation>
     </message>
 </context>
 <context>

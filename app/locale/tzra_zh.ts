@@ -2211,6 +2211,10 @@ PDF 的第一页将成为图书封面。</translation>
         <source>This will let you use HD Images when adding pages to your Pellix book. Minumum 2GB of RAM is required for this feature</source>
         <translation>这样您在向 Pellix 图书添加页面时可以使用高清图像。此功能至少需要 2GB 内存</translation>
     </message>
+    <message>
+        <source>Comic and manga books both start here: Yes makes a comic book, No makes a manga book.</source>
+        <translation>漫画书和日式漫画都从这里开始：选择“是”创建漫画书，选择“否”创建日式漫画。</translation>
+    </message>
 </context>
 <context>
     <name>PanelToolBar</name>
@@ -2755,6 +2759,10 @@ PDF 的第一页将成为图书封面。</translation>
     <message>
         <source>Create a New Kids&apos; Book...</source>
         <translation>创建新的儿童图书...</translation>
+    </message>
+    <message>
+        <source>Create a New Comic Book...</source>
+        <translation>创建新的漫画书...</translation>
     </message>
 </context>
 <context>

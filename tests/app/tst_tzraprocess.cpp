@@ -344,13 +344,8 @@ private slots:
             QVERIFY(display.gone(alert, waitMs));
         }
 
-        // File > Exit; a book shown in the design view asks to be saved.
+        // File > Exit; the untouched book ends without a question.
         QVERIFY(typeInto(window, {QStringLiteral("alt+f"), QStringLiteral("x")}));
-        if (opened) {
-            const QString question = display.next(tzra.processId(), appTitle, waitMs);
-            QVERIFY2(!question.isEmpty(), "no question to save");
-            QVERIFY(typeInto(question, {QStringLiteral("Return")}));
-        }
         QVERIFY(tzra.waitForFinished(waitMs));
         QCOMPARE(tzra.exitStatus(), QProcess::NormalExit);
         QCOMPARE(tzra.exitCode(), 0);
@@ -359,6 +354,7 @@ private slots:
         QCOMPARE(text.contains(QStringLiteral("Opened the book ") + opf), opened);
         QCOMPARE(text.contains(QStringLiteral("Book not created by Storyloom")), !opened);
         QVERIFY(text.contains(QStringLiteral("Application terminated")));
+        QVERIFY(!text.contains(QStringLiteral("Saving book...")));
     }
 };
 
