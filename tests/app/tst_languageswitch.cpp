@@ -6,10 +6,12 @@
 
 #include "LocalizationUtils.h"
 #include "MainWindow.h"
+#include "WelcomeScreen.h"
 #include "SharedConstants.h"
 
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -122,8 +124,10 @@ private slots:
         QVERIFY(entry->isChecked());
         QCOMPARE(LocalizationUtils::language(), code);
 
-        // The window with its File menu open, as the user sees it; also
-        // when a text below is wrong, so that it can be seen.
+        // The window with its File menu open, as the user sees it once the
+        // layouts have taken the new texts; also when a text below is
+        // wrong, so that it can be seen.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QMenu* file = m_window->form()->menuFile;
         const QRect title = m_window->menuBar()->actionGeometry(file->menuAction());
         file->popup(m_window->menuBar()->mapToGlobal(title.bottomLeft()));
@@ -169,6 +173,31 @@ private slots:
         // The display name is filled in after translation.
         QVERIFY2(about->text().contains(QLatin1String("Storyloom")), qPrintable(about->text()));
         QCOMPARE(m_window->windowTitle(), SharedConstants::appDisplayName);
+    }
+
+    // The welcome screen's buttons show their whole texts in every language
+    // at the window's size.
+    void welcomeButtonsShowTheirTexts_data() { switchTo_data(); }
+    void welcomeButtonsShowTheirTexts()
+    {
+        QFETCH(QString, code);
+        QAction* entry = languageEntry(languages(), code);
+        QVERIFY(entry);
+        entry->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        auto* welcome = m_window->findChild<WelcomeScreen*>();
+        QVERIFY(welcome && welcome->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QList<QPushButton*> buttons = welcome->findChildren<QPushButton*>();
+        QCOMPARE(buttons.size(), 3);
+        QStringList cut;
+        for (QPushButton* button : buttons) {
+            if (button->width() < button->sizeHint().width())
+                cut << button->text();
+        }
+        if (!cut.isEmpty())
+            Artefacts::save(m_window.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
     }
 };
 
