@@ -25,8 +25,6 @@ bool MappedRange::map(int fd, uint64_t offset, uint64_t length)
     void* base = ::mmap(nullptr, size_t(lead + length), PROT_READ, MAP_SHARED, fd, off_t(offset - lead));
     if (base == MAP_FAILED)
         return false;
-    // Read once from start to end.
-    ::madvise(base, size_t(lead + length), MADV_SEQUENTIAL);
     m_base = base;
     m_mapped = size_t(lead + length);
     m_data = static_cast<uint8_t*>(base) + lead;

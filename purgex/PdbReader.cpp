@@ -6,6 +6,7 @@
 #include "MappedRange.h"
 #include "WinFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
@@ -131,9 +132,18 @@ bool PdbReader::peekRecord(uint32_t index, uint8_t* buffer, uint32_t length, uin
     uint64_t total = 0;
     if (!locate(index, offset, total))
         return false;
+    // Read where it lies: a buffered read would fetch a whole block for the
+    // few bytes of every record's head.
     const size_t wanted = size_t(total < length ? total : length);
-    if (::fseeko(m_file, off_t(offset), SEEK_SET) != 0 || std::fread(buffer, 1, wanted, m_file) != wanted)
-        return false;
+    size_t done = 0;
+    while (done < wanted) {
+        const ssize_t n = ::pread(handle(), buffer + done, wanted - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
     size = uint32_t(total);
     return true;
 }
