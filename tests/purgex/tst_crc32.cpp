@@ -30,14 +30,15 @@ class Crc32Test : public QObject
     Q_OBJECT
 
 private slots:
-    // Every length up to a few folding blocks and past them, from every start
-    // within a block, continuing a CRC that is already under way.
+    // Every length up to a few folding steps of either width and past them,
+    // from every start within a block, continuing a CRC already under way.
     void sameAsZlib_data()
     {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::newRow("shorter than a folding step") << 0 << 64;
-        QTest::newRow("one to a few folding steps") << 64 << 400;
+        QTest::newRow("a few narrow folding steps") << 64 << 256;
+        QTest::newRow("a few wide folding steps") << 256 << 700;
         QTest::newRow("around a large buffer") << 65500 << 65600;
     }
     void sameAsZlib()
