@@ -199,10 +199,8 @@ bool ZipAppender::add(const String& entryName, const String& path)
     uint64_t at = header + local.size();
 
     uint32_t crc = 0;
-    if (length > 0) {
-        MappedRange mapped;
-        if (!mapped.map(file.handle(), 0, length))
-            return false;
+    MappedRange mapped;
+    if (length > 0 && mapped.map(file.handle(), 0, length)) {
         const auto sum = [&crc](const uint8_t* bytes, size_t count) {
             crc = Crc32::update(crc, bytes, count);
             return true;
@@ -212,6 +210,19 @@ bool ZipAppender::add(const String& entryName, const String& path)
             mapped.populate(done, step);
             if (!mapped.guard(done, step, sum) || !writeAt(out, mapped.data() + done, step, at))
                 return false;
+            done += step;
+            at += step;
+        }
+    } else if (length > 0) {
+        // A file system that cannot map the file: through a buffer.
+        std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[CopyChunk]);
+        if (!buffer)
+            return false;
+        for (uint64_t done = 0; done < length;) {
+            const size_t step = size_t(std::min<uint64_t>(length - done, CopyChunk));
+            if (!readAt(file.handle(), buffer.get(), step, done) || !writeAt(out, buffer.get(), step, at))
+                return false;
+            crc = Crc32::update(crc, buffer.get(), step);
             done += step;
             at += step;
         }

@@ -468,6 +468,65 @@ private slots:
         QCOMPARE(entries(m_tmp), QStringList());
     }
 
+    // With too little address space to map the book or its media, purgex
+    // reads and copies through buffers instead, and writes the same: the same
+    // archive entries, the same copy (apart from the time it was made).
+    void booksTooLargeToMapGiveTheSameFiles()
+    {
+        using W = CompiledBookWriter;
+        uint32_t state = 99;
+        const auto noise = [&state](size_t size) {
+            std::vector<uint8_t> data(size);
+            for (uint8_t& b : data) {
+                state = state * 1103515245u + 12345u;
+                b = uint8_t(state >> 24);
+            }
+            return data;
+        };
+        const std::vector<uint8_t> movie = noise(12u << 20);
+        const std::vector<uint8_t> sound = noise(10u << 20);
+        const std::vector<uint8_t> source =
+            ZipFiles::build({{"mimetype", bytes("application/epub+zip")}, {"images/big.jpg", noise(14u << 20)},
+                             {"page-1.xhtml", std::vector<uint8_t>(5000, 'x')}},
+                            false);
+        CompiledBookWriter w = withRecords({{bytes("text"), W::Text},
+                                            {W::mediaRecord(true, 41, movie), W::Resource},
+                                            {noise(3u << 20), W::Resource},
+                                            {W::mediaRecord(false, 40, sound), W::Resource},
+                                            {W::sourceRecord(W::EpubKind, source), W::Source}});
+        const QString bookPath = writeBook(w);
+        const Run mapped = purgex({bookPath});
+        QVERIFY(sane(mapped));
+        QCOMPARE(mapped.exitCode, 0);
+        const QString folder = copyFolder(bookPath);
+        QVERIFY(QDir().rename(folder, m_work + QStringLiteral("/mapped")));
+
+        // Far less address space than the book takes; enough for the program.
+        QProcess p;
+        p.setWorkingDirectory(m_work);
+        p.start(QStringLiteral("/bin/sh"), {"-c", "ulimit -v 16384 && exec \"$0\" \"$@\"",
+                                            QCoreApplication::applicationDirPath() + QStringLiteral("/purgex"),
+                                            bookPath});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+
+        std::vector<ZipFiles::Entry> expected;
+        std::vector<ZipFiles::Entry> content;
+        QVERIFY(ZipFiles::read((m_work + QStringLiteral("/mapped/a.epub")).toStdString(), expected));
+        QVERIFY(ZipFiles::read((folder + QStringLiteral("/a.epub")).toStdString(), content));
+        QCOMPARE(content.size(), size_t(5));
+        QVERIFY(content == expected);
+        QCOMPARE(QFileInfo(folder + QStringLiteral("/a.epub")).size(),
+                 QFileInfo(m_work + QStringLiteral("/mapped/a.epub")).size());
+        QByteArray copy = readFile(folder + QStringLiteral("/a.pebo"));
+        QByteArray mappedCopy = readFile(m_work + QStringLiteral("/mapped/a.pebo"));
+        QVERIFY(copy.size() > (25 << 20));
+        copy.replace(36, 8, QByteArray(8, '\0'));
+        mappedCopy.replace(36, 8, QByteArray(8, '\0'));
+        QVERIFY(copy == mappedCopy);
+    }
+
     void record0GrowsForTheNewEntry()
     {
         CompiledBookWriter w = book();
