@@ -95,18 +95,19 @@ bool copyHonestArchive(int from, uint64_t offset, uint64_t length, WinFile& to, 
     const auto take = [&check](const uint8_t* bytes, size_t count) { return check.take(bytes, count); };
     for (uint64_t done = 0; done < length;) {
         size_t step = size_t(std::min<uint64_t>(length - done, CopyChunk));
-        const uint8_t* bytes = mapped.data() + done;
+        const uint8_t* bytes = buffer.get();
         if (buffer) {
             const ssize_t n = ::pread(from, buffer.get(), step, off_t(offset + done));
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
+            if (n <= 0 || !take(bytes, size_t(n)))
                 return false;
             step = size_t(n);
-            bytes = buffer.get();
+        } else {
+            bytes = mapped.data() + done;
+            if (!mapped.guard(done, step, take))
+                return false;
         }
-        if (!(buffer ? take(bytes, step) : mapped.guard(done, step, take)))
-            return false;
         // After a failed write the rest is still read: whether the archive
         // lies decides what the book's result is.
         written = written && to.write(bytes, step) == step;
