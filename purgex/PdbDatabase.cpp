@@ -2,10 +2,15 @@
 
 #include "BigEndian.h"
 #include "FileSystem.h"
+#include "MappedRange.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <new>
+#include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -16,6 +21,94 @@ uint32_t nowSeconds()
     ::clock_gettime(CLOCK_REALTIME, &ts);
     return uint32_t(ts.tv_sec + (ts.tv_nsec >= 500000000 ? 1 : 0));
 }
+
+// Writes the pieces of a database image in order, gathered into few calls.
+class ImageWriter
+{
+public:
+    explicit ImageWriter(int fd) : m_fd(fd) {}
+
+    bool add(const void* bytes, size_t length)
+    {
+        // Each batch ends on a multiple of Batch in the file.
+        const auto* at = static_cast<const uint8_t*>(bytes);
+        while (length > 0) {
+            const size_t room = Batch - size_t((m_position + m_pending) % Batch);
+            const size_t step = std::min(length, room);
+            m_pieces.push_back({const_cast<uint8_t*>(at), step});
+            m_pending += step;
+            at += step;
+            length -= step;
+            if ((step == room || m_pieces.size() >= MaxPieces) && !flush())
+                return false;
+        }
+        return true;
+    }
+
+    bool flush()
+    {
+        size_t i = 0;
+        while (i < m_pieces.size()) {
+            const ssize_t n = ::writev(m_fd, &m_pieces[i], int(std::min(m_pieces.size() - i, MaxPieces)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            for (size_t left = size_t(n); left > 0;) {
+                iovec& piece = m_pieces[i];
+                if (left < piece.iov_len) {
+                    piece.iov_base = static_cast<uint8_t*>(piece.iov_base) + left;
+                    piece.iov_len -= left;
+                    break;
+                }
+                left -= piece.iov_len;
+                ++i;
+            }
+        }
+        const bool done = i == m_pieces.size();
+        m_position += m_pending;
+        m_pieces.clear();
+        m_pending = 0;
+        return done;
+    }
+
+    // Where the bytes [offset, offset + length) of the open file lie in a
+    // mapping of it, or null when it cannot be mapped.
+    const uint8_t* mapped(int fd, uint64_t offset, uint32_t length)
+    {
+        auto it = std::find_if(m_views.begin(), m_views.end(), [fd](const View& v) { return v.fd == fd; });
+        if (it == m_views.end()) {
+            View view{fd, 0, std::make_unique<MappedRange>()};
+            struct stat st;
+            if (::fstat(fd, &st) == 0 && st.st_size > 0 && view.range->map(fd, 0, uint64_t(st.st_size)))
+                view.size = uint64_t(st.st_size);
+            m_views.push_back(std::move(view));
+            it = m_views.end() - 1;
+        }
+        if (it->size == 0 || offset > it->size || length > it->size - offset)
+            return nullptr;
+        // Mapped ahead: the write then finds every byte in place.
+        it->range->populate(offset, length);
+        return it->range->data() + offset;
+    }
+
+private:
+    static constexpr size_t MaxPieces = 512;
+    static constexpr size_t Batch = 256u << 10;
+
+    struct View
+    {
+        int fd;
+        uint64_t size;
+        std::unique_ptr<MappedRange> range;
+    };
+
+    int m_fd;
+    std::vector<iovec> m_pieces;
+    size_t m_pending = 0;
+    uint64_t m_position = 0;
+    std::vector<View> m_views;
+};
 
 bool sameTag(const char* given, const char* stored)
 {
@@ -165,7 +258,9 @@ bool PdbDatabase::save()
         total += r.size;
     if (total > MaxImageSize)
         return false;
-    if (!m_file.setLength(total) || !m_file.seek(0))
+    // A new file grows as the image is written: writing into a length set
+    // beforehand makes the system look for blocks that are not there.
+    if (!(m_file.size() == 0 || m_file.setLength(total)) || !m_file.seek(0))
         return false;
 
     m_modificationDate = nowSeconds();
@@ -192,33 +287,22 @@ bool PdbDatabase::save()
         offset += m_records[i].size;
     }
 
-    // Small records are gathered, large ones written as they are.
-    constexpr size_t chunk = 4u << 20;
-    std::vector<uint8_t> pending;
-    pending.reserve(size_t(total < chunk ? total : chunk));
-    bool ok = true;
-    auto flushPending = [&] {
-        if (!pending.empty())
-            ok = ok && m_file.write(pending.data(), pending.size()) == pending.size();
-        pending.clear();
-    };
-    pending.insert(pending.end(), head.begin(), head.end());
-    for (const Record& r : m_records) {
-        if (!r.data) {
-            flushPending();
-            ok = ok && copyFileRange(r.sourceFile, r.sourceOffset, r.size, m_file.handle()) == r.size;
-            continue;
+    // The pieces go to the system a batch at a time; the bytes of referred
+    // records are read by the system itself from a mapping of their file,
+    // which copies them faster than a copy between the files does.
+    ImageWriter image(m_file.handle());
+    bool ok = image.add(head.data(), head.size());
+    for (size_t i = 0; ok && i < m_records.size(); ++i) {
+        const Record& r = m_records[i];
+        if (r.data) {
+            ok = image.add(r.data.get(), r.size);
+        } else if (const uint8_t* mapped = image.mapped(r.sourceFile, r.sourceOffset, r.size)) {
+            ok = image.add(mapped, r.size);
+        } else {
+            ok = image.flush() && copyFileRange(r.sourceFile, r.sourceOffset, r.size, m_file.handle()) == r.size;
         }
-        if (r.size >= chunk) {
-            flushPending();
-            ok = ok && m_file.write(r.data.get(), r.size) == r.size;
-            continue;
-        }
-        if (pending.size() + r.size > chunk)
-            flushPending();
-        pending.insert(pending.end(), r.data.get(), r.data.get() + r.size);
     }
-    flushPending();
+    ok = ok && image.flush();
     ok = ok && m_file.flush();
     if (ok)
         m_modified = false;

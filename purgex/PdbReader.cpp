@@ -3,8 +3,10 @@
 #include "BigEndian.h"
 #include "FileSystem.h"
 #include "InputGuard.h"
+#include "MappedRange.h"
 #include "WinFile.h"
 
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
@@ -130,9 +132,18 @@ bool PdbReader::peekRecord(uint32_t index, uint8_t* buffer, uint32_t length, uin
     uint64_t total = 0;
     if (!locate(index, offset, total))
         return false;
+    // Read where it lies: a buffered read would fetch a whole block for the
+    // few bytes of every record's head.
     const size_t wanted = size_t(total < length ? total : length);
-    if (::fseeko(m_file, off_t(offset), SEEK_SET) != 0 || std::fread(buffer, 1, wanted, m_file) != wanted)
-        return false;
+    size_t done = 0;
+    while (done < wanted) {
+        const ssize_t n = ::pread(handle(), buffer + done, wanted - done, off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
     size = uint32_t(total);
     return true;
 }
@@ -143,7 +154,16 @@ uint64_t PdbReader::copyRecordTo(uint32_t index, uint32_t from, WinFile& file)
     uint64_t total = 0;
     if (!locate(index, offset, total) || from > total)
         return 0;
-    return copyFileRange(handle(), offset + from, total - from, file.handle());
+    // Written from a mapping of the book: the system then fills whole pages of
+    // the file, where a copy between the files assembles each page from the
+    // two it straddles in the book.
+    const uint64_t length = total - from;
+    MappedRange mapped;
+    if (length > 0 && mapped.map(handle(), offset + from, length)) {
+        mapped.populate(0, length);
+        return file.write(mapped.data(), size_t(length));
+    }
+    return copyFileRange(handle(), offset + from, length, file.handle());
 }
 
 int PdbReader::handle() const

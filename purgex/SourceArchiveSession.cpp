@@ -2,27 +2,37 @@
 
 #include "BigEndian.h"
 #include "FileSystem.h"
+#include "MappedRange.h"
 #include "PdbReader.h"
 #include "StripOptions.h"
 #include "WinFile.h"
+#include "ZipAppender.h"
 #include "ZipEntryCheck.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <ctime>
-#include <future>
-#include <system_error>
+#include <memory>
+#include <new>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace {
 
 constexpr uint32_t EpubKind = 48;
-constexpr size_t CopyChunk = 1u << 20;
+// A step of the copies: small enough to stay in the processor's cache between
+// checking it and writing it.
+constexpr size_t CopyChunk = 256u << 10;
 
-String fileNameOf(const String& path)
+// media/ and the file's name.
+String mediaEntryName(const String& path)
 {
     String name(path);
     name.selectBaseName(true);
-    return String(name);
+    String entry = String::fromNative("media/");
+    entry.append(String(name));
+    return entry;
 }
 
 void setZipTime(zip_fileinfo& info, time_t when)
@@ -63,6 +73,49 @@ bool addFile(zipFile out, const String& entryName, const String& path, std::vect
     return (zipCloseFileInZip(out) == ZIP_OK) && ok;
 }
 
+// Copies the archive held in the book into the file, checking its entries on
+// the way: an archive whose entries claim sizes or checksums their data does
+// not have would hand the lie on to whoever unpacks it. False for such an
+// archive, found out before all of it is written or after; written tells
+// whether every byte went into the file. The payload may be most of the book:
+// it is read where the system keeps it, in steps that the checking finds still
+// in the processor's cache when they are written.
+bool copyHonestArchive(int from, uint64_t offset, uint64_t length, WinFile& to, bool& written)
+{
+    ZipEntryCheck check(from, offset, length);
+    if (!check.begin())
+        return false;
+    MappedRange mapped;
+    std::unique_ptr<uint8_t[]> buffer;
+    if (!mapped.map(from, offset, length)) {
+        buffer.reset(new (std::nothrow) uint8_t[CopyChunk]);
+        if (!buffer)
+            return false;
+    }
+    const auto take = [&check](const uint8_t* bytes, size_t count) { return check.take(bytes, count); };
+    for (uint64_t done = 0; done < length;) {
+        size_t step = size_t(std::min<uint64_t>(length - done, CopyChunk));
+        const uint8_t* bytes = buffer.get();
+        if (buffer) {
+            const ssize_t n = ::pread(from, buffer.get(), step, off_t(offset + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0 || !take(bytes, size_t(n)))
+                return false;
+            step = size_t(n);
+        } else {
+            bytes = mapped.data() + done;
+            if (!mapped.guard(done, step, take))
+                return false;
+        }
+        // After a failed write the rest is still read: whether the archive
+        // lies decides what the book's result is.
+        written = written && to.write(bytes, step) == step;
+        done += step;
+    }
+    return check.end();
+}
+
 } // namespace
 
 SourceArchiveSession::~SourceArchiveSession() = default;
@@ -100,15 +153,25 @@ int SourceArchiveSession::finish()
 
 int SourceArchiveSession::addMediaFiles(const String& archive)
 {
+    ZipAppender appender;
+    if (appender.open(archive, m_mediaPaths)) {
+        bool ok = true;
+        for (const String& media : m_mediaPaths) {
+            ok = appender.add(mediaEntryName(media), media);
+            if (!ok)
+                break;
+            deletePath(media);
+        }
+        ok = appender.close() && ok;
+        return ok ? StripOk : StripZipFailed;
+    }
     zipFile out = zipOpen64(archive.toNative().c_str(), APPEND_STATUS_ADDINZIP);
     if (!out)
         return StripZipFailed;
     std::vector<char> buffer(CopyChunk);
     bool ok = true;
     for (const String& media : m_mediaPaths) {
-        String entryName = String::fromNative("media/");
-        entryName.append(fileNameOf(media));
-        ok = addFile(out, entryName, media, buffer);
+        ok = addFile(out, mediaEntryName(media), media, buffer);
         if (!ok)
             break;
         deletePath(media);
@@ -131,22 +194,11 @@ String writeSourceArchive(const String& baseName, const String& folder, StripOpt
         return String();
     }
     const uint32_t headerLength = be32(record + 4);
-    // An archive whose entries claim sizes or checksums their data does not
-    // have would hand the lie on to whoever unpacks it. Checked while the
-    // payload is copied: reading it once more costs about what the copy does.
     uint64_t recordOffset = 0;
     uint64_t recordSize = 0;
     if (!reader.locate(sourceIndex, recordOffset, recordSize)) {
         options.result = StripRecordUnreadable;
         return String();
-    }
-    const auto check = [handle = reader.handle(), from = recordOffset + headerLength,
-                        length = recordSize - headerLength] { return ZipEntryCheck::isHonest(handle, from, length); };
-    std::future<bool> honest;
-    try {
-        honest = std::async(std::launch::async, check);
-    } catch (const std::system_error&) {
-        honest = std::async(std::launch::deferred, check);
     }
     String name(baseName);
     name.append(String::fromNative(be32(record + 8) == EpubKind ? ".epub" : ".zip"));
@@ -156,15 +208,15 @@ String writeSourceArchive(const String& baseName, const String& folder, StripOpt
         options.result = StripCannotCreateFile;
         return path;
     }
-    // Streamed: the payload may be most of the book.
-    if (reader.copyRecordTo(sourceIndex, headerLength, file) != uint64_t(size) - headerLength)
-        options.result = StripShortWrite;
-    if (!honest.get()) {
+    bool written = true;
+    if (!copyHonestArchive(reader.handle(), recordOffset + headerLength, recordSize - headerLength, file, written)) {
         // It must not pass for the book's source: the name keeps what it held.
         file.discard();
         options.result = StripZipFailed;
         return String();
     }
+    if (!written)
+        options.result = StripShortWrite;
     file.close();
     return path;
 }

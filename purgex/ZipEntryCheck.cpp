@@ -1,14 +1,12 @@
 #include "ZipEntryCheck.h"
 
+#include "Crc32.h"
+
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
-#include <zlib.h>
 
 namespace {
 
@@ -35,8 +33,8 @@ constexpr uint16_t Zip64ExtraId = 0x0001;
 constexpr uint32_t Wide32 = 0xFFFFFFFF;
 constexpr uint16_t Wide16 = 0xFFFF;
 
-constexpr size_t Chunk = 1u << 20;
-constexpr unsigned MaxThreads = 4;
+// Reads when the check reads data itself; what inflating gives at a time.
+constexpr size_t Chunk = 256u << 10;
 
 // Zip numbers are little-endian.
 uint16_t le16(const uint8_t* p)
@@ -110,16 +108,36 @@ ZipEntryCheck::ZipEntryCheck(int fd, uint64_t offset, uint64_t length)
     , m_offset(offset)
     , m_length(length)
 {
+    std::memset(&m_stream, 0, sizeof m_stream);
+}
+
+ZipEntryCheck::~ZipEntryCheck()
+{
+    if (m_inflating)
+        inflateEnd(&m_stream);
 }
 
 bool ZipEntryCheck::isHonest(int fd, uint64_t offset, uint64_t length)
 {
-    try {
-        ZipEntryCheck check(fd, offset, length);
-        return check.run();
-    } catch (const std::bad_alloc&) {
+    ZipEntryCheck check(fd, offset, length);
+    if (!check.begin())
         return false;
+    std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[Chunk]);
+    if (!buffer)
+        return false;
+    for (uint64_t at = 0; at < length;) {
+        const size_t step = size_t(std::min<uint64_t>(length - at, Chunk));
+        if (!check.read(at, buffer.get(), step) || !check.take(buffer.get(), step))
+            return false;
+        at += step;
     }
+    return check.end();
+}
+
+bool ZipEntryCheck::fail()
+{
+    m_failed = true;
+    return false;
 }
 
 bool ZipEntryCheck::read(uint64_t at, void* into, uint64_t count) const
@@ -139,50 +157,107 @@ bool ZipEntryCheck::read(uint64_t at, void* into, uint64_t count) const
     return true;
 }
 
-bool ZipEntryCheck::run()
+bool ZipEntryCheck::begin()
 {
-    uint64_t directoryOffset = 0;
-    uint64_t directorySize = 0;
-    uint64_t count = 0;
-    if (!readDirectory(directoryOffset, directorySize, count) ||
-        !readEntries(directoryOffset, directorySize, count))
-        return false;
-    // Entry data lies before the central directory.
-    return checkEntries(directoryOffset);
+    if (m_begun || m_failed)
+        return fail();
+    m_begun = true;
+    try {
+        uint64_t directoryOffset = 0;
+        uint64_t directorySize = 0;
+        uint64_t count = 0;
+        if (!readDirectory(directoryOffset, directorySize, count) ||
+            !readEntries(directoryOffset, directorySize, count))
+            return fail();
+        // Entry data lies before the central directory.
+        for (Entry& entry : m_entries) {
+            if (!checkHeaders(entry, directoryOffset))
+                return fail();
+        }
+        std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+            return a.dataStart != b.dataStart ? a.dataStart < b.dataStart : a.compressedSize < b.compressedSize;
+        });
+        for (size_t i = 1; i < m_entries.size(); ++i) {
+            const Entry& before = m_entries[i - 1];
+            if (before.dataStart + before.compressedSize > m_entries[i].dataStart)
+                return checkApart() || fail();
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        return fail();
+    }
 }
 
-// The entries are shared out to a few threads as they become free: reading
-// and summing the data is most of the work.
-bool ZipEntryCheck::checkEntries(uint64_t dataLimit)
+// Entries whose data overlaps cannot be followed in one pass; no archive that
+// an archiver writes has them, so reading their data once more costs nothing
+// that matters.
+bool ZipEntryCheck::checkApart()
 {
-    std::atomic<size_t> next{0};
-    std::atomic<bool> failed{false};
-    const auto work = [this, dataLimit, &next, &failed] {
-        try {
-            Buffers buffers;
-            buffers.in.resize(Chunk);
-            buffers.out.resize(Chunk / 4);
-            for (size_t i = next++; i < m_entries.size() && !failed; i = next++) {
-                if (!checkEntry(m_entries[i], dataLimit, buffers))
-                    failed = true;
-            }
-        } catch (const std::bad_alloc&) {
-            failed = true;
+    std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[Chunk]);
+    if (!buffer)
+        return false;
+    for (const Entry& entry : m_entries) {
+        if (!startData(entry))
+            return false;
+        uint64_t at = entry.dataStart;
+        for (uint64_t left = entry.compressedSize; left > 0;) {
+            const size_t step = size_t(std::min<uint64_t>(left, Chunk));
+            if (!read(at, buffer.get(), step) || !passData(entry, buffer.get(), step))
+                return false;
+            at += step;
+            left -= step;
         }
-    };
-    const size_t wanted = std::min<size_t>(m_entries.size(), std::clamp(std::thread::hardware_concurrency(), 1u, MaxThreads));
-    std::vector<std::thread> helpers;
-    for (size_t i = 1; i < wanted; ++i) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break; // fewer threads do the same work
-        }
+        if (!finishData(entry))
+            return false;
     }
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
-    return !failed;
+    // Nothing is left for the pass.
+    m_entries.clear();
+    return true;
+}
+
+bool ZipEntryCheck::take(const uint8_t* bytes, size_t count)
+{
+    if (!m_begun || m_failed || count > m_length - m_position)
+        return fail();
+    try {
+        const uint64_t from = m_position;
+        const uint64_t to = m_position + count;
+        while (m_next < m_entries.size()) {
+            const Entry& entry = m_entries[m_next];
+            const uint64_t dataEnd = entry.dataStart + entry.compressedSize;
+            if (entry.dataStart > to)
+                break;
+            if (!m_inEntry) {
+                if (!startData(entry))
+                    return fail();
+                m_inEntry = true;
+            }
+            const uint64_t first = std::max(entry.dataStart, from);
+            const uint64_t last = std::min(dataEnd, to);
+            if (last > first && !passData(entry, bytes + (first - from), size_t(last - first)))
+                return fail();
+            if (dataEnd > to)
+                break; // goes on in the next bytes
+            m_inEntry = false;
+            ++m_next;
+            if (!finishData(entry))
+                return fail();
+        }
+        m_position = to;
+        return true;
+    } catch (const std::bad_alloc&) {
+        return fail();
+    }
+}
+
+bool ZipEntryCheck::end()
+{
+    // Entries without data right at the end are finished by taking nothing.
+    if (!take(nullptr, 0))
+        return false;
+    if (m_position != m_length || m_next != m_entries.size())
+        return fail();
+    return true;
 }
 
 // The end record closes the archive, after at most a comment; with zip64, its
@@ -282,7 +357,7 @@ bool ZipEntryCheck::readEntries(uint64_t directoryOffset, uint64_t directorySize
     return at == directorySize;
 }
 
-bool ZipEntryCheck::checkEntry(const Entry& entry, uint64_t dataLimit, Buffers& buffers) const
+bool ZipEntryCheck::checkHeaders(Entry& entry, uint64_t dataLimit) const
 {
     if ((entry.flags & (FlagEncrypted | FlagStrongEncryption)) != 0)
         return false;
@@ -320,74 +395,90 @@ bool ZipEntryCheck::checkEntry(const Entry& entry, uint64_t dataLimit, Buffers& 
     } else if (crc != entry.crc || size != entry.size || compressedSize != entry.compressedSize) {
         return false;
     }
-
-    const bool held =
-        entry.method == Stored ? checkStored(dataStart, entry, buffers) : checkDeflated(dataStart, entry, buffers);
-    if (!held)
+    if (entry.method == Stored && entry.compressedSize != entry.size)
         return false;
+    entry.dataStart = dataStart;
     return (entry.flags & FlagDescriptor) == 0 ||
            checkDescriptor(dataStart + entry.compressedSize, entry, wide, dataLimit);
 }
 
-bool ZipEntryCheck::checkStored(uint64_t at, const Entry& entry, Buffers& buffers) const
+bool ZipEntryCheck::startData(const Entry& entry)
 {
-    if (entry.compressedSize != entry.size)
-        return false;
-    uLong crc = crc32_z(0, nullptr, 0);
-    for (uint64_t left = entry.size; left > 0;) {
-        const size_t step = size_t(std::min<uint64_t>(left, buffers.in.size()));
-        if (!read(at, buffers.in.data(), step))
+    m_crc = 0;
+    m_produced = 0;
+    m_streamEnded = false;
+    if (entry.method != Deflated)
+        return true;
+    if (!m_out) {
+        m_out.reset(new (std::nothrow) uint8_t[Chunk]);
+        if (!m_out)
             return false;
-        crc = crc32_z(crc, buffers.in.data(), step);
-        at += step;
-        left -= step;
     }
-    return crc == entry.crc;
+    if (m_inflating)
+        return inflateReset(&m_stream) == Z_OK;
+    std::memset(&m_stream, 0, sizeof m_stream);
+    m_inflating = inflateInit2(&m_stream, -MAX_WBITS) == Z_OK;
+    return m_inflating;
+}
+
+bool ZipEntryCheck::passData(const Entry& entry, const uint8_t* bytes, size_t count)
+{
+    if (entry.method != Deflated) {
+        m_crc = Crc32::update(m_crc, bytes, count);
+        m_produced += count;
+        return true;
+    }
+    // Nothing may follow the end of the deflate stream within the entry.
+    if (m_streamEnded)
+        return false;
+    m_stream.next_in = const_cast<Bytef*>(bytes);
+    // Pieces are fed in steps that the stream's counter can hold.
+    while (count > 0) {
+        const size_t step = std::min<size_t>(count, Chunk);
+        m_stream.avail_in = uInt(step);
+        while (m_stream.avail_in > 0) {
+            if (!inflateStep(entry) || (m_streamEnded && m_stream.avail_in != 0))
+                return false;
+        }
+        count -= step;
+    }
+    return true;
 }
 
 // The deflate stream must end exactly at the declared compressed size and give
 // exactly the declared size; inflating stops as soon as it gives more.
-bool ZipEntryCheck::checkDeflated(uint64_t at, const Entry& entry, Buffers& buffers) const
+bool ZipEntryCheck::finishData(const Entry& entry)
 {
-    z_stream stream;
-    std::memset(&stream, 0, sizeof stream);
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
-        return false;
-    uLong crc = crc32_z(0, nullptr, 0);
-    uint64_t left = entry.compressedSize;
-    uint64_t produced = 0;
-    int rc = Z_OK;
-    bool ok = true;
-    while (rc != Z_STREAM_END) {
-        if (stream.avail_in == 0) {
-            if (left == 0) {
-                ok = false; // the stream runs on past its declared size
-                break;
-            }
-            const size_t step = size_t(std::min<uint64_t>(left, buffers.in.size()));
-            if (!read(at, buffers.in.data(), step)) {
-                ok = false;
-                break;
-            }
-            at += step;
-            left -= step;
-            stream.next_in = buffers.in.data();
-            stream.avail_in = uInt(step);
-        }
-        stream.next_out = buffers.out.data();
-        stream.avail_out = uInt(buffers.out.size());
-        rc = inflate(&stream, Z_NO_FLUSH);
-        const size_t n = buffers.out.size() - stream.avail_out;
-        produced += n;
-        crc = crc32_z(crc, buffers.out.data(), n);
-        if (produced > entry.size || (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) ||
-            (rc == Z_BUF_ERROR && stream.avail_in != 0)) {
-            ok = false;
-            break;
+    if (entry.method == Deflated) {
+        // What inflate still holds comes out without more input; a stream that
+        // needs more runs on past its declared size.
+        m_stream.avail_in = 0;
+        while (!m_streamEnded) {
+            const uint64_t before = m_produced;
+            if (!inflateStep(entry) || (!m_streamEnded && m_produced == before))
+                return false;
         }
     }
-    inflateEnd(&stream);
-    return ok && stream.avail_in == 0 && left == 0 && produced == entry.size && crc == entry.crc;
+    return m_produced == entry.size && m_crc == entry.crc;
+}
+
+bool ZipEntryCheck::inflateStep(const Entry& entry)
+{
+    m_stream.next_out = m_out.get();
+    m_stream.avail_out = uInt(Chunk);
+    const int rc = inflate(&m_stream, Z_NO_FLUSH);
+    const size_t n = Chunk - m_stream.avail_out;
+    m_produced += n;
+    if (m_produced > entry.size)
+        return false;
+    m_crc = Crc32::update(m_crc, m_out.get(), n);
+    if (rc == Z_STREAM_END)
+        m_streamEnded = true;
+    else if (rc == Z_BUF_ERROR)
+        return m_stream.avail_in == 0; // no progress: it needs more input
+    else if (rc != Z_OK)
+        return false;
+    return true;
 }
 
 // The descriptor may start with its signature or not; a CRC that happens to

@@ -50,6 +50,34 @@ QStringList entries(const QString& folder)
     return names;
 }
 
+// An archive of a few stored entries, over a megabyte, whose last entry's
+// CRC in its headers is not that of its data: only the data, read last, shows
+// the lie.
+std::vector<uint8_t> archiveLyingAtItsEnd()
+{
+    std::vector<ZipFiles::Entry> files;
+    uint32_t state = 12345;
+    for (const char* name : {"images/a.jpg", "images/b.jpg", "images/c.jpg"}) {
+        std::vector<uint8_t> data(400000);
+        for (uint8_t& b : data) {
+            state = state * 1103515245u + 12345u;
+            b = uint8_t(state >> 24);
+        }
+        files.push_back({name, data});
+    }
+    std::vector<uint8_t> zip = ZipFiles::build(files, true);
+    const uint8_t* end = zip.data() + zip.size() - 22;
+    const auto le32 = [](const uint8_t* p) { return uint32_t(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24); };
+    const auto le16 = [](const uint8_t* p) { return uint32_t(p[0] | p[1] << 8); };
+    size_t central = le32(end + 16);
+    for (uint32_t i = 1; i < le16(end + 10); ++i)
+        central += 46 + le16(&zip[central + 28]) + le16(&zip[central + 30]) + le16(&zip[central + 32]);
+    const size_t local = le32(&zip[central + 42]);
+    for (size_t at : {central + 16, local + 14})
+        zip[at] ^= 0xFF;
+    return zip;
+}
+
 // The book with one record patched to raw bytes.
 CompiledBookWriter withRecords(const std::vector<std::pair<std::vector<uint8_t>, CompiledBookWriter::RecordKind>>& records)
 {
@@ -384,21 +412,28 @@ private slots:
     {
         QTest::addColumn<uint>("kind");
         QTest::addColumn<QString>("archive");
-        QTest::newRow("EPUB") << 48u << "a.epub";
-        QTest::newRow("zip") << 0u << "a.zip";
+        QTest::addColumn<QByteArray>("comment");
+        QTest::newRow("EPUB") << 48u << "a.epub" << QByteArray();
+        QTest::newRow("zip") << 0u << "a.zip" << QByteArray();
+        // Added by the zip library itself, which keeps the comment.
+        QTest::newRow("zip with a comment") << 0u << "a.zip" << QByteArray("made by hand");
     }
     void mediaRecordsJoinTheArchive()
     {
         QFETCH(uint, kind);
         QFETCH(QString, archive);
+        QFETCH(QByteArray, comment);
         using W = CompiledBookWriter;
         const std::vector<uint8_t> movie(200000, 0x11);
+        std::vector<uint8_t> source = ::BookFixtures::sourceArchive();
+        source[source.size() - 2] = uint8_t(comment.size());
+        source.insert(source.end(), comment.begin(), comment.end());
         CompiledBookWriter w = withRecords({{bytes("text"), W::Text},
                                             {W::mediaRecord(true, 41, movie), W::Resource},
                                             {W::mediaRecord(false, 999, bytes("unknown audio")), W::Resource},
                                             {W::mediaRecord(true, 44, bytes("mpeg video")), W::Resource},
                                             {std::vector<uint8_t>(40, 2), W::Resource},
-                                            {W::sourceRecord(kind, ::BookFixtures::sourceArchive()), W::Source}});
+                                            {W::sourceRecord(kind, source), W::Source}});
         const QString bookPath = writeBook(w);
         const QByteArray before = readFile(bookPath);
         const Run r = purgex({bookPath});
@@ -421,6 +456,7 @@ private slots:
             QCOMPARE(QString::fromStdString(content[i].first), QString::fromStdString(expected[i].first));
             QVERIFY(content[i].second == expected[i].second);
         }
+        QVERIFY(readFile(folder + QLatin1Char('/') + archive).endsWith(comment));
         // The copy keeps the media records whole.
         PdbReader copy;
         QVERIFY(copy.open(native(folder + QStringLiteral("/a.pebo")), true));
@@ -430,6 +466,65 @@ private slots:
                  toQByteArray(W::mediaRecord(true, 41, movie)));
         QCOMPARE(readFile(bookPath), before);
         QCOMPARE(entries(m_tmp), QStringList());
+    }
+
+    // With too little address space to map the book or its media, purgex
+    // reads and copies through buffers instead, and writes the same: the same
+    // archive entries, the same copy (apart from the time it was made).
+    void booksTooLargeToMapGiveTheSameFiles()
+    {
+        using W = CompiledBookWriter;
+        uint32_t state = 99;
+        const auto noise = [&state](size_t size) {
+            std::vector<uint8_t> data(size);
+            for (uint8_t& b : data) {
+                state = state * 1103515245u + 12345u;
+                b = uint8_t(state >> 24);
+            }
+            return data;
+        };
+        const std::vector<uint8_t> movie = noise(12u << 20);
+        const std::vector<uint8_t> sound = noise(10u << 20);
+        const std::vector<uint8_t> source =
+            ZipFiles::build({{"mimetype", bytes("application/epub+zip")}, {"images/big.jpg", noise(14u << 20)},
+                             {"page-1.xhtml", std::vector<uint8_t>(5000, 'x')}},
+                            false);
+        CompiledBookWriter w = withRecords({{bytes("text"), W::Text},
+                                            {W::mediaRecord(true, 41, movie), W::Resource},
+                                            {noise(3u << 20), W::Resource},
+                                            {W::mediaRecord(false, 40, sound), W::Resource},
+                                            {W::sourceRecord(W::EpubKind, source), W::Source}});
+        const QString bookPath = writeBook(w);
+        const Run mapped = purgex({bookPath});
+        QVERIFY(sane(mapped));
+        QCOMPARE(mapped.exitCode, 0);
+        const QString folder = copyFolder(bookPath);
+        QVERIFY(QDir().rename(folder, m_work + QStringLiteral("/mapped")));
+
+        // Far less address space than the book takes; enough for the program.
+        QProcess p;
+        p.setWorkingDirectory(m_work);
+        p.start(QStringLiteral("/bin/sh"), {"-c", "ulimit -v 16384 && exec \"$0\" \"$@\"",
+                                            QCoreApplication::applicationDirPath() + QStringLiteral("/purgex"),
+                                            bookPath});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+
+        std::vector<ZipFiles::Entry> expected;
+        std::vector<ZipFiles::Entry> content;
+        QVERIFY(ZipFiles::read((m_work + QStringLiteral("/mapped/a.epub")).toStdString(), expected));
+        QVERIFY(ZipFiles::read((folder + QStringLiteral("/a.epub")).toStdString(), content));
+        QCOMPARE(content.size(), size_t(5));
+        QVERIFY(content == expected);
+        QCOMPARE(QFileInfo(folder + QStringLiteral("/a.epub")).size(),
+                 QFileInfo(m_work + QStringLiteral("/mapped/a.epub")).size());
+        QByteArray copy = readFile(folder + QStringLiteral("/a.pebo"));
+        QByteArray mappedCopy = readFile(m_work + QStringLiteral("/mapped/a.pebo"));
+        QVERIFY(copy.size() > (25 << 20));
+        copy.replace(36, 8, QByteArray(8, '\0'));
+        mappedCopy.replace(36, 8, QByteArray(8, '\0'));
+        QVERIFY(copy == mappedCopy);
     }
 
     void record0GrowsForTheNewEntry()
@@ -537,6 +632,12 @@ private slots:
         QTest::newRow("entry that lies, with media") << true << "lying" << "" << 35 << QByteArray();
         QTest::newRow("entry that lies, earlier archive kept") << false << "lying" << "" << 35
                                                               << QByteArray("earlier archive");
+        // The lie shows only after most of the archive is written.
+        QTest::newRow("lie found once the copy is under way") << false << "late lie" << "" << 35 << QByteArray();
+        QTest::newRow("lie found once the copy is under way, with media")
+            << true << "late lie" << "" << 35 << QByteArray();
+        QTest::newRow("lie found once the copy is under way, earlier archive kept")
+            << false << "late lie" << "" << 35 << QByteArray("earlier archive");
     }
     void archiveFailures()
     {
@@ -551,6 +652,8 @@ private slots:
             source = bytes("no zip here");
         else if (payload == QLatin1String("lying"))
             QVERIFY(ZipFiles::declareSize(source, 1u << 30));
+        else if (payload == QLatin1String("late lie"))
+            source = archiveLyingAtItsEnd();
         CompiledBookWriter w = withRecords({{bytes("text"), W::Text},
                                             {media ? W::mediaRecord(true, 41, bytes("movie")) : bytes("image"),
                                              W::Resource},
@@ -578,6 +681,9 @@ private slots:
             QCOMPARE(readFile(out + QStringLiteral("/a.zip")), earlier);
         if (!blocked.isEmpty())
             QVERIFY(QFileInfo(out + QLatin1Char('/') + blocked).isDir());
+        // Nothing half written is left under a temporary name either.
+        for (const QString& name : entries(out))
+            QVERIFY2(!name.startsWith(QLatin1String(".tvq_")), qPrintable(name));
     }
 
     // Names purgex writes that are already taken in the output folder by

@@ -165,7 +165,9 @@ class ZipEntryCheckTest : public QObject
 
     QTemporaryDir m_dir;
 
-    // Checks the archive where it lies in a file, between other bytes.
+    // Checks the archive where it lies in a file, between other bytes: read
+    // by the check, and handed to it in pieces of several sizes as a copy
+    // would. Every way must come to the same verdict.
     bool check(const QByteArray& zip)
     {
         const QByteArray before(37, '\x7F');
@@ -174,7 +176,20 @@ class ZipEntryCheckTest : public QObject
         if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate) || file.write(before + zip + after) < 0 ||
             !file.flush())
             return false;
-        return ZipEntryCheck::isHonest(file.handle(), quint64(before.size()), quint64(zip.size()));
+        const bool honest = ZipEntryCheck::isHonest(file.handle(), quint64(before.size()), quint64(zip.size()));
+        for (int piece : {1, 7, 4096, 300000}) {
+            ZipEntryCheck pass(file.handle(), quint64(before.size()), quint64(zip.size()));
+            bool verdict = pass.begin();
+            for (int at = 0; verdict && at < zip.size(); at += piece)
+                verdict = pass.take(reinterpret_cast<const uint8_t*>(zip.constData()) + at,
+                                    size_t(qMin(piece, zip.size() - at)));
+            verdict = verdict && pass.end();
+            if (verdict != honest) {
+                qWarning("pieces of %d bytes: %s", piece, verdict ? "honest" : "a lie");
+                QTest::qFail("the check in one pass differs from the check that reads", __FILE__, __LINE__);
+            }
+        }
+        return honest;
     }
 
 private slots:
@@ -199,6 +214,55 @@ private slots:
         QFETCH(QByteArray, comment);
         Layout at;
         QVERIFY(check(build(empty ? QList<Item>() : book(), form, at, comment)));
+    }
+
+    // Entries that compress very well: inflating fills its whole output
+    // buffer while the last bytes of input are already taken, with the end of
+    // the stream still to come. Sizes around multiples of the buffers that a
+    // check may use, so that some entry ends that way whatever they are.
+    void deflatedEntriesThatEndWithAFullBuffer()
+    {
+        QList<Item> items;
+        for (int k : {1, 2, 4, 8})
+            for (int r = 1; r < 700; r += 13)
+                items << Item{"zeros-" + QByteArray::number(k) + "-" + QByteArray::number(r),
+                              QByteArray(k * 65536 + r, '\0'), true};
+        Layout at;
+        QVERIFY(check(build(items, Plain, at)));
+    }
+
+    // Entries whose data is the same bytes (two central records for one
+    // header) cannot be followed in one pass; they are checked all the same.
+    void entriesSharingTheirData_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<quint32>("crc"); // put into both records and the header; 0 keeps it
+        QTest::newRow("stored, honest") << 2 << 0u;
+        QTest::newRow("deflated, honest") << 1 << 0u;
+        QTest::newRow("stored, CRC that the data does not have") << 2 << 0x12345678u;
+        QTest::newRow("deflated, CRC that the data does not have") << 1 << 0x12345678u;
+    }
+    void entriesSharingTheirData()
+    {
+        QFETCH(int, entry);
+        QFETCH(quint32, crc);
+        Layout at;
+        QByteArray zip = build(book(), Plain, at);
+        const int length = 46 + book().at(entry).name.size();
+        QByteArray record = zip.mid(at.central[entry], length);
+        if (crc != 0) {
+            put32(zip, at.local[entry] + 14, crc);
+            put32(zip, at.central[entry] + 16, crc);
+            put32(record, 16, crc);
+        }
+        // The copy of the record goes last in the directory.
+        zip.insert(at.end, record);
+        const int end = at.end + length;
+        const quint32 count = quint32(book().size() + 1);
+        put16(zip, end + 8, count);
+        put16(zip, end + 10, count);
+        put32(zip, end + 12, quint32(end - at.directory));
+        QCOMPARE(check(zip), crc == 0);
     }
 
     // Each lie ends the check, whichever header or field tells it.

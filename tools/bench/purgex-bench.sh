@@ -1,10 +1,12 @@
 #!/bin/sh
 # Times purgex on a generated compiled book beside cp of the same file.
-#   tools/bench/purgex-bench.sh [BUILD_DIR] [MEGABYTES] [RUNS]
+#   tools/bench/purgex-bench.sh [BUILD_DIR] [MEGABYTES] [RUNS] [OTHER_PURGEX]
 # Two books are measured: one whose content is text and pictures, and one with
 # video and audio records as well (their files are exported and added to the
 # archive). The book stays in the page cache; cp and purgex alternate run by
 # run (the order swaps every round) and each figure is the median of RUNS.
+# OTHER_PURGEX, another build of purgex (an earlier version, say), is timed in
+# the same rounds, so that both versions meet the same load.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -12,6 +14,7 @@ top=$(cd "$here/../.." && pwd)
 build=${1:-$top/build}
 megabytes=${2:-200}
 runs=${3:-7}
+other=${4:-}
 bin="$build/bin"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -28,6 +31,21 @@ ms() {
     echo $(( (end - start) / 1000000 ))
 }
 
+# round: one run of each side, in the order given
+round() {
+    for side in "$@"; do
+        case $side in
+        cp) ms cp "$work/book.pebo" "$work/copy.pebo" >> "$work/cp.times" ;;
+        purgex) ms "$bin/purgex" "$work/book.pebo" "-outdir=$work/out" >> "$work/purgex.times" ;;
+        other) ms "$other" "$work/book.pebo" "-outdir=$work/out" >> "$work/other.times" ;;
+        esac
+    done
+}
+
+ratio() {
+    awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'
+}
+
 for variant in pictures media; do
     extra=""
     [ "$variant" = media ] && extra=media
@@ -36,19 +54,21 @@ for variant in pictures media; do
     cat "$work/book.pebo" > /dev/null
     : > "$work/cp.times"
     : > "$work/purgex.times"
-    round=1
-    while [ "$round" -le "$runs" ]; do
-        if [ $((round % 2)) -eq 1 ]; then
-            ms cp "$work/book.pebo" "$work/copy.pebo" >> "$work/cp.times"
-            ms "$bin/purgex" "$work/book.pebo" "-outdir=$work/out" >> "$work/purgex.times"
-        else
-            ms "$bin/purgex" "$work/book.pebo" "-outdir=$work/out" >> "$work/purgex.times"
-            ms cp "$work/book.pebo" "$work/copy.pebo" >> "$work/cp.times"
-        fi
-        round=$((round + 1))
+    : > "$work/other.times"
+    sides="cp purgex"
+    [ -n "$other" ] && sides="$sides other"
+    reversed=$(echo "$sides" | tr ' ' '\n' | tac | tr '\n' ' ')
+    n=1
+    while [ "$n" -le "$runs" ]; do
+        if [ $((n % 2)) -eq 1 ]; then round $sides; else round $reversed; fi
+        n=$((n + 1))
     done
     cp_ms=$(median < "$work/cp.times")
     purgex_ms=$(median < "$work/purgex.times")
-    ratio=$(awk -v a="$purgex_ms" -v b="$cp_ms" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }')
-    echo "$variant book, $size bytes, median of $runs: cp ${cp_ms} ms, purgex ${purgex_ms} ms, ratio ${ratio}"
+    line="$variant book, $size bytes, median of $runs: cp ${cp_ms} ms, purgex ${purgex_ms} ms, ratio $(ratio "$purgex_ms" "$cp_ms")"
+    if [ -n "$other" ]; then
+        other_ms=$(median < "$work/other.times")
+        line="$line; other purgex ${other_ms} ms, ratio $(ratio "$other_ms" "$cp_ms")"
+    fi
+    echo "$line"
 done
