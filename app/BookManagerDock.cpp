@@ -21,6 +21,7 @@
 #include "DeleteConfirmationBox.h"
 #include "DeletePageDialog.h"
 #include "FileBrowserTree.h"
+#include "FlowLayout.h"
 #include "FixedLayoutBook.h"
 #include "KidsBook.h"
 #include "KidsBookPage.h"
@@ -197,6 +198,15 @@ void BookManagerDock::setUpForm()
     tiny.setPointSize(1);
     f.twComicTree->headerItem()->setFont(1, tiny);
     f.twComicTree->headerItem()->setFont(2, tiny);
+
+    // The tool buttons wrap into another row where the dock is too narrow
+    // for all of their texts side by side.
+    auto* buttons = new FlowLayout(f.wToolButtons);
+    buttons->setObjectName(QStringLiteral("toolButtonLayout"));
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(1);
+    for (QWidget* button : {f.tbAddPageButton, f.tbDeletePageButton, f.tbBookSettingButton, f.tbPageSettingButton})
+        buttons->addWidget(button);
 
     m_addPageMenu = new QMenu(this);
     m_addPageMenu->addAction(f.actionNewPage);

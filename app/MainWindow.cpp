@@ -294,6 +294,8 @@ void MainWindow::logVersion()
 void MainWindow::restoreLanguage()
 {
     loadTranslator(LocalizationUtils::language());
+    // The program's own is asked first.
+    QCoreApplication::installTranslator(&m_toolkitTranslator);
     QCoreApplication::installTranslator(&m_translator);
 }
 
@@ -302,6 +304,7 @@ void MainWindow::loadTranslator(const QString& code)
     logger().info(QStringLiteral("Locale changed to %1").arg(code));
     // Without a file for the code the translator is empty: English shows.
     m_translator.load(QStringLiteral("tzra_") + code, translationFolder());
+    m_toolkitTranslator.load(QStringLiteral("qtbase_") + code, translationFolder());
 }
 
 void MainWindow::setUpLanguageMenu()

@@ -178,6 +178,9 @@ private:
     QActionGroup* m_languageGroup = nullptr;
     QActionGroup* m_deviceModeGroup = nullptr;
     QTranslator m_translator;
+    // The toolkit's own texts (standard buttons, wizards, file dialogs) in
+    // the same language, "qtbase_<code>.qm" beside the program's file.
+    QTranslator m_toolkitTranslator;
     log4cplus::SharedAppenderPtr m_logAppender;
     BookController* m_bookController = nullptr;
     // Set while the edit commands hand their keys to the focus widget.

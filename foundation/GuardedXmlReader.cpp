@@ -7,6 +7,9 @@
 
 namespace {
 
+// The refusals reach the user in messages about a book or an archive. Their
+// sources are marked with QT_TRANSLATE_NOOP where they stand, so that lupdate
+// lists them in this context.
 QString text(const char* source)
 {
     return QCoreApplication::translate("GuardedXmlReader", source);
@@ -35,7 +38,8 @@ template<typename Input>
 Finding scan(const Input& input, qint64 size)
 {
     if (size > GuardedXmlReader::maxBytes)
-        return refusal(text("The XML text is larger than %1 bytes").arg(GuardedXmlReader::maxBytes));
+        return refusal(text(QT_TRANSLATE_NOOP("GuardedXmlReader", "The XML text is larger than %1 bytes"))
+                           .arg(GuardedXmlReader::maxBytes));
     QXmlStreamReader reader(input);
     reader.setNamespaceProcessing(false);
     int depth = 0;
@@ -45,11 +49,13 @@ Finding scan(const Input& input, qint64 size)
         case QXmlStreamReader::DTD:
             if (!reader.entityDeclarations().isEmpty()
                 || reader.text().contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive))
-                reason = text("The XML text declares entities, which are not accepted");
+                reason = text(
+                    QT_TRANSLATE_NOOP("GuardedXmlReader", "The XML text declares entities, which are not accepted"));
             break;
         case QXmlStreamReader::StartElement:
             if (++depth > GuardedXmlReader::maxDepth)
-                reason = text("The XML elements are nested deeper than %1 levels").arg(GuardedXmlReader::maxDepth);
+                reason = text(QT_TRANSLATE_NOOP("GuardedXmlReader", "The XML elements are nested deeper than %1 levels"))
+                             .arg(GuardedXmlReader::maxDepth);
             break;
         case QXmlStreamReader::EndElement:
             --depth;
@@ -108,16 +114,18 @@ bool GuardedXmlReader::parseFile(const QString& path, QDomDocument& document, QS
     // Checked before opening: opening a pipe would wait for a writer.
     const QFileInfo info(path);
     if (!info.isFile()) {
-        finding = refusal(text("%1 is not a regular file").arg(path));
+        finding = refusal(text(QT_TRANSLATE_NOOP("GuardedXmlReader", "%1 is not a regular file")).arg(path));
     } else if (info.size() > maxBytes) {
-        finding = refusal(text("The XML text is larger than %1 bytes").arg(maxBytes));
+        finding = refusal(text(QT_TRANSLATE_NOOP("GuardedXmlReader", "The XML text is larger than %1 bytes"))
+                              .arg(maxBytes));
     } else {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
             // No more than the bound, whatever the file grew to since.
             return parse(file.read(maxBytes + 1), document, error, line, column);
         }
-        finding = refusal(text("%1 could not be read: %2").arg(path, file.errorString()));
+        finding = refusal(text(QT_TRANSLATE_NOOP("GuardedXmlReader", "%1 could not be read: %2"))
+                              .arg(path, file.errorString()));
     }
     document.clear();
     report(finding, error, line, column);

@@ -907,6 +907,29 @@ La primera página del PDF será la portada del libro.</translation>
     </message>
 </context>
 <context>
+    <name>GuardedXmlReader</name>
+    <message>
+        <source>The XML text is larger than %1 bytes</source>
+        <translation>El texto XML ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>The XML text declares entities, which are not accepted</source>
+        <translation>El texto XML declara entidades, que no se admiten</translation>
+    </message>
+    <message>
+        <source>The XML elements are nested deeper than %1 levels</source>
+        <translation>Los elementos XML están anidados en más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpDialog</name>
     <message>
         <source>Dialog</source>

@@ -907,6 +907,29 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
     </message>
 </context>
 <context>
+    <name>GuardedXmlReader</name>
+    <message>
+        <source>The XML text is larger than %1 bytes</source>
+        <translation>Il testo XML supera %1 byte</translation>
+    </message>
+    <message>
+        <source>The XML text declares entities, which are not accepted</source>
+        <translation>Il testo XML dichiara entità, che non sono accettate</translation>
+    </message>
+    <message>
+        <source>The XML elements are nested deeper than %1 levels</source>
+        <translation>Gli elementi XML sono annidati oltre %1 livelli</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpDialog</name>
     <message>
         <source>Dialog</source>

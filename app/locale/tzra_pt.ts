@@ -907,6 +907,29 @@ A primeira página do PDF será a capa do livro.</translation>
     </message>
 </context>
 <context>
+    <name>GuardedXmlReader</name>
+    <message>
+        <source>The XML text is larger than %1 bytes</source>
+        <translation>O texto XML tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>The XML text declares entities, which are not accepted</source>
+        <translation>O texto XML declara entidades, que não são aceitas</translation>
+    </message>
+    <message>
+        <source>The XML elements are nested deeper than %1 levels</source>
+        <translation>Os elementos XML estão aninhados em mais de %1 níveis</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpDialog</name>
     <message>
         <source>Dialog</source>

@@ -907,6 +907,29 @@ The first page of the PDF will be your book cover.</source>
     </message>
 </context>
 <context>
+    <name>GuardedXmlReader</name>
+    <message>
+        <source>The XML text is larger than %1 bytes</source>
+        <translation>Размер текста XML превышает %1 байт</translation>
+    </message>
+    <message>
+        <source>The XML text declares entities, which are not accepted</source>
+        <translation>В тексте XML объявлены сущности, а они не допускаются</translation>
+    </message>
+    <message>
+        <source>The XML elements are nested deeper than %1 levels</source>
+        <translation>Вложенность элементов XML превышает %1 уровней</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpDialog</name>
     <message>
         <source>Dialog</source>

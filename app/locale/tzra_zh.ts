@@ -907,6 +907,29 @@ PDF 的第一页将成为图书封面。</translation>
     </message>
 </context>
 <context>
+    <name>GuardedXmlReader</name>
+    <message>
+        <source>The XML text is larger than %1 bytes</source>
+        <translation>XML 文本大于 %1 字节</translation>
+    </message>
+    <message>
+        <source>The XML text declares entities, which are not accepted</source>
+        <translation>XML 文本声明了实体，而实体不被接受</translation>
+    </message>
+    <message>
+        <source>The XML elements are nested deeper than %1 levels</source>
+        <translation>XML 元素的嵌套深度超过 %1 层</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是常规文件</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>HelpDialog</name>
     <message>
         <source>Dialog</source>

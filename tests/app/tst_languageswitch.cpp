@@ -4,14 +4,19 @@
 
 #include "ui_MainWindow.h"
 
+#include "ConfirmationDialog.h"
 #include "LocalizationUtils.h"
 #include "MainWindow.h"
 #include "WelcomeScreen.h"
 #include "SharedConstants.h"
 
+#include <QDialogButtonBox>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QWizard>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -64,6 +69,13 @@ QMap<QString, QAction*> menuEntries(QMenuBar* bar, const QMenu* languages)
     return entries;
 }
 
+// A button's text as a sentence names it: without its accelerator, "&Ja"
+// or "はい(&Y)".
+QString shownName(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\(&.\\)$"))).remove(QLatin1Char('&'));
+}
+
 QAction* languageEntry(const QMenu* languages, const QString& code)
 {
     for (QAction* action : languages->actions())
@@ -81,6 +93,8 @@ class LanguageSwitchTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindow> m_window;
+    // Made before any switch: it has to follow each one.
+    std::unique_ptr<QDialogButtonBox> m_buttons;
     // The entries' texts in English, the sources of their translations, by
     // their places.
     QMap<QString, QString> m_english;
@@ -98,9 +112,11 @@ private slots:
         for (auto it = entries.cbegin(); it != entries.cend(); ++it)
             m_english.insert(it.key(), it.value()->text());
         QVERIFY(m_english.size() > 20);
+        m_buttons = std::make_unique<QDialogButtonBox>(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     }
     void cleanupTestCase()
     {
+        m_buttons.reset();
         m_window.reset();
         LocalizationUtils::setLanguage(LocalizationUtils::defaultLanguage);
     }
@@ -198,6 +214,75 @@ private slots:
         if (!cut.isEmpty())
             Artefacts::save(m_window.get());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(", "))));
+    }
+
+    // The toolkit's texts follow the language with the program's: a button
+    // box that is already up, and a question or a wizard made afterwards.
+    void toolkitTexts_data()
+    {
+        QTest::addColumn<QString>("code");
+        // The toolkit's buttons as its translations name them, which the
+        // program's messages refer to ("Click Cancel ...").
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("next");
+        const QMap<QString, QStringList> buttons{
+            {"de", {"Abbrechen", "&Ja", "&Weiter >"}},
+            {"en", {"Cancel", "&Yes", "&Next >"}},
+            {"es", {"Cancelar", "&Sí", "Siguie&nte >"}},
+            {"fr", {"Annuler", "&Oui", "&Suivant >"}},
+            {"it", {"Annulla", "&Sì", "&Successivo >"}},
+            {"ja", {"キャンセル", "はい(&Y)", "次へ(&N) >"}},
+            {"nl", {"Annuleren", "&Ja", "&Volgende >"}},
+            {"pt", {"Cancelar", "&Sim", "&Próximo >"}},
+            {"ru", {"Отмена", "&Да", "&Далее >"}},
+            {"zh", {"取消", "是(&Y)", "下一步(&N) >"}}};
+        QStringList codes = LocalizationUtils::supportedLanguages;
+        codes.sort();
+        QCOMPARE(buttons.keys(), codes);
+        // German first, so that English comes back from another language.
+        for (const QString& code : qAsConst(codes)) {
+            const QStringList texts = buttons.value(code);
+            QTest::newRow(qPrintable(code)) << code << texts.at(0) << texts.at(1) << texts.at(2);
+        }
+    }
+    void toolkitTexts()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, cancel);
+        QFETCH(QString, yes);
+        QFETCH(QString, next);
+        QAction* entry = languageEntry(languages(), code);
+        QVERIFY(entry);
+        entry->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+        QCOMPARE(m_buttons->button(QDialogButtonBox::Cancel)->text(), cancel);
+
+        // A question that names its buttons names them as they show.
+        ConfirmationDialog confirmation;
+        confirmation.setCancelVisible(true);
+        confirmation.setLearnMoreVisible(false);
+        confirmation.setMessage(QCoreApplication::translate(
+            "ChooseCoverPage",
+            "Cannot create your book because the selected PDF has only one page. Click OK if you want to use the "
+            "PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book."));
+        auto* box = confirmation.findChild<QDialogButtonBox*>();
+        QVERIFY(box);
+        QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), cancel);
+        for (QPushButton* button : {box->button(QDialogButtonBox::Ok), box->button(QDialogButtonBox::Cancel)})
+            QVERIFY2(confirmation.message().contains(shownName(button->text())),
+                     qPrintable(QStringLiteral("\"%1\" does not name the button \"%2\"")
+                                    .arg(confirmation.message(), button->text())));
+        QVERIFY(!Artefacts::save(&confirmation).isEmpty());
+
+        QMessageBox question(QMessageBox::Question, SharedConstants::appDisplayName, QString(),
+                             QMessageBox::Yes | QMessageBox::Cancel);
+        QCOMPARE(question.button(QMessageBox::Yes)->text(), yes);
+        QCOMPARE(question.button(QMessageBox::Cancel)->text(), cancel);
+        QWizard wizard;
+        wizard.setWizardStyle(QWizard::ClassicStyle);
+        QCOMPARE(wizard.buttonText(QWizard::NextButton), next);
     }
 };
 

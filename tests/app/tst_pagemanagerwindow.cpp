@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "Artefacts.h"
 #include "PageBooks.h"
 #include "ScriptedDialogs.h"
 
@@ -8,11 +9,13 @@
 #include "BookController.h"
 #include "BookManagerDock.h"
 #include "FileBrowserTree.h"
+#include "LocalizationUtils.h"
 #include "MainWindow.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 
@@ -53,6 +56,7 @@ private slots:
         m_window.reset();
         m_dialogs.reset();
         m_temp.reset();
+        LocalizationUtils::setLanguage(LocalizationUtils::defaultLanguage);
     }
 
     void openedBookFillsTheDock_data()
@@ -123,6 +127,82 @@ private slots:
         QVERIFY(dock->isHidden());
         QCOMPARE(tree->topLevelItemCount(), 0);
         QVERIFY(!f->actionBookManager->isChecked());
+    }
+
+    // The dock's tool buttons show their whole texts in every language, at
+    // the width the window gives the dock and at the dock's least width:
+    // where they do not fit side by side they take another row.
+    void toolButtonTextsFit_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : LocalizationUtils::supportedLanguages)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void toolButtonTextsFit()
+    {
+        QFETCH(QString, code);
+        BookSpec spec;
+        spec.type = BookType::Manga;
+        spec.pages = 3;
+        BookManagerDock* dock = m_window->pageManager();
+        m_window->show();
+        QSignalSpy added(dock, &BookManagerDock::pagesAdded);
+        const QString folder = m_temp->filePath(QStringLiteral("new"));
+        m_window->bookController()->createBook(bookMetadata(spec, folder), folder);
+        for (int i = 0; i < spec.pages; ++i)
+            m_window->currentBook()->createPage(int(spec.type), i);
+        dock->updateBookManager();
+        QVERIFY(added.count() == 1 || added.wait(30000));
+        QCOMPARE(m_window->currentBook()->bookType(), int(BookType::Manga));
+
+        // Switched while the book is open, as a user would.
+        QAction* language = nullptr;
+        for (QAction* action : m_window->languageMenu()->actions())
+            if (action->data().toString() == code)
+                language = action;
+        QVERIFY2(language, qPrintable(QStringLiteral("the Language menu has no entry for ") + code));
+        language->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        // A selected page of a book without orientation lock shows all four.
+        auto* tree = dock->findChild<FileBrowserTree*>(QStringLiteral("twComicTree"));
+        tree->setCurrentItem(tree->topLevelItem(0)->child(1), 0);
+        const QList<QToolButton*> buttons{
+            dock->findChild<QToolButton*>(QStringLiteral("tbAddPageButton")),
+            dock->findChild<QToolButton*>(QStringLiteral("tbDeletePageButton")),
+            dock->findChild<QToolButton*>(QStringLiteral("tbBookSettingButton")),
+            dock->findChild<QToolButton*>(QStringLiteral("tbPageSettingButton"))};
+        if (code != LocalizationUtils::defaultLanguage)
+            QVERIFY2(buttons.at(2)->text() != QLatin1String("Book Settings"), "the dock is not translated");
+
+        const QList<QPair<QString, int>> widths{{QStringLiteral("default"), dock->width()},
+                                                {QStringLiteral("narrowest"), dock->minimumWidth()}};
+        for (const auto& [widthName, width] : widths) {
+            m_window->resizeDocks({dock}, {width}, Qt::Horizontal);
+            m_window->layout()->activate();
+            QCOMPARE(dock->width(), width);
+            QVERIFY(!Artefacts::save(dock, Artefacts::currentName() + QLatin1Char('-') + widthName).isEmpty());
+            const QRect contents = dock->widget()->rect();
+            int bottom = 0;
+            for (QToolButton* button : buttons) {
+                QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
+                const QString text = button->text();
+                // The button is as wide as its text asks, and nothing of it
+                // is outside the dock.
+                QVERIFY2(button->width() >= button->sizeHint().width(),
+                         qPrintable(QStringLiteral("\"%1\" is cut at %2 px: %3 px wide, needs %4")
+                                        .arg(text)
+                                        .arg(width)
+                                        .arg(button->width())
+                                        .arg(button->sizeHint().width())));
+                QVERIFY2(button->fontMetrics().horizontalAdvance(text) < button->width(), qPrintable(text));
+                const QRect placed(button->mapTo(dock->widget(), QPoint(0, 0)), button->size());
+                QVERIFY2(contents.contains(placed),
+                         qPrintable(QStringLiteral("\"%1\" lies outside the dock at %2 px").arg(text).arg(width)));
+                bottom = qMax(bottom, placed.bottom());
+            }
+            // The rows push the page list down rather than covering it.
+            QVERIFY(tree->mapTo(dock->widget(), QPoint(0, 0)).y() > bottom);
+        }
     }
 };
 

@@ -6,6 +6,7 @@
 #include "ComicDesignView.h"
 #include "DeleteConfirmationBox.h"
 #include "DeletePageDialog.h"
+#include "GuardedXmlReader.h"
 #include "ImportTips.h"
 #include "KidsBookDesignView.h"
 #include "KidsBookMetadataDialog.h"
@@ -179,6 +180,13 @@ private slots:
             MagFactorDialog magnification(150);
             for (BookType type : {BookType::Comic, BookType::Kids, BookType::Manga})
                 ImportTips::message(type);
+            // The reasons a book's or an archive's XML is refused with.
+            QDomDocument document;
+            const QTemporaryDir folder;
+            GuardedXmlReader::parseFile(folder.path(), document);
+            GuardedXmlReader::check("<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>");
+            GuardedXmlReader::check(QByteArray("<a>").repeated(GuardedXmlReader::maxDepth + 1));
+            GuardedXmlReader::check(QByteArray(int(GuardedXmlReader::maxBytes) + 1, ' '));
             // Every window applies its texts again, as on a change of language.
             QCoreApplication::removeTranslator(&recorder);
             QCoreApplication::installTranslator(&recorder);

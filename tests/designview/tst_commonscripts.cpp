@@ -48,7 +48,7 @@ private slots:
         QTest::addColumn<QString>("placeholder");
         QTest::addColumn<QString>("warning");
         QTest::newRow("nl") << "nl" << "HIER TEKST INVOEREN" << "Waarschuwing";
-        QTest::newRow("de") << "de" << "ENTER TEXT HERE" << "Warnung";
+        QTest::newRow("de") << "de" << "HIER TEXT EINGEBEN" << "Warnung";
         QTest::newRow("en") << "en" << "ENTER TEXT HERE" << "Warning";
     }
     void theDeclaredLanguageChoosesTheTexts()

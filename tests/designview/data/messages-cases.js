@@ -90,16 +90,20 @@ PageCases.table("every key translated", $.map(languages, function (language) {
             assertEqual(typeof text, "string", language + " " + key);
             assertTrue($.trim(text).length > 0, language + " " + key + " is not empty");
             assertEqual(placeholders(text), placeholders(english), language + " " + key + " keeps #1#, #2# and line breaks");
-            if (language !== "en" && key !== "enterTextHere") {
+            if (language !== "en") {
                 assertTrue(text !== english, language + " " + key + " is translated");
             }
         });
     });
 });
 
-PageCases.add("the placeholder text: Dutch has its own, the others the English one", function () {
-    $.each(languages, function (index, language) {
-        assertEqual(Messages_L[language].enterTextHere, language === "nl" ? "HIER TEKST INVOEREN" : "ENTER TEXT HERE",
-            language);
-    });
+// The new text box's first words, which the user types over: in the
+// language of the interface, like the editor around them.
+PageCases.table("the placeholder text", [
+    ["en", "en", "ENTER TEXT HERE"],
+    ["de", "de", "HIER TEXT EINGEBEN"],
+    ["nl", "nl", "HIER TEKST INVOEREN"],
+    ["ja", "ja", "\u3053\u3053\u306b\u30c6\u30ad\u30b9\u30c8\u3092\u5165\u529b"]
+], function (language, text) {
+    assertEqual(Messages_L[language].enterTextHere, text);
 });
