@@ -18,8 +18,6 @@ constexpr uint32_t LocalSignature = 0x04034b50;
 constexpr uint32_t CentralSignature = 0x02014b50;
 constexpr uint32_t EndSignature = 0x06054b50;
 constexpr uint64_t EndSize = 22;
-constexpr uint64_t LocalSize = 30;
-constexpr uint64_t CentralSize = 46;
 // The library looks this far back from the end for the end records.
 constexpr uint64_t SearchWindow = 0x10000;
 // What an added entry costs beyond its data, at most (headers and a name).

@@ -5,7 +5,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$here")
 build=${STORYLOOM_BUILD_DIR:-$top/build}
 "$here/setup.sh"
-"$here/build.sh"
+STORYLOOM_WERROR=${STORYLOOM_WERROR:-ON} "$here/build.sh"
 cd "$build"
 jobs=$(nproc 2>/dev/null || echo 2)
 ctest --output-on-failure -j "$jobs" "$@"

@@ -140,7 +140,8 @@ int main(int argc, char* argv[])
             const auto decodeQt = [&] {
                 QImageReader reader(path);
                 reader.setAutoTransform(false);
-                reader.read().convertToFormat(QImage::Format_RGB888);
+                const QImage converted = reader.read().convertToFormat(QImage::Format_RGB888);
+                Q_UNUSED(converted)
             };
             const auto decodeCv = [&] { cv::imread(file, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION); };
             std::vector<double> detection;
