@@ -266,10 +266,6 @@ function injectCSS(href) {
     return link;
 }
 
-function isMagnificationAnchor(element) {
-    return $(element).is("a." + KidsBookConstants.appCrvxMagnifyClass);
-}
-
 function getSourceElementFromAnchor(anchor) {
     var dom = domElementOf(anchor);
     if (isUndefined(dom)) {
@@ -297,7 +293,7 @@ function getSourceContainerElementFromAnchor(element) {
         && $(dom).find("a." + KidsBookConstants.appCrvxMagnifyClass).length === 1) {
         return dom;
     }
-    if (isMagnificationAnchor(dom)) {
+    if ($(dom).is("a." + KidsBookConstants.appCrvxMagnifyClass)) {
         return dom.parentNode === null ? undefined : dom.parentNode;
     }
     return undefined;
@@ -345,7 +341,7 @@ function getAnchorElement(element) {
     if (isUndefined(dom)) {
         return undefined;
     }
-    if (isMagnificationAnchor(dom)) {
+    if ($(dom).is("a." + KidsBookConstants.appCrvxMagnifyClass)) {
         return dom;
     }
     var inside = $(dom).find("a." + KidsBookConstants.appCrvxMagnifyClass);

@@ -2,8 +2,7 @@
  * Help pages: a click on a link never navigates the help window; the link's
  * href goes to the program, which decides what may be opened and where.
  */
-/*global $, bridge */
-var VLHelp = (function () {
+(function () {
     "use strict";
 
     function linkClicked(event) {
@@ -22,9 +21,5 @@ var VLHelp = (function () {
         $(document).on("click", "a", linkClicked);
     }
 
-    return {
-        init: init
-    };
+    $(document).ready(init);
 }());
-
-$(document).ready(VLHelp.init);

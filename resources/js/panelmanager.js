@@ -5,270 +5,274 @@
  * which go to the handlers the editor installs here. Positions are document
  * (page) coordinates in pixels.
  */
+var panelManager;
 
-function PanelManager() {
-    this.bridge = null;
-    this.handlers = {};
-    this.actionHandlers = {};
-    this.current = null;
-    this.connections = [];
-}
-
-PanelManager.prototype.sourceClass = CustomClasses.source;
-PanelManager.prototype.currentClass = CustomClasses.currentPanel;
-PanelManager.prototype.eventNamespace = ".panelManager";
-
-PanelManager.prototype.log = function (message) {
-    if (window.console && console.log) {
-        console.log(message);
+// The rest stays private to this script.
+(function () {
+    function PanelManager() {
+        this.bridge = null;
+        this.handlers = {};
+        this.actionHandlers = {};
+        this.current = null;
+        this.connections = [];
     }
-};
 
-// A handler that only says that none was given for the operation.
-PanelManager.prototype.fallbackHandler = function (operation) {
-    var self = this;
-    return function () {
-        self.log("Panel Manager: Invalid handler for Operation : " + operation);
-    };
-};
+    PanelManager.prototype.sourceClass = CustomClasses.source;
+    PanelManager.prototype.currentClass = CustomClasses.currentPanel;
+    PanelManager.prototype.eventNamespace = ".panelManager";
 
-PanelManager.prototype.installHandler = function (operation, handler) {
-    this.handlers[operation] = typeof handler === "function" ? handler : this.fallbackHandler(operation);
-};
-
-PanelManager.prototype.callHandler = function (operation, args) {
-    var handler = this.handlers[operation] || this.fallbackHandler(operation);
-    return handler.apply(null, args);
-};
-
-PanelManager.prototype.connect = function (signalName, handler) {
-    var signal = this.bridge[signalName];
-    if (signal && typeof signal.connect === "function") {
-        signal.connect(handler);
-        this.connections.push({ signal: signal, handler: handler });
-    }
-};
-
-PanelManager.prototype.init = function (bridge) {
-    var self = this;
-    this.reset();
-    if (isUndefined(bridge)) {
-        this.log("Panel Manager: No bridge");
-        return;
-    }
-    this.bridge = bridge;
-    this.installHandler("modifyOrdinals");
-    this.installHandler("removePanel");
-    this.installHandler("modifyPanel");
-    this.actionHandlers = {};
-
-    this.connect("ordinalModified", function (ordinalMap) {
-        self.callHandler("modifyOrdinals", [ordinalMap]);
-    });
-    this.connect("setCurrentItem", function (sourceId) {
-        self.markCurrent(sourceId);
-    });
-    this.connect("removePanel", function (sourceId, removeContent) {
-        self.callHandler("removePanel", [sourceId, removeContent]);
-    });
-    this.connect("panelRectChanged", function (x, y, width, height) {
-        self.callHandler("modifyPanel", [x, y, width, height]);
-    });
-    this.connect("actionTriggered", function (actionName) {
-        var handler = self.actionHandlers.hasOwnProperty(actionName) ? self.actionHandlers[actionName] : null;
-        if (typeof handler === "function") {
-            handler(actionName);
-        } else {
-            self.fallbackHandler(actionName)();
+    PanelManager.prototype.log = function (message) {
+        if (window.console && console.log) {
+            console.log(message);
         }
-    });
+    };
 
-    // A press outside every panel clears the selection; a press on a panel
-    // is the panel's own.
-    $(document).bind("mousedown" + this.eventNamespace, function (event) {
-        if ($(event.target).closest("." + self.sourceClass).length > 0) {
+    // A handler that only says that none was given for the operation.
+    PanelManager.prototype.fallbackHandler = function (operation) {
+        var self = this;
+        return function () {
+            self.log("Panel Manager: Invalid handler for Operation : " + operation);
+        };
+    };
+
+    PanelManager.prototype.installHandler = function (operation, handler) {
+        this.handlers[operation] = typeof handler === "function" ? handler : this.fallbackHandler(operation);
+    };
+
+    PanelManager.prototype.callHandler = function (operation, args) {
+        var handler = this.handlers[operation] || this.fallbackHandler(operation);
+        return handler.apply(null, args);
+    };
+
+    PanelManager.prototype.connect = function (signalName, handler) {
+        var signal = this.bridge[signalName];
+        if (signal && typeof signal.connect === "function") {
+            signal.connect(handler);
+            this.connections.push({ signal: signal, handler: handler });
+        }
+    };
+
+    PanelManager.prototype.init = function (bridge) {
+        var self = this;
+        this.reset();
+        if (isUndefined(bridge)) {
+            this.log("Panel Manager: No bridge");
             return;
         }
-        self.clearCurrent();
-        if (self.bridge) {
-            self.bridge.itemSelectionChanged("");
-        }
-    });
-};
+        this.bridge = bridge;
+        this.installHandler("modifyOrdinals");
+        this.installHandler("removePanel");
+        this.installHandler("modifyPanel");
+        this.actionHandlers = {};
 
-// Forgets the bridge (which empties its list) and the page's panels.
-PanelManager.prototype.reset = function () {
-    var i;
-    for (i = 0; i < this.connections.length; i++) {
-        try {
-            this.connections[i].signal.disconnect(this.connections[i].handler);
-        } catch (e) {
-            // A bridge of a page that is gone.
-        }
-    }
-    this.connections = [];
-    if (this.bridge) {
-        this.bridge.clear();
-    }
-    this.bridge = null;
-    this.handlers = {};
-    this.actionHandlers = {};
-    this.clearCurrent();
-    $(document).unbind(this.eventNamespace);
-    $("." + this.sourceClass).unbind(this.eventNamespace).removeClass(this.sourceClass);
-};
+        this.connect("ordinalModified", function (ordinalMap) {
+            self.callHandler("modifyOrdinals", [ordinalMap]);
+        });
+        this.connect("setCurrentItem", function (sourceId) {
+            self.markCurrent(sourceId);
+        });
+        this.connect("removePanel", function (sourceId, removeContent) {
+            self.callHandler("removePanel", [sourceId, removeContent]);
+        });
+        this.connect("panelRectChanged", function (x, y, width, height) {
+            self.callHandler("modifyPanel", [x, y, width, height]);
+        });
+        this.connect("actionTriggered", function (actionName) {
+            var handler = self.actionHandlers.hasOwnProperty(actionName) ? self.actionHandlers[actionName] : null;
+            if (typeof handler === "function") {
+                handler(actionName);
+            } else {
+                self.fallbackHandler(actionName)();
+            }
+        });
 
-PanelManager.prototype.setModifyOrdinalsHandler = function (handler) {
-    this.installHandler("modifyOrdinals", handler);
-};
-
-PanelManager.prototype.setRemovePanelHandler = function (handler) {
-    this.installHandler("removePanel", handler);
-};
-
-PanelManager.prototype.setModifyPanelHandler = function (handler) {
-    this.installHandler("modifyPanel", handler);
-};
-
-PanelManager.prototype.addActionHandler = function (actionName, handler) {
-    this.actionHandlers[actionName] = handler;
-};
-
-PanelManager.prototype.isPanelSource = function (element) {
-    return !isUndefined(element) && element !== null && $(element).hasClass(this.sourceClass);
-};
-
-PanelManager.prototype.markCurrent = function (sourceId) {
-    var element = isEmpty(sourceId) ? null : document.getElementById(sourceId);
-    if (!this.isPanelSource(element)) {
-        return;
-    }
-    this.clearCurrent();
-    $(element).addClass(this.currentClass);
-    this.current = element;
-};
-
-PanelManager.prototype.clearCurrent = function () {
-    if (this.current) {
-        $(this.current).removeClass(this.currentClass);
-    }
-    this.current = null;
-};
-
-// The source element of the current panel, or undefined.
-PanelManager.prototype.currentItem = function () {
-    if (this.current && this.isPanelSource(this.current) && $.contains(document.documentElement, this.current)) {
-        return this.current;
-    }
-    return undefined;
-};
-
-// The element's document position and size, in whole pixels.
-PanelManager.prototype.measure = function (element) {
-    var $element = $(element);
-    var offset = $element.offset();
-    return {
-        x: Math.round(offset.left),
-        y: Math.round(offset.top),
-        width: Math.round($element.width()),
-        height: Math.round($element.height())
+        // A press outside every panel clears the selection; a press on a panel
+        // is the panel's own.
+        $(document).bind("mousedown" + this.eventNamespace, function (event) {
+            if ($(event.target).closest("." + self.sourceClass).length > 0) {
+                return;
+            }
+            self.clearCurrent();
+            if (self.bridge) {
+                self.bridge.itemSelectionChanged("");
+            }
+        });
     };
-};
 
-PanelManager.prototype.addPanel = function (sourceId, withContent, x, y, w, h, ordinalNum) {
-    var self = this;
-    var element = document.getElementById(sourceId);
-    if (!this.bridge || element === null) {
-        this.log("Panel Manager: Cannot add panel " + sourceId);
-        return;
-    }
-    if (isUndefined(x)) {
-        var box = this.measure(element);
-        x = box.x;
-        y = box.y;
-        w = box.width;
-        h = box.height;
-    }
-    if (isUndefined(ordinalNum)) {
-        ordinalNum = -1;
-    }
-    var $element = $(element);
-    $element.addClass(this.sourceClass);
-    $element.unbind("mousedown" + this.eventNamespace).bind("mousedown" + this.eventNamespace, function () {
-        if (self.bridge) {
-            self.bridge.itemSelectionChanged(this.id);
+    // Forgets the bridge (which empties its list) and the page's panels.
+    PanelManager.prototype.reset = function () {
+        var i;
+        for (i = 0; i < this.connections.length; i++) {
+            try {
+                this.connections[i].signal.disconnect(this.connections[i].handler);
+            } catch (e) {
+                // A bridge of a page that is gone.
+            }
         }
-    });
-    this.bridge.addPanel(sourceId, withContent === true, x, y, w, h, ordinalNum);
-    // Room for the border the editor draws around every panel.
-    $element.width($element.width() - 2 * PANEL_BORDER_SIZE);
-    $element.height($element.height() - 2 * PANEL_BORDER_SIZE);
-};
+        this.connections = [];
+        if (this.bridge) {
+            this.bridge.clear();
+        }
+        this.bridge = null;
+        this.handlers = {};
+        this.actionHandlers = {};
+        this.clearCurrent();
+        $(document).unbind(this.eventNamespace);
+        $("." + this.sourceClass).unbind(this.eventNamespace).removeClass(this.sourceClass);
+    };
 
-PanelManager.prototype.updatePanel = function (sourceId, x, y, w, h) {
-    if (!this.bridge) {
-        return;
-    }
-    if (isUndefined(x)) {
+    PanelManager.prototype.setModifyOrdinalsHandler = function (handler) {
+        this.installHandler("modifyOrdinals", handler);
+    };
+
+    PanelManager.prototype.setRemovePanelHandler = function (handler) {
+        this.installHandler("removePanel", handler);
+    };
+
+    PanelManager.prototype.setModifyPanelHandler = function (handler) {
+        this.installHandler("modifyPanel", handler);
+    };
+
+    PanelManager.prototype.addActionHandler = function (actionName, handler) {
+        this.actionHandlers[actionName] = handler;
+    };
+
+    PanelManager.prototype.isPanelSource = function (element) {
+        return !isUndefined(element) && element !== null && $(element).hasClass(this.sourceClass);
+    };
+
+    PanelManager.prototype.markCurrent = function (sourceId) {
+        var element = isEmpty(sourceId) ? null : document.getElementById(sourceId);
+        if (!this.isPanelSource(element)) {
+            return;
+        }
+        this.clearCurrent();
+        $(element).addClass(this.currentClass);
+        this.current = element;
+    };
+
+    PanelManager.prototype.clearCurrent = function () {
+        if (this.current) {
+            $(this.current).removeClass(this.currentClass);
+        }
+        this.current = null;
+    };
+
+    // The source element of the current panel, or undefined.
+    PanelManager.prototype.currentItem = function () {
+        if (this.current && this.isPanelSource(this.current) && $.contains(document.documentElement, this.current)) {
+            return this.current;
+        }
+        return undefined;
+    };
+
+    // The element's document position and size, in whole pixels.
+    PanelManager.prototype.measure = function (element) {
+        var $element = $(element);
+        var offset = $element.offset();
+        return {
+            x: Math.round(offset.left),
+            y: Math.round(offset.top),
+            width: Math.round($element.width()),
+            height: Math.round($element.height())
+        };
+    };
+
+    PanelManager.prototype.addPanel = function (sourceId, withContent, x, y, w, h, ordinalNum) {
+        var self = this;
         var element = document.getElementById(sourceId);
-        if (element === null) {
-            this.log("Panel Manager: Cannot update panel " + sourceId);
+        if (!this.bridge || element === null) {
+            this.log("Panel Manager: Cannot add panel " + sourceId);
             return;
         }
-        var box = this.measure(element);
-        x = box.x;
-        y = box.y;
-        w = box.width;
-        h = box.height;
-    }
-    this.bridge.updatePanel(sourceId, x, y, w + 2 * PANEL_BORDER_SIZE, h + 2 * PANEL_BORDER_SIZE);
-};
+        if (isUndefined(x)) {
+            var box = this.measure(element);
+            x = box.x;
+            y = box.y;
+            w = box.width;
+            h = box.height;
+        }
+        if (isUndefined(ordinalNum)) {
+            ordinalNum = -1;
+        }
+        var $element = $(element);
+        $element.addClass(this.sourceClass);
+        $element.unbind("mousedown" + this.eventNamespace).bind("mousedown" + this.eventNamespace, function () {
+            if (self.bridge) {
+                self.bridge.itemSelectionChanged(this.id);
+            }
+        });
+        this.bridge.addPanel(sourceId, withContent === true, x, y, w, h, ordinalNum);
+        // Room for the border the editor draws around every panel.
+        $element.width($element.width() - 2 * PANEL_BORDER_SIZE);
+        $element.height($element.height() - 2 * PANEL_BORDER_SIZE);
+    };
 
-PanelManager.prototype.updateAllPanels = function () {
-    var self = this;
-    $("." + this.sourceClass).each(function () {
-        self.updatePanel(this.id);
-    });
-};
+    PanelManager.prototype.updatePanel = function (sourceId, x, y, w, h) {
+        if (!this.bridge) {
+            return;
+        }
+        if (isUndefined(x)) {
+            var element = document.getElementById(sourceId);
+            if (element === null) {
+                this.log("Panel Manager: Cannot update panel " + sourceId);
+                return;
+            }
+            var box = this.measure(element);
+            x = box.x;
+            y = box.y;
+            w = box.width;
+            h = box.height;
+        }
+        this.bridge.updatePanel(sourceId, x, y, w + 2 * PANEL_BORDER_SIZE, h + 2 * PANEL_BORDER_SIZE);
+    };
 
-// The list asks the user and answers through the remove-panel handler.
-PanelManager.prototype.removePanelRequest = function () {
-    if (this.bridge) {
-        this.bridge.removePanelRequest("");
-    }
-};
+    PanelManager.prototype.updateAllPanels = function () {
+        var self = this;
+        $("." + this.sourceClass).each(function () {
+            self.updatePanel(this.id);
+        });
+    };
 
-PanelManager.prototype.removeOnUndo = function (sourceId) {
-    if (this.bridge) {
-        this.bridge.removeOnUndo(sourceId);
-    }
-};
+    // The list asks the user and answers through the remove-panel handler.
+    PanelManager.prototype.removePanelRequest = function () {
+        if (this.bridge) {
+            this.bridge.removePanelRequest("");
+        }
+    };
 
-PanelManager.prototype.updateImage = function () {
-    if (this.bridge) {
-        this.bridge.updateImage();
-    }
-};
+    PanelManager.prototype.removeOnUndo = function (sourceId) {
+        if (this.bridge) {
+            this.bridge.removeOnUndo(sourceId);
+        }
+    };
 
-// ordinalMap: source id -> ordinal number.
-PanelManager.prototype.updateOrdinals = function (ordinalMap) {
-    if (this.bridge) {
-        this.bridge.updateOrdinals(ordinalMap);
-    }
-};
+    PanelManager.prototype.updateImage = function () {
+        if (this.bridge) {
+            this.bridge.updateImage();
+        }
+    };
 
-// The page container's document position and size into the bridge.
-PanelManager.prototype.updateBoundaries = function () {
-    var container = $(paneParentElement).first();
-    if (!this.bridge || container.length === 0) {
-        this.log("Panel Manager: No page container");
-        return;
-    }
-    var box = this.measure(container);
-    this.bridge.x = box.x;
-    this.bridge.y = box.y;
-    this.bridge.width = box.width;
-    this.bridge.height = box.height;
-};
+    // ordinalMap: source id -> ordinal number.
+    PanelManager.prototype.updateOrdinals = function (ordinalMap) {
+        if (this.bridge) {
+            this.bridge.updateOrdinals(ordinalMap);
+        }
+    };
 
-var panelManager = new PanelManager();
+    // The page container's document position and size into the bridge.
+    PanelManager.prototype.updateBoundaries = function () {
+        var container = $(paneParentElement).first();
+        if (!this.bridge || container.length === 0) {
+            this.log("Panel Manager: No page container");
+            return;
+        }
+        var box = this.measure(container);
+        this.bridge.x = box.x;
+        this.bridge.y = box.y;
+        this.bridge.width = box.width;
+        this.bridge.height = box.height;
+    };
+
+    panelManager = new PanelManager();
+})();

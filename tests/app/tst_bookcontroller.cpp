@@ -570,7 +570,7 @@ private slots:
         const QRect note = shown.value(QStringLiteral("note"));
         QVERIFY(shown.value(QStringLiteral("dialog")).contains(note));
         QVERIFY2(note.height() >= noteNeeds, qPrintable(QStringLiteral("%1 < %2").arg(note.height()).arg(noteNeeds)));
-        for (const QString& field : {"lookInCombo", "files", "fileNameEdit", "fileTypeCombo"})
+        for (const QString field : {"lookInCombo", "files", "fileNameEdit", "fileTypeCombo"})
             QVERIFY2(!note.intersects(shown.value(field)), qPrintable(field));
     }
 

@@ -32,7 +32,7 @@ function twoPages(firstProperty, secondProperty, isLtr) {
     };
 }
 
-function close(actual, expected, what) {
+function assertClose(actual, expected, what) {
     assertTrue(Math.abs(actual - expected) < 0.0001, what + ": " + actual + " is not " + expected);
 }
 
@@ -43,8 +43,8 @@ function assertFitted(number, width, height) {
     assertEqual(originalWidth, 600);
     assertTrue(originalHeight >= 800 && originalHeight < 810, "unzoomed height " + originalHeight);
     var zoom = Math.min(width / originalWidth, height / originalHeight);
-    close(parseFloat(attribute(number, "data-fitZoom")), zoom, "fit zoom");
-    close(parseFloat(bodyOf(number).style.zoom), zoom, "body zoom");
+    assertClose(parseFloat(attribute(number, "data-fitZoom")), zoom, "fit zoom");
+    assertClose(parseFloat(bodyOf(number).style.zoom), zoom, "body zoom");
     assertEqual(frame(number).style.width, width + "px");
     assertEqual(frame(number).style.height, height + "px");
     return zoom;
@@ -141,12 +141,6 @@ function walk(step, count) {
     return visited;
 }
 
-function setMode(mode) {
-    return function () {
-        setWritingMode(mode);
-    };
-}
-
 PageCases.table("the panel commands walk the quarters in reading order", [
     ["horizontal-lr forwards", "horizontal-lr", onePage(PORTRAIT, "portrait", 1), nextPane,
         [[1, "tl", true], [1, "tr", true], [1, "bl", true], [1, "br", true], [1, "", false], [1, "tl", true]]],
@@ -183,22 +177,22 @@ PageCases.add("a virtual panel zooms into its quarter and the whole page comes b
         nextPane();
         nextPane();
         assertEqual(currentPanelString, "tr");
-        close(parseFloat(attribute(1, "data-panelFitZoom")), fitZoom * PANEL_ZOOM_RATIO, "panel zoom");
-        close(parseFloat(bodyOf(1).style.zoom), fitZoom * PANEL_ZOOM_RATIO, "body zoom");
+        assertClose(parseFloat(attribute(1, "data-panelFitZoom")), fitZoom * PANEL_ZOOM_RATIO, "panel zoom");
+        assertClose(parseFloat(bodyOf(1).style.zoom), fitZoom * PANEL_ZOOM_RATIO, "body zoom");
         assertEqual(attribute(1, "data-panelType"), MANGA);
-        close(parseFloat(attribute(1, "data-panelWidth")), 600 * fitZoom, "panel width");
+        assertClose(parseFloat(attribute(1, "data-panelWidth")), 600 * fitZoom, "panel width");
         assertEqual([attribute(1, "transition-srcPanel"), attribute(1, "transition-dstPanel")], ["tr", ""]);
         // From the right edge half way back to the left.
         var distance = parseInt(attribute(1, "transition-distanceX"), 10);
         assertTrue(distance < 0, "distance " + distance);
         assertEqual(parseInt(attribute(1, "data-deltaX"), 10), Math.round(distance / 2));
-        close(Math.round(frame(1).contentWindow.pageXOffset -
+        assertClose(Math.round(frame(1).contentWindow.pageXOffset -
             (parseFloat(attribute(1, "data-panelLeft")) + Math.round(distance / 2))), 0, "scrolled");
 
         leavePanelView();
         assertEqual(attribute(1, "data-panelFitZoom"), null);
         assertEqual(attribute(1, "data-panelType"), null);
-        close(parseFloat(attribute(1, "data-fitZoom")), fitZoom, "fit zoom again");
+        assertClose(parseFloat(attribute(1, "data-fitZoom")), fitZoom, "fit zoom again");
         assertEqual(frame(1).contentWindow.pageXOffset, 0);
     });
 });
@@ -211,8 +205,8 @@ PageCases.table("a panel of a landscape page is the whole width of the page", [
     showPages(statements, done, function () {
         enterPanelView(1, "tl");
         var zoom = parseFloat(attribute(1, "data-panelFitZoom"));
-        close(parseFloat(attribute(1, "data-panelWidth")), 600 * zoom * share, "panel width");
-        close(parseFloat(attribute(1, "data-panelHeight")),
+        assertClose(parseFloat(attribute(1, "data-panelWidth")), 600 * zoom * share, "panel width");
+        assertClose(parseFloat(attribute(1, "data-panelHeight")),
             parseFloat(attribute(1, "data-originalHeight")) * zoom / PANEL_ZOOM_RATIO, "panel height");
     });
 });

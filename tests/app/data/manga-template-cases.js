@@ -18,7 +18,7 @@ function rectOf(element) {
         Math.round(rect.width), Math.round(rect.height)];
 }
 
-function close(actual, expected, what) {
+function assertClose(actual, expected, what) {
     assertTrue(Math.abs(actual - expected) < 0.0001, what + ": " + actual + " is not " + expected);
 }
 
@@ -49,8 +49,8 @@ function assertFitted(number, picture, width, height) {
     assertEqual([parseFloat(attribute(number, "data-originalWidth")),
         parseFloat(attribute(number, "data-originalHeight"))], picture);
     var zoom = Math.min(width / picture[0], height / picture[1]);
-    close(parseFloat(attribute(number, "data-fitZoom")), zoom, "fit zoom of page " + number);
-    close(parseFloat(frame(number).contentDocument.body.style.zoom), zoom, "body zoom of page " + number);
+    assertClose(parseFloat(attribute(number, "data-fitZoom")), zoom, "fit zoom of page " + number);
+    assertClose(parseFloat(frame(number).contentDocument.body.style.zoom), zoom, "body zoom of page " + number);
     assertEqual([frame(number).style.width, frame(number).style.height], [width + "px", height + "px"]);
 }
 
