@@ -337,12 +337,12 @@ void ComicDesignView::loadPage()
     const QUrl pageUrl = QUrl::fromLocalFile(m_page->filePath());
     const QString html = m_page->designViewHtml();
     m_webView->confineToFolder(bookFolderOf(m_page));
-    m_webView->setHtml(getEmbedFrameHtml(pageUrl), pageUrl);
-    QWebFrame* frame = designFrame(m_webView);
-    // Before the content: it is parsed at once, and its scripts need the bridges.
-    connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this, &ComicDesignView::addBridgeObject,
-            Qt::UniqueConnection);
-    frame->setContent(html.toUtf8());
+    setOuterPage(m_webView, getEmbedFrameHtml(pageUrl), pageUrl, [this, html](QWebFrame* frame) {
+        // Before the content: it is parsed at once, and its scripts need the bridges.
+        connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this, &ComicDesignView::addBridgeObject,
+                Qt::UniqueConnection);
+        frame->setContent(html.toUtf8());
+    });
     m_targetDefinitionDialog->loadPage(m_page);
     Pellix::ComicPage* page = comicPage();
     setPaneActionsEnabled(page && page->hasPanels());

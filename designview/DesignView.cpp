@@ -55,6 +55,8 @@ void DesignView::reload()
     // Cleared on every way out, before the lock is released.
     const auto clearFlag = qScopeGuard([] { reloadInProgress = false; });
     m_viewReady = false;
+    // The page shown now replaces one whose frame is still to come.
+    disconnect(m_pendingFill);
     loadPage();
 }
 
@@ -131,6 +133,31 @@ bool DesignView::isReloadInProgress()
 QString DesignView::bookFolderOf(Pellix::Page* page)
 {
     return page && page->book() ? page->book()->bookFolder() : QString();
+}
+
+void DesignView::setOuterPage(QWebView* view, const QString& outerHtml, const QUrl& baseUrl,
+                              const std::function<void(QWebFrame*)>& fill)
+{
+    disconnect(m_pendingFill);
+    QWebFrame* mainFrame = view->page()->mainFrame();
+    view->setHtml(outerHtml, baseUrl);
+    if (!mainFrame->childFrames().isEmpty()) {
+        fill(mainFrame->childFrames().first());
+        return;
+    }
+    // Still parsing: its load cannot have ended yet, so the end is not missed.
+    logger().debug(QStringLiteral("The outer page is still loading; the page follows once it has"));
+    m_pendingFill = connect(mainFrame, &QWebFrame::loadFinished, this, [this, mainFrame, fill](bool ok) {
+        disconnect(m_pendingFill);
+        // Another page took its place.
+        if (!ok)
+            return;
+        if (mainFrame->childFrames().isEmpty()) {
+            logger().error(QStringLiteral("The outer page has no frame for the page"));
+            return;
+        }
+        fill(mainFrame->childFrames().first());
+    });
 }
 
 QString DesignView::getEmbedFrameHtml(const QUrl& pageUrl) const

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class PluginWidget;
@@ -96,6 +97,13 @@ public slots:
     void cssEditingDialogClosed(int result);
 
 protected:
+    // Sets the outer page into the view and hands its page frame to fill.
+    // The engine parses a page with script in slices when it runs late, and
+    // then returns before the frame exists: fill runs once the outer page
+    // has loaded. A later call drops a fill still waiting.
+    void setOuterPage(QWebView* view, const QString& outerHtml, const QUrl& baseUrl,
+                      const std::function<void(QWebFrame*)>& fill);
+
     // Borrowed from the book; null when no page is shown.
     Pellix::Page* m_page = nullptr;
 
@@ -104,4 +112,6 @@ private:
     bool m_viewReady = false;
     // editState() when the page became ready or was last saved.
     QString m_savedState;
+    // The fill waiting for its outer page to load.
+    QMetaObject::Connection m_pendingFill;
 };
