@@ -5,11 +5,13 @@
 #include "Page.h"
 #include "Placeholders.h"
 #include "QFileUtils.h"
+#include "UserDialogs.h"
 #include "VLLogger.h"
 
 #include <QFileInfo>
 #include <QMap>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QScopeGuard>
 #include <QWebFrame>
@@ -200,11 +202,29 @@ void DesignView::showCSSEditingDialog()
     QWebSettings::clearMemoryCaches();
     const QString bookFolder = m_page->book() ? m_page->book()->bookFolder() : QString();
     auto* dialog = new CSSEditingDialog(styleSheetPaths, css, QFileInfo(m_page->filePath()).absolutePath(), bookFolder);
-    connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this, &DesignView::pageSpecificCSSModified);
+    const QPointer<Pellix::Page> page(m_page);
+    connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this,
+            [this, page](const QString& edited) { takeEditedCss(page, edited); });
     connect(dialog, &QDialog::finished, this, &DesignView::cssEditingDialogClosed);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    UserDialogs::instance()->showDialog(dialog);
     dialog->raise();
+}
+
+void DesignView::takeEditedCss(Pellix::Page* page, const QString& css)
+{
+    if (!page)
+        return;
+    if (page == m_page && isViewReady()) {
+        emit pageSpecificCSSModified(css);
+        return;
+    }
+    // The reloaded page's script is not there yet to take it, and the
+    // accept-time save writes nothing from a page still loading: the page
+    // takes it, and is shown again from there.
+    logger().info(QStringLiteral("The page is still loading: the edited page CSS goes to the page itself"));
+    page->setPageLevelCss(css);
+    page->setBookModified();
 }
 
 void DesignView::cssEditingDialogClosed(int result)

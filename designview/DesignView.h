@@ -108,6 +108,10 @@ protected:
     Pellix::Page* m_page = nullptr;
 
 private:
+    // The page CSS accepted in the CSS dialog for page: into the page script
+    // when it shows that page and is ready, else into the page itself.
+    void takeEditedCss(Pellix::Page* page, const QString& css);
+
     std::unique_ptr<QRecursiveMutex> m_mutex;
     bool m_viewReady = false;
     // editState() when the page became ready or was last saved.
