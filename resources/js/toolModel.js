@@ -9,16 +9,6 @@
  * popupType, roundToDecimal...) come from comic-edit.js.
  */
 
-// One entry of the undo stack: the layout of every panel, and what the
-// operation that registered it needs to be undone.
-function eventStackEl(event) {
-    this._event = event;
-    this._cssState = [];
-    this._addId = null;
-    this._deleteInfo = null;
-    this._ordinalInfo = {};
-}
-
 function toolModel(loggerHandle) {
     this._imgFileName = null;
     this._arrayOfEls = [];
@@ -56,6 +46,16 @@ toolModel.isSafeIdPrefix = function (prefix) {
     var proto = toolModel.prototype;
     var magnifyClass = "app-crvx-magnify";
     var magnifyAttribute = "data-app-crvx-magnify";
+
+    // One entry of the undo stack: the layout of every panel, and what the
+    // operation that registered it needs to be undone.
+    function eventStackEl(event) {
+        this._event = event;
+        this._cssState = [];
+        this._addId = null;
+        this._deleteInfo = null;
+        this._ordinalInfo = {};
+    }
 
     function byId(id) {
         return isEmpty(id) ? null : document.getElementById(id);
