@@ -277,7 +277,7 @@ const productScripts = "resources/js/*.js";
 const testScripts = ["tests/**/*.js"];
 const notLinted = ["tests/foundation/data/**", "**/node_modules/**"];
 
-// The top-level names of a script (declarations and window properties).
+// The names a script declares at the top level.
 function topLevelNames(file) {
     const text = fs.readFileSync(path.join(top, file), "utf8");
     const names = new Set();
