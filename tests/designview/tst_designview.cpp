@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "../model/BookFixtures.h"
 #include "Artefacts.h"
 #include "CSSEditingDialog.h"
 #include "DesignViewHost.h"
+#include "FakeBookFixture.h"
 #include "LogCapture.h"
 #include "TestDesignView.h"
 #include "TestFiles.h"
