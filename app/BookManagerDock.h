@@ -4,9 +4,10 @@
 
 #include <QDockWidget>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QPointer>
-#include <QSet>
+#include <QRectF>
 #include <QStringList>
 
 #include <functional>
@@ -14,6 +15,7 @@
 
 class BookController;
 class FileBrowserTree;
+class PageOperations;
 class PageToolbar;
 class ProgressHandler;
 class QMenu;
@@ -29,10 +31,11 @@ class Page;
 
 // The "Page Manager" dock on the left of the main window: the open book's
 // pages in the page tree, as titles or as thumbnails with pairs side by side,
-// and the operations on them. It is the only place where pages are added,
-// deleted, reordered and paired; after every change it lists the book again
-// and keeps the selected page selected. It also owns the page toolbar, which
-// the main window places among its own. Hidden while no book is open.
+// and the operations on them. It asks the user, shows the progress and what
+// was skipped, and leaves the page work itself to PageOperations; after every
+// change it lists the book again and keeps the selected page selected. It
+// also owns the page toolbar, which the main window places among its own.
+// Hidden while no book is open.
 class BookManagerDock : public QDockWidget
 {
     Q_OBJECT
@@ -51,7 +54,8 @@ public:
     void updateDockState();
     // The selected page with the highest index and the one with the lowest.
     QPair<Pellix::Page*, Pellix::Page*> selectionBounds(const QList<Pellix::Page*>& pages) const;
-    // Lists the images skipped as unreadable (0) or too small (1), and forgets them.
+    // Lists the images skipped as unreadable (0) or too small (1), and
+    // forgets them; nothing when there are none.
     void showSkippedImagesMessage(int kind);
     void showImportTips();
     // Creates the pages from the images (two per page in a kids' spread
@@ -132,32 +136,20 @@ private:
     // dialog, the first page is selected.
     void refill(bool showDialog, Pellix::Page* previous);
     bool isKidsSpreadBook() const;
+    void showSkippedImages(int kind, const QStringList& images);
+    // The comic import dialog: the page rectangles the user marked on the images.
+    bool markPages(const QStringList& images, QMap<QString, QList<QRectF>>* rects);
     // The add-page dialog of a kids' book with pages; false when rejected.
     bool askInsertPosition(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& chosenPage);
-    // A new page whose image processing is over: deleted when it failed,
-    // else its thumbnail made; whether it stays.
-    bool finishNewPage(Pellix::Page* page);
-    // Removes image files of the book that no page shows any more, once the
-    // scaling has written what it was writing.
-    void removeUnusedImages(const QStringList& files);
-    // Runs events while scaling() holds, woken by each scaling step; ends early
-    // when the book or watched goes.
-    void waitForScaling(QObject* watched, const std::function<bool()>& scaling);
     // The index of the current page, or of the last page when none is current.
     int currentIndex() const;
-    // The pages cut out of the images with the comic import dialog.
-    int addCustomPages(const QStringList& images, int insertIndex, const QStringList& prefixes,
-                       ProgressHandler* handler);
     OrientationLock orientationLock() const;
 
     std::unique_ptr<Ui_BookManagerDock> m_form;
     QPointer<Pellix::FixedLayoutBook> m_book;
     PageToolbar* m_pageToolbar = nullptr;
     BookController* m_bookController = nullptr;
-    QStringList m_corruptImages;
-    QStringList m_smallImages;
-    // The images the last simple page creation made pages of.
-    QSet<QString> m_placedImages;
+    PageOperations* m_operations = nullptr;
     QMenu* m_addPageMenu = nullptr;
     QMenu* m_bookSettingMenu = nullptr;
     QMenu* m_pageSettingMenu = nullptr;
