@@ -566,26 +566,38 @@ void BookManagerDock::showSkippedImages(int kind, const QStringList& images)
 }
 
 
-int BookManagerDock::currentIndex() const
+bool BookManagerDock::choosePlace(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& insertIndex)
 {
-    if (Page* page = m_form->twComicTree->currentPage())
-        return page->index();
-    return m_book ? m_book->pageCount() - 1 : -1;
+    const QPointer<FixedLayoutBook> book = m_book;
+    Page* current = m_form->twComicTree->currentPage();
+    int chosenPage = -1;
+    if (m_book->bookType() == int(BookType::Kids) && m_book->pageCount() > 0) {
+        AddPageDialog dialog(m_book->metadata().layoutType(), this);
+        if (blankPage)
+            dialog.setIsBlankPage(true);
+        dialog.setNumberOfPages(m_book->pageCount());
+        dialog.setDefaultPage(current ? current->index() : m_book->pageCount());
+        if (UserDialogs::instance()->execDialog(&dialog) != QDialog::Accepted || !book || m_book != book)
+            return false;
+        position = dialog.getPageInsertPosition();
+        chosenPage = dialog.getPageNumber();
+        current = m_form->twComicTree->currentPage();
+    }
+    const int currentIndex = current ? current->index() : m_book->pageCount() - 1;
+    insertIndex = Pellix::insertIndexForPosition(position, m_book->pageCount(), currentIndex, chosenPage);
+    if (insertIndex == m_book->pageCount() && position != Pellix::INSERT_BETWEEN_SIDES)
+        position = Pellix::INSERT_AT_END;
+    return true;
 }
 
-bool BookManagerDock::askInsertPosition(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& chosenPage)
+void BookManagerDock::showBusy(ui::VLNonClosingProgressDialog& dialog, const QString& label, ProgressHandler& handler)
 {
-    AddPageDialog dialog(m_book->metadata().layoutType(), this);
-    if (blankPage)
-        dialog.setIsBlankPage(true);
-    dialog.setNumberOfPages(m_book->pageCount());
-    Page* current = m_form->twComicTree->currentPage();
-    dialog.setDefaultPage(current ? current->index() : m_book->pageCount());
-    if (UserDialogs::instance()->execDialog(&dialog) != QDialog::Accepted)
-        return false;
-    position = dialog.getPageInsertPosition();
-    chosenPage = dialog.getPageNumber();
-    return true;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setLabelText(label);
+    dialog.setRange(0, 0);
+    handler.connectToDialog(&dialog);
+    connect(m_operations, &PageOperations::cancellingEnds, &dialog, [&dialog] { dialog.setAllowCancel(false); });
+    dialog.show();
 }
 
 void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
@@ -615,29 +627,15 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
     if (bookGone())
         return;
 
-    int chosenPage = -1;
-    if (m_book->bookType() == int(BookType::Kids) && m_book->pageCount() > 0) {
-        if (!askInsertPosition(false, pageInsertPosition, chosenPage) || bookGone())
-            return;
-    }
-    const int insertIndex =
-        Pellix::insertIndexForPosition(pageInsertPosition, m_book->pageCount(), currentIndex(), chosenPage);
-    if (insertIndex == m_book->pageCount() && pageInsertPosition != Pellix::INSERT_BETWEEN_SIDES)
-        pageInsertPosition = Pellix::INSERT_AT_END;
-
+    int insertIndex = 0;
+    if (!choosePlace(false, pageInsertPosition, insertIndex))
+        return;
     emit pageChanged(nullptr);
     if (bookGone())
         return;
     ui::VLNonClosingProgressDialog dialog(this);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setLabelText(tr("Adding Pages ..."));
-    dialog.setRange(0, 0);
     ProgressHandler handler;
-    handler.connectToDialog(&dialog);
-    dialog.show();
-
-    connect(m_operations, &PageOperations::cancellingEnds, &dialog, [&dialog] { dialog.setAllowCancel(false); });
-
+    showBusy(dialog, tr("Adding Pages ..."), handler);
     const PageOperations::Result result =
         m_operations->addFiles(files, isAdvanced, pageInsertPosition, insertIndex, &handler);
     if (!bookGone()) {
@@ -718,25 +716,15 @@ void BookManagerDock::insertKidsBookBlankPage()
     auto bookGone = [this, &book] { return !book || m_book != book; };
     log().info(QStringLiteral("Adding blank page to kids book"));
     Pellix::PAGE_INSERT_POSITION position = Pellix::INSERT_AT_END;
-    int chosenPage = -1;
-    if (m_book->pageCount() > 0 && (!askInsertPosition(true, position, chosenPage) || bookGone()))
+    int insertIndex = 0;
+    if (!choosePlace(true, position, insertIndex))
         return;
-    const int insertIndex = Pellix::insertIndexForPosition(position, m_book->pageCount(), currentIndex(), chosenPage);
-    if (insertIndex == m_book->pageCount() && position != Pellix::INSERT_BETWEEN_SIDES)
-        position = Pellix::INSERT_AT_END;
-
     emit pageChanged(nullptr);
     if (bookGone())
         return;
     ui::VLNonClosingProgressDialog dialog(this);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setLabelText(tr("Adding Blank Page..."));
-    dialog.setRange(0, 0);
     ProgressHandler handler;
-    handler.connectToDialog(&dialog);
-    dialog.show();
-
-    connect(m_operations, &PageOperations::cancellingEnds, &dialog, [&dialog] { dialog.setAllowCancel(false); });
+    showBusy(dialog, tr("Adding Blank Page..."), handler);
     m_operations->insertKidsBlankPage(position, insertIndex, &handler);
     dialog.close();
     if (!bookGone())

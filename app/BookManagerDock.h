@@ -23,6 +23,10 @@ class QToolBar;
 class QTreeWidgetItem;
 class Ui_BookManagerDock;
 
+namespace ui {
+class VLNonClosingProgressDialog;
+}
+
 namespace Pellix {
 class FixedLayoutBook;
 class KidsBook;
@@ -139,10 +143,12 @@ private:
     void showSkippedImages(int kind, const QStringList& images);
     // The comic import dialog: the page rectangles the user marked on the images.
     bool markPages(const QStringList& images, QMap<QString, QList<QRectF>>* rects);
-    // The add-page dialog of a kids' book with pages; false when rejected.
-    bool askInsertPosition(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& chosenPage);
-    // The index of the current page, or of the last page when none is current.
-    int currentIndex() const;
+    // Where new pages go: a kids' book with pages asks with the add-page
+    // dialog; false when it was rejected or the book went meanwhile.
+    bool choosePlace(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& insertIndex);
+    // Shows the busy dialog of an operation, its cancel button until the
+    // operation can no longer stop.
+    void showBusy(ui::VLNonClosingProgressDialog& dialog, const QString& label, ProgressHandler& handler);
     OrientationLock orientationLock() const;
 
     std::unique_ptr<Ui_BookManagerDock> m_form;
