@@ -451,8 +451,11 @@ void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageLi
             displayAddNewPageForBookLoad();
         }
     }
-    showSkippedImagesMessage(0);
-    showSkippedImagesMessage(1);
+    for (int kind : {0, 1}) {
+        const QStringList skipped = m_operations->takeSkipped(kind);
+        if (!skipped.isEmpty())
+            showSkippedImages(kind, skipped);
+    }
 }
 
 void BookManagerDock::closeBook()
@@ -547,10 +550,16 @@ void BookManagerDock::showSkippedImagesMessage(int kind)
     showSkippedImages(kind, m_operations->takeSkipped(kind));
 }
 
+void BookManagerDock::showSkipped(const PageOperations::Result& result)
+{
+    if (!result.unreadable.isEmpty())
+        showSkippedImages(0, result.unreadable);
+    if (!result.tooSmall.isEmpty())
+        showSkippedImages(1, result.tooSmall);
+}
+
 void BookManagerDock::showSkippedImages(int kind, const QStringList& images)
 {
-    if (images.isEmpty())
-        return;
     const QString list = images.join(QLatin1Char('\n'));
     const QString text =
         kind == 0 ? tr("\nOne or more images were skipped because they could be corrupt:\n\n%1").arg(list)
@@ -638,10 +647,8 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
     showBusy(dialog, tr("Adding Pages ..."), handler);
     const PageOperations::Result result =
         m_operations->addFiles(files, isAdvanced, pageInsertPosition, insertIndex, &handler);
-    if (!bookGone()) {
-        showSkippedImages(0, result.unreadable);
-        showSkippedImages(1, result.tooSmall);
-    }
+    if (!bookGone())
+        showSkipped(result);
     dialog.close();
     if (bookGone())
         return;
@@ -655,8 +662,7 @@ int BookManagerDock::addImagesAsPages(const QStringList& images, bool isAdvanced
 {
     const PageOperations::Result result =
         m_operations->addImagesAsPages(images, isAdvanced, insertIndex, prefixes, handler);
-    showSkippedImages(0, result.unreadable);
-    showSkippedImages(1, result.tooSmall);
+    showSkipped(result);
     return result.placed;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageOperations.h"
 #include "SharedTypes.h"
 
 #include <QDockWidget>
@@ -10,12 +11,10 @@
 #include <QRectF>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class BookController;
 class FileBrowserTree;
-class PageOperations;
 class PageToolbar;
 class ProgressHandler;
 class QMenu;
@@ -58,8 +57,7 @@ public:
     void updateDockState();
     // The selected page with the highest index and the one with the lowest.
     QPair<Pellix::Page*, Pellix::Page*> selectionBounds(const QList<Pellix::Page*>& pages) const;
-    // Lists the images skipped as unreadable (0) or too small (1), and
-    // forgets them; nothing when there are none.
+    // Lists the images skipped as unreadable (0) or too small (1), and forgets them.
     void showSkippedImagesMessage(int kind);
     void showImportTips();
     // Creates the pages from the images (two per page in a kids' spread
@@ -141,6 +139,8 @@ private:
     void refill(bool showDialog, Pellix::Page* previous);
     bool isKidsSpreadBook() const;
     void showSkippedImages(int kind, const QStringList& images);
+    // The skipped pictures the result names, unreadable ones first.
+    void showSkipped(const PageOperations::Result& result);
     // The comic import dialog: the page rectangles the user marked on the images.
     bool markPages(const QStringList& images, QMap<QString, QList<QRectF>>* rects);
     // Where new pages go: a kids' book with pages asks with the add-page
