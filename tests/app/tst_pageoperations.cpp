@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "FakeKidsProcessor.h"
-#include "ImportFixtures.h"
+#include "ImportFileFixture.h"
 #include "LogCapture.h"
 #include "PageBooks.h"
 #include "TestFiles.h"
