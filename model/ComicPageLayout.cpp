@@ -299,7 +299,7 @@ void ComicPageLayout::parse(const QString& html)
     setImageSize(ImageUtils::imageSize(image), 0);
     setFileSize(image.isEmpty() ? 0 : QFileInfo(image).size(), 0);
     setLoaded(true);
-    updateThumbnail(QString(), QRect(), 0);
+    requestThumbnail();
 }
 
 QString ComicPageLayout::imagePathFromPage(QWebElement document)

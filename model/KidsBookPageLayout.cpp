@@ -448,7 +448,7 @@ void KidsBookPageLayout::parse(const QString& html)
         page()->setImageDir(QFileInfo(page()->filePath()).absolutePath());
     }
     setLoaded(true);
-    updateThumbnail(QString(), QRect(), 0);
+    requestThumbnail();
 }
 
 QString KidsBookPageLayout::backgroundImagePath(const QWebElement& box) const

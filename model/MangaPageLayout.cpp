@@ -95,7 +95,7 @@ void MangaPageLayout::parseHtml(const QString& html)
     const BookMetadata metadata = book ? book->metadata() : BookMetadata();
     setScaledSize(fitSize(image.width(), image.height(), metadata.resolutionWidth(), metadata.resolutionHeight()), 0);
     setLoaded(true);
-    updateThumbnail(QString(), QRect(), 0);
+    requestThumbnail();
 }
 
 QString MangaPageLayout::imagePathFromPage(QWebElement document) const
