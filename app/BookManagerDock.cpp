@@ -30,6 +30,7 @@
 #include "PagePairing.h"
 #include "PaneDetectionSettingsDialog.h"
 #include "ProgressHandler.h"
+#include "ReadingView.h"
 #include "ScaleImageThread.h"
 #include "SharedConstants.h"
 #include "TimedOperation.h"
@@ -313,6 +314,9 @@ void BookManagerDock::refill(bool showDialog, Page* previousPage)
     const int generation = ++m_refillGeneration;
     tree->clear();
     if (m_book) {
+        // The pages are read while they are listed, each in an off-screen
+        // view; one view serves them all.
+        const Pellix::ReadingView::Session reading;
         const QPointer<FixedLayoutBook> book = m_book;
         const BookMetadata metadata = book->metadata();
         tree->addBookItem(metadata.title(), bookTypeDisplayName(BookType(book->bookType())));
