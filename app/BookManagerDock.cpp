@@ -43,6 +43,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -81,6 +82,9 @@ int rowOf(FileBrowserTree* tree, Page* page)
     }
     return -1;
 }
+
+// How often a listing shown in its progress dialog updates the dialog.
+const int progressIntervalMs = 25;
 
 using Conversions = std::vector<std::unique_ptr<QThread>>;
 
@@ -353,6 +357,10 @@ void BookManagerDock::refill(bool showDialog, Page* previousPage)
             }
         };
 
+        // The dialog follows the listing and lets events through (its Cancel
+        // among them) a few dozen times a second, not after every row: a
+        // long book lists thousands of rows a second.
+        QElapsedTimer sinceEvents;
         int i = 0;
         int j = 1;
         while (j < book->pageCount()) {
@@ -368,8 +376,9 @@ void BookManagerDock::refill(bool showDialog, Page* previousPage)
                 ++i;
                 ++j;
             }
-            if (!dialog)
+            if (!dialog || (sinceEvents.isValid() && sinceEvents.elapsed() < progressIntervalMs))
                 continue;
+            sinceEvents.start();
             dialog->setValue(i);
             repaint();
             QCoreApplication::processEvents();
