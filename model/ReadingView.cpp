@@ -2,7 +2,9 @@
 
 #include "VLQWebView.h"
 
+#include <QCoreApplication>
 #include <QMap>
+#include <QThread>
 #include <QWebHistory>
 
 namespace Pellix {
@@ -15,7 +17,8 @@ struct Kept
     bool lent = false;
 };
 
-// Only ever touched on the user-interface thread, where web views live.
+// Only ever touched on the user-interface thread, where web views live;
+// readings on other threads never look at them.
 int g_sessions = 0;
 QMap<int, Kept> g_kept;
 
@@ -47,7 +50,10 @@ ReadingView::Session::~Session()
 ReadingView::ReadingView(int accessMode)
     : m_mode(accessMode)
 {
-    if (g_sessions > 0) {
+    // The kept views belong to the user-interface thread.
+    const bool onInterfaceThread = QCoreApplication::instance()
+                                   && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (onInterfaceThread && g_sessions > 0) {
         Kept& kept = g_kept[accessMode];
         if (!kept.lent) {
             if (!kept.view)
