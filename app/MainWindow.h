@@ -146,6 +146,7 @@ private:
     void setUpLogging();
     void logVersion();
     void restoreLanguage();
+    void storeFirstLanguage();
     void setUpBookController();
     void setUpLanguageMenu();
     void setUpPageManager();
@@ -181,6 +182,9 @@ private:
     // The toolkit's own texts (standard buttons, wizards, file dialogs) in
     // the same language, "qtbase_<code>.qm" beside the program's file.
     QTranslator m_toolkitTranslator;
+    // On a first start, the language chosen for want of a stored one until
+    // it is stored.
+    QString m_unstoredLanguage;
     log4cplus::SharedAppenderPtr m_logAppender;
     BookController* m_bookController = nullptr;
     // Set while the edit commands hand their keys to the focus widget.
