@@ -158,9 +158,9 @@ MainWindow::MainWindow()
     updateMenus();
     setUpUpdateManager();
 
-    m_preferencesDialog = new SettingsDialog(this);
+    // The preferences dialog is made when first opened.
     connect(m_form->actionPreferences, &QAction::triggered, this,
-            [this] { UserDialogs::instance()->execDialog(m_preferencesDialog); });
+            [this] { UserDialogs::instance()->execDialog(preferencesDialog()); });
 
     setUpTabShortcuts();
     retranslate();
@@ -205,6 +205,13 @@ MainWindow::~MainWindow()
     m_designViewHost = nullptr;
     if (s_instance == this)
         s_instance = nullptr;
+}
+
+SettingsDialog* MainWindow::preferencesDialog()
+{
+    if (!m_preferencesDialog)
+        m_preferencesDialog = new SettingsDialog(this);
+    return m_preferencesDialog;
 }
 
 Pellix::FixedLayoutBook* MainWindow::currentBook() const

@@ -54,7 +54,8 @@ public:
     ConsoleDock* consoleDock() const { return m_consoleDock; }
     BookManagerDock* pageManager() const { return m_pageManager; }
     QMenu* languageMenu() const { return m_languageMenu; }
-    SettingsDialog* preferencesDialog() const { return m_preferencesDialog; }
+    // Made on the first call, as a child of the window.
+    SettingsDialog* preferencesDialog();
     QActionGroup* deviceModeGroup() const { return m_deviceModeGroup; }
     QActionGroup* languageGroup() const { return m_languageGroup; }
     Pellix::Update::UpdateManager* updateManager() const { return m_updateManager; }
