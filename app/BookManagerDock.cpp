@@ -4,13 +4,13 @@
 #include "BookController.h"
 #include "BookMetadata.h"
 #include "BookMetadataDialog.h"
+#include "ClassLogger.h"
 #include "ComicImporterDialog.h"
 #include "ImageScalingState.h"
 #include "ImageUtils.h"
 #include "ImportTips.h"
 #include "KidsBookMetadataDialog.h"
 #include "Layout.h"
-#include "MetricManager.h"
 #include "PDFImageConversionThread.h"
 #include "QFileUtils.h"
 #include "ScalingEvents.h"
@@ -34,7 +34,6 @@
 #include "SharedConstants.h"
 #include "TimedOperation.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 #include "VLNonClosingProgressDialog.h"
 
 #include "ui_BookManagerDock.h"
@@ -62,11 +61,7 @@ using Pellix::Metrics::TimedOperation;
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("BookManagerDock"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "BookManagerDock")
 
 // The row under the book row that shows the page, or -1.
 int rowOf(FileBrowserTree* tree, Page* page)
@@ -1301,8 +1296,7 @@ void BookManagerDock::editMetadata()
     if (!m_book)
         return;
     log().info(QStringLiteral("Editing metadata..."));
-    if (Pellix::Metrics::MetricManager* metrics = Pellix::Metrics::MetricManager::instance())
-        metrics->logCounterMetric(&Pellix::Metrics::metadataEditMetric);
+    Pellix::Metrics::countEvent(Pellix::Metrics::metadataEditMetric);
     const QPointer<FixedLayoutBook> book = m_book;
     const BookMetadata current = m_book->metadata();
     BookMetadata edited;

@@ -2,13 +2,13 @@
 
 #include "AppInfo.h"
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "ImageElement.h"
 #include "ImageUtils.h"
 #include "PackagePath.h"
 #include "Page.h"
 #include "QFileUtils.h"
 #include "SharedConstants.h"
-#include "VLLogger.h"
 #include "VLQWebView.h"
 
 #include <QDir>
@@ -19,11 +19,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.KidsBookPageLayout"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.KidsBookPageLayout")
 
 
 // Whether path is the folder itself or lies inside it.
