@@ -346,15 +346,15 @@ void ComicDesignView::loadPage()
     const QUrl pageUrl = QUrl::fromLocalFile(m_page->filePath());
     const QString html = m_page->designViewHtml();
     m_webView->confineToFolder(bookFolderOf(m_page));
-    m_webView->setHtml(getEmbedFrameHtml(pageUrl), pageUrl);
-    QWebFrame* frame = designFrame(m_webView);
-    // Before the content: it is parsed at once, and its scripts need the bridges.
-    connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this, &ComicDesignView::addBridgeObject,
-            Qt::UniqueConnection);
-    connect(frame, &QWebFrame::loadFinished, this, &ComicDesignView::keepPageContent, Qt::UniqueConnection);
     m_content = html.toUtf8();
     m_contentRestores = 0;
-    setFrameContent(frame);
+    setOuterPage(m_webView, getEmbedFrameHtml(pageUrl), pageUrl, [this](QWebFrame* frame) {
+        // Before the content: it is parsed at once, and its scripts need the bridges.
+        connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this, &ComicDesignView::addBridgeObject,
+                Qt::UniqueConnection);
+        connect(frame, &QWebFrame::loadFinished, this, &ComicDesignView::keepPageContent, Qt::UniqueConnection);
+        setFrameContent(frame);
+    });
     m_targetDefinitionDialog->loadPage(m_page);
     Pellix::ComicPage* page = comicPage();
     setPaneActionsEnabled(page && page->hasPanels());

@@ -6,10 +6,12 @@
 #include "Page.h"
 #include "Placeholders.h"
 #include "QFileUtils.h"
+#include "UserDialogs.h"
 
 #include <QFileInfo>
 #include <QMap>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QScopeGuard>
 #include <QWebFrame>
@@ -51,6 +53,8 @@ void DesignView::reload()
     // Cleared on every way out, before the lock is released.
     const auto clearFlag = qScopeGuard([] { reloadInProgress = false; });
     m_viewReady = false;
+    // The page shown now replaces one whose frame is still to come.
+    disconnect(m_pendingFill);
     loadPage();
 }
 
@@ -129,6 +133,31 @@ QString DesignView::bookFolderOf(Pellix::Page* page)
     return page && page->book() ? page->book()->bookFolder() : QString();
 }
 
+void DesignView::setOuterPage(QWebView* view, const QString& outerHtml, const QUrl& baseUrl,
+                              const std::function<void(QWebFrame*)>& fill)
+{
+    disconnect(m_pendingFill);
+    QWebFrame* mainFrame = view->page()->mainFrame();
+    view->setHtml(outerHtml, baseUrl);
+    if (!mainFrame->childFrames().isEmpty()) {
+        fill(mainFrame->childFrames().first());
+        return;
+    }
+    // Still parsing: its load cannot have ended yet, so the end is not missed.
+    logger().debug(QStringLiteral("The outer page is still loading; the page follows once it has"));
+    m_pendingFill = connect(mainFrame, &QWebFrame::loadFinished, this, [this, mainFrame, fill](bool ok) {
+        disconnect(m_pendingFill);
+        // Another page took its place.
+        if (!ok)
+            return;
+        if (mainFrame->childFrames().isEmpty()) {
+            logger().error(QStringLiteral("The outer page has no frame for the page"));
+            return;
+        }
+        fill(mainFrame->childFrames().first());
+    });
+}
+
 QString DesignView::getEmbedFrameHtml(const QUrl& pageUrl) const
 {
     if (!m_page || !m_page->book())
@@ -169,11 +198,29 @@ void DesignView::showCSSEditingDialog()
     QWebSettings::clearMemoryCaches();
     const QString bookFolder = m_page->book() ? m_page->book()->bookFolder() : QString();
     auto* dialog = new CSSEditingDialog(styleSheetPaths, css, QFileInfo(m_page->filePath()).absolutePath(), bookFolder);
-    connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this, &DesignView::pageSpecificCSSModified);
+    const QPointer<Pellix::Page> page(m_page);
+    connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this,
+            [this, page](const QString& edited) { takeEditedCss(page, edited); });
     connect(dialog, &QDialog::finished, this, &DesignView::cssEditingDialogClosed);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
+    UserDialogs::instance()->showDialog(dialog);
     dialog->raise();
+}
+
+void DesignView::takeEditedCss(Pellix::Page* page, const QString& css)
+{
+    if (!page)
+        return;
+    if (page == m_page && isViewReady()) {
+        emit pageSpecificCSSModified(css);
+        return;
+    }
+    // The reloaded page's script is not there yet to take it, and the
+    // accept-time save writes nothing from a page still loading: the page
+    // takes it, and is shown again from there.
+    logger().info(QStringLiteral("The page is still loading: the edited page CSS goes to the page itself"));
+    page->setPageLevelCss(css);
+    page->setBookModified();
 }
 
 void DesignView::cssEditingDialogClosed(int result)

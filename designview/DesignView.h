@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class PluginWidget;
@@ -96,12 +97,25 @@ public slots:
     void cssEditingDialogClosed(int result);
 
 protected:
+    // Sets the outer page into the view and hands its page frame to fill.
+    // The engine parses a page with script in slices when it runs late, and
+    // then returns before the frame exists: fill runs once the outer page
+    // has loaded. A later call drops a fill still waiting.
+    void setOuterPage(QWebView* view, const QString& outerHtml, const QUrl& baseUrl,
+                      const std::function<void(QWebFrame*)>& fill);
+
     // Borrowed from the book; null when no page is shown.
     Pellix::Page* m_page = nullptr;
 
 private:
+    // The page CSS accepted in the CSS dialog for page: into the page script
+    // when it shows that page and is ready, else into the page itself.
+    void takeEditedCss(Pellix::Page* page, const QString& css);
+
     std::unique_ptr<QRecursiveMutex> m_mutex;
     bool m_viewReady = false;
     // editState() when the page became ready or was last saved.
     QString m_savedState;
+    // The fill waiting for its outer page to load.
+    QMetaObject::Connection m_pendingFill;
 };

@@ -280,22 +280,21 @@ void KidsBookDesignView::loadPage()
     const Pellix::Metrics::TimedOperation timing(Pellix::Metrics::pageUiLoadMetric);
     Pellix::Utils::VLQWebView* view = webView();
     view->confineToFolder(bookFolderOf(m_page));
-    view->setHtml(getEmbedFrameHtml(pageUrl), pageUrl);
-    QWebElement body = view->page()->mainFrame()->findFirstElement(QStringLiteral("body"));
+    m_content = html.toUtf8();
+    m_contentRestores = 0;
+    setOuterPage(view, getEmbedFrameHtml(pageUrl), pageUrl, [this](QWebFrame* f) { fillPageFrame(f); });
+}
+
+void KidsBookDesignView::fillPageFrame(QWebFrame* f)
+{
+    QWebElement body = webView()->page()->mainFrame()->findFirstElement(QStringLiteral("body"));
     body.setAttribute(QStringLiteral("onmousedown"),
                       QStringLiteral("designFrame.contentWindow.VLKidsEdit.resetCurrentEditElement(true);"));
-    QWebFrame* f = frame();
-    if (f && f != view->page()->mainFrame()) {
-        // Before the content: it is parsed at once, and its scripts need the bridges.
-        connect(f, &QWebFrame::javaScriptWindowObjectCleared, this, &KidsBookDesignView::addBridgeObject,
-                Qt::UniqueConnection);
-        connect(f, &QWebFrame::loadFinished, this, &KidsBookDesignView::keepPageContent, Qt::UniqueConnection);
-        m_content = html.toUtf8();
-        m_contentRestores = 0;
-        f->setContent(m_content);
-    } else {
-        logger().error(QStringLiteral("The outer page has no frame for the page"));
-    }
+    // Before the content: it is parsed at once, and its scripts need the bridges.
+    connect(f, &QWebFrame::javaScriptWindowObjectCleared, this, &KidsBookDesignView::addBridgeObject,
+            Qt::UniqueConnection);
+    connect(f, &QWebFrame::loadFinished, this, &KidsBookDesignView::keepPageContent, Qt::UniqueConnection);
+    f->setContent(m_content);
 }
 
 void KidsBookDesignView::keepPageContent(bool ok)

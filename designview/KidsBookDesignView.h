@@ -112,6 +112,8 @@ private:
     // The frame's own source can still load after the page was set into it,
     // and its error page then takes the page's place: the page goes in again.
     void keepPageContent(bool ok);
+    // Puts the page into the outer page's frame.
+    void fillPageFrame(QWebFrame* f);
 
     std::unique_ptr<Ui::KidsBookDesignView> m_ui;
     QByteArray m_content;

@@ -923,6 +923,63 @@ toolModel.isSafeIdPrefix = function (prefix) {
         return text;
     }
 
+    // What the generator writes of the page container and the page image.
+    var generatedProperties = {
+        "div.fs": ["margin-top", "margin-bottom", "margin-left", "margin-right", "width", "height"],
+        "img.singlePage": ["width", "height"]
+    };
+
+    // Whether the rule is one the generator writes for a panel: an id of
+    // the page's panels, of what their views hold, or of a panel gone.
+    function isPanelRule(selector, prefix) {
+        var match = /^#([^\s,>+~:.\[#]+)( img)?$/.exec(selector);
+        if (match === null) {
+            return false;
+        }
+        var id = match[1];
+        var element = document.getElementById(id);
+        if (element !== null && $(element).closest(paneParentElement).length > 0) {
+            return true;
+        }
+        return id.indexOf(RTBarPrefix) === 0 || (id.indexOf(prefix + "-") === 0
+            && /^\d+(-magTarget(Parent)?)?$/.test(id.substring(prefix.length + 1)));
+    }
+
+    // The rules of the editing style sheet the generator does not write,
+    // as the author gave them: typed in the CSS dialog or brought by the
+    // page. Of the container's and the image's rules, what the generator
+    // leaves out.
+    function authorRules(prefix) {
+        var text = "";
+        $("style." + CustomTagClasses.editingStyle).each(function () {
+            var rules = isUndefined(this.sheet) || this.sheet === null ? null : this.sheet.cssRules;
+            var i;
+            for (i = 0; rules !== null && i < rules.length; i++) {
+                var rule = rules[i];
+                var selector = rule.type === 1 ? rule.selectorText : undefined;
+                var generated = isUndefined(selector) ? undefined : generatedProperties[selector];
+                if (!isUndefined(generated)) {
+                    var declarations = [];
+                    var j;
+                    for (j = 0; j < rule.style.length; j++) {
+                        var name = rule.style[j];
+                        if ($.inArray(name, generated) < 0) {
+                            var priority = rule.style.getPropertyPriority(name);
+                            declarations.push(name + ": " + rule.style.getPropertyValue(name)
+                                + (isEmpty(priority) ? "" : " !" + priority) + ";");
+                        }
+                    }
+                    if (declarations.length > 0) {
+                        text += selector + " { " + declarations.join(" ") + " }\n";
+                    }
+                } else if (isUndefined(selector) || !isPanelRule(selector, prefix)) {
+                    text += rule.cssText + "\n";
+                }
+            }
+        });
+        return text;
+    }
+
     proto.generateCSS = function () {
         var self = this;
         this.sortByOrdinal();
@@ -977,6 +1034,6 @@ toolModel.isSafeIdPrefix = function (prefix) {
             }
             target.style.display = "none";
         });
-        return css;
+        return css + authorRules(prefix);
     };
 }());

@@ -2,7 +2,7 @@
 
 #include "Artefacts.h"
 #include "FakeKidsProcessor.h"
-#include "ImportFixtures.h"
+#include "ImportFileFixture.h"
 #include "LogCapture.h"
 #include "PageBooks.h"
 #include "ScalingWait.h"

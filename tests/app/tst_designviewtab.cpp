@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "BookFixtures.h"
 #include "DesignView.h"
 #include "DesignViewFactory.h"
 #include "DesignViewTab.h"
+#include "FakeBookFixture.h"
 #include "LogCapture.h"
 #include "PluginWidget.h"
 #include "RecordingDesignView.h"

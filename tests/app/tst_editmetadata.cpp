@@ -4,7 +4,7 @@
 #include "MetadataFixtures.h"
 #include "PageBooks.h"
 #include "ScriptedDialogs.h"
-#include "WizardFixtures.h"
+#include "WizardPageFixture.h"
 
 #include "BookController.h"
 #include "BookManagerDock.h"

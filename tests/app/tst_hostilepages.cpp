@@ -2,7 +2,7 @@
 
 #include "Artefacts.h"
 #include "DevicePageWaits.h"
-#include "KidsBooks.h"
+#include "KidsBookFixture.h"
 #include "LogCapture.h"
 #include "PanelImages.h"
 #include "ScriptedDialogs.h"

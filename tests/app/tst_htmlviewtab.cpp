@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "Artefacts.h"
-#include "BookFixtures.h"
+#include "FakeBookFixture.h"
 #include "HTMLHighlighter.h"
 #include "HTMLViewTab.h"
 #include "LogCapture.h"

@@ -2,11 +2,11 @@
 
 #include "Artefacts.h"
 #include "ImageBombs.h"
-#include "KidsBooks.h"
+#include "KidsBookFixture.h"
 #include "LogCapture.h"
 #include "PageBooks.h"
 #include "ScriptedDialogs.h"
-#include "WizardFixtures.h"
+#include "WizardPageFixture.h"
 
 #include "BookController.h"
 #include "BookManagerDock.h"

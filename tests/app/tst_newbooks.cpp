@@ -1,10 +1,10 @@
 #include "TestMain.h"
 
 #include "ComicWizardDriver.h"
-#include "ImportFixtures.h"
+#include "ImportFileFixture.h"
 #include "PageBooks.h"
 #include "ScalingWait.h"
-#include "WizardFixtures.h"
+#include "WizardPageFixture.h"
 
 #include "BookController.h"
 #include "BookManagerDock.h"

@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
 #include "Artefacts.h"
-#include "BookFixtures.h"
 #include "DesignViewHost.h"
 #include "DevicePageWaits.h"
+#include "FakeBookFixture.h"
 #include "LocalHttpServer.h"
 #include "LogCapture.h"
 #include "PageBooks.h"

@@ -3,7 +3,7 @@
 #include "Artefacts.h"
 #include "ComicWizardDriver.h"
 #include "ScriptedDialogs.h"
-#include "WizardFixtures.h"
+#include "WizardPageFixture.h"
 
 #include "ui_MainWindow.h"
 

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "BookFixtures.h"
+#include "FakeBookFixture.h"
 #include "GenericTab.h"
 #include "LogCapture.h"
 #include "PluginWidget.h"

@@ -12,6 +12,7 @@
 #include "ActionPluginWidget.h"
 #include "BookManagerDock.h"
 #include "CSSEditingDialog.h"
+#include "ComicBook.h"
 #include "ComicDesignView.h"
 #include "ComicPageJSB.h"
 #include "DesignViewTab.h"
@@ -217,7 +218,8 @@ class UnsavedChangesTest : public QObject
                                   " while (e.firstElementChild) e = e.firstElementChild;"
                                   " return getComputedStyle(e).fontWeight; })()");
         case DialogCss:
-            return QStringLiteral("$('#crvx-vl-txt-1').css('color')");
+            return QStringLiteral("typeof GView === 'undefined' ? $('#crvx-vl-txt-1').css('color')"
+                                  " : $('div.fs').css('background-color')");
         case PanelAdded:
             return QStringLiteral("GView.model._arrayOfEls.length");
         case PanelMoved:
@@ -283,7 +285,7 @@ class UnsavedChangesTest : public QObject
             break;
         }
         case DialogCss:
-            editPageCssInTheDialog(QStringLiteral("#crvx-vl-txt-1 { color: rgb(10, 20, 30); } "));
+            editPageCssInTheDialog(typedCss());
             break;
         case PanelAdded:
             evaluate(QStringLiteral("GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {x: 60, y: 400});"));
@@ -306,11 +308,54 @@ class UnsavedChangesTest : public QObject
         }
     }
 
+    // The design view's "Edit CSS".
+    QAction* editCss() const
+    {
+        if (auto* kids = qobject_cast<KidsBookDesignView*>(view()))
+            return kids->editCssAction();
+        return view()->findChild<QAction*>(QStringLiteral("actionEditCSS"));
+    }
+
+    // A rule an author types in front of the page's CSS: the first text's
+    // colour on a kids' page, the page's background on a comic page.
+    QString typedCss() const
+    {
+        return qobject_cast<KidsBookDesignView*>(view())
+            ? QStringLiteral("#crvx-vl-txt-1 { color: rgb(10, 20, 30); } ")
+            : QStringLiteral("div.fs { background-color: rgb(10, 20, 30); } ");
+    }
+
+    // The book at opf opened again, its first page in a design view of its
+    // kind: what the script gives there.
+    QVariant reopenedShows(int type, const QString& opf, const QString& script)
+    {
+        if (type == int(BookType::Kids)) {
+            QSignalSpy listed(m_window->pageManager(), &BookManagerDock::pagesAdded);
+            m_window->bookController()->openBookAction(opf);
+            if (listed.isEmpty() && !listed.wait(waitMs))
+                return QStringLiteral("not opened");
+            if (!select(0))
+                return QStringLiteral("not shown");
+            const QVariant shown = evaluate(script);
+            if (closeAsked(QMessageBox::Cancel))
+                return QStringLiteral("asked to save");
+            return shown;
+        }
+        // Comic books are opened by the book itself; the shell opens kids' books only.
+        Pellix::ComicBook book(opf);
+        ComicDesignView again;
+        QSignalSpy loaded(&again, &DesignView::pageLoaded);
+        again.setPageAndReload(book.page(0));
+        if (loaded.isEmpty() && !loaded.wait(waitMs))
+            return QStringLiteral("not shown");
+        return DesignView::designFrame(again.webView())->evaluateJavaScript(script);
+    }
+
     // "Edit CSS": the page's own CSS typed into the dialog and saved.
     void editPageCssInTheDialog(const QString& css)
     {
-        auto* kids = static_cast<KidsBookDesignView*>(view());
-        QVERIFY(shownAfter([kids] { kids->editCssAction()->trigger(); }));
+        QAction* action = editCss();
+        QVERIFY(shownAfter([action] { action->trigger(); }));
         CSSEditingDialog* dialog = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (auto* found = qobject_cast<CSSEditingDialog*>(widget))
@@ -394,6 +439,7 @@ private slots:
         QTest::newRow("comic, panel added, then the HTML tab") << comic << int(PanelAdded) << true;
         QTest::newRow("comic, panel moved") << comic << int(PanelMoved) << false;
         QTest::newRow("comic, panels renumbered") << comic << int(PanelRenumbered) << false;
+        QTest::newRow("comic, CSS edited in the dialog") << comic << int(DialogCss) << false;
         QTest::newRow("manga, nothing") << int(BookType::Manga) << int(Nothing) << false;
     }
     void edits()
@@ -447,15 +493,59 @@ private slots:
         QVERIFY(!closeAsked(QMessageBox::Cancel));
         QVERIFY(!m_window->currentBook());
 
-        // A kids' book opened again shows it.
-        if (type == int(BookType::Kids)) {
-            QSignalSpy listed(m_window->pageManager(), &BookManagerDock::pagesAdded);
-            m_window->bookController()->openBookAction(opf);
-            QVERIFY(listed.count() > 0 || listed.wait(waitMs));
-            QVERIFY(select(0));
-            QCOMPARE(evaluate(looking), edited);
-            QVERIFY(!closeAsked(QMessageBox::Cancel));
-        }
+        // A kids' book opened again shows it, and so does a comic book's
+        // page CSS.
+        if (type == int(BookType::Kids) || edit == DialogCss)
+            QCOMPARE(reopenedShows(type, opf, looking), edited);
+    }
+
+    // CSS accepted in the dialog before the page shown again for it is
+    // ready (the user was quick, or the machine slow) reaches the page,
+    // counts as an edit and is saved.
+    void cssAcceptedWhileThePageLoads_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("kids") << int(BookType::Kids);
+        QTest::newRow("comic") << int(BookType::Comic);
+    }
+    void cssAcceptedWhileThePageLoads()
+    {
+        QFETCH(int, type);
+        FixedLayoutBook* book = newBook(BookType(type));
+        QVERIFY(book);
+        const QString opf = book->opfPath();
+        const QMap<QString, QByteArray> before = bookFiles(folder());
+        const QString looking = probe(DialogCss);
+        const QVariant unedited = evaluate(looking);
+        const QString typed = typedCss();
+
+        ScriptedDialogs dialogs;
+        bool answeredWhileLoading = false;
+        dialogs.answerShown([&](QDialog* dialog) {
+            answeredWhileLoading = !view()->isViewReady();
+            // The editor gives what the user typed in front of the page's CSS.
+            const QString* css = view()->getPage()->pageLevelCss();
+            dialog->findChild<QWebView*>(QStringLiteral("wvEditor"))
+                ->page()
+                ->mainFrame()
+                ->evaluateJavaScript(QStringLiteral("window.VLCSSEdit = {getEditedCSS: function () { return %1; }};")
+                                         .arg(PageScriptHarness::scriptString(typed + (css ? *css : QString()))));
+            dialog->findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
+        });
+        QAction* action = editCss();
+        QVERIFY(shownAfter([action] { action->trigger(); }));
+        QCOMPARE(dialogs.count(ScriptedDialogs::Shown), 1);
+        QCOMPARE(dialogs.last(ScriptedDialogs::Shown).className, QStringLiteral("CSSEditingDialog"));
+        QVERIFY(answeredWhileLoading);
+
+        const QVariant edited = evaluate(looking);
+        QVERIFY2(edited != unedited, qPrintable(edited.toString()));
+        QVERIFY(book->isModified());
+        QVERIFY(save());
+        QCOMPARE(evaluate(looking), edited);
+        QVERIFY(bookFiles(folder()) != before);
+        QVERIFY(!closeAsked(QMessageBox::Cancel));
+        QCOMPARE(reopenedShows(type, opf, looking), edited);
     }
 };
 

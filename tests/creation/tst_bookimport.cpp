@@ -2,8 +2,8 @@
 
 #include "TestFiles.h"
 
-#include "../purgex/BookFixtures.h"
 #include "BookImporters.h"
+#include "CompiledBookFixture.h"
 #include "EPub.h"
 #include "EPubImporter.h"
 #include "ExternalProgram.h"

@@ -2,12 +2,12 @@
 
 #include "Artefacts.h"
 #include "ChooseCoverPage.h"
-#include "ImportFixtures.h"
+#include "ImportFileFixture.h"
 #include "LogCapture.h"
 #include "QFileUtils.h"
 #include "SharedConstants.h"
 #include "VLSettings.h"
-#include "WizardFixtures.h"
+#include "WizardPageFixture.h"
 
 #include <QElapsedTimer>
 #include <QFileSystemWatcher>

@@ -1,12 +1,12 @@
 #include "TestMain.h"
 
 #include "BookFactory.h"
-#include "../model/ScalingWait.h"
 #include "BookMetadata.h"
 #include "ComicBook.h"
 #include "ComicImportDriver.h"
-#include "ImportFixtures.h"
+#include "ImportFileFixture.h"
 #include "Page.h"
+#include "ScalingWait.h"
 #include "SharedTypes.h"
 #include "TIFFImageConversionThread.h"
 

@@ -6,7 +6,7 @@
 #include "SharedConstants.h"
 #include "VLLineEdit.h"
 #include "VLSettings.h"
-#include "WizardFixtures.h"
+#include "WizardPageFixture.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -3,7 +3,7 @@
 #include "Artefacts.h"
 #include "KidsBookOrientationPage.h"
 #include "SharedConstants.h"
-#include "WizardFixtures.h"
+#include "WizardPageFixture.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "ScriptedDialogs.h"
 #include "SharedConstants.h"
 #include "VLSettings.h"
-#include "WizardFixtures.h"
+#include "WizardPageFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

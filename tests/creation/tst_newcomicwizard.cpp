@@ -8,7 +8,7 @@
 #include "SharedConstants.h"
 #include "SideBarWidget.h"
 #include "VLSettings.h"
-#include "WizardFixtures.h"
+#include "WizardPageFixture.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -2,22 +2,22 @@
 
 #include "Artefacts.h"
 #include "BookFactory.h"
-#include "../model/ScalingWait.h"
 #include "ChooseCoverPage.h"
 #include "FixedLayoutBook.h"
-#include "ImportFixtures.h"
+#include "ImportFileFixture.h"
 #include "KidsBookDetailsPage.h"
 #include "KidsBookOrientationPage.h"
 #include "LogCapture.h"
 #include "NewKidsbookWizard.h"
 #include "Page.h"
 #include "QFileUtils.h"
+#include "ScalingWait.h"
 #include "SharedConstants.h"
 #include "SideBarWidget.h"
 #include "TutorialPage.h"
 #include "VLSettings.h"
 #include "WebTestHarness.h"
-#include "WizardFixtures.h"
+#include "WizardPageFixture.h"
 
 #include <QListWidget>
 #include <QStandardPaths>

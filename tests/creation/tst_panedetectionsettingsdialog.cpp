@@ -5,7 +5,7 @@
 #include "PaneDetectionSettingsDialog.h"
 #include "ScaleImageThread.h"
 
-#include "../model/ScalingWait.h"
+#include "ScalingWait.h"
 #include "SharedConstants.h"
 
 #include <QCheckBox>

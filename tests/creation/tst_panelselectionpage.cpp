@@ -3,7 +3,7 @@
 #include "Artefacts.h"
 #include "PanelSelectionPage.h"
 #include "SharedConstants.h"
-#include "WizardFixtures.h"
+#include "WizardPageFixture.h"
 
 #include <QComboBox>
 #include <QLabel>

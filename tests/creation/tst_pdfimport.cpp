@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "ImportFixtures.h"
+#include "ImportFileFixture.h"
 #include "PDFConversionHelper.h"
 #include "PDFImageConversionThread.h"
 #include "PDFImporter.h"

@@ -11,8 +11,8 @@
 #include "SignalWait.h"
 #include "TestFiles.h"
 
-#include "../model/ComicFixtures.h"
-#include "../model/ScalingWait.h"
+#include "PanelDetectorFixture.h"
+#include "ScalingWait.h"
 
 #include <QPainter>
 #include <QSemaphore>

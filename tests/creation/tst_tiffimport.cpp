@@ -2,7 +2,7 @@
 
 #include "TestFiles.h"
 
-#include "ImportFixtures.h"
+#include "ImportFileFixture.h"
 #include "TIFFImageConversionThread.h"
 #include "TIFFSplitter.h"
 

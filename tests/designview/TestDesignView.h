@@ -68,16 +68,17 @@ public:
         if (html.isEmpty())
             return;
         const QUrl pageUrl = QUrl::fromLocalFile(m_page->filePath());
-        view->setHtml(getEmbedFrameHtml(pageUrl), pageUrl);
-        QWebFrame* frame = designFrame(view);
         bridge.disconnect();
         connect(&bridge, &ReadyBridge::loadingDone, this, &DesignView::setViewReady);
-        // Before the content, so that its scripts find the bridge.
-        connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this, [this, frame] {
-            frame->addToJavaScriptWindowObject(QStringLiteral("bridge"), &bridge);
-            setScriptLocale();
+        const QString outer = getEmbedFrameHtml(pageUrl);
+        setOuterPage(view, outerPage ? outerPage(outer) : outer, pageUrl, [this, html](QWebFrame* frame) {
+            // Before the content, so that its scripts find the bridge.
+            connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this, [this, frame] {
+                frame->addToJavaScriptWindowObject(QStringLiteral("bridge"), &bridge);
+                setScriptLocale();
+            });
+            frame->setContent(html.toUtf8());
         });
-        frame->setContent(html.toUtf8());
     }
     void setPage(Pellix::Page* page) override { m_page = page; }
     void setScriptLocale() override { designFrame(view)->evaluateJavaScript(QStringLiteral("var locale = 'en';")); }
@@ -95,6 +96,8 @@ public:
     RecordingWebPage* recordingPage = nullptr;
     ReadyBridge bridge;
     std::function<void()> onLoad;
+    // Changes the outer page the view sets.
+    std::function<QString(const QString&)> outerPage;
     int loads = 0;
     int saves = 0;
 };

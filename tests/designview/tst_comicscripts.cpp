@@ -99,6 +99,59 @@ private slots:
         QVERIFY(headText.contains(QStringLiteral("template-style.css")));
     }
 
+    // Rules typed into the page's CSS in the CSS dialog stay in the CSS the
+    // editor writes, after the rules it makes of the panels' places, and
+    // stay as they are through the next load and save; what the editor
+    // makes itself it makes alone.
+    void typedRulesAreKept_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("element") << "body { background-color: rgb(1, 2, 3); }"
+                                 << "body { background-color: rgb(1, 2, 3); }\n";
+        QTest::newRow("class") << ".target-mag-text { font-family: serif; }"
+                               << ".target-mag-text { font-family: serif; }\n";
+        QTest::newRow("inside a panel") << "#p-2 a.app-crvx-magnify { color: rgb(0, 0, 255); }"
+                                        << "#p-2 a.app-crvx-magnify { color: rgb(0, 0, 255); }\n";
+        QTest::newRow("at-rule") << "@media print { body { color: black; } }"
+                                 << "@media print { \n  body { color: black; }\n}\n";
+        QTest::newRow("two rules") << "h1 { color: red; } p { margin: 0px; }"
+                                   << "h1 { color: red; }\np { margin: 0px; }\n";
+        QTest::newRow("page container beyond its place")
+            << "div.fs { background-color: rgb(1, 2, 3); margin: 0px; }"
+            << "div.fs { background-color: rgb(1, 2, 3); }\n";
+        QTest::newRow("page image beyond its size") << "img.singlePage { opacity: 0.5 !important; }"
+                                                     << "img.singlePage { opacity: 0.5 !important; }\n";
+        QTest::newRow("page container's place") << "div.fs { margin: 0px; }" << "";
+        QTest::newRow("a panel's place") << "#p-5 { top: 10%; }" << "";
+        QTest::newRow("a panel gone") << "#p-7-magTarget img { width: 5px; } #p-7 { top: 1%; }" << "";
+        QTest::newRow("a rich-text span gone") << "#crvx-vl-id-rtbar-gone { color: red; }" << "";
+    }
+    void typedRulesAreKept()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        PageScriptHarness first;
+        const QString typedHead = ComicPages::bookRules()
+            + QStringLiteral("<style class=\"data-app-crvx-vl-editing-style\">\n%1%2\n</style>\n")
+                  .arg(ComicPages::savedCss(), typed);
+        const Generated once = generate(first, ComicPages::fixture(pageFolder()->path(),
+                                                                   {QStringLiteral(SL_TEST_DATA_DIR "/comic-fixtures.js")},
+                                                                   typedHead));
+        QVERIFY2(once.error.isEmpty(), qPrintable(once.error));
+        QCOMPARE(once.css, dataText(QStringLiteral("comic-golden.css")) + kept);
+
+        PageScriptHarness second;
+        const QString head = ComicPages::bookRules()
+            + QStringLiteral("<style class=\"data-app-crvx-vl-editing-style\">\n%1</style>\n").arg(once.css);
+        const PageFixture reloaded = ComicPages::fixture(pageFolder()->path(),
+                                                         {QStringLiteral(SL_TEST_DATA_DIR "/comic-fixtures.js")},
+                                                         head, once.body());
+        const Generated twice = generate(second, reloaded);
+        QVERIFY2(twice.error.isEmpty(), qPrintable(twice.error));
+        QCOMPARE(twice.css, once.css);
+    }
+
     void generateLoadGenerate_data()
     {
         QTest::addColumn<QString>("edits");

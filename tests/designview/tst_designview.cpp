@@ -1,9 +1,9 @@
 #include "TestMain.h"
 
-#include "../model/BookFixtures.h"
 #include "Artefacts.h"
 #include "CSSEditingDialog.h"
 #include "DesignViewHost.h"
+#include "FakeBookFixture.h"
 #include "LogCapture.h"
 #include "TestDesignView.h"
 #include "TestFiles.h"
@@ -163,6 +163,43 @@ private slots:
         first.onLoad = nullptr;
         second.reload();
         QCOMPARE(second.loads, 1);
+    }
+
+    // An engine that runs late parses the outer page in slices and returns
+    // before its frame exists; a script the outer page waits for holds the
+    // parser here alike. The page goes into the frame once the outer page
+    // has loaded, and a page closed meanwhile never does.
+    void aPageWaitsForItsOuterPageToLoad()
+    {
+        PageFixture fixture;
+        TestDesignView view;
+        view.outerPage = [](const QString& html) {
+            QString held = html;
+            return held.replace(QStringLiteral("</head>"),
+                                QStringLiteral("<script type=\"text/javascript\" "
+                                               "src=\"qrc:/js/js/custom-values.js\"></script></head>"));
+        };
+        QWebFrame* outer = view.view->page()->mainFrame();
+        QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        LogCapture log;
+        view.setPageAndReload(fixture.page.get());
+        QVERIFY(outer->childFrames().isEmpty());
+        QVERIFY(loaded.wait(loadLimitMs));
+        QWebFrame* frame = DesignView::designFrame(view.view);
+        QVERIFY(frame != outer);
+        QCOMPARE(frame->findFirstElement("#text").toPlainText(), QString("Once upon a time"));
+        QVERIFY(view.isViewReady());
+        QVERIFY(!log.contains("ERROR", "The outer page has no frame for the page"));
+
+        QSignalSpy outerLoaded(outer, &QWebFrame::loadFinished);
+        view.setPageAndReload(fixture.page.get());
+        QVERIFY(outer->childFrames().isEmpty());
+        view.setPageAndReload(nullptr);
+        QVERIFY(outerLoaded.wait(loadLimitMs));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(DesignView::designFrame(view.view)->findFirstElement("body").attribute("id"), QString("file"));
+        QVERIFY(!view.isViewReady());
+        QCOMPARE(loaded.size(), 1);
     }
 
     void designFrame()

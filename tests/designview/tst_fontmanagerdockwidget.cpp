@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "Artefacts.h"
-#include "FontBooks.h"
+#include "FontBookFixture.h"
 #include "FontManagerDockWidget.h"
 #include "FontResourceTracker.h"
 #include "LogCapture.h"

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
+#include "KidsBookFixture.h"
 #include "KidsBookProcessor.h"
-#include "KidsBooks.h"
 #include "ProgressHandler.h"
 #include "QFileUtils.h"
 #include "VLQWebView.h"

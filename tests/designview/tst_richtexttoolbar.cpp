@@ -2,7 +2,7 @@
 
 #include "Artefacts.h"
 #include "DesignViewHost.h"
-#include "FontBooks.h"
+#include "FontBookFixture.h"
 #include "FontSizeController.h"
 #include "KidsBookToolbar.h"
 #include "MarkingTranslator.h"

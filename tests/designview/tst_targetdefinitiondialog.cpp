@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
-#include "../model/BookFixtures.h"
 #include "Artefacts.h"
+#include "FakeBookFixture.h"
 #include "LogCapture.h"
 #include "PageScriptHarness.h"
 #include "PanelPages.h"

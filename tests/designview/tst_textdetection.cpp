@@ -2,7 +2,7 @@
 
 #include "Artefacts.h"
 #include "KidsBookDesignView.h"
-#include "KidsBooks.h"
+#include "KidsBookFixture.h"
 #include "KidsTextDetection.h"
 #include "ScriptedDialogs.h"
 #include "TextDetectionResults.h"

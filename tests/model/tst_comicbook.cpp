@@ -2,13 +2,13 @@
 
 #include "TestFiles.h"
 
-#include "BookFixtures.h"
 #include "ComicBook.h"
-#include "ComicFixtures.h"
 #include "ComicPage.h"
 #include "ComicPageLayout.h"
+#include "FakeBookFixture.h"
 #include "LogCapture.h"
 #include "OPFDocument.h"
+#include "PanelDetectorFixture.h"
 #include "QFileUtils.h"
 #include "ScaleImageThread.h"
 #include "ScalingWait.h"

@@ -2,9 +2,9 @@
 
 #include "TestFiles.h"
 
-#include "BookFixtures.h"
 #include "BookMetadata.h"
 #include "CoverFitting.h"
+#include "FakeBookFixture.h"
 #include "LogCapture.h"
 
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "BookFixtures.h"
+#include "FakeBookFixture.h"
 #include "ImageElement.h"
 #include "LogCapture.h"
 #include "QFileUtils.h"

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
 #include "BookFactory.h"
-#include "BookFixtures.h"
+#include "FakeBookFixture.h"
 #include "FakeKidsProcessor.h"
 #include "ImageElement.h"
 #include "KidsBook.h"

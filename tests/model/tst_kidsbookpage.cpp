@@ -3,7 +3,7 @@
 #include "TestFiles.h"
 
 #include "AppInfo.h"
-#include "BookFixtures.h"
+#include "FakeBookFixture.h"
 #include "FakeKidsProcessor.h"
 #include "KidsBookPage.h"
 #include "KidsBookPageLayout.h"

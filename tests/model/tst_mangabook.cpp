@@ -2,7 +2,7 @@
 
 #include "TestFiles.h"
 
-#include "BookFixtures.h"
+#include "FakeBookFixture.h"
 #include "ImageUtils.h"
 #include "Layout.h"
 #include "LogCapture.h"

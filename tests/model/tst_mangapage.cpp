@@ -3,7 +3,7 @@
 #include "TestFiles.h"
 
 #include "AppInfo.h"
-#include "BookFixtures.h"
+#include "FakeBookFixture.h"
 #include "ImageElement.h"
 #include "LogCapture.h"
 #include "MangaPage.h"

@@ -3,7 +3,7 @@
 #include "TestFiles.h"
 
 #include "BookFactory.h"
-#include "BookFixtures.h"
+#include "FakeBookFixture.h"
 #include "FixedLayoutBook.h"
 #include "Layout.h"
 #include "NcxDocument.h"

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "BookFixtures.h"
+#include "FakeBookFixture.h"
 #include "MangaBook.h"
 #include "PagePairing.h"
 #include "TestBooks.h"

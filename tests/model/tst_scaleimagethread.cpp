@@ -1,7 +1,7 @@
 #include "TestMain.h"
 
-#include "BookFixtures.h"
 #include "DontShowAgainDialog.h"
+#include "FakeBookFixture.h"
 #include "ScriptedDialogs.h"
 #include "ImageElement.h"
 #include "LogCapture.h"

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "BookFixtures.h"
+#include "CompiledBookFixture.h"
 
 #include "BigEndian.h"
 #include "ExthList.h"

@@ -1,6 +1,6 @@
 #include "TestMain.h"
 
-#include "../purgex/BookFixtures.h"
+#include "CompiledBookFixture.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -12,7 +12,7 @@
 #include "BookManagerDock.h"
 #include "ExternalProgram.h"
 #include "FixedLayoutBook.h"
-#include "ImportFixtures.h"
+#include "ImportFileFixture.h"
 #include "ScriptedDialogs.h"
 #include "SharedConstants.h"
 #include "VLLogger.h"

@@ -9,13 +9,13 @@
 #include "BenchPages.h"
 #include "BenchTiming.h"
 #include "BookFactory.h"
-#include "ScalingWait.h"
-#include "BookFixtures.h"
 #include "ComicWizardDriver.h"
+#include "FakeBookFixture.h"
 #include "FixedLayoutBook.h"
 #include "ImageElement.h"
 #include "Page.h"
 #include "ScaleImageThread.h"
+#include "ScalingWait.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -9,7 +9,7 @@
 //   bench_imagebombs [side]   (default 30000: bombs of side x side pixels)
 
 #include "ImageBombs.h"
-#include "KidsBooks.h"
+#include "KidsBookFixture.h"
 #include "ScriptedDialogs.h"
 #include "TestEnvironment.h"
 

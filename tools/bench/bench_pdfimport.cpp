@@ -9,7 +9,7 @@
 
 #include "BenchTiming.h"
 #include "ExternalProgram.h"
-#include "ImportFixtures.h"
+#include "ImportFileFixture.h"
 #include "MangaBook.h"
 #include "PDFImageConversionThread.h"
 #include "Page.h"

@@ -2,7 +2,7 @@
 
 #include "NewComicWizard.h"
 #include "ScriptedDialogs.h"
-#include "WizardFixtures.h"
+#include "WizardPageFixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 
 #include "BenchPages.h"
 #include "BenchTiming.h"
-#include "BookFixtures.h"
+#include "FakeBookFixture.h"
 #include "ImageElement.h"
 #include "ImageUtils.h"
 #include "ScaleImageThread.h"

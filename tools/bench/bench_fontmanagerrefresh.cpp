@@ -5,7 +5,7 @@
 //   bench_fontmanagerrefresh [pages] [runs]   (defaults: 100 pages, 7 runs each)
 
 #include "BenchTiming.h"
-#include "FontBooks.h"
+#include "FontBookFixture.h"
 #include "FontManagerDockWidget.h"
 #include "TestEnvironment.h"
 #include "TestFiles.h"

@@ -8,8 +8,8 @@
 
 #include "BenchTiming.h"
 #include "KidsBookDesignView.h"
+#include "KidsBookFixture.h"
 #include "KidsBookProcessor.h"
-#include "KidsBooks.h"
 #include "ProgressHandler.h"
 #include "TestEnvironment.h"
 
