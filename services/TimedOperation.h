@@ -1,7 +1,7 @@
 #pragma once
 
 // How code outside the services measures: a TimedOperation times, countEvent()
-// counts. Both do nothing while there is no metric manager.
+// counts.
 namespace Pellix {
 namespace Metrics {
 
