@@ -30,6 +30,7 @@
 #include "PagePairing.h"
 #include "PaneDetectionSettingsDialog.h"
 #include "ProgressHandler.h"
+#include "ReadingView.h"
 #include "ScaleImageThread.h"
 #include "SharedConstants.h"
 #include "TimedOperation.h"
@@ -41,6 +42,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -75,6 +77,9 @@ int rowOf(FileBrowserTree* tree, Page* page)
     }
     return -1;
 }
+
+// How often a listing shown in its progress dialog updates the dialog.
+const int progressIntervalMs = 25;
 
 using Conversions = std::vector<std::unique_ptr<QThread>>;
 
@@ -308,6 +313,9 @@ void BookManagerDock::refill(bool showDialog, Page* previousPage)
     const int generation = ++m_refillGeneration;
     tree->clear();
     if (m_book) {
+        // The pages are read while they are listed, each in an off-screen
+        // view; one view serves them all.
+        const Pellix::ReadingView::Session reading;
         const QPointer<FixedLayoutBook> book = m_book;
         const BookMetadata metadata = book->metadata();
         tree->addBookItem(metadata.title(), bookTypeDisplayName(BookType(book->bookType())));
@@ -344,6 +352,10 @@ void BookManagerDock::refill(bool showDialog, Page* previousPage)
             }
         };
 
+        // The dialog follows the listing and lets events through (its Cancel
+        // among them) a few dozen times a second, not after every row: a
+        // long book lists thousands of rows a second.
+        QElapsedTimer sinceEvents;
         int i = 0;
         int j = 1;
         while (j < book->pageCount()) {
@@ -359,8 +371,9 @@ void BookManagerDock::refill(bool showDialog, Page* previousPage)
                 ++i;
                 ++j;
             }
-            if (!dialog)
+            if (!dialog || (sinceEvents.isValid() && sinceEvents.elapsed() < progressIntervalMs))
                 continue;
+            sinceEvents.start();
             dialog->setValue(i);
             repaint();
             QCoreApplication::processEvents();

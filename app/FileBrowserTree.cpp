@@ -5,6 +5,7 @@
 #include "Layout.h"
 #include "NcxDocument.h"
 #include "Page.h"
+#include "PageRowItem.h"
 #include "SharedTypes.h"
 
 #include <QDropEvent>
@@ -124,27 +125,15 @@ QTreeWidgetItem* FileBrowserTree::bookItem() const
     return topLevelItemCount() > 0 ? topLevelItem(0) : nullptr;
 }
 
-QIcon FileBrowserTree::pageIcon(Page* page) const
-{
-    Pellix::Layout* layout = page->layout();
-    const QPixmap* thumbnail = layout ? layout->thumbnail() : nullptr;
-    if (!thumbnail && layout) {
-        page->updateThumbnail(QString(), QRect());
-        thumbnail = layout->thumbnail();
-    }
-    if (thumbnail && !thumbnail->isNull())
-        return QIcon(*thumbnail);
-    return QIcon(QIcon(QStringLiteral(":/icon/icons/page.svg")).pixmap(96, 96));
-}
-
 QTreeWidgetItem* FileBrowserTree::addPageItem(Page* page)
 {
     QTreeWidgetItem* book = bookItem();
     if (!book || !page)
         return nullptr;
-    auto* item = new QTreeWidgetItem;
+    // Read while it is listed; its thumbnail waits until the row is shown.
+    page->parse();
+    auto* item = new PageRowItem;
     item->setText(0, page->displayName());
-    item->setIcon(0, pageIcon(page));
     QFont font;
     font.setPointSize(11);
     font.setWeight(QFont::Normal);
@@ -167,12 +156,12 @@ QTreeWidgetItem* FileBrowserTree::addPagePairItem(Page* first, Page* second)
     QTreeWidgetItem* book = bookItem();
     if (!book || !first || !second)
         return nullptr;
-    auto* item = new QTreeWidgetItem;
+    auto* item = new PageRowItem;
     const QFont font(QStringLiteral("Georgia"), 12, QFont::Normal);
     Page* pages[] = {first, second};
     for (int column = 0; column < 2; ++column) {
+        pages[column]->parse();
         item->setText(column, pages[column]->displayName());
-        item->setIcon(column, pageIcon(pages[column]));
         item->setFont(column, font);
         item->setSizeHint(column, pageRowSize);
         item->setBackground(column, Qt::white);

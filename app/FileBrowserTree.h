@@ -81,7 +81,6 @@ protected:
 
 private:
     QTreeWidgetItem* bookItem() const;
-    QIcon pageIcon(Pellix::Page* page) const;
     // The current cell's column, the filler column 2 counting as 1.
     int currentPageColumn() const;
 

@@ -301,7 +301,14 @@ QByteArray QFileUtils::readFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
-    return file.read(maxWholeFileBytes);
+    // Asked for the file's size, not the limit: a buffer of the limit is a
+    // fresh mapping for every small file read.
+    QByteArray bytes = file.read(info.size());
+    // A file that grew since, or whose size tells nothing (those of /proc),
+    // is read on up to the limit.
+    if (!file.peek(1).isEmpty())
+        bytes += file.read(maxWholeFileBytes - bytes.size());
+    return bytes;
 }
 
 QString QFileUtils::readHtmlFile(const QString& path)

@@ -57,7 +57,8 @@ protected:
     // family name; false, logged, when it cannot be read or renamed.
     bool renamedFont(const QNetworkRequest& request, QByteArray* font);
     // A reply that serves the bytes.
-    QNetworkReply* createDataReply(Operation op, const QNetworkRequest& request, const QByteArray& bytes);
+    QNetworkReply* createDataReply(Operation op, const QNetworkRequest& request, const QByteArray& bytes,
+                                   const QByteArray& contentType = QByteArray());
     // A reply that fails at once, as for a request of nothing.
     QNetworkReply* emptyReply();
     // Null when no thumbnail can be made.

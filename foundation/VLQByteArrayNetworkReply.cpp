@@ -9,7 +9,7 @@ namespace Utils {
 
 VLQByteArrayNetworkReply::VLQByteArrayNetworkReply(QNetworkAccessManager::Operation operation,
                                                    const QNetworkRequest& request, const QByteArray& data,
-                                                   QObject* parent)
+                                                   QObject* parent, const QByteArray& contentType)
     : QNetworkReply(parent)
     , m_data(data)
 {
@@ -18,6 +18,8 @@ VLQByteArrayNetworkReply::VLQByteArrayNetworkReply(QNetworkAccessManager::Operat
     setUrl(request.url());
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     setHeader(QNetworkRequest::ContentLengthHeader, QVariant(int(m_data.size())));
+    if (!contentType.isEmpty())
+        setHeader(QNetworkRequest::ContentTypeHeader, QVariant(contentType));
     QTimer::singleShot(0, this, &QNetworkReply::readyRead);
     QTimer::singleShot(0, this, &VLQByteArrayNetworkReply::complete);
 }

@@ -14,8 +14,10 @@ class VLQByteArrayNetworkReply : public QNetworkReply
     Q_OBJECT
 
 public:
+    // A content type, when given, spares the web engine guessing it from
+    // the address.
     VLQByteArrayNetworkReply(QNetworkAccessManager::Operation operation, const QNetworkRequest& request,
-                             const QByteArray& data, QObject* parent);
+                             const QByteArray& data, QObject* parent, const QByteArray& contentType = QByteArray());
     ~VLQByteArrayNetworkReply() override;
 
     bool isSequential() const override;

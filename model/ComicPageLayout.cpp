@@ -10,6 +10,7 @@
 #include "PageHtmlUtils.h"
 #include "QDomUtils.h"
 #include "QFileUtils.h"
+#include "ReadingView.h"
 #include "SharedConstants.h"
 #include "SharedTypes.h"
 #include "VLQWebView.h"
@@ -246,10 +247,10 @@ void ComicPageLayout::parse(const QString& html)
 {
     ComicPage* comic = comicPage();
     if (!html.isEmpty()) {
-        Utils::VLQWebView view(nullptr, HtmlOnly, nullptr);
-        makeReadingView(&view);
-        view.setHtml(html, QUrl());
-        QWebElement document = view.page()->mainFrame()->documentElement();
+        ReadingView reading(HtmlOnly);
+        makeReadingView(reading.view());
+        reading.view()->setHtml(html, QUrl());
+        QWebElement document = reading.view()->page()->mainFrame()->documentElement();
 
         readCreatedStyleSheet(document);
 
@@ -295,7 +296,7 @@ void ComicPageLayout::parse(const QString& html)
     setImageSize(ImageUtils::imageSize(image), 0);
     setFileSize(image.isEmpty() ? 0 : QFileInfo(image).size(), 0);
     setLoaded(true);
-    updateThumbnail(QString(), QRect(), 0);
+    requestThumbnail();
 }
 
 QString ComicPageLayout::imagePathFromPage(QWebElement document)

@@ -10,6 +10,7 @@
 #include "PageHtmlUtils.h"
 #include "QDomUtils.h"
 #include "QFileUtils.h"
+#include "ReadingView.h"
 #include "ScriptRequires.h"
 #include "SharedConstants.h"
 #include "VLQWebView.h"
@@ -398,13 +399,14 @@ void KidsBookPageLayout::parse(const QString& html)
 {
     if (!html.isEmpty() && page()) {
         QPointer<KidsBookPageLayout> alive(this);
-        Utils::VLQWebView view(nullptr, HtmlAndCss);
-        makeReadingView(&view);
-        setHtmlAndWait(&view, closeEmptyTitles(html), QUrl::fromLocalFile(page()->filePath()));
+        ReadingView reading(HtmlAndCss);
+        makeReadingView(reading.view());
+        if (!setHtmlAndWait(reading.view(), closeEmptyTitles(html), QUrl::fromLocalFile(page()->filePath())))
+            reading.discard();
         // The wait processes events, which may have closed the book.
         if (!alive)
             return;
-        QWebElement document = mainFrame(&view)->documentElement();
+        QWebElement document = mainFrame(reading.view())->documentElement();
 
         const QSize book = resolution();
         const bool spread = isSpread();
@@ -444,7 +446,7 @@ void KidsBookPageLayout::parse(const QString& html)
         page()->setImageDir(QFileInfo(page()->filePath()).absolutePath());
     }
     setLoaded(true);
-    updateThumbnail(QString(), QRect(), 0);
+    requestThumbnail();
 }
 
 QString KidsBookPageLayout::backgroundImagePath(const QWebElement& box) const

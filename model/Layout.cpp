@@ -350,8 +350,18 @@ bool Layout::hasNoImages() const
     return true;
 }
 
+const QPixmap* Layout::thumbnail()
+{
+    if (m_thumbnailRequested) {
+        m_thumbnailRequested = false;
+        updateThumbnail(QString(), QRect(), 0);
+    }
+    return m_thumbnail.get();
+}
+
 void Layout::setThumbnail(const QPixmap& thumbnail)
 {
+    m_thumbnailRequested = false;
     m_thumbnail = std::make_unique<QPixmap>(thumbnail);
 }
 

@@ -82,8 +82,9 @@ public:
     // Set by the panel detection on its own thread too.
     bool isImageChanged() const { return m_imageChanged; }
     void setImageChanged(bool changed) { m_imageChanged = changed; }
-    // The page thumbnail; null until the kind made one.
-    const QPixmap* thumbnail() const { return m_thumbnail.get(); }
+    // The page thumbnail; null until the kind made one. The one that reading
+    // the page asked for is made by the first call.
+    const QPixmap* thumbnail();
 
     // Takes an image into the page's image folder for the element: copied
     // as it is when it meets the size rules, else queued for scaling into a
@@ -106,6 +107,12 @@ protected:
     static const int thumbnailSide = 200;
 
     void setLoaded(bool loaded) { m_loaded = loaded; }
+    // Asks for the thumbnail of the page's own images (updateThumbnail with
+    // an empty path, no clip, image 0), made once thumbnail() is called:
+    // the pages of a long book are all read when it opens, but few of their
+    // thumbnails are ever shown together.
+    void requestThumbnail() { m_thumbnailRequested = true; }
+    // Also answers a request not served yet.
     void setThumbnail(const QPixmap& thumbnail);
     // Makes the thumbnail from an image read at most thumbnailSide large,
     // cut to clip when it is not null; failures go to the console.
@@ -127,6 +134,7 @@ private:
     QString reserveScaledName(const QString& folder, const QString& baseName, const QString& suffix);
 
     std::unique_ptr<QPixmap> m_thumbnail;
+    bool m_thumbnailRequested = false;
     Page* m_page = nullptr;
     std::vector<Element*> m_elements;
     QString m_createdStyleHref;

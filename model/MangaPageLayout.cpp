@@ -8,6 +8,7 @@
 #include "PackagePath.h"
 #include "Page.h"
 #include "QFileUtils.h"
+#include "ReadingView.h"
 #include "SharedConstants.h"
 #include "VLQWebView.h"
 
@@ -53,10 +54,10 @@ void MangaPageLayout::parseHtml(const QString& html)
     const QString bookFolder = book ? book->bookFolder() : QString();
 
     if (!html.isEmpty()) {
-        Utils::VLQWebView view(nullptr, HtmlOnly, nullptr);
-        makeReadingView(&view);
-        view.setHtml(html, QUrl());
-        const QWebElement document = view.page()->mainFrame()->documentElement();
+        ReadingView reading(HtmlOnly);
+        makeReadingView(reading.view());
+        reading.view()->setHtml(html, QUrl());
+        const QWebElement document = reading.view()->page()->mainFrame()->documentElement();
 
         QString path = imagePathFromPage(document);
         // The page file names its image; the book's images are written into
@@ -91,7 +92,7 @@ void MangaPageLayout::parseHtml(const QString& html)
     const BookMetadata metadata = book ? book->metadata() : BookMetadata();
     setScaledSize(fitSize(image.width(), image.height(), metadata.resolutionWidth(), metadata.resolutionHeight()), 0);
     setLoaded(true);
-    updateThumbnail(QString(), QRect(), 0);
+    requestThumbnail();
 }
 
 QString MangaPageLayout::imagePathFromPage(QWebElement document) const

@@ -999,6 +999,94 @@ private slots:
         QCOMPARE(tree()->currentItem(), row(0));
     }
 
+    // Rows make their thumbnails when the view first shows them; each still
+    // shows its own page's picture: after scrolling down to it, after a
+    // reorder, a deletion, and after a page's picture is replaced.
+    void thumbnailsFollowTheirPages_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("kids") << int(BookType::Kids);
+        QTest::newRow("comic") << int(BookType::Comic);
+        QTest::newRow("manga") << int(BookType::Manga);
+    }
+    void thumbnailsFollowTheirPages()
+    {
+        QFETCH(int, type);
+        BookSpec spec;
+        spec.type = BookType(type);
+        const QString sources = m_temp->filePath(QStringLiteral("sources"));
+        const int pages = 12;
+        QVector<QColor> colours;
+        for (int i = 0; i < pages; ++i)
+            colours << QColor::fromHsv(i * 360 / (pages + 1), 220, 220);
+        QString opf;
+        {
+            std::unique_ptr<FixedLayoutBook> made = makeBook(spec, m_temp->filePath(QStringLiteral("book")));
+            for (int i = 0; i < pages; ++i) {
+                made->createPage(type, i)->setImage(
+                    solidImage(sources, QStringLiteral("page%1").arg(i), colours.at(i), QSize(600, 800)), QString(),
+                    QRect());
+            }
+            // Small enough to be taken as they are, without scaling.
+            QVERIFY(made->isImageProcessingIdle());
+            made->rebuildNcx(true);
+            QVERIFY(made->generateOpf());
+            opf = made->opfPath();
+        }
+        m_controller->openBookFile(opf);
+        FixedLayoutBook* book = m_controller->book();
+        QVERIFY(book);
+        QCOMPARE(book->pageCount(), pages);
+        m_dock->resize(300, 600);
+        m_dock->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dock.get()));
+
+        // The colour a row's thumbnail shows; invalid without a thumbnail.
+        const auto shown = [this](int index) {
+            tree()->scrollToItem(row(index));
+            tree()->viewport()->repaint();
+            const QIcon icon = row(index)->icon(0);
+            const QImage image = icon.pixmap(tree()->iconSize()).toImage();
+            return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+        };
+        const auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
+        };
+        // Page i of the book shows the picture of the page made i-th.
+        const auto check = [&](const Ints& order) {
+            QCOMPARE(rowSizes().size(), order.size());
+            for (int i = 0; i < order.size(); ++i) {
+                const QColor colour = shown(i);
+                QVERIFY2(near(colour, colours.at(order.at(i))),
+                         qPrintable(QStringLiteral("row %1 shows %2").arg(i).arg(colour.name())));
+            }
+        };
+        Ints order;
+        for (int i = 0; i < pages; ++i)
+            order << i;
+        check(order);
+
+        emit tree()->itemMoved({book->page(0)}, pages);
+        order.append(order.takeFirst());
+        check(order);
+
+        book->deletePagePermanently(book->page(3));
+        m_dock->updateBookManager(false);
+        order.removeAt(3);
+        check(order);
+
+        // As the design views do after a picture changed.
+        const QColor replacement(Qt::white);
+        colours << replacement;
+        book->page(8)->setImage(solidImage(sources, QStringLiteral("new"), replacement, QSize(600, 800)), QString(),
+                                QRect());
+        QVERIFY(book->isImageProcessingIdle());
+        book->page(8)->updateThumbnail(QString(), QRect());
+        m_dock->updateBookManager(false);
+        order[8] = pages;
+        check(order);
+    }
+
     void screenshot()
     {
         BookSpec spec;

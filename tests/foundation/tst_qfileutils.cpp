@@ -347,6 +347,39 @@ private slots:
         QVERIFY(!QFileUtils::readFile(QStringLiteral(":/js/js/common.js.requires")).isEmpty());
     }
 
+    // Read whole, whatever size the file reports: empty, larger than what
+    // fits one read, or none at all (a file of /proc).
+    void readFileWhole_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("size");
+        QTest::newRow("empty") << QStringLiteral("empty") << 0;
+        QTest::newRow("large") << QStringLiteral("large") << 3 * 1024 * 1024 + 7;
+        QTest::newRow("no size") << QStringLiteral("/proc/self/status") << -1;
+    }
+    void readFileWhole()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, size);
+        QByteArray expected;
+        if (size >= 0) {
+            for (int i = 0; i < size; ++i)
+                expected.append(char('a' + i % 26));
+            file = path(file);
+            QVERIFY(writeBytes(file, expected));
+        } else {
+            QCOMPARE(QFileInfo(file).size(), qint64(0));
+            QFile stream(file);
+            QVERIFY(stream.open(QIODevice::ReadOnly));
+            expected = stream.readAll().left(5);
+        }
+        const QByteArray bytes = QFileUtils::readFile(file);
+        if (size >= 0)
+            QCOMPARE(bytes, expected);
+        else
+            QVERIFY2(bytes.startsWith(expected) && bytes.size() > 5, bytes.constData());
+    }
+
     void readLinesKeepsEmptyLines()
     {
         QVERIFY(writeBytes(path("list"), "a\r\nb\n\n  c  \r\n\r\n"));

@@ -112,7 +112,8 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("outcome"); // rejected, passed, renamed or thumbnail
+        // rejected, passed, renamed, thumbnail, or typed (the file's bytes with their type)
+        QTest::addColumn<QString>("outcome");
         QTest::addColumn<bool>("imageAnnounced");
 
         const QString web = QStringLiteral("http://127.0.0.1:9/page.html");
@@ -128,7 +129,7 @@ private slots:
                                                 << false;
         QTest::newRow("resource, html only") << 2 << "GET" << "qrc:/webtest/webtest/probe.js" << "rejected" << false;
         QTest::newRow("upper-case page, html and css") << 1 << "GET" << "@page.XHTML" << "passed" << false;
-        QTest::newRow("style sheet, html and css") << 1 << "GET" << "@a.css" << "passed" << false;
+        QTest::newRow("style sheet, html and css") << 1 << "GET" << "@a.css" << "typed" << false;
         QTest::newRow("image, html and css") << 1 << "GET" << "@a.png" << "rejected" << true;
         QTest::newRow("page, html only") << 2 << "GET" << "@page.html" << "passed" << false;
         QTest::newRow("style sheet, html only") << 2 << "GET" << "@a.css" << "rejected" << false;
@@ -178,6 +179,10 @@ private slots:
         } else if (outcome == QLatin1String("passed")) {
             QVERIFY(!inMemory);
             QCOMPARE(reply->url(), requested);
+        } else if (outcome == QLatin1String("typed")) {
+            QVERIFY(inMemory);
+            QCOMPARE(reply->header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("text/css"));
+            QCOMPARE(reply->readAll(), bytesOf(requested.toLocalFile()));
         } else if (outcome == QLatin1String("renamed")) {
             QVERIFY(inMemory);
             const QString family = TestReplies::fontFamily(reply->readAll());

@@ -11,10 +11,13 @@
 #include "OPFDocument.h"
 #include "ProgressHandler.h"
 #include "QFileUtils.h"
+#include "ReadingView.h"
 #include "WebTestHarness.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QWebElement>
 #include <QWebFrame>
 
@@ -268,6 +271,57 @@ private slots:
             QVERIFY(page->isImageProcessingDone());
         }
         QVERIFY(book->isImageProcessingIdle());
+    }
+
+    // Pages read one after another in one view each find their own picture,
+    // or none, also when a page is read while another one's reading waits.
+    void pagesReadInOneSession()
+    {
+        QString opfPath;
+        QStringList images;
+        {
+            auto book = newBook(LayoutType::SinglePage);
+            const QStringList sources{QStringLiteral("a.png"), QString(), QStringLiteral("c.png"),
+                                      QStringLiteral("d.png")};
+            for (int i = 0; i < sources.size(); ++i) {
+                auto* page = static_cast<KidsBookPage*>(book->createPage(1, i));
+                if (!sources.at(i).isEmpty())
+                    page->setImage(0, source(sources.at(i)), QString(), QRect());
+                images << page->imagePath(0);
+            }
+            QVERIFY(book->generateOpf());
+            opfPath = book->opfPath();
+        }
+        QVERIFY(images.at(1).isEmpty());
+        // Opened as the program opens books, on a worker thread, where the
+        // pages are not read yet.
+        std::unique_ptr<Pellix::FixedLayoutBook> book;
+        std::unique_ptr<QThread> opening(QThread::create([&] {
+            book.reset(Pellix::BookFactory::instance()->openBook(opfPath));
+            if (book)
+                book->moveAllToThread(QCoreApplication::instance()->thread());
+        }));
+        opening->start();
+        QVERIFY(opening->wait(120000));
+        QVERIFY(book);
+        QCOMPARE(book->pageCount(), 4);
+        QVERIFY(!book->page(2)->layout()->isLoaded());
+
+        const Pellix::ReadingView::Session session;
+        book->page(0)->parse();
+        book->page(1)->parse();
+        bool nested = false;
+        // Runs while the reading of page 2 waits for its style sheets.
+        QTimer::singleShot(0, this, [&] {
+            nested = !book->page(2)->layout()->isLoaded();
+            book->page(3)->parse();
+        });
+        book->page(2)->parse();
+        QVERIFY(nested);
+        for (int i = 0; i < book->pageCount(); ++i) {
+            QVERIFY(book->page(i)->layout()->isLoaded());
+            QCOMPARE(book->page(i)->imagePath(), images.at(i));
+        }
     }
 
     void outputPathOfOpenedBook()
