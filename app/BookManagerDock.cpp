@@ -5,29 +5,23 @@
 #include "BookMetadata.h"
 #include "BookMetadataDialog.h"
 #include "ClassLogger.h"
-#include "ComicImporterDialog.h"
-#include "ImageScalingState.h"
-#include "ImageUtils.h"
-#include "ImportTips.h"
-#include "KidsBookMetadataDialog.h"
-#include "Layout.h"
-#include "PDFImageConversionThread.h"
-#include "QFileUtils.h"
-#include "ScalingEvents.h"
-#include "TIFFImageConversionThread.h"
-#include "VLSettings.h"
 #include "ComicBook.h"
+#include "ComicImporterDialog.h"
 #include "ConfirmationDialog.h"
 #include "DeleteConfirmationBox.h"
 #include "DeletePageDialog.h"
 #include "FileBrowserTree.h"
-#include "FlowLayout.h"
 #include "FixedLayoutBook.h"
+#include "FlowLayout.h"
+#include "ImageUtils.h"
+#include "ImportTips.h"
 #include "KidsBook.h"
-#include "KidsBookPage.h"
+#include "KidsBookMetadataDialog.h"
 #include "MetricVocabulary.h"
-#include "PageToolbar.h"
+#include "Page.h"
+#include "PageOperations.h"
 #include "PagePairing.h"
+#include "PageToolbar.h"
 #include "PaneDetectionSettingsDialog.h"
 #include "ProgressHandler.h"
 #include "ReadingView.h"
@@ -36,30 +30,20 @@
 #include "TimedOperation.h"
 #include "UserDialogs.h"
 #include "VLNonClosingProgressDialog.h"
+#include "VLSettings.h"
 
 #include "ui_BookManagerDock.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QMenu>
 #include <QProgressDialog>
-#include <QSet>
-
-#include <algorithm>
-#include <functional>
-#include <type_traits>
-#include <vector>
 
 using Pellix::FixedLayoutBook;
 using Pellix::Page;
-using Pellix::Metrics::TimedOperation;
 
 namespace {
 
@@ -81,103 +65,20 @@ int rowOf(FileBrowserTree* tree, Page* page)
 // How often a listing shown in its progress dialog updates the dialog.
 const int progressIntervalMs = 25;
 
-using Conversions = std::vector<std::unique_ptr<QThread>>;
-
-// A page the import made, and what became of its image.
-struct NewPage
-{
-    QPointer<Page> page;
-    QString image;
-    bool settled = false;
-    bool placed = false;
-};
-
-// Runs one PDF or TIFF extraction on its own thread while the progress dialog
-// stays alive; the wait ends when the thread finishes, the user cancels or
-// the book goes. The extracted images, empty after a cancel or a failure;
-// the thread joins threads for the clean-up (it owns its images). errorLine
-// receives the converter's first error line.
-template<typename Thread>
-QStringList extractImages(BookManagerDock* dock, const QString& file, ProgressHandler* handler,
-                          const QPointer<FixedLayoutBook>& book, Conversions& threads, QString* errorLine,
-                          const std::function<void(const QString&)>& onImage = {})
-{
-    auto* thread = new Thread(file);
-    threads.emplace_back(thread);
-    // Images announced while the conversion runs reach onImage here, in
-    // order, before the end of the run does.
-    QObject feed;
-    if constexpr (std::is_same_v<Thread, Pellix::PDF::PDFImageConversionThread>) {
-        if (onImage)
-            QObject::connect(thread, &Thread::imageExtracted, &feed, [&onImage](const QString& path) { onImage(path); });
-    }
-    QObject::connect(thread, &Thread::emitImageConversionMessage, dock, &BookManagerDock::consoleMessage);
-    QObject::connect(thread, &Thread::emitImageConversionMessage, dock, &BookManagerDock::forceShowConsole);
-    QObject::connect(handler, &ProgressHandler::canceled, thread, &Thread::stopConversion, Qt::DirectConnection);
-    QEventLoop loop;
-    QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
-    QObject::connect(handler, &ProgressHandler::canceled, &loop, &QEventLoop::quit);
-    if (book)
-        QObject::connect(book.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-    thread->start(QThread::InheritPriority);
-    handler->setMessage(BookManagerDock::tr("Importing Images from %1 <br/> Please wait, this may take a while...")
-                            .arg(QFileInfo(file).fileName().toHtmlEscaped()));
-    while (thread->isRunning() && !handler->wasCanceled() && book && dock->book() == book)
-        loop.exec();
-    if (thread->isRunning())
-        return QStringList();
-    thread->wait();
-    *errorLine = thread->errorLine();
-    return thread->images();
-}
-
-// Conversion threads go only once they have finished; one still running is
-// asked to stop first. Waiting keeps the events running.
-void finishConversions(Conversions& threads)
-{
-    for (std::unique_ptr<QThread>& thread : threads) {
-        if (thread->isRunning()) {
-            QEventLoop loop;
-            QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-            QMetaObject::invokeMethod(thread.get(), "stopConversion", Qt::DirectConnection);
-            while (thread->isRunning())
-                loop.exec();
-        }
-        thread->wait();
-        thread.reset();
-    }
-    threads.clear();
-}
-
-// The folder the kids' wizard copied the pages of a PDF cover into: one
-// private folder directly inside the temporary folder holding every image.
-QString wizardCopyFolder(const QStringList& images)
-{
-    if (images.isEmpty())
-        return QString();
-    const QFileInfo folder(QFileInfo(images.first()).absolutePath());
-    for (const QString& image : images) {
-        if (QFileInfo(image).absolutePath() != folder.absoluteFilePath())
-            return QString();
-    }
-    if (folder.isSymLink() || !folder.isDir())
-        return QString();
-    const QString temp = QFileInfo(QDir::tempPath()).canonicalFilePath();
-    const QString canonical = folder.canonicalFilePath();
-    if (temp.isEmpty() || canonical.isEmpty() || canonical == temp
-        || QFileInfo(canonical).absolutePath() != temp)
-        return QString();
-    return canonical;
-}
-
 } // namespace
 
 BookManagerDock::BookManagerDock(BookController* controller, QWidget* parent)
     : QDockWidget(parent)
     , m_form(new Ui_BookManagerDock)
     , m_bookController(controller)
+    , m_operations(new PageOperations(controller, this))
 {
     m_form->setupUi(this);
+    connect(m_operations, &PageOperations::consoleMessage, this, &BookManagerDock::consoleMessage);
+    connect(m_operations, &PageOperations::forceShowConsole, this, &BookManagerDock::forceShowConsole);
+    m_operations->setPageMarker([this](const QStringList& images, QMap<QString, QList<QRectF>>* rects) {
+        return markPages(images, rects);
+    });
     setAllowedAreas(Qt::AllDockWidgetAreas);
     setUpForm();
     connectForm();
@@ -534,8 +435,7 @@ void BookManagerDock::loadBook(FixedLayoutBook* book)
 void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageList)
 {
     m_book = book;
-    m_corruptImages.clear();
-    m_smallImages.clear();
+    m_operations->setBook(book);
     if (book) {
         connect(book, &FixedLayoutBook::imageCorrupted, this, &BookManagerDock::addToCorruptImageList,
                 Qt::UniqueConnection);
@@ -553,28 +453,29 @@ void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageLi
             QStringList images = imageList;
             addPages(false, &images, Pellix::INSERT_AT_END);
             // The pages hold copies of the images now.
-            const QString copies = wizardCopyFolder(imageList);
-            if (!copies.isEmpty())
-                QFileUtils::removeDirRecursively(copies);
+            PageOperations::removeWizardCopies(imageList);
             if (m_book && m_book->pageCount() > 0)
                 showImportTips();
         } else {
             displayAddNewPageForBookLoad();
         }
     }
-    if (!m_corruptImages.isEmpty())
-        showSkippedImagesMessage(0);
-    if (!m_smallImages.isEmpty())
-        showSkippedImagesMessage(1);
+    for (int kind : {0, 1}) {
+        const QStringList skipped = m_operations->takeSkipped(kind);
+        if (!skipped.isEmpty())
+            showSkippedImages(kind, skipped);
+    }
 }
 
 void BookManagerDock::closeBook()
 {
     log().debug(QStringLiteral("book closed in book manager"));
     m_book = nullptr;
+    m_operations->setBook(nullptr);
     clearBookManager();
     m_pageToolbar->clearFields();
 }
+
 
 void BookManagerDock::clearBookManager()
 {
@@ -645,17 +546,29 @@ void BookManagerDock::displayAddCustomPageDialog()
 
 void BookManagerDock::addToCorruptImageList(const QString& imagePath)
 {
-    m_corruptImages << imagePath;
+    m_operations->addSkipped(0, imagePath);
 }
 
 void BookManagerDock::addToSmallImageList(const QString& imagePath)
 {
-    m_smallImages << imagePath;
+    m_operations->addSkipped(1, imagePath);
 }
 
 void BookManagerDock::showSkippedImagesMessage(int kind)
 {
-    QStringList& images = kind == 0 ? m_corruptImages : m_smallImages;
+    showSkippedImages(kind, m_operations->takeSkipped(kind));
+}
+
+void BookManagerDock::showSkipped(const PageOperations::Result& result)
+{
+    if (!result.unreadable.isEmpty())
+        showSkippedImages(0, result.unreadable);
+    if (!result.tooSmall.isEmpty())
+        showSkippedImages(1, result.tooSmall);
+}
+
+void BookManagerDock::showSkippedImages(int kind, const QStringList& images)
+{
     const QString list = images.join(QLatin1Char('\n'));
     const QString text =
         kind == 0 ? tr("\nOne or more images were skipped because they could be corrupt:\n\n%1").arg(list)
@@ -668,29 +581,41 @@ void BookManagerDock::showSkippedImagesMessage(int kind)
     dialog.setMessage(text);
     dialog.adjustSize();
     UserDialogs::instance()->execDialog(&dialog);
-    images.clear();
 }
 
-int BookManagerDock::currentIndex() const
-{
-    if (Page* page = m_form->twComicTree->currentPage())
-        return page->index();
-    return m_book ? m_book->pageCount() - 1 : -1;
-}
 
-bool BookManagerDock::askInsertPosition(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& chosenPage)
+bool BookManagerDock::choosePlace(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& insertIndex)
 {
-    AddPageDialog dialog(m_book->metadata().layoutType(), this);
-    if (blankPage)
-        dialog.setIsBlankPage(true);
-    dialog.setNumberOfPages(m_book->pageCount());
+    const QPointer<FixedLayoutBook> book = m_book;
     Page* current = m_form->twComicTree->currentPage();
-    dialog.setDefaultPage(current ? current->index() : m_book->pageCount());
-    if (UserDialogs::instance()->execDialog(&dialog) != QDialog::Accepted)
-        return false;
-    position = dialog.getPageInsertPosition();
-    chosenPage = dialog.getPageNumber();
+    int chosenPage = -1;
+    if (m_book->bookType() == int(BookType::Kids) && m_book->pageCount() > 0) {
+        AddPageDialog dialog(m_book->metadata().layoutType(), this);
+        if (blankPage)
+            dialog.setIsBlankPage(true);
+        dialog.setNumberOfPages(m_book->pageCount());
+        dialog.setDefaultPage(current ? current->index() : m_book->pageCount());
+        if (UserDialogs::instance()->execDialog(&dialog) != QDialog::Accepted || !book || m_book != book)
+            return false;
+        position = dialog.getPageInsertPosition();
+        chosenPage = dialog.getPageNumber();
+        current = m_form->twComicTree->currentPage();
+    }
+    const int currentIndex = current ? current->index() : m_book->pageCount() - 1;
+    insertIndex = Pellix::insertIndexForPosition(position, m_book->pageCount(), currentIndex, chosenPage);
+    if (insertIndex == m_book->pageCount() && position != Pellix::INSERT_BETWEEN_SIDES)
+        position = Pellix::INSERT_AT_END;
     return true;
+}
+
+void BookManagerDock::showBusy(ui::VLNonClosingProgressDialog& dialog, const QString& label, ProgressHandler& handler)
+{
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setLabelText(label);
+    dialog.setRange(0, 0);
+    handler.connectToDialog(&dialog);
+    connect(m_operations, &PageOperations::cancellingEnds, &dialog, [&dialog] { dialog.setAllowCancel(false); });
+    dialog.show();
 }
 
 void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
@@ -720,234 +645,19 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
     if (bookGone())
         return;
 
-    int chosenPage = -1;
-    if (m_book->bookType() == int(BookType::Kids) && m_book->pageCount() > 0) {
-        if (!askInsertPosition(false, pageInsertPosition, chosenPage) || bookGone())
-            return;
-    }
-    const int insertIndex =
-        Pellix::insertIndexForPosition(pageInsertPosition, m_book->pageCount(), currentIndex(), chosenPage);
-    if (insertIndex == m_book->pageCount() && pageInsertPosition != Pellix::INSERT_BETWEEN_SIDES)
-        pageInsertPosition = Pellix::INSERT_AT_END;
-
+    int insertIndex = 0;
+    if (!choosePlace(false, pageInsertPosition, insertIndex))
+        return;
     emit pageChanged(nullptr);
     if (bookGone())
         return;
-    log().info(QStringLiteral("Adding page(s) to book..."));
-    TimedOperation importTiming(Pellix::Metrics::importImagesMetric);
-
     ui::VLNonClosingProgressDialog dialog(this);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setLabelText(tr("Adding Pages ..."));
-    dialog.setRange(0, 0);
     ProgressHandler handler;
-    handler.connectToDialog(&dialog);
-    dialog.show();
-
-    // Comic and manga pages are made as their images become known, so that
-    // their scaling overlaps the extraction of the pages after them; they are
-    // waited for, counted and dropped again on a cancel as one batch at the
-    // end. Kids' books need every image first (canvas size, spreads), and
-    // custom pages the import dialog.
-    const bool streaming = !isAdvanced && m_book->bookType() != int(BookType::Kids);
-    QList<NewPage> started;
-    QSet<QString> seen;
-    bool extracting = true;
-    if (streaming) {
-        m_corruptImages.clear();
-        m_smallImages.clear();
-    }
-    auto startPage = [&](const QString& image, const QString& prefix) {
-        if (bookGone() || !acceptImageFile(image))
-            return;
-        int live = 0;
-        for (const NewPage& made : qAsConst(started))
-            live += made.page ? 1 : 0;
-        Page* page = m_book->createPage(m_book->bookType(), insertIndex + live);
-        if (!page)
-            return;
-        page->setImage(image, prefix, QRect());
-        started << NewPage{page, image};
-    };
-    // Takes the pages out again, and the image files they brought into the book.
-    auto dropStarted = [&](int from) {
-        QStringList files;
-        for (int i = from; i < started.size(); ++i) {
-            if (started.at(i).page && !bookGone()) {
-                files << started.at(i).page->imagePaths();
-                m_book->deletePagePermanently(started.at(i).page);
-            }
-        }
-        started.erase(started.begin() + from, started.end());
-        removeUnusedImages(files);
-    };
-    QObject settling;
-    if (streaming) {
-        // Pages whose image is ready are finished while the extraction goes on.
-        connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &settling, [&] {
-            for (NewPage& made : started) {
-                if (!extracting || bookGone())
-                    return;
-                if (!made.settled && made.page && made.page->isImageProcessingDone()) {
-                    made.settled = true;
-                    made.placed = finishNewPage(made.page);
-                }
-            }
-        }, Qt::QueuedConnection);
-    }
-
-    // A PDF or TIFF that gave no page is named, with what its converter said.
-    auto reportNoPages = [this](bool pdf, const QString& file, const QString& errorLine) {
-        // The console shows rich text; a file name is no markup.
-        const QString name = file.toHtmlEscaped();
-        QString text = pdf ? tr("Error importing PDF %1").arg(name) : tr("Error importing TIFF %1").arg(name);
-        if (!errorLine.isEmpty())
-            text += QStringLiteral(": ") + errorLine.toHtmlEscaped();
-        emit consoleMessage(text);
-        emit forceShowConsole();
-    };
-
-    // The PDF and TIFF files the images came from, so that one whose images
-    // all stay out of the book is named too; their pages lie between first
-    // and end of started when they are made as the images come.
-    struct Converted
-    {
-        QString file;
-        bool pdf;
-        QString errorLine;
-        QStringList images;
-        int first;
-        int end;
-    };
-    QList<Converted> converted;
-
-    QStringList images;
-    QStringList prefixes;
-    Conversions threads;
-    bool cancelled = false;
-    for (const QString& file : qAsConst(files)) {
-        TimedOperation imageTiming(Pellix::Metrics::importImageMetric);
-        if (handler.wasCanceled()) {
-            cancelled = true;
-            break;
-        }
-        if (file.isEmpty())
-            continue;
-        const QString suffix = QFileInfo(file).suffix().toLower();
-        const bool pdf = suffix == QLatin1String("pdf");
-        if (!pdf && suffix != QLatin1String("tif") && suffix != QLatin1String("tiff")) {
-            handler.setMessage(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
-            if (streaming)
-                startPage(file, QString());
-            images << file;
-            prefixes << QString();
-            continue;
-        }
-        TimedOperation conversionTiming(pdf ? Pellix::Metrics::importPdfMetric : Pellix::Metrics::importTiffMetric);
-        log().info(QStringLiteral("Extracting images"));
-        log().debug(file);
-        const QString prefix = QFileInfo(file).baseName();
-        const int firstOfFile = started.size();
-        std::function<void(const QString&)> feed;
-        // An extracted image is announced while the conversion runs and listed again at its end.
-        auto startExtracted = [&](const QString& image) {
-            if (!seen.contains(image)) {
-                seen.insert(image);
-                startPage(image, prefix);
-            }
-        };
-        if (streaming)
-            feed = startExtracted;
-        QString errorLine;
-        const QStringList extracted =
-            pdf ? extractImages<Pellix::PDF::PDFImageConversionThread>(this, file, &handler, book, threads,
-                                                                       &errorLine, feed)
-                : extractImages<Pellix::TIFF::TIFFImageConversionThread>(this, file, &handler, book, threads,
-                                                                         &errorLine);
-        if (bookGone())
-            break;
-        if (handler.wasCanceled()) {
-            log().info(pdf ? QStringLiteral("PDF import was cancelled!") : QStringLiteral("TIFF import was cancelled!"));
-            cancelled = true;
-            break;
-        }
-        if (extracted.isEmpty()) {
-            if (streaming)
-                dropStarted(firstOfFile);
-            reportNoPages(pdf, file, errorLine);
-            continue;
-        }
-        for (const QString& image : extracted) {
-            if (streaming)
-                startExtracted(image);
-            images << image;
-            prefixes << prefix;
-        }
-        converted << Converted{file, pdf, errorLine, extracted, firstOfFile, int(started.size())};
-    }
-    extracting = false;
-
-    int placed = 0;
-    if (streaming) {
-        if (cancelled || bookGone()) {
-            // Nothing of this import stays.
-            dropStarted(0);
-        } else {
-            handler.setMessage(tr("Processing pages..."));
-            handler.setMinimum(0);
-            handler.setMaximum(started.size());
-            for (int i = 0; i < started.size() && !bookGone(); ++i) {
-                if (handler.wasCanceled()) {
-                    // The pages made so far stay.
-                    dropStarted(i);
-                    cancelled = true;
-                    break;
-                }
-                NewPage& made = started[i];
-                handler.setMessage(tr("Processing page %1 of %2: %3")
-                                       .arg(i + 1)
-                                       .arg(started.size())
-                                       .arg(QFileInfo(made.image).fileName()));
-                if (!made.settled) {
-                    made.settled = true;
-                    made.placed = made.page && waitForImageProcessing(made.page);
-                }
-                placed += made.placed ? 1 : 0;
-                handler.setProgress(i, QString());
-            }
-            for (const Converted& file : qAsConst(converted)) {
-                bool gave = false;
-                for (int i = file.first; i < file.end && i < started.size(); ++i)
-                    gave = gave || started.at(i).placed;
-                if (!gave && !cancelled && !bookGone())
-                    reportNoPages(file.pdf, file.file, file.errorLine);
-            }
-            if (!bookGone() && !m_corruptImages.isEmpty())
-                showSkippedImagesMessage(0);
-            if (!bookGone() && !m_smallImages.isEmpty())
-                showSkippedImagesMessage(1);
-        }
-    } else if (!cancelled && !bookGone()) {
-        handler.setMessage(tr("Processing pages..."));
-        placed = addImagesAsPages(images, isAdvanced, insertIndex, prefixes, &handler);
-        // Custom pages are what the user marked in the import dialog, or
-        // nothing when it was closed.
-        for (const Converted& file : qAsConst(converted)) {
-            const bool gave = std::any_of(file.images.cbegin(), file.images.cend(),
-                                          [this](const QString& image) { return m_placedImages.contains(image); });
-            if (!gave && !isAdvanced && !handler.wasCanceled() && !bookGone())
-                reportNoPages(file.pdf, file.file, file.errorLine);
-        }
-    }
-    if (!bookGone() && isKidsSpreadBook()) {
-        dialog.setAllowCancel(false);
-        fixPagesAfterInsertion(qobject_cast<Pellix::KidsBook*>(m_book.data()), pageInsertPosition, insertIndex,
-                               placed, &handler);
-        if (!bookGone() && m_bookController)
-            m_bookController->saveBook(false, UserSaveAction::Save);
-    }
-    handler.setMessage(tr("Cleaning up..."));
-    finishConversions(threads);
+    showBusy(dialog, tr("Adding Pages ..."), handler);
+    const PageOperations::Result result =
+        m_operations->addFiles(files, isAdvanced, pageInsertPosition, insertIndex, &handler);
+    if (!bookGone())
+        showSkipped(result);
     dialog.close();
     if (bookGone())
         return;
@@ -959,256 +669,43 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
 int BookManagerDock::addImagesAsPages(const QStringList& images, bool isAdvanced, int insertIndex,
                                       const QStringList& prefixes, ProgressHandler* handler)
 {
-    m_placedImages.clear();
-    if (images.isEmpty()) {
-        log().warn(QStringLiteral("Image list is empty"));
-        return 0;
-    }
-    if (!m_book)
-        return 0;
-    handler->setMinimum(0);
-    handler->setMaximum(images.size());
-    if (isAdvanced)
-        return addCustomPages(images, insertIndex, prefixes, handler);
-
-    const QPointer<FixedLayoutBook> book = m_book;
-    const BookMetadata metadata = m_book->metadata();
-    const bool kids = m_book->bookType() == int(BookType::Kids);
-    const bool spread = isKidsSpreadBook();
-    int startSide = spread && m_book->pageCount() == 0 ? int(metadata.startSide()) : 0;
-    if (kids && m_book->pageCount() == 0) {
-        const QSize canvas = ImageUtils::mostCommonImageSize(images, int(metadata.orientationLock()),
-                                                             int(metadata.layoutType()));
-        if (!canvas.isEmpty()) {
-            BookMetadata sized = metadata;
-            sized.setResolutionWidth(canvas.width());
-            sized.setResolutionHeight(canvas.height());
-            m_book->setMetadata(sized);
-            m_book->setModified();
-        }
-    }
-    m_corruptImages.clear();
-    m_smallImages.clear();
-
-    int placed = images.size();
-    for (int i = 0; i < images.size(); ++i) {
-        if (handler->wasCanceled()) {
-            placed -= images.size() - i;
-            break;
-        }
-        handler->setMessage(tr("Processing page %1 of %2: %3")
-                                .arg(i + 1)
-                                .arg(images.size())
-                                .arg(QFileInfo(images.at(i)).fileName()));
-        if (!acceptImageFile(images.at(i))) {
-            --placed;
-            continue;
-        }
-        Page* page = m_book->createPage(m_book->bookType(), insertIndex);
-        if (!page) {
-            --placed;
-            continue;
-        }
-        auto* kidsPage = qobject_cast<Pellix::KidsBookPage*>(page);
-        QStringList shown{images.at(i)};
-        if (startSide == 1 && kidsPage) {
-            // The first page of a book that starts on the right: its left side stays empty.
-            ++placed;
-            kidsPage->setImage(1, images.at(i), prefixes.value(i), QRect());
-        } else {
-            page->setImage(images.at(i), prefixes.value(i), QRect());
-            while (spread && kidsPage && ++i < images.size()) {
-                if (acceptImageFile(images.at(i))) {
-                    kidsPage->setImage(1, images.at(i), prefixes.value(i), QRect());
-                    shown << images.at(i);
-                    break;
-                }
-                --placed;
-            }
-        }
-        startSide = 0;
-        if (waitForImageProcessing(page)) {
-            ++insertIndex;
-            for (const QString& image : qAsConst(shown))
-                m_placedImages.insert(image);
-        } else {
-            --placed;
-        }
-        if (!book || m_book != book)
-            return placed;
-        handler->setProgress(qMin(i, images.size() - 1), QString());
-    }
-    if (!m_corruptImages.isEmpty())
-        showSkippedImagesMessage(0);
-    if (!m_smallImages.isEmpty())
-        showSkippedImagesMessage(1);
-    return placed;
+    const PageOperations::Result result =
+        m_operations->addImagesAsPages(images, isAdvanced, insertIndex, prefixes, handler);
+    showSkipped(result);
+    return result.placed;
 }
 
-int BookManagerDock::addCustomPages(const QStringList& images, int insertIndex, const QStringList& prefixes,
-                                    ProgressHandler* handler)
+bool BookManagerDock::markPages(const QStringList& images, QMap<QString, QList<QRectF>>* rects)
 {
-    log().info(QStringLiteral("Opening Comic Import Dialog ..."));
-    const QPointer<FixedLayoutBook> book = m_book;
-    QMap<QString, QList<QRectF>> rects;
-    {
-        ComicImporterDialog dialog(images, this,
-                                   Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                       | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-        dialog.setWindowTitle(SharedConstants::appDisplayName);
-        if (UserDialogs::instance()->execDialog(&dialog) != QDialog::Accepted || dialog.isCancelled())
-            return 0;
-        rects = dialog.pageRects();
-        dialog.close();
-    }
-    if (!book || m_book != book)
-        return 0;
-    int created = 0;
-    for (int i = 0; i < images.size() && !handler->wasCanceled(); ++i) {
-        handler->setMessage(QStringLiteral("Processing image %1 of %2").arg(i + 1).arg(images.size()));
-        const QList<QRectF> marked = rects.value(images.at(i));
-        log().info(QStringLiteral("For image %1, count of pages created: #%2").arg(i).arg(marked.size()));
-        // A rectangle is cut from what lies inside the image; one outside it gives no page.
-        QList<QRect> cuts;
-        if (marked.isEmpty())
-            cuts << QRect();
-        const QRect bounds(QPoint(0, 0), ImageUtils::imageSize(images.at(i)));
-        for (const QRectF& rect : marked) {
-            const QRect cut = QRect(int(rect.x()), int(rect.y()), int(rect.width()), int(rect.height())) & bounds;
-            if (!cut.isEmpty())
-                cuts << cut;
-        }
-        for (const QRect& cut : qAsConst(cuts)) {
-            Page* page = m_book->createPage(m_book->bookType(), insertIndex);
-            if (!page)
-                continue;
-            page->setImage(images.at(i), prefixes.value(i) + QString::number(created), cut);
-            if (waitForImageProcessing(page)) {
-                ++insertIndex;
-                ++created;
-            }
-            if (!book || m_book != book)
-                return created;
-        }
-        handler->setProgress(i, QString());
-    }
-    return created;
+    ComicImporterDialog dialog(images, this,
+                               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    dialog.setWindowTitle(SharedConstants::appDisplayName);
+    if (UserDialogs::instance()->execDialog(&dialog) != QDialog::Accepted || dialog.isCancelled())
+        return false;
+    *rects = dialog.pageRects();
+    dialog.close();
+    return true;
 }
 
 bool BookManagerDock::acceptImageFile(const QString& path)
 {
-    switch (ImageUtils::checkImageFile(path)) {
-    case ImageCheckResult::Ok:
-        return true;
-    case ImageCheckResult::Missing:
-    case ImageCheckResult::EmptyPath:
-        log().error(QStringLiteral("Image file at given path does not exist"));
-        emit consoleMessage(tr("Image file does not exist %1").arg(path));
-        return false;
-    case ImageCheckResult::Unreadable:
-        m_corruptImages << path;
-        return false;
-    case ImageCheckResult::TooSmall:
-        if (m_book && m_book->bookType() == int(BookType::Kids)) {
-            addToSmallImageList(path);
-            return false;
-        }
-        return true;
-    }
-    return false;
+    return m_operations->acceptImageFile(path);
 }
 
 bool BookManagerDock::waitForImageProcessing(Page* page)
 {
-    const QPointer<Page> waited = page;
-    const QPointer<FixedLayoutBook> book = m_book;
-    waitForScaling(page, [&waited] { return waited && !waited->isImageProcessingDone(); });
-    if (!waited || !book || m_book != book)
-        return false;
-    return finishNewPage(page);
-}
-
-void BookManagerDock::waitForScaling(QObject* watched, const std::function<bool()>& scaling)
-{
-    const QPointer<FixedLayoutBook> book = m_book;
-    QEventLoop loop;
-    // Connected before the first look: no settling can slip in between.
-    connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &loop, &QEventLoop::quit,
-            Qt::QueuedConnection);
-    connect(Pellix::ScaleImageThread::instance(nullptr), &QThread::finished, &loop, &QEventLoop::quit,
-            Qt::QueuedConnection);
-    if (watched)
-        connect(watched, &QObject::destroyed, &loop, &QEventLoop::quit);
-    if (book)
-        connect(book.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-    while (book && m_book == book && scaling())
-        loop.exec();
-}
-
-void BookManagerDock::removeUnusedImages(const QStringList& files)
-{
-    const QPointer<FixedLayoutBook> book = m_book;
-    if (files.isEmpty() || !book)
-        return;
-    // A scaling still under way would write its file after the removal.
-    waitForScaling(nullptr, [] { return Pellix::ScaleImageThread::isBusy(); });
-    if (!book || m_book != book)
-        return;
-    QSet<QString> used;
-    for (int i = 0; i < book->pageCount(); ++i) {
-        for (const QString& path : book->page(i)->imagePaths())
-            used.insert(path);
-    }
-    const QString folder = QFileInfo(book->bookFolder()).canonicalFilePath();
-    for (const QString& file : files) {
-        const QString canonical = QFileInfo(file).canonicalFilePath();
-        // Only files of this book that no page shows.
-        if (file.isEmpty() || used.contains(file) || canonical.isEmpty() || folder.isEmpty()
-            || !canonical.startsWith(folder + QLatin1Char('/')))
-            continue;
-        if (!QFile::remove(canonical))
-            log().warn(QStringLiteral("Could not remove the unused image %1").arg(canonical));
-        const QString thumbnail = QFileUtils::thumbnailPath(canonical);
-        if (QFile::exists(thumbnail) && !QFile::remove(thumbnail))
-            log().warn(QStringLiteral("Could not remove the unused thumbnail %1").arg(thumbnail));
-    }
-}
-
-bool BookManagerDock::finishNewPage(Page* page)
-{
-    if (page->layout() && page->layout()->scalingState(0) == Pellix::ImageScalingState::Failed) {
-        m_book->deletePagePermanently(page);
-        return false;
-    }
-    page->updateThumbnail(page->imagePath(), QRect());
-    return true;
+    return m_operations->waitForImageProcessing(page);
 }
 
 void BookManagerDock::fixPagesAfterInsertion(Pellix::KidsBook* kidsBook,
                                              Pellix::PAGE_INSERT_POSITION pageInsertPosition, int insertBeginIndex,
                                              int totalImagesInserted, ProgressHandler* handler)
 {
-    if (!kidsBook || kidsBook->metadata().layoutType() != LayoutType::DoublePageSpread || totalImagesInserted == 0)
-        return;
-    const QPointer<Pellix::KidsBook> book = kidsBook;
-    const bool odd = totalImagesInserted % 2 == 1;
-    switch (pageInsertPosition) {
-    case Pellix::INSERT_BETWEEN_SIDES:
-        kidsBook->shiftPageContent(kidsBook->page(insertBeginIndex - 1), 1,
-                                   insertBeginIndex + (totalImagesInserted - 1) / 2, 1, handler);
-        if (odd && book)
-            kidsBook->shiftContentAfterInsertion(kidsBook->page(insertBeginIndex + totalImagesInserted / 2), 0,
-                                                 handler);
-        break;
-    case Pellix::INSERT_AT_END:
-        break;
-    default:
-        if (odd)
-            kidsBook->shiftContentAfterInsertion(kidsBook->page(insertBeginIndex + totalImagesInserted / 2), 1,
-                                                 handler);
-        break;
-    }
+    m_operations->fixPagesAfterInsertion(kidsBook, pageInsertPosition, insertBeginIndex, totalImagesInserted,
+                                         handler);
 }
+
 
 void BookManagerDock::showImportTips()
 {
@@ -1234,31 +731,16 @@ void BookManagerDock::insertKidsBookBlankPage()
     auto bookGone = [this, &book] { return !book || m_book != book; };
     log().info(QStringLiteral("Adding blank page to kids book"));
     Pellix::PAGE_INSERT_POSITION position = Pellix::INSERT_AT_END;
-    int chosenPage = -1;
-    if (m_book->pageCount() > 0 && (!askInsertPosition(true, position, chosenPage) || bookGone()))
+    int insertIndex = 0;
+    if (!choosePlace(true, position, insertIndex))
         return;
-    const int insertIndex = Pellix::insertIndexForPosition(position, m_book->pageCount(), currentIndex(), chosenPage);
-    if (insertIndex == m_book->pageCount() && position != Pellix::INSERT_BETWEEN_SIDES)
-        position = Pellix::INSERT_AT_END;
-
     emit pageChanged(nullptr);
     if (bookGone())
         return;
     ui::VLNonClosingProgressDialog dialog(this);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setLabelText(tr("Adding Blank Page..."));
-    dialog.setRange(0, 0);
     ProgressHandler handler;
-    handler.connectToDialog(&dialog);
-    dialog.show();
-
-    m_book->createPage(m_book->bookType(), insertIndex);
-    if (isKidsSpreadBook()) {
-        dialog.setAllowCancel(false);
-        fixPagesAfterInsertion(qobject_cast<Pellix::KidsBook*>(m_book.data()), position, insertIndex, 1, &handler);
-        if (!bookGone() && m_bookController)
-            m_bookController->saveBook(false, UserSaveAction::Save);
-    }
+    showBusy(dialog, tr("Adding Blank Page..."), handler);
+    m_operations->insertKidsBlankPage(position, insertIndex, &handler);
     dialog.close();
     if (!bookGone())
         updateBookManager(false);
@@ -1268,40 +750,11 @@ void BookManagerDock::insertMangaBookBlankPage()
 {
     if (!m_book)
         return;
-    const QDir folder = QFileUtils::createUniqueTempDir(QStringLiteral("blankTmp"));
-    const QString blank = folder.filePath(QStringLiteral("blank.jpg"));
-    auto removeFolder = [&folder] {
-        if (folder.exists())
-            QFileUtils::removeDirRecursively(folder.absolutePath());
-    };
-    const BookMetadata metadata = m_book->metadata();
-    QImage white(metadata.resolutionWidth(), metadata.resolutionHeight(), QImage::Format_RGB32);
-    white.fill(Qt::white);
-    const bool written = folder.exists() && !white.isNull() && white.save(blank);
-
-    Page* current = m_form->twComicTree->currentPage();
-    if (!current) {
-        removeFolder();
-        return;
-    }
-    if (!written) {
-        // A page without its image would only be made to be taken out again.
-        log().warn(QStringLiteral("Inserting Blank Page failed! Could not write %1").arg(blank));
-        removeFolder();
-        return;
-    }
     const QPointer<FixedLayoutBook> book = m_book;
-    Page* page = m_book->createPage(m_book->bookType(), current->index());
-    if (page) {
-        page->setImage(blank, QString(), QRect());
-        if (waitForImageProcessing(page))
-            page->setSpreadFlags(LayoutBlank);
-        else
-            log().warn(QStringLiteral("Inserting Blank Page failed! Could not generate thumbnail"));
-    }
-    if (book && m_book == book)
+    Page* current = m_form->twComicTree->currentPage();
+    m_operations->insertBlankImagePage(current);
+    if (current && book && m_book == book)
         updateBookManager(false);
-    removeFolder();
 }
 
 void BookManagerDock::editMetadata()
@@ -1419,7 +872,6 @@ void BookManagerDock::deleteSelectedPage()
         Pellix::ScaleImageThread::warnStillProcessing();
         return;
     }
-    TimedOperation timing(Pellix::Metrics::viewDeleteMetric);
     const QPair<Page*, Page*> bounds = selectionBounds(pages);
 
     // The row below the last deleted page, else the one above the first.
@@ -1434,8 +886,7 @@ void BookManagerDock::deleteSelectedPage()
 
     emit pageChanged(nullptr);
     tree->clear();
-    for (Page* page : pages)
-        m_book->deletePage(page, true);
+    m_operations->deletePages(pages);
     refill(false, toSelect);
     emit itemSelectionChanged();
 }
@@ -1445,7 +896,6 @@ void BookManagerDock::deletePageFromSpread(int pageSide)
     const QList<Page*> pages = m_form->twComicTree->selectedPages(false);
     if (pages.size() != 1 || !m_book)
         return;
-    TimedOperation timing(Pellix::Metrics::viewDeleteMetric);
     ui::VLNonClosingProgressDialog dialog(this);
     dialog.setAllowCancel(false);
     dialog.setLabelText(tr("Deleting the selection and updating the book..."));
@@ -1454,19 +904,9 @@ void BookManagerDock::deletePageFromSpread(int pageSide)
 
     emit pageChanged(nullptr);
     const QPointer<FixedLayoutBook> book = m_book;
-    if (auto* page = qobject_cast<Pellix::KidsBookPage*>(pages.first())) {
-        ProgressHandler handler;
-        handler.connectToDialog(&dialog);
-        if (auto* kidsBook = qobject_cast<Pellix::KidsBook*>(book.data()))
-            kidsBook->shiftContentAfterInsertion(page, pageSide, &handler);
-    }
-    // The move processed events: the book may have gone meanwhile.
-    if (!book || m_book != book) {
-        dialog.close();
-        return;
-    }
-    if (m_bookController)
-        m_bookController->saveBook(false, UserSaveAction::Save);
+    ProgressHandler handler;
+    handler.connectToDialog(&dialog);
+    m_operations->deleteSpreadSide(pages.first(), pageSide, &handler);
     dialog.close();
     if (!book || m_book != book)
         return;
@@ -1480,8 +920,7 @@ void BookManagerDock::movePages(const QList<Page*>& pages, int index)
 {
     if (!m_book)
         return;
-    TimedOperation timing(Pellix::Metrics::viewReorderMetric);
-    m_book->movePages(pages, index);
+    m_operations->movePages(pages, index);
     updateBookManager(false);
 }
 
@@ -1494,25 +933,13 @@ void BookManagerDock::makePairPages(bool dps)
     }
     if (!m_book)
         return;
-    QList<Page*> work = m_form->twComicTree->selectedPages(true);
-    const int count = m_book->pageCount();
-    const int mode = m_book->metadata().writingMode();
-    bool changed = false;
-    while (!work.isEmpty()) {
-        Page* page = work.first();
-        const int next = page->index() + 1;
-        Page* follower = next < count ? m_book->page(next) : nullptr;
-        if (follower && (!Pellix::isPaired(follower) || canFormTwoPageView(page, follower))) {
-            Pellix::setPairFlags(page, follower, mode, dps);
-            work.removeAll(follower);
-            changed = true;
-        }
-        work.removeAll(page);
-    }
+    const bool changed = m_operations->pairPages(m_form->twComicTree->selectedPages(true), dps,
+                                                 [this](Page* page, Page* follower) {
+                                                     return canFormTwoPageView(page, follower);
+                                                 });
     emit showLandscapeMode();
     if (changed)
         updateBookManager(false);
-    m_book->setModified();
 }
 
 void BookManagerDock::makeDPS()
@@ -1549,16 +976,8 @@ void BookManagerDock::clearPageProperties(bool lastAction)
 {
     if (!m_book)
         return;
-    QList<Page*> pages = m_form->twComicTree->selectedPages(true);
-    // The partner of a pair whose first half alone was selected goes too.
-    if (pages.size() % 2 == 1) {
-        if (Page* next = m_book->page(pages.last()->index() + 1))
-            pages << next;
-    }
-    for (Page* page : qAsConst(pages))
-        page->setSpreadFlags(0);
-    m_book->setModified();
-    if (lastAction && !pages.isEmpty())
+    const int cleared = m_operations->clearPairs(m_form->twComicTree->selectedPages(true));
+    if (lastAction && cleared > 0)
         updateBookManager(false);
 }
 

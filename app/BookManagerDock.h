@@ -1,15 +1,16 @@
 #pragma once
 
+#include "PageOperations.h"
 #include "SharedTypes.h"
 
 #include <QDockWidget>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QPointer>
-#include <QSet>
+#include <QRectF>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class BookController;
@@ -21,6 +22,10 @@ class QToolBar;
 class QTreeWidgetItem;
 class Ui_BookManagerDock;
 
+namespace ui {
+class VLNonClosingProgressDialog;
+}
+
 namespace Pellix {
 class FixedLayoutBook;
 class KidsBook;
@@ -29,10 +34,11 @@ class Page;
 
 // The "Page Manager" dock on the left of the main window: the open book's
 // pages in the page tree, as titles or as thumbnails with pairs side by side,
-// and the operations on them. It is the only place where pages are added,
-// deleted, reordered and paired; after every change it lists the book again
-// and keeps the selected page selected. It also owns the page toolbar, which
-// the main window places among its own. Hidden while no book is open.
+// and the operations on them. It asks the user, shows the progress and what
+// was skipped, and leaves the page work itself to PageOperations; after every
+// change it lists the book again and keeps the selected page selected. It
+// also owns the page toolbar, which the main window places among its own.
+// Hidden while no book is open.
 class BookManagerDock : public QDockWidget
 {
     Q_OBJECT
@@ -132,32 +138,24 @@ private:
     // dialog, the first page is selected.
     void refill(bool showDialog, Pellix::Page* previous);
     bool isKidsSpreadBook() const;
-    // The add-page dialog of a kids' book with pages; false when rejected.
-    bool askInsertPosition(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& chosenPage);
-    // A new page whose image processing is over: deleted when it failed,
-    // else its thumbnail made; whether it stays.
-    bool finishNewPage(Pellix::Page* page);
-    // Removes image files of the book that no page shows any more, once the
-    // scaling has written what it was writing.
-    void removeUnusedImages(const QStringList& files);
-    // Runs events while scaling() holds, woken by each scaling step; ends early
-    // when the book or watched goes.
-    void waitForScaling(QObject* watched, const std::function<bool()>& scaling);
-    // The index of the current page, or of the last page when none is current.
-    int currentIndex() const;
-    // The pages cut out of the images with the comic import dialog.
-    int addCustomPages(const QStringList& images, int insertIndex, const QStringList& prefixes,
-                       ProgressHandler* handler);
+    void showSkippedImages(int kind, const QStringList& images);
+    // The skipped pictures the result names, unreadable ones first.
+    void showSkipped(const PageOperations::Result& result);
+    // The comic import dialog: the page rectangles the user marked on the images.
+    bool markPages(const QStringList& images, QMap<QString, QList<QRectF>>* rects);
+    // Where new pages go: a kids' book with pages asks with the add-page
+    // dialog; false when it was rejected or the book went meanwhile.
+    bool choosePlace(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& insertIndex);
+    // Shows the busy dialog of an operation, its cancel button until the
+    // operation can no longer stop.
+    void showBusy(ui::VLNonClosingProgressDialog& dialog, const QString& label, ProgressHandler& handler);
     OrientationLock orientationLock() const;
 
     std::unique_ptr<Ui_BookManagerDock> m_form;
     QPointer<Pellix::FixedLayoutBook> m_book;
     PageToolbar* m_pageToolbar = nullptr;
     BookController* m_bookController = nullptr;
-    QStringList m_corruptImages;
-    QStringList m_smallImages;
-    // The images the last simple page creation made pages of.
-    QSet<QString> m_placedImages;
+    PageOperations* m_operations = nullptr;
     QMenu* m_addPageMenu = nullptr;
     QMenu* m_bookSettingMenu = nullptr;
     QMenu* m_pageSettingMenu = nullptr;

@@ -5,12 +5,15 @@
 #include "ComicBook.h"
 #include "FileBrowserTree.h"
 #include "FixedLayoutBook.h"
+#include "KidsBookPage.h"
+#include "LogCapture.h"
 #include "KidsBook.h"
 #include "MangaBook.h"
 #include "Page.h"
 
 #include <QColor>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include <memory>
@@ -116,3 +119,26 @@ inline void fillTree(FileBrowserTree& tree, Pellix::FixedLayoutBook* book, const
     }
     tree.expandAll();
 }
+
+// The pages of the book by the names of their images ("-" for none); a
+// kids' spread page shows both sides as "left|right".
+inline QString pageImages(Pellix::FixedLayoutBook* book)
+{
+    QStringList pages;
+    auto name = [](const QString& path) { return path.isEmpty() ? QStringLiteral("-") : QFileInfo(path).baseName(); };
+    for (int i = 0; i < book->pageCount(); ++i) {
+        auto* kids = qobject_cast<Pellix::KidsBookPage*>(book->page(i));
+        if (kids && book->metadata().layoutType() == LayoutType::DoublePageSpread)
+            pages << name(kids->imagePath(0)) + QLatin1Char('|') + name(kids->imagePath(1));
+        else
+            pages << name(book->page(i)->imagePath());
+    }
+    return pages.join(QLatin1Char(' '));
+}
+
+// The timings the metrics recorded under a name.
+inline int timings(const LogCapture& logs, const QString& metric)
+{
+    return logs.count(QStringLiteral("INFO"), QStringLiteral("%1:").arg(metric));
+}
+

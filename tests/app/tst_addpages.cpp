@@ -40,22 +40,6 @@ using Pellix::Page;
 
 namespace {
 
-// The pages of the book by the names of their images ("-" for none); a
-// kids' spread page shows both sides as "left|right".
-QString pageImages(FixedLayoutBook* book)
-{
-    QStringList pages;
-    auto name = [](const QString& path) { return path.isEmpty() ? QStringLiteral("-") : QFileInfo(path).baseName(); };
-    for (int i = 0; i < book->pageCount(); ++i) {
-        auto* kids = qobject_cast<Pellix::KidsBookPage*>(book->page(i));
-        if (kids && book->metadata().layoutType() == LayoutType::DoublePageSpread)
-            pages << name(kids->imagePath(0)) + QLatin1Char('|') + name(kids->imagePath(1));
-        else
-            pages << name(book->page(i)->imagePath());
-    }
-    return pages.join(QLatin1Char(' '));
-}
-
 // The shown progress dialog of the import, if any.
 ui::VLNonClosingProgressDialog* importDialog()
 {
@@ -78,12 +62,6 @@ std::function<int(QDialog*)> addPageAnswer(const QString& position, const QStrin
         }
         return int(accept ? QDialog::Accepted : QDialog::Rejected);
     };
-}
-
-// The timings the metrics recorded under a name.
-int timings(const LogCapture& logs, const QString& metric)
-{
-    return logs.count(QStringLiteral("INFO"), QStringLiteral("%1:").arg(metric));
 }
 
 } // namespace
@@ -310,85 +288,6 @@ private slots:
             QCOMPARE(m_dialogs->last(ScriptedDialogs::Dialog).title, QStringLiteral("Storyloom"));
             QCOMPARE(shown, message + odd);
         }
-    }
-
-    // PDF pages, TIFF pages and an image go in in the order of the files,
-    // named after the file they came from; the timings end every time.
-    void pdfTiffAndImage()
-    {
-        BookSpec spec;
-        spec.type = BookType::Comic;
-        FixedLayoutBook* book = open(spec);
-        const QString pdf = m_temp->filePath(QStringLiteral("sources/scan.v1.pdf"));
-        const QString tiff = m_temp->filePath(QStringLiteral("sources/shots.tif"));
-        QDir().mkpath(QFileInfo(pdf).absolutePath());
-        QVERIFY(writePdf(pdf, 2, 2, 3));
-        // Large enough to be scaled, so that their names carry the prefix.
-        QList<QImage> shots;
-        for (int page = 0; page < 2; ++page) {
-            shots << QImage(2000, 1400, QImage::Format_RGB888);
-            shots.last().fill(pageColour(page));
-        }
-        QVERIFY(writeTiff(tiff, shots, false));
-        const QString png = source(QStringLiteral("cover"), QSize(500, 700), pageColour(7));
-        LogCapture logs;
-
-        addFiles({pdf, tiff, png});
-
-        QCOMPARE(book->pageCount(), 5);
-        const QStringList prefixes{"scan", "scan", "shots", "shots", "cover"};
-        const QList<int> colours{0, 1, 0, 1, 7};
-        for (int i = 0; i < 5; ++i) {
-            const QString image = book->page(i)->imagePath();
-            QVERIFY2(QFileInfo(image).fileName().startsWith(prefixes.at(i)), qPrintable(image));
-            QVERIFY2(image.startsWith(book->bookFolder()), qPrintable(image));
-            QVERIFY2(colourNear(centreColour(image), pageColour(colours.at(i)), 12), qPrintable(image));
-        }
-        QCOMPARE(timings(logs, QStringLiteral("import-image")), 3);
-        QCOMPARE(timings(logs, QStringLiteral("import-pdf")), 1);
-        QCOMPARE(timings(logs, QStringLiteral("import-tiff")), 1);
-        QCOMPARE(timings(logs, QStringLiteral("import-images")), 1);
-        // The extracted images went with their conversion.
-        QCOMPARE(tempFolders(QStringLiteral("pdfimport")), QStringList());
-        QVERIFY(!processRunningWith(pdf));
-    }
-
-    // A PDF or TIFF that yields nothing is reported and the console shown;
-    // the other files still come in and every timing ends.
-    void emptyConversion_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("metric");
-        QTest::newRow("PDF") << "broken.pdf" << "Error importing PDF %1" << "import-pdf";
-        QTest::newRow("TIFF") << "broken.TIFF" << "Error importing TIFF %1" << "import-tiff";
-    }
-    void emptyConversion()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, message);
-        QFETCH(QString, metric);
-        BookSpec spec;
-        spec.type = BookType::Manga;
-        FixedLayoutBook* book = open(spec);
-        const QString broken = m_temp->filePath(QStringLiteral("sources/") + name);
-        QDir().mkpath(QFileInfo(broken).absolutePath());
-        QFile file(broken);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("nothing to extract here");
-        file.close();
-        QSignalSpy console(m_dock.get(), &BookManagerDock::consoleMessage);
-        QSignalSpy shown(m_dock.get(), &BookManagerDock::forceShowConsole);
-        LogCapture logs;
-
-        addFiles({broken, source(QStringLiteral("after"))});
-
-        QCOMPARE(pageImages(book), QStringLiteral("after"));
-        // With the converter's first error line after it.
-        QCOMPARE(texts(console).filter(message.arg(broken) + QStringLiteral(": ")).size(), 1);
-        QVERIFY(shown.count() >= 1);
-        QCOMPARE(timings(logs, metric), 1);
-        QCOMPARE(timings(logs, QStringLiteral("import-image")), 2);
     }
 
     // Every PDF or TIFF that gives no page is named as one of random bytes
@@ -666,39 +565,6 @@ private slots:
         QVERIFY(!counted.isEmpty());
         QCOMPARE(counted.last(), 12);
         QVERIFY(std::is_sorted(counted.begin(), counted.end()));
-    }
-
-    // A kids' spread book: two images per page; one that starts on the
-    // right leaves its first left side empty.
-    void spreads_data()
-    {
-        QTest::addColumn<int>("startSide");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("starts on the left") << 0 << "a|b c|-";
-        QTest::newRow("starts on the right") << 1 << "-|a b|c";
-    }
-    void spreads()
-    {
-        QFETCH(int, startSide);
-        QFETCH(QString, result);
-        BookSpec spec;
-        spec.type = BookType::Kids;
-        spec.lock = OrientationLock::Landscape;
-        spec.layout = LayoutType::DoublePageSpread;
-        const QString folder = m_temp->filePath(QStringLiteral("book"));
-        BookMetadata metadata = bookMetadata(spec, folder);
-        metadata.setStartSide(StartSide(startSide));
-        m_controller->createBook(metadata, folder);
-        FixedLayoutBook* book = m_controller->book();
-        QVERIFY(book);
-
-        addFiles({source(QStringLiteral("a"), QSize(600, 800)), source(QStringLiteral("b"), QSize(600, 800)),
-                  source(QStringLiteral("c"), QSize(600, 800))});
-
-        QCOMPARE(pageImages(book), result);
-        // The canvas follows the images: two of them side by side.
-        QCOMPARE(book->metadata().resolutionHeight(), 800);
-        QVERIFY(!book->isModified());
     }
 
     // Images added to a spread book: the sides after them move along, so
