@@ -4,6 +4,7 @@
 #include "BookController.h"
 #include "BookMetadata.h"
 #include "BookMetadataDialog.h"
+#include "ClassLogger.h"
 #include "ComicBook.h"
 #include "ComicImporterDialog.h"
 #include "ConfirmationDialog.h"
@@ -16,7 +17,6 @@
 #include "ImportTips.h"
 #include "KidsBook.h"
 #include "KidsBookMetadataDialog.h"
-#include "MetricManager.h"
 #include "MetricVocabulary.h"
 #include "Page.h"
 #include "PageOperations.h"
@@ -27,8 +27,8 @@
 #include "ReadingView.h"
 #include "ScaleImageThread.h"
 #include "SharedConstants.h"
+#include "TimedOperation.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 #include "VLNonClosingProgressDialog.h"
 #include "VLSettings.h"
 
@@ -47,11 +47,7 @@ using Pellix::Page;
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("BookManagerDock"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "BookManagerDock")
 
 // The row under the book row that shows the page, or -1.
 int rowOf(FileBrowserTree* tree, Page* page)
@@ -766,8 +762,7 @@ void BookManagerDock::editMetadata()
     if (!m_book)
         return;
     log().info(QStringLiteral("Editing metadata..."));
-    if (Pellix::Metrics::MetricManager* metrics = Pellix::Metrics::MetricManager::instance())
-        metrics->logCounterMetric(&Pellix::Metrics::metadataEditMetric);
+    Pellix::Metrics::countEvent(Pellix::Metrics::metadataEditMetric);
     const QPointer<FixedLayoutBook> book = m_book;
     const BookMetadata current = m_book->metadata();
     BookMetadata edited;
