@@ -48,6 +48,7 @@
 #include <QWebSettings>
 
 #include <algorithm>
+#include <utility>
 
 #include <log4cplus/fileappender.h>
 #include <log4cplus/layout.h>
@@ -157,9 +158,9 @@ MainWindow::MainWindow()
     updateMenus();
     setUpUpdateManager();
 
-    m_preferencesDialog = new SettingsDialog(this);
+    // The preferences dialog is made when first opened.
     connect(m_form->actionPreferences, &QAction::triggered, this,
-            [this] { UserDialogs::instance()->execDialog(m_preferencesDialog); });
+            [this] { UserDialogs::instance()->execDialog(preferencesDialog()); });
 
     setUpTabShortcuts();
     retranslate();
@@ -204,6 +205,13 @@ MainWindow::~MainWindow()
     m_designViewHost = nullptr;
     if (s_instance == this)
         s_instance = nullptr;
+}
+
+SettingsDialog* MainWindow::preferencesDialog()
+{
+    if (!m_preferencesDialog)
+        m_preferencesDialog = new SettingsDialog(this);
+    return m_preferencesDialog;
 }
 
 Pellix::FixedLayoutBook* MainWindow::currentBook() const
@@ -293,10 +301,26 @@ void MainWindow::logVersion()
 
 void MainWindow::restoreLanguage()
 {
-    loadTranslator(LocalizationUtils::language());
+    QString code = LocalizationUtils::storedLanguage();
+    if (code.isEmpty()) {
+        // First start: the choice is stored once the window is up, since
+        // writing the settings waits for the disk.
+        code = LocalizationUtils::installedLanguage();
+        m_unstoredLanguage = code;
+        QTimer::singleShot(0, this, &MainWindow::storeFirstLanguage);
+    }
+    loadTranslator(code);
     // The program's own is asked first.
     QCoreApplication::installTranslator(&m_toolkitTranslator);
     QCoreApplication::installTranslator(&m_translator);
+}
+
+void MainWindow::storeFirstLanguage()
+{
+    const QString code = std::exchange(m_unstoredLanguage, QString());
+    // A language picked meanwhile is stored already.
+    if (!code.isEmpty() && LocalizationUtils::storedLanguage().isEmpty())
+        LocalizationUtils::setLanguage(code);
 }
 
 void MainWindow::loadTranslator(const QString& code)
@@ -314,7 +338,7 @@ void MainWindow::setUpLanguageMenu()
     m_languageGroup = new QActionGroup(this);
     m_languageGroup->setExclusive(true);
     connect(m_languageGroup, &QActionGroup::triggered, this, &MainWindow::updateLanguage);
-    const QString current = LocalizationUtils::language();
+    const QString current = m_unstoredLanguage.isEmpty() ? LocalizationUtils::language() : m_unstoredLanguage;
 
     const QDir folder(translationFolder());
     const QStringList files = folder.entryList({QStringLiteral("tzra_*.qm")}, QDir::Files);
@@ -342,6 +366,7 @@ void MainWindow::setUpLanguageMenu()
 void MainWindow::updateLanguage(QAction* action)
 {
     const QString code = action->data().toString();
+    m_unstoredLanguage.clear();
     LocalizationUtils::setLanguage(code);
     loadTranslator(code);
     retranslate();

@@ -54,7 +54,8 @@ public:
     ConsoleDock* consoleDock() const { return m_consoleDock; }
     BookManagerDock* pageManager() const { return m_pageManager; }
     QMenu* languageMenu() const { return m_languageMenu; }
-    SettingsDialog* preferencesDialog() const { return m_preferencesDialog; }
+    // Made on the first call, as a child of the window.
+    SettingsDialog* preferencesDialog();
     QActionGroup* deviceModeGroup() const { return m_deviceModeGroup; }
     QActionGroup* languageGroup() const { return m_languageGroup; }
     Pellix::Update::UpdateManager* updateManager() const { return m_updateManager; }
@@ -146,6 +147,7 @@ private:
     void setUpLogging();
     void logVersion();
     void restoreLanguage();
+    void storeFirstLanguage();
     void setUpBookController();
     void setUpLanguageMenu();
     void setUpPageManager();
@@ -181,6 +183,9 @@ private:
     // The toolkit's own texts (standard buttons, wizards, file dialogs) in
     // the same language, "qtbase_<code>.qm" beside the program's file.
     QTranslator m_toolkitTranslator;
+    // On a first start, the language chosen for want of a stored one until
+    // it is stored.
+    QString m_unstoredLanguage;
     log4cplus::SharedAppenderPtr m_logAppender;
     BookController* m_bookController = nullptr;
     // Set while the edit commands hand their keys to the focus widget.

@@ -27,13 +27,19 @@ const QString LocalizationUtils::defaultLanguage = QStringLiteral("en");
 
 QString LocalizationUtils::language()
 {
-    QString code = QSettings().value(localeKey, QString()).toString();
-    code = RegistryStore::value(installerRegistryPath, installerLanguageValue, code).toString();
-    if (!code.isEmpty() && supportedLanguages.contains(code))
+    QString code = storedLanguage();
+    if (!code.isEmpty())
         return code;
     code = installedLanguage();
     setLanguage(code);
     return code;
+}
+
+QString LocalizationUtils::storedLanguage()
+{
+    QString code = QSettings().value(localeKey, QString()).toString();
+    code = RegistryStore::value(installerRegistryPath, installerLanguageValue, code).toString();
+    return supportedLanguages.contains(code) ? code : QString();
 }
 
 QString LocalizationUtils::installedLanguage()

@@ -15,6 +15,9 @@ public:
     static const QString defaultLanguage;
 
     static QString language();
+    // The stored language as language() reads it, without choosing and
+    // storing a fallback: "" when neither place holds a supported code.
+    static QString storedLanguage();
     static void setLanguage(const QString& code);
     static QString installedLanguage();
 };

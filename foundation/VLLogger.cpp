@@ -32,7 +32,7 @@ const char* const classLoggers[] = {
     "HtmlDependenciesTracker", "ImageManagerDock", "ImportedImages", "KidsBookPage", "LocalizationUtils",
     "MainWindow", "MetricManager", "MetricsUploadThread", "OpenBookThread", "PDFImporter", "PageHtmlUtils", "PageToolbar",
     "PanelToolBar", "Pebo", "PeboImporter", "Pellix::PellixPreviewer::PellixPreviewerHelper", "QDomUtils",
-    "QFileUtils", "ScriptRequires", "SystemUtils", "TIFFConversionHelper", "TIFFImporter", "TabManager",
+    "QFileUtils", "RegionDetector", "ScriptRequires", "SystemUtils", "TIFFConversionHelper", "TIFFImporter", "TabManager",
     "UpdateCheckThread", "UpdateDownloadThread", "UpdateInfo", "UpdateManager", "UpdateSynchronizer",
     "UpdateUtils", "VLNetworkAccessManager", "VLQWebPage", "VLSettings",
 };

@@ -1,18 +1,18 @@
 #include "UpdateInfo.h"
 
 #include "GuardedXmlReader.h"
+#include "UpdateQuery.h"
 #include "VLLogger.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomNamedNodeMap>
+#include <QLibrary>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTextCodec>
-#include <QAbstractMessageHandler>
-#include <QXmlQuery>
-#include <QXmlResultItems>
 
 namespace Pellix {
 namespace Update {
@@ -56,14 +56,24 @@ QByteArray asUtf8Document(const QString& text)
 
 // A description that is not XML is an ordinary failure of the server; it goes
 // to the log instead of the console.
-class QueryMessages : public QAbstractMessageHandler
+void noteQueryMessage(const QString& description)
 {
-protected:
-    void handleMessage(QtMsgType, const QString& description, const QUrl&, const QSourceLocation&) override
-    {
-        log().debug(QStringLiteral("Update description: ") + description);
-    }
-};
+    log().debug(QStringLiteral("Update description: ") + description);
+}
+
+// Resolved once, on the first description read; null when the module cannot
+// be loaded, which is logged.
+QueryUpdateFunction queryUpdate()
+{
+    static const QueryUpdateFunction function = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/tzra_updatequery"));
+        const auto found = reinterpret_cast<QueryUpdateFunction>(module.resolve("sl_queryUpdate"));
+        if (!found)
+            log().error(QStringLiteral("Update descriptions cannot be read: ") + module.errorString());
+        return found;
+    }();
+    return function;
+}
 
 } // namespace
 
@@ -122,34 +132,15 @@ void UpdateInfo::parseXML(const QString& description)
     document.setData(bytes);
     document.open(QIODevice::ReadOnly);
 
-    QueryMessages messages;
-    QXmlQuery query;
-    query.setMessageHandler(&messages);
-    if (!query.setFocus(&document))
+    const QueryUpdateFunction query = queryUpdate();
+    if (!query)
         return;
-
     const QStringList candidates = {
         QStringLiteral("//update[@major='%1' and @minor='%2']").arg(programMajor).arg(programMinor),
         QStringLiteral("//update[@major='%1' and @minor='any']").arg(programMajor),
         QStringLiteral("//update[@major='any' and @minor='any']")};
-    QString chosen;
-    for (const QString& candidate : candidates) {
-        query.setQuery(candidate);
-        if (!query.isValid())
-            continue;
-        QXmlResultItems items;
-        query.evaluateTo(&items);
-        if (!items.next().isNull()) {
-            chosen = candidate;
-            break;
-        }
-    }
-    if (chosen.isEmpty())
-        return;
-
-    query.setQuery(chosen + QStringLiteral("/windows"));
     QString serialised;
-    if (!query.isValid() || !query.evaluateTo(&serialised))
+    if (!query(&document, candidates, QStringLiteral("/windows"), serialised, &noteQueryMessage))
         return;
 
     // Serialised from the description checked above.

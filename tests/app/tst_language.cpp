@@ -6,6 +6,7 @@
 
 #include "LocalizationUtils.h"
 #include "MainWindow.h"
+#include "RegistryStore.h"
 #include "SharedConstants.h"
 
 #include <QActionGroup>
@@ -45,6 +46,21 @@ QAction* entry(const QMenu* menu, const QString& code)
 void deliverLanguageChange()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+// Nothing stored in either place, as before the first start.
+void forgetLanguage()
+{
+    QSettings settings;
+    settings.remove(LocalizationUtils::localeKey);
+    settings.sync();
+    QFile::remove(RegistryStore::filePath());
+}
+
+QString registryLanguage()
+{
+    return RegistryStore::value(LocalizationUtils::installerRegistryPath, LocalizationUtils::installerLanguageValue)
+        .toString();
 }
 
 } // namespace
@@ -163,6 +179,39 @@ private slots:
         MainWindow window;
         QVERIFY(checkedCodes(window.languageMenu()).isEmpty());
         QCOMPARE(window.form()->menuFile->title(), QStringLiteral("&File"));
+    }
+
+    void theFirstStartStoresItsLanguageOnceRunning()
+    {
+        forgetLanguage();
+        LogCapture log;
+        MainWindow window;
+        QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Locale changed to en")));
+        QCOMPARE(log.count(QStringLiteral("INFO"), QStringLiteral("Using en")), 1);
+        // Building the window writes no settings; the event loop's first
+        // round stores the choice in both places.
+        QVERIFY(QSettings().value(LocalizationUtils::localeKey).isNull());
+        QVERIFY(registryLanguage().isEmpty());
+        QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
+        QCOMPARE(QSettings().value(LocalizationUtils::localeKey).toString(), QStringLiteral("en"));
+        QCOMPARE(registryLanguage(), QStringLiteral("en"));
+        QCOMPARE(log.count(QStringLiteral("INFO"), QStringLiteral("Using en")), 1);
+    }
+
+    void aLanguagePickedBeforeTheFirstStoreStays()
+    {
+        forgetLanguage();
+        MainWindow window;
+        entry(window.languageMenu(), QStringLiteral("de"))->trigger();
+        QCoreApplication::sendPostedEvents(&window, QEvent::MetaCall);
+        QCOMPARE(QSettings().value(LocalizationUtils::localeKey).toString(), QStringLiteral("de"));
+        QCOMPARE(registryLanguage(), QStringLiteral("de"));
+        // Even one the program does not know.
+        forgetLanguage();
+        MainWindow second;
+        entry(second.languageMenu(), QStringLiteral("xx"))->trigger();
+        QCoreApplication::sendPostedEvents(&second, QEvent::MetaCall);
+        QCOMPARE(QSettings().value(LocalizationUtils::localeKey).toString(), QStringLiteral("xx"));
     }
 
     void noTranslationFiles()

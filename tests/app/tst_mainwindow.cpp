@@ -603,11 +603,16 @@ private slots:
 
     void preferencesRunThroughTheSeam()
     {
+        // Made when first opened, then kept.
+        QVERIFY(!m_window->findChild<SettingsDialog*>());
         ScriptedDialogs dialogs;
         form()->actionPreferences->trigger();
         QCOMPARE(dialogs.count(ScriptedDialogs::Dialog), 1);
         QCOMPARE(dialogs.last(ScriptedDialogs::Dialog).className, QStringLiteral("SettingsDialog"));
         QCOMPARE(m_window->preferencesDialog()->parent(), m_window.get());
+        form()->actionPreferences->trigger();
+        QCOMPARE(dialogs.count(ScriptedDialogs::Dialog), 2);
+        QCOMPARE(m_window->findChildren<SettingsDialog*>().size(), 1);
     }
 
     void exitClosesTheWindow()

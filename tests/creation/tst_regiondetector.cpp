@@ -89,6 +89,14 @@ std::vector<DetectedRegion> detect(const QString& path, const QMargins& margins,
     return detector.detectRegions(path.toStdString(), colour.red(), colour.green(), colour.blue());
 }
 
+bool openCvLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/maps");
+    return maps.readAll().contains("libopencv_core");
+}
+
 // A JPEG APP1 segment whose EXIF data says "rotate 90 degrees clockwise".
 QByteArray exifRotated90()
 {
@@ -151,6 +159,17 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    // OpenCV comes with the first page detected, not with the program's start.
+    // Runs first: nothing before it has detected a page.
+    void openCvLoadsWithTheFirstDetection()
+    {
+        QVERIFY(!openCvLoaded());
+        const std::vector<DetectedRegion> found =
+            detect(save(pageWith(blankPage(800, 1200), gridPanels())), QMargins(), Qt::white);
+        QVERIFY(openCvLoaded());
+        verifyRegions(found, gridPanels());
+    }
 
     void findsDrawnPanels_data()
     {

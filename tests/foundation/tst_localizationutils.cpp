@@ -52,6 +52,11 @@ private slots:
         if (!registry.isNull())
             RegistryStore::setValue(LocalizationUtils::installerRegistryPath, QStringLiteral("Language"), registry);
 
+        // Reading what is stored chooses and writes nothing.
+        QCOMPARE(LocalizationUtils::storedLanguage(), written ? QString() : expected);
+        QCOMPARE(QSettings().value(LocalizationUtils::localeKey).toString(), ini);
+        QCOMPARE(registryLanguage(), registry);
+
         LogCapture log;
         QCOMPARE(LocalizationUtils::language(), expected);
         if (written) {

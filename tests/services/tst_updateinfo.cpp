@@ -34,6 +34,14 @@ QVariantMap toVariant(const QMap<QString, QString>& map)
     return result;
 }
 
+bool queryLibraryLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        qFatal("cannot read /proc/self/maps");
+    return maps.readAll().contains("libQt5XmlPatterns");
+}
+
 QString settingsText()
 {
     QFile file(QSettings().fileName());
@@ -53,6 +61,19 @@ private slots:
         QSettings settings;
         settings.clear();
         settings.sync();
+    }
+
+    // The query library comes with the first description read, not with the
+    // program's start. Runs before any description is read.
+    void queryLibraryLoadsWithTheFirstDescription()
+    {
+        QVERIFY(!queryLibraryLoaded());
+        UpdateInfo info(description(QStringLiteral("<update major=\"any\" minor=\"any\">%1</update>")
+                                        .arg(windows(v14, QStringLiteral("<url>https://dl.example/setup.exe</url>")))));
+        QVERIFY(queryLibraryLoaded());
+        QCOMPARE(info.major, 1);
+        QCOMPARE(info.minor, 4);
+        QCOMPARE(info.url, QStringLiteral("https://dl.example/setup.exe"));
     }
 
     void parseXML_data()
