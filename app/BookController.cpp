@@ -3,12 +3,12 @@
 #include "BookFactory.h"
 #include "BookMetadata.h"
 #include "BookforgeBuilder.h"
+#include "ClassLogger.h"
 #include "DontShowAgainDialog.h"
 #include "EditorTabs.h"
 #include "FixedLayoutBook.h"
 #include "FixedLayoutBookValidator.h"
 #include "LocalizationUtils.h"
-#include "MetricManager.h"
 #include "MetricVocabulary.h"
 #include "NewComicWizard.h"
 #include "NewKidsbookWizard.h"
@@ -20,7 +20,6 @@
 #include "SystemUtils.h"
 #include "TimedOperation.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 #include "VLNetworkAccessManager.h"
 #include "VLSettings.h"
 #include "ValidationResultDialog.h"
@@ -45,16 +44,11 @@
 #include <utility>
 
 using Pellix::FixedLayoutBook;
-using Pellix::Metrics::MetricManager;
 using Pellix::Metrics::TimedOperation;
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("BookController"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "BookController")
 
 const QString windowIcon = QStringLiteral(":/icon/icons/pellixnova.ico");
 // Room for the folder box, the file list and the name field with its hint.
@@ -474,8 +468,7 @@ void BookController::previewAction()
     log().info(QStringLiteral("Previewing..."));
     disconnectAfterBuild();
     connect(m_builder, &Pellix::Bookforge::BookforgeBuilder::buildFinished, this, &BookController::previewVT9);
-    if (MetricManager* manager = MetricManager::instance())
-        manager->logCounterMetric(&Pellix::Metrics::bookPreviewMetric);
+    Pellix::Metrics::countEvent(Pellix::Metrics::bookPreviewMetric);
     buildBook(QString());
 }
 

@@ -6,6 +6,7 @@
 #include "BookMetadataChange.h"
 #include "BookMetadataDialog.h"
 #include "BookTreeLister.h"
+#include "ClassLogger.h"
 #include "ComicBook.h"
 #include "ComicImporterDialog.h"
 #include "ConfirmationDialog.h"
@@ -18,7 +19,6 @@
 #include "ImportTips.h"
 #include "KidsBook.h"
 #include "KidsBookMetadataDialog.h"
-#include "MetricManager.h"
 #include "MetricVocabulary.h"
 #include "Page.h"
 #include "PageOperations.h"
@@ -28,8 +28,8 @@
 #include "ProgressHandler.h"
 #include "ScaleImageThread.h"
 #include "SharedConstants.h"
+#include "TimedOperation.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 #include "VLNonClosingProgressDialog.h"
 #include "VLSettings.h"
 
@@ -49,11 +49,7 @@ using Pellix::Page;
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("BookManagerDock"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "BookManagerDock")
 
 } // namespace
 
@@ -681,8 +677,7 @@ void BookManagerDock::editMetadata()
     if (!m_book)
         return;
     log().info(QStringLiteral("Editing metadata..."));
-    if (Pellix::Metrics::MetricManager* metrics = Pellix::Metrics::MetricManager::instance())
-        metrics->logCounterMetric(&Pellix::Metrics::metadataEditMetric);
+    Pellix::Metrics::countEvent(Pellix::Metrics::metadataEditMetric);
     const QPointer<FixedLayoutBook> book = m_book;
     const BookMetadata current = m_book->metadata();
     BookMetadata edited;

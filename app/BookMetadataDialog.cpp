@@ -1,11 +1,11 @@
 #include "BookMetadataDialog.h"
 
+#include "ClassLogger.h"
 #include "MetaDataPage.h"
 #include "MetadataTabs.h"
 #include "PanelSelectionPage.h"
 #include "SharedConstants.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 #include "ui_BookMetadataDialog.h"
 
 #include <QDir>
@@ -13,11 +13,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("BookMetadataDialog"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "BookMetadataDialog")
 
 QString insideFolder(const QString& folder, const QString& path)
 {

@@ -1,13 +1,13 @@
 #include "BookTreeLister.h"
 
 #include "BookMetadata.h"
+#include "ClassLogger.h"
 #include "FileBrowserTree.h"
 #include "FixedLayoutBook.h"
 #include "Page.h"
 #include "PagePairing.h"
 #include "ReadingView.h"
 #include "SharedConstants.h"
-#include "VLLogger.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,11 +21,7 @@ using Pellix::Page;
 namespace {
 
 // The listing is part of the page manager's log.
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("BookManagerDock"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "BookManagerDock")
 
 // How often a listing shown in its progress dialog updates the dialog.
 const int progressIntervalMs = 25;

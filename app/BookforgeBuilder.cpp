@@ -1,8 +1,8 @@
 #include "BookforgeBuilder.h"
 
+#include "ClassLogger.h"
 #include "ExternalProgram.h"
 #include "LocalizationUtils.h"
-#include "VLLogger.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,11 +13,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("BookforgeBuilder"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "BookforgeBuilder")
 
 const QString compilerName = QStringLiteral("bookforge");
 const int cancelWaitMs = 30000;

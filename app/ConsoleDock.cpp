@@ -2,8 +2,8 @@
 
 #include "ui_ConsoleDock.h"
 
+#include "ClassLogger.h"
 #include "SearchToolBar.h"
-#include "VLLogger.h"
 
 #include <QEvent>
 #include <QScrollBar>
@@ -12,11 +12,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("Console"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "Console")
 
 } // namespace
 

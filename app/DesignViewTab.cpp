@@ -1,19 +1,15 @@
 #include "DesignViewTab.h"
 
+#include "ClassLogger.h"
 #include "DesignView.h"
 #include "DesignViewFactory.h"
-#include "VLLogger.h"
 
 #include <QLayout>
 #include <QWidget>
 
 namespace {
 
-const VLLogger& logger()
-{
-    static const VLLogger log(QStringLiteral("DesignViewTab"));
-    return log;
-}
+VL_CLASS_LOGGER(logger, "DesignViewTab")
 
 } // namespace
 

@@ -1,19 +1,15 @@
 #include "FileBrowserDelegate.h"
 
+#include "ClassLogger.h"
 #include "FileBrowserTree.h"
 #include "Page.h"
 #include "SharedTypes.h"
-#include "VLLogger.h"
 
 #include <QPainter>
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("FileBrowserDelegate"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "FileBrowserDelegate")
 
 } // namespace
 

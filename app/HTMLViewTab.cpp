@@ -1,23 +1,19 @@
 #include "HTMLViewTab.h"
 
+#include "ClassLogger.h"
 #include "HTMLHighlighter.h"
 #include "Page.h"
 #include "PageHtmlUtils.h"
 #include "QDomUtils.h"
 #include "SearchToolBar.h"
 #include "SearchableTextEdit.h"
-#include "VLLogger.h"
 
 #include <QLayout>
 #include <QWidget>
 
 namespace {
 
-const VLLogger& logger()
-{
-    static const VLLogger log(QStringLiteral("HTMLViewTab"));
-    return log;
-}
+VL_CLASS_LOGGER(logger, "HTMLViewTab")
 
 } // namespace
 

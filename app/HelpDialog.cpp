@@ -2,6 +2,7 @@
 
 #include "ui_HelpDialog.h"
 
+#include "ClassLogger.h"
 #include "HelpBridge.h"
 #include "HelpViewer.h"
 #include "PageHtmlUtils.h"
@@ -9,7 +10,6 @@
 #include "QFileUtils.h"
 #include "ScriptRequires.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -22,11 +22,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("HelpDialog"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "HelpDialog")
 
 const QString helpScript = QStringLiteral(":/js/js/help.js");
 const QString genericWrapper = QStringLiteral(":/help/help/generic_wrapper.html");

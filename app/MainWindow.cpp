@@ -6,6 +6,7 @@
 #include "AppInfo.h"
 #include "BookController.h"
 #include "BookManagerDock.h"
+#include "ClassLogger.h"
 #include "ComicPage.h"
 #include "ConfirmationDialog.h"
 #include "ConsoleDock.h"
@@ -25,7 +26,6 @@
 #include "UpdateManager.h"
 #include "UpdateMenuAction.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 #include "VLSettings.h"
 #include "WelcomeScreen.h"
 #include "WindowLayouts.h"
@@ -55,6 +55,8 @@
 #include <log4cplus/logger.h>
 
 namespace {
+
+VL_CLASS_LOGGER(logger, "MainWindow")
 
 MainWindow* s_instance = nullptr;
 QString s_translationFolder;
@@ -104,12 +106,6 @@ QStringList dumpFiles(QDir* folder)
 } // namespace
 
 const QString MainWindow::supportAddressKey = QStringLiteral("support/mailaddress");
-
-const VLLogger& MainWindow::logger()
-{
-    static const VLLogger log(QStringLiteral("MainWindow"));
-    return log;
-}
 
 MainWindow* MainWindow::instance()
 {

@@ -24,7 +24,6 @@ class QMenu;
 class SettingsDialog;
 class TabManager;
 class Ui_MainWindow;
-class VLLogger;
 
 namespace Pellix {
 class FixedLayoutBook;
@@ -104,8 +103,6 @@ public:
     // The arrangement of docks and toolbars for the open book's kind.
     void saveWindowLayout();
     void restoreWindowLayout();
-
-    static const VLLogger& logger();
 
 public slots:
     void hideWelcome();

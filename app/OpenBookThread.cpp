@@ -1,9 +1,9 @@
 #include "OpenBookThread.h"
 
 #include "BookFactory.h"
+#include "ClassLogger.h"
 #include "FixedLayoutBook.h"
 #include "QFileUtils.h"
-#include "VLLogger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,11 +11,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("OpenBookThread"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "OpenBookThread")
 
 bool existsOrIsLink(const QString& path)
 {

@@ -2,6 +2,7 @@
 
 #include "BookController.h"
 #include "BookMetadata.h"
+#include "ClassLogger.h"
 #include "FixedLayoutBook.h"
 #include "ImageScalingState.h"
 #include "ImageUtils.h"
@@ -18,7 +19,6 @@
 #include "TIFFImageConversionThread.h"
 #include "TimedOperation.h"
 #include "UserSaveAction.h"
-#include "VLLogger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,11 +40,7 @@ using Pellix::Metrics::TimedOperation;
 namespace {
 
 // The page manager's work, logged under its name as before it moved here.
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("BookManagerDock"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "BookManagerDock")
 
 using Conversions = std::vector<std::unique_ptr<QThread>>;
 

@@ -1,10 +1,10 @@
 #include "PageToolbar.h"
 
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "FileBrowserTree.h"
 #include "Page.h"
 #include "SharedTypes.h"
-#include "VLLogger.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,11 +15,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("PageToolbar"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "PageToolbar")
 
 // The property box's item for a page's flags: the first match in this order.
 int propertyIndex(int flags)

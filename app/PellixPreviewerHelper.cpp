@@ -1,7 +1,7 @@
 #include "PellixPreviewerHelper.h"
 
+#include "ClassLogger.h"
 #include "RegistryStore.h"
-#include "VLLogger.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,11 +14,7 @@ namespace PellixPreviewer {
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("Pellix::PellixPreviewer::PellixPreviewerHelper"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "Pellix::PellixPreviewer::PellixPreviewerHelper")
 
 bool isBlank(const QString& text)
 {

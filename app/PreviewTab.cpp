@@ -3,7 +3,6 @@
 #include "BookMetadata.h"
 #include "DesignViewHost.h"
 #include "FixedLayoutBook.h"
-#include "MetricManager.h"
 #include "MetricVocabulary.h"
 #include "Page.h"
 #include "PageHtmlUtils.h"
@@ -13,6 +12,7 @@
 #include "QFileUtils.h"
 #include "ScriptRequires.h"
 #include "SharedTypes.h"
+#include "TimedOperation.h"
 #include "VLQWebView.h"
 #include "VLSettings.h"
 
@@ -70,9 +70,7 @@ void PreviewTab::loadPage(Pellix::Page* page)
         clear();
         return;
     }
-    Pellix::Metrics::MetricManager* metrics = Pellix::Metrics::MetricManager::instance();
-    if (metrics)
-        metrics->logCounterMetric(&Pellix::Metrics::previewHtmlMetric);
+    Pellix::Metrics::countEvent(Pellix::Metrics::previewHtmlMetric);
     m_page = page;
     m_view->confineToFolder(page->book() ? page->book()->bookFolder() : QString());
     if (isMangaPage()) {

@@ -1,11 +1,11 @@
 #include "TabManager.h"
 
+#include "ClassLogger.h"
 #include "DesignViewTab.h"
 #include "GenericTab.h"
 #include "HTMLViewTab.h"
 #include "Page.h"
 #include "PreviewTab.h"
-#include "VLLogger.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -13,11 +13,7 @@
 
 namespace {
 
-const VLLogger& logger()
-{
-    static const VLLogger log(QStringLiteral("TabManager"));
-    return log;
-}
+VL_CLASS_LOGGER(logger, "TabManager")
 
 const int designTab = 0;
 const int htmlTab = 1;

@@ -1,5 +1,6 @@
 #include "ChooseCoverPage.h"
 
+#include "ClassLogger.h"
 #include "ConfirmationDialog.h"
 #include "HelpButton.h"
 #include "HelpViewer.h"
@@ -10,7 +11,6 @@
 #include "SharedConstants.h"
 #include "UsageMetrics.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 #include "VLSettings.h"
 
 #include <QDir>
@@ -28,11 +28,7 @@ using Pellix::PDF::PDFImageConversionThread;
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("BookOrientationPage"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "BookOrientationPage")
 
 const QSize thumbnailSize(120, 120);
 const QString thumbnailFrame = QStringLiteral("background-color:#FFF; border: 1px solid #000;");

@@ -1,19 +1,15 @@
 #include "EPubImporter.h"
 
+#include "ClassLogger.h"
 #include "EPub.h"
 #include "PackagePath.h"
-#include "VLLogger.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("EPubImporter"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "EPubImporter")
 
 } // namespace
 

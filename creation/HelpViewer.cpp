@@ -1,15 +1,11 @@
 #include "HelpViewer.h"
 
+#include "ClassLogger.h"
 #include "SharedConstants.h"
-#include "VLLogger.h"
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("HelpViewer"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "HelpViewer")
 
 HelpViewer::Handler& handler()
 {

@@ -1,18 +1,14 @@
 #include "ImportedImages.h"
 
+#include "ClassLogger.h"
 #include "QFileUtils.h"
-#include "VLLogger.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("ImportedImages"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "ImportedImages")
 
 } // namespace
 

@@ -1,19 +1,15 @@
 #include "PDFImporter.h"
 
+#include "ClassLogger.h"
 #include "PDFToPPMHelper.h"
 #include "QFileUtils.h"
 #include "SharedConstants.h"
-#include "VLLogger.h"
 
 namespace Pellix {
 namespace PDF {
 
 namespace {
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("PDFImporter"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "PDFImporter")
 } // namespace
 
 PDFImporter::PDFImporter()

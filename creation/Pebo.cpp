@@ -1,9 +1,9 @@
 #include "Pebo.h"
 
+#include "ClassLogger.h"
 #include "ConverterProcess.h"
 #include "EPub.h"
 #include "EPubImporter.h"
-#include "VLLogger.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,11 +12,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("Pebo"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "Pebo")
 
 // purgex copies and rewrites the book once; a book that takes longer than
 // this is taken for a hung program.

@@ -1,15 +1,11 @@
 #include "PeboImporter.h"
 
+#include "ClassLogger.h"
 #include "Pebo.h"
-#include "VLLogger.h"
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("PeboImporter"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "PeboImporter")
 
 } // namespace
 

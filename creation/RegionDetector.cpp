@@ -1,5 +1,6 @@
 #include "RegionDetector.h"
 
+#include "ClassLogger.h"
 #include "ImageUtils.h"
 #include "RegionContours.h"
 #include "VLLogger.h"
@@ -35,11 +36,7 @@ bool colourPixels(const std::string& imagePath, QImage& image)
     return !image.isNull();
 }
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("RegionDetector"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "RegionDetector")
 
 // Resolved once, on the first detection; null when the module cannot be
 // loaded, which is logged.

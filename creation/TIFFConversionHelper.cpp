@@ -1,7 +1,7 @@
 #include "TIFFConversionHelper.h"
 
+#include "ClassLogger.h"
 #include "ConverterProcess.h"
-#include "VLLogger.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,11 +12,7 @@ namespace TIFF {
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("TIFFConversionHelper"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "TIFFConversionHelper")
 
 // The probe reads only the file's directories.
 constexpr int probeLimitMs = 120000;

@@ -1,18 +1,14 @@
 #include "TIFFImporter.h"
 
+#include "ClassLogger.h"
 #include "QFileUtils.h"
 #include "TIFFSplitter.h"
-#include "VLLogger.h"
 
 namespace Pellix {
 namespace TIFF {
 
 namespace {
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("TIFFImporter"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "TIFFImporter")
 } // namespace
 
 TIFFImporter::TIFFImporter()

@@ -2,13 +2,13 @@
 
 #include "ui_CSSEditingDialog.h"
 
+#include "ClassLogger.h"
 #include "CSSEditingJSB.h"
 #include "PageHtmlUtils.h"
 #include "QFileUtils.h"
 #include "ScriptRequires.h"
 #include "SharedConstants.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,11 +19,7 @@
 
 namespace {
 
-const VLLogger& logger()
-{
-    static const VLLogger log(QStringLiteral("CSSEditingDialog"));
-    return log;
-}
+VL_CLASS_LOGGER(logger, "CSSEditingDialog")
 
 const QString editorTemplate = QStringLiteral(":/html/html/edit-css-template.html");
 const QString editorScript = QStringLiteral(":/js/js/css-edit.js");

@@ -1,6 +1,7 @@
 #include "ComicDesignView.h"
 
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "ComicPage.h"
 #include "ComicPageJSB.h"
 #include "DesignViewHost.h"
@@ -23,7 +24,6 @@
 #include "TargetDefinitionDialog.h"
 #include "ToolBarPlugin.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 #include "VLNetworkAccessManager.h"
 #include "VLNonClosingProgressDialog.h"
 #include "VLQWebView.h"
@@ -44,11 +44,7 @@
 
 namespace {
 
-const VLLogger& logger()
-{
-    static const VLLogger log(QStringLiteral("FixedLayoutBook.ComicBook.ComicDesignView"));
-    return log;
-}
+VL_CLASS_LOGGER(logger, "FixedLayoutBook.ComicBook.ComicDesignView")
 
 // The comic toolbar events the actions send.
 enum ComicEvent : int {

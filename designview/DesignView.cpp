@@ -1,12 +1,12 @@
 #include "DesignView.h"
 
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "CSSEditingDialog.h"
 #include "Page.h"
 #include "Placeholders.h"
 #include "QFileUtils.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -21,11 +21,7 @@
 
 namespace {
 
-const VLLogger& logger()
-{
-    static const VLLogger log(QStringLiteral("DesignView"));
-    return log;
-}
+VL_CLASS_LOGGER(logger, "DesignView")
 
 // Set while any view of the process reloads.
 bool reloadInProgress = false;

@@ -1,6 +1,7 @@
 #include "FontManagerDockWidget.h"
 #include "ui_FontManagerDockWidget.h"
 
+#include "ClassLogger.h"
 #include "CSSUtils.h"
 #include "FixedLayoutBook.h"
 #include "FontResourceTracker.h"
@@ -8,7 +9,6 @@
 #include "PackagePath.h"
 #include "Page.h"
 #include "SharedTypes.h"
-#include "VLLogger.h"
 #include "VLNonClosingProgressDialog.h"
 #include "VLQWebView.h"
 
@@ -27,11 +27,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("FontManagerDockWidget"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "FontManagerDockWidget")
 
 // Index 0 leaves a row alone; the others are written into the style sheets
 // as they stand, so they are never translated.

@@ -1,11 +1,11 @@
 #include "ImageManagerDock.h"
 
+#include "ClassLogger.h"
 #include "ImageUtils.h"
 #include "QFileUtils.h"
 #include "SharedConstants.h"
 #include "ThumbnailWriter.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 #include "VLNetworkAccessManager.h"
 #include "VLSettings.h"
 
@@ -23,11 +23,7 @@
 
 namespace {
 
-const VLLogger& logger()
-{
-    static const VLLogger log(QStringLiteral("ImageManagerDock"));
-    return log;
-}
+VL_CLASS_LOGGER(logger, "ImageManagerDock")
 
 const QSize thumbnailSize(150, 150);
 

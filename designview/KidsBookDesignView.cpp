@@ -3,6 +3,7 @@
 
 #include "ActionPluginWidget.h"
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "ConfirmationDialog.h"
 #include "DontShowAgainDialog.h"
 #include "ElementTypes.h"
@@ -12,7 +13,6 @@
 #include "KidsBookToolbar.h"
 #include "KidsTextDetection.h"
 #include "LocalizationUtils.h"
-#include "MetricManager.h"
 #include "MetricVocabulary.h"
 #include "MetricsBridge.h"
 #include "PropertiesBridge.h"
@@ -20,8 +20,8 @@
 #include "QDomUtils.h"
 #include "RichtextBridge.h"
 #include "SharedConstants.h"
+#include "TimedOperation.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 #include "VLQWebView.h"
 #include "VLSettings.h"
 #include "ZoomLevelComboBox.h"
@@ -40,11 +40,7 @@
 
 namespace {
 
-const VLLogger& logger()
-{
-    static const VLLogger log(QStringLiteral("FixedLayoutBook.KidsBook.KidsBookDesignView"));
-    return log;
-}
+VL_CLASS_LOGGER(logger, "FixedLayoutBook.KidsBook.KidsBookDesignView")
 
 // Whitespace simplified, then every space removed.
 QString squeezed(const QString& text)
@@ -281,16 +277,12 @@ void KidsBookDesignView::loadPage()
     const QString html = m_page->designViewHtml();
     if (html.isEmpty())
         return;
-    Pellix::Metrics::MetricManager* metrics = Pellix::Metrics::MetricManager::instance();
-    Pellix::Metrics::MetricTimer* timer = metrics ? metrics->startTimerMetric(&Pellix::Metrics::pageUiLoadMetric)
-                                                  : nullptr;
+    const Pellix::Metrics::TimedOperation timing(Pellix::Metrics::pageUiLoadMetric);
     Pellix::Utils::VLQWebView* view = webView();
     view->confineToFolder(bookFolderOf(m_page));
     m_content = html.toUtf8();
     m_contentRestores = 0;
     setOuterPage(view, getEmbedFrameHtml(pageUrl), pageUrl, [this](QWebFrame* f) { fillPageFrame(f); });
-    if (metrics)
-        metrics->stopTimerMetric(timer);
 }
 
 void KidsBookDesignView::fillPageFrame(QWebFrame* f)

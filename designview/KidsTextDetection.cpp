@@ -1,12 +1,12 @@
 #include "KidsTextDetection.h"
 
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "ExternalProgram.h"
 #include "KidsBookPage.h"
 #include "SharedConstants.h"
 #include "TextDetectionResults.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 #include "VLNonClosingProgressDialog.h"
 
 #include <QCoreApplication>
@@ -24,11 +24,7 @@
 
 namespace {
 
-const VLLogger& logger()
-{
-    static const VLLogger log(QStringLiteral("FixedLayoutBook.KidsBook.KidsBookDesignView"));
-    return log;
-}
+VL_CLASS_LOGGER(logger, "FixedLayoutBook.KidsBook.KidsBookDesignView")
 
 QString g_programName = QStringLiteral("tesseract");
 int g_timeoutMs = 60000;

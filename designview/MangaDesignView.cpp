@@ -1,13 +1,13 @@
 #include "MangaDesignView.h"
 #include "ui_MangaDesignView.h"
 
+#include "ClassLogger.h"
 #include "DesignViewHost.h"
 #include "FixedLayoutBook.h"
 #include "ImageManagerDock.h"
 #include "LocalizationUtils.h"
 #include "Page.h"
 #include "ToolBarPlugin.h"
-#include "VLLogger.h"
 #include "VLNetworkAccessManager.h"
 #include "VLQWebView.h"
 #include "VLSettings.h"
@@ -23,11 +23,7 @@
 
 namespace {
 
-const VLLogger& logger()
-{
-    static const VLLogger log(QStringLiteral("FixedLayoutBook.MangaBook.MangaDesignView"));
-    return log;
-}
+VL_CLASS_LOGGER(logger, "FixedLayoutBook.MangaBook.MangaDesignView")
 
 const QString devicePage = QStringLiteral(":/html/html/manga-template.html");
 

@@ -1,10 +1,10 @@
 #include "PanelManagerTree.h"
 
+#include "ClassLogger.h"
 #include "DeleteConfirmationBox.h"
 #include "DesignView.h"
 #include "PanelManagerTreeItem.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 
 #include <QAction>
 #include <QCursor>
@@ -21,11 +21,7 @@
 
 namespace {
 
-const VLLogger& logger()
-{
-    static const VLLogger log(QStringLiteral("DesignView.PanelManager"));
-    return log;
-}
+VL_CLASS_LOGGER(logger, "DesignView.PanelManager")
 
 } // namespace
 

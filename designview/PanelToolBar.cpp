@@ -1,6 +1,6 @@
 #include "PanelToolBar.h"
 
-#include "VLLogger.h"
+#include "ClassLogger.h"
 
 #include <QAction>
 #include <QEvent>
@@ -10,11 +10,7 @@
 
 namespace {
 
-const VLLogger& logger()
-{
-    static const VLLogger log(QStringLiteral("PanelToolBar"));
-    return log;
-}
+VL_CLASS_LOGGER(logger, "PanelToolBar")
 
 void setRange(QLineEdit* field, int bottom, int top)
 {

@@ -1,11 +1,11 @@
 #include "TargetDefinitionDialog.h"
 
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "Page.h"
 #include "PageHtmlUtils.h"
 #include "ScriptRequires.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 #include "VLQWebView.h"
 #include "VLSettings.h"
 
@@ -26,11 +26,7 @@
 
 namespace {
 
-const VLLogger& logger()
-{
-    static const VLLogger log(QStringLiteral("DesignView.DefineTarget"));
-    return log;
-}
+VL_CLASS_LOGGER(logger, "DesignView.DefineTarget")
 
 const QString targetScript = QStringLiteral(":/js/js/target-definition.js");
 

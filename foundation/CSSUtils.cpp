@@ -1,6 +1,6 @@
 #include "CSSUtils.h"
 
-#include "VLLogger.h"
+#include "ClassLogger.h"
 
 #include <QFile>
 #include <QPair>
@@ -12,11 +12,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("CSSUtils"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "CSSUtils")
 
 const QString fontFaceKeyword = QStringLiteral("@font-face");
 const QString fontFamilyKeyword = QStringLiteral("font-family");

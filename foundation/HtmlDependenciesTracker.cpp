@@ -1,6 +1,6 @@
 #include "HtmlDependenciesTracker.h"
 
-#include "VLLogger.h"
+#include "ClassLogger.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,11 +8,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("HtmlDependenciesTracker"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "HtmlDependenciesTracker")
 
 } // namespace
 

@@ -1,17 +1,13 @@
 #include "LocalizationUtils.h"
 
+#include "ClassLogger.h"
 #include "RegistryStore.h"
-#include "VLLogger.h"
 
 #include <QSettings>
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("LocalizationUtils"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "LocalizationUtils")
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "QDomUtils.h"
 
-#include "VLLogger.h"
+#include "ClassLogger.h"
 
 #include <QDomNamedNodeMap>
 #include <QDomNodeList>
@@ -8,11 +8,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("QDomUtils"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "QDomUtils")
 
 // From the first "<body" to the end of the last "</body>"; a missing start
 // or end tag leaves the text's start or end in its place.

@@ -1,11 +1,11 @@
 #include "QFileUtils.h"
 
 #include "BookImporter.h"
+#include "ClassLogger.h"
 #include "HtmlDependenciesTracker.h"
 #include "LocalizationUtils.h"
 #include "Placeholders.h"
 #include "SharedConstants.h"
-#include "VLLogger.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -27,11 +27,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("QFileUtils"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "QFileUtils")
 
 // A clash needs a new time stamp; anything else (missing or read-only parent)
 // will not go away by retrying.

@@ -1,15 +1,11 @@
 #include "ScriptRequires.h"
 
+#include "ClassLogger.h"
 #include "QFileUtils.h"
-#include "VLLogger.h"
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("ScriptRequires"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "ScriptRequires")
 
 QStringList resolve(const QString& script, QStringList listed, QStringList& inProgress)
 {

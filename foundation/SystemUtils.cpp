@@ -1,17 +1,13 @@
 #include "SystemUtils.h"
 
-#include "VLLogger.h"
+#include "ClassLogger.h"
 
 #include <QFile>
 #include <QList>
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("SystemUtils"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "SystemUtils")
 
 // "MemAvailable:   123456 kB" -> bytes; 0 when the line is absent or malformed.
 quint64 fieldBytes(const QByteArray& meminfo, const QByteArray& name)

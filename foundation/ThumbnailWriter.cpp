@@ -1,18 +1,14 @@
 #include "ThumbnailWriter.h"
 
+#include "ClassLogger.h"
 #include "QFileUtils.h"
-#include "VLLogger.h"
 
 #include <algorithm>
 
 namespace {
 
 // The book model's image scaling logs under this name; the thumbnails are part of it.
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("FixedLayoutBook.Layout"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.Layout")
 
 const int thumbnailLimit = 1000;
 

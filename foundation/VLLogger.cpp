@@ -10,32 +10,27 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
-// The loggers the program's classes log through, sorted, so that a parent
-// ("FixedLayoutBook") comes before its children ("FixedLayoutBook.Page").
-const char* const classLoggers[] = {
-    "BookController", "BookManagerDock", "BookMetadataDialog", "BookOrientationPage", "BookforgeBuilder",
-    "CSSEditingDialog", "CSSUtils", "Console", "CounterMetric", "DesignView", "DesignView.DefineTarget",
-    "DesignView.PanelManager", "DesignViewTab", "EPub", "EPubImporter", "FileBrowserDelegate",
-    "FixedLayoutBook", "FixedLayoutBook.BookFactory", "FixedLayoutBook.BookMetadata",
-    "FixedLayoutBook.ComicBook", "FixedLayoutBook.ComicBook.ComicDesignView",
-    "FixedLayoutBook.ComicBook.ComicPage", "FixedLayoutBook.ComicBook.MangaPage",
-    "FixedLayoutBook.ComicPageLayout", "FixedLayoutBook.HtmlTocDocument", "FixedLayoutBook.KidsBook",
-    "FixedLayoutBook.KidsBook.KidsBookDesignView", "FixedLayoutBook.KidsBookPageLayout",
-    "FixedLayoutBook.KidsPageProcessor", "FixedLayoutBook.Layout",
-    "FixedLayoutBook.MangaBook.MangaDesignView", "FixedLayoutBook.NcxDocument", "FixedLayoutBook.OPFDocument",
-    "FixedLayoutBook.Page", "FontManagerDockWidget", "HTMLViewTab", "HelpDialog", "HelpViewer",
-    "HtmlDependenciesTracker", "ImageManagerDock", "ImportedImages", "KidsBookPage", "LocalizationUtils",
-    "MainWindow", "MetricManager", "MetricsUploadThread", "OpenBookThread", "PDFImporter", "PageHtmlUtils", "PageToolbar",
-    "PanelToolBar", "Pebo", "PeboImporter", "Pellix::PellixPreviewer::PellixPreviewerHelper", "QDomUtils",
-    "QFileUtils", "RegionDetector", "ScriptRequires", "SystemUtils", "TIFFConversionHelper", "TIFFImporter", "TabManager",
-    "UpdateCheckThread", "UpdateDownloadThread", "UpdateInfo", "UpdateManager", "UpdateSynchronizer",
-    "UpdateUtils", "VLNetworkAccessManager", "VLQWebPage", "VLSettings",
+// The class loggers' names, registered before main() and made at set-up.
+struct ClassLoggerRegistry
+{
+    std::mutex mutex;
+    std::vector<std::string> names;
+    bool made = false;
 };
+
+ClassLoggerRegistry& registry()
+{
+    static ClassLoggerRegistry theRegistry;
+    return theRegistry;
+}
 
 } // namespace
 
@@ -55,10 +50,26 @@ void VLLogger::ensureInitialized()
         root.setLogLevel(log4cplus::INFO_LOG_LEVEL);
         // Made now, before any worker thread logs: a logger made later
         // re-links its children inside the library while other threads log
-        // through them.
-        for (const char* name : classLoggers)
+        // through them. Sorted, so that a parent ("FixedLayoutBook") comes
+        // before its children ("FixedLayoutBook.Page").
+        ClassLoggerRegistry& classLoggers = registry();
+        std::lock_guard<std::mutex> lock(classLoggers.mutex);
+        std::sort(classLoggers.names.begin(), classLoggers.names.end());
+        for (const std::string& name : classLoggers.names)
             log4cplus::Logger::getInstance(name);
+        classLoggers.names.clear();
+        classLoggers.made = true;
     });
+}
+
+void VLLogger::registerClassLogger(const char* name)
+{
+    ClassLoggerRegistry& classLoggers = registry();
+    std::lock_guard<std::mutex> lock(classLoggers.mutex);
+    if (classLoggers.made)
+        log4cplus::Logger::getInstance(name);
+    else
+        classLoggers.names.emplace_back(name);
 }
 
 VLLogger::VLLogger(const QString& name)

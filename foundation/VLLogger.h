@@ -5,10 +5,9 @@
 #include <log4cplus/logger.h>
 
 // A named logger of the program's log hierarchy ("VLSettings",
-// "FixedLayoutBook.Page", ...). Look it up once per class, e.g.
-//   static const VLLogger& log() { static const VLLogger l("VLSettings"); return l; }
-// and list its name in VLLogger.cpp: the library's loggers of every class are
-// made when logging is set up, before any worker thread logs.
+// "FixedLayoutBook.Page", ...). Classes name theirs through VL_CLASS_LOGGER
+// (ClassLogger.h): the library's loggers of every class are made when logging
+// is set up, before any worker thread logs.
 class VLLogger
 {
 public:
@@ -32,6 +31,10 @@ public:
                                                                 int maxBackupIndex, const QString& name);
 
 private:
+    friend class ClassLogger;
+    // Made by ensureInitialized(), or at once when that has run.
+    static void registerClassLogger(const char* name);
+
     void log(int level, const QString& message) const;
 
     log4cplus::Logger m_logger;

@@ -1,10 +1,10 @@
 #include "VLNetworkAccessManager.h"
 
+#include "ClassLogger.h"
 #include "FontRenamer.h"
 #include "ImageUtils.h"
 #include "QFileUtils.h"
 #include "ThumbnailWriter.h"
-#include "VLLogger.h"
 #include "VLQByteArrayNetworkReply.h"
 #include "VLSettings.h"
 
@@ -21,11 +21,7 @@ namespace Utils {
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("VLNetworkAccessManager"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "VLNetworkAccessManager")
 
 const QString qrcScheme = QStringLiteral("qrc");
 const QString fileScheme = QStringLiteral("file");

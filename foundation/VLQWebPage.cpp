@@ -1,18 +1,14 @@
 #include "VLQWebPage.h"
 
+#include "ClassLogger.h"
 #include "SharedConstants.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 
 #include <QNetworkRequest>
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("VLQWebPage"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "VLQWebPage")
 
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "VLSettings.h"
 
+#include "ClassLogger.h"
 #include "SharedConstants.h"
 #include "SharedTypes.h"
-#include "VLLogger.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,11 +12,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("VLSettings"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "VLSettings")
 
 const QString deviceModeKey = QStringLiteral("device-mode");
 

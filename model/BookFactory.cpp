@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "BookMetadata.h"
+#include "ClassLogger.h"
 #include "ComicBook.h"
 #include "FixedLayoutBookOPFValidator.h"
 #include "KidsBook.h"
@@ -10,7 +11,6 @@
 #include "QFileUtils.h"
 #include "SharedConstants.h"
 #include "UsageMetrics.h"
-#include "VLLogger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,11 +18,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.BookFactory"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.BookFactory")
 
 const QString openTimerMetric = QStringLiteral("test-metric");
 const QString toolGenerator = QStringLiteral("Panelloom");

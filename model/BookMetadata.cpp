@@ -1,12 +1,12 @@
 #include "BookMetadata.h"
 
 #include "AppInfo.h"
+#include "ClassLogger.h"
 #include "CoverFitting.h"
 #include "ImageUtils.h"
 #include "PackagePath.h"
 #include "QFileUtils.h"
 #include "SharedConstants.h"
-#include "VLLogger.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +14,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.BookMetadata"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.BookMetadata")
 
 // The page is copied with the files it loads from its own folder.
 bool copyTocPage(const QString& sourcePath, const QDir& targetDir, const QString& targetName)

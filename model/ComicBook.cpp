@@ -1,19 +1,15 @@
 #include "ComicBook.h"
 
+#include "ClassLogger.h"
 #include "ComicPage.h"
 #include "OPFDocument.h"
 #include "SharedConstants.h"
-#include "VLLogger.h"
 
 #include <QFileInfo>
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.ComicBook"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.ComicBook")
 
 const QString styleTemplate = QStringLiteral(":/css/css/template-style.css");
 

@@ -1,12 +1,12 @@
 #include "ComicPage.h"
 
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "ComicPageLayout.h"
 #include "PageHtmlUtils.h"
 #include "PanelDetector.h"
 #include "PanelReadingOrder.h"
 #include "ScriptRequires.h"
-#include "VLLogger.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -21,11 +21,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.ComicBook.ComicPage"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.ComicBook.ComicPage")
 
 const QString editorScript = QStringLiteral(":/js/js/comic-edit.js");
 const QString editingStyleClass = QStringLiteral("data-app-crvx-vl-editing-style");

@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "ComicPage.h"
 #include "ImageElement.h"
 #include "ImageUtils.h"
@@ -12,7 +13,6 @@
 #include "ReadingView.h"
 #include "SharedConstants.h"
 #include "SharedTypes.h"
-#include "VLLogger.h"
 #include "VLQWebView.h"
 
 #include <QDir>
@@ -25,11 +25,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.ComicPageLayout"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.ComicPageLayout")
 
 const QString createdStyleMarker = QStringLiteral("data-app-crvx-vl-created-style");
 

@@ -1,18 +1,14 @@
 #include "CoverFitting.h"
 
+#include "ClassLogger.h"
 #include "ImageFileWriter.h"
 #include "ImageUtils.h"
-#include "VLLogger.h"
 
 #include <algorithm>
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.BookMetadata"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.BookMetadata")
 
 const int smallBound = 400;
 const int largestSide = 1920;

@@ -1,19 +1,15 @@
 #include "EPub.h"
 
+#include "ClassLogger.h"
 #include "GuardedXmlReader.h"
 #include "UnzipWrapper.h"
-#include "VLLogger.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("EPub"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "EPub")
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "FixedLayoutBook.h"
 
+#include "ClassLogger.h"
 #include "HtmlTocDocument.h"
 #include "Layout.h"
 #include "MangaPage.h"
@@ -10,7 +11,6 @@
 #include "PageSpreadProperties.h"
 #include "QFileUtils.h"
 #include "SharedConstants.h"
-#include "VLLogger.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,11 +26,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook")
 
 const QString bookLogId = QStringLiteral("vl-book-log");
 const QString bookLogMediaType = QStringLiteral("corvex/data-log");

@@ -1,19 +1,15 @@
 #include "HtmlTocDocument.h"
 
+#include "ClassLogger.h"
 #include "GuardedXmlReader.h"
 #include "PackagePath.h"
 #include "QFileUtils.h"
-#include "VLLogger.h"
 
 #include <QDir>
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.HtmlTocDocument"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.HtmlTocDocument")
 
 } // namespace
 

@@ -1,12 +1,12 @@
 #include "ImageElement.h"
 
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "ImageFileWriter.h"
 #include "ImageUtils.h"
 #include "ScaleImageThread.h"
 #include "ScalingEvents.h"
 #include "ThumbnailWriter.h"
-#include "VLLogger.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -17,11 +17,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.Layout"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.Layout")
 
 const qint64 largeFileLimit = 4194304;
 const qint64 smallFileLimit = 819200;

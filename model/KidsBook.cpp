@@ -1,12 +1,12 @@
 #include "KidsBook.h"
 
+#include "ClassLogger.h"
 #include "KidsBookPage.h"
 #include "KidsPageProcessor.h"
 #include "Layout.h"
 #include "OPFDocument.h"
 #include "ProgressHandler.h"
 #include "SharedConstants.h"
-#include "VLLogger.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -15,11 +15,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.KidsBook"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.KidsBook")
 
 const QString kidsTemplate = QStringLiteral(":/css/css/template-kids-style.css");
 

@@ -1,10 +1,10 @@
 #include "KidsBookPage.h"
 
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "FixedLayoutBook.h"
 #include "KidsBookPageLayout.h"
 #include "KidsPageProcessor.h"
-#include "VLLogger.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -14,11 +14,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("KidsBookPage"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "KidsBookPage")
 
 // Shows the page in a new off-screen kids' view, runs the query on the frame
 // that shows it and disposes of the view. False when the page could not be shown.

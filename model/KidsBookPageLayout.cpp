@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "CSSUtils.h"
 #include "ImageElement.h"
 #include "ImageUtils.h"
@@ -12,7 +13,6 @@
 #include "ReadingView.h"
 #include "ScriptRequires.h"
 #include "SharedConstants.h"
-#include "VLLogger.h"
 #include "VLQWebView.h"
 
 #include <QEventLoop>
@@ -29,11 +29,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.KidsBookPageLayout"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.KidsBookPageLayout")
 
 const QString xhtmlNamespace = QStringLiteral("http://www.w3.org/1999/xhtml");
 const QString xhtmlDoctype =

@@ -1,6 +1,6 @@
 #include "KidsPageProcessor.h"
 
-#include "VLLogger.h"
+#include "ClassLogger.h"
 
 #include <QEventLoop>
 #include <QObject>
@@ -9,11 +9,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.KidsPageProcessor"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.KidsPageProcessor")
 
 Pellix::KidsPageProcessor::Factory& factory()
 {

@@ -1,6 +1,7 @@
 #include "Layout.h"
 
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "ImageElement.h"
 #include "ImageUtils.h"
 #include "PackagePath.h"
@@ -9,7 +10,6 @@
 #include "QFileUtils.h"
 #include "SharedConstants.h"
 #include "ThumbnailWriter.h"
-#include "VLLogger.h"
 #include "VLQWebView.h"
 
 #include <QCryptographicHash>
@@ -26,11 +26,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.Layout"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.Layout")
 
 const int largestSide = 1920;
 const int smallestSide = 400;

@@ -1,19 +1,15 @@
 #include "MangaBook.h"
 
+#include "ClassLogger.h"
 #include "MangaPage.h"
 #include "OPFDocument.h"
 #include "SharedConstants.h"
-#include "VLLogger.h"
 
 #include <QFileInfo>
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.ComicBook"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.ComicBook")
 
 } // namespace
 

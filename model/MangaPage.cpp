@@ -2,9 +2,9 @@
 
 #include "AppInfo.h"
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "MangaPageLayout.h"
 #include "QFileUtils.h"
-#include "VLLogger.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -12,11 +12,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.ComicBook.MangaPage"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.ComicBook.MangaPage")
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "ImageElement.h"
 #include "ImageUtils.h"
 #include "PackagePath.h"
@@ -9,7 +10,6 @@
 #include "QFileUtils.h"
 #include "ReadingView.h"
 #include "SharedConstants.h"
-#include "VLLogger.h"
 #include "VLQWebView.h"
 
 #include <QDir>
@@ -20,11 +20,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.KidsBookPageLayout"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.KidsBookPageLayout")
 
 
 // Whether path is the folder itself or lies inside it.

@@ -1,9 +1,9 @@
 #include "NcxDocument.h"
 
+#include "ClassLogger.h"
 #include "GuardedXmlReader.h"
 #include "OPFDocument.h"
 #include "QDomUtils.h"
-#include "VLLogger.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,11 +12,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.NcxDocument"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.NcxDocument")
 
 const QString templateResource = QStringLiteral(":/html/ncx/template.toc.ncx");
 

@@ -1,10 +1,10 @@
 #include "OPFDocument.h"
 
+#include "ClassLogger.h"
 #include "GuardedXmlReader.h"
 #include "PackagePath.h"
 #include "PageSpreadProperties.h"
 #include "QDomUtils.h"
-#include "VLLogger.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,11 +17,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.OPFDocument"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.OPFDocument")
 
 const QString opfNamespace = QStringLiteral("http://www.idpf.org/2007/opf");
 const QString dcNamespace = QStringLiteral("http://purl.org/dc/elements/1.1/");

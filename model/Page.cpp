@@ -1,12 +1,12 @@
 #include "Page.h"
 
 #include "BookContext.h"
+#include "ClassLogger.h"
 #include "Layout.h"
 #include "PackagePath.h"
 #include "PageHtmlUtils.h"
 #include "QFileUtils.h"
 #include "SharedConstants.h"
-#include "VLLogger.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +14,7 @@
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger l(QStringLiteral("FixedLayoutBook.Page"));
-    return l;
-}
+VL_CLASS_LOGGER(log, "FixedLayoutBook.Page")
 
 } // namespace
 

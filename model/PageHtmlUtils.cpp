@@ -1,6 +1,6 @@
 #include "PageHtmlUtils.h"
 
-#include "VLLogger.h"
+#include "ClassLogger.h"
 #include "VLQWebView.h"
 
 #include <QRegularExpression>
@@ -24,11 +24,7 @@ QString markerSelector(const QString& markerName, const QString& markerValue)
     return QStringLiteral("link[%1=%2]").arg(markerName, markerValue);
 }
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("PageHtmlUtils"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "PageHtmlUtils")
 
 } // namespace
 

@@ -129,29 +129,45 @@ const uint8_t* nextExthEntry(const uint8_t* block, const uint8_t* position, uint
     return next;
 }
 
-const uint8_t* findExthEntry(const uint8_t* record0, uint64_t size, uint32_t type,
-                             uint32_t& dataLength)
+namespace {
+
+// Hands visit(type, entry, length) the entries of record 0's EXTH block in
+// order, until it returns false or an entry is malformed.
+template <typename Visit>
+void forEachExthEntry(const uint8_t* record0, uint64_t size, Visit visit)
 {
-    dataLength = 0;
     uint32_t blockLength = 0;
     uint32_t count = 0;
     const uint8_t* block = findExth(record0, size, blockLength, count);
     if (!block)
-        return nullptr;
+        return;
     uint64_t remaining = blockLength;
     const uint8_t* entry = block;
     for (uint32_t i = 0; i < count; ++i) {
-        uint32_t entryType = 0;
-        uint32_t entryLength = 0;
-        entry = nextExthEntry(block, entry, remaining, entryType, entryLength);
-        if (!entry)
-            return nullptr;
-        if (entryType == type) {
-            dataLength = entryLength - 8;
-            return entry + 8;
-        }
+        uint32_t type = 0;
+        uint32_t length = 0;
+        entry = nextExthEntry(block, entry, remaining, type, length);
+        if (!entry || !visit(type, entry, length))
+            return;
     }
-    return nullptr;
+}
+
+} // namespace
+
+const uint8_t* findExthEntry(const uint8_t* record0, uint64_t size, uint32_t type,
+                             uint32_t& dataLength)
+{
+    dataLength = 0;
+    const uint8_t* found = nullptr;
+    // A malformed entry before the one sought hides it.
+    forEachExthEntry(record0, size, [&](uint32_t entryType, const uint8_t* entry, uint32_t entryLength) {
+        if (entryType != type)
+            return true;
+        dataLength = entryLength - 8;
+        found = entry + 8;
+        return false;
+    });
+    return found;
 }
 
 bool readCreatorInfo(const uint8_t* record0, uint64_t size, CreatorInfo& info)
@@ -176,22 +192,12 @@ size_t loadExth(const String& path, ExthList& list)
         return 0;
     uint32_t size = 0;
     const uint8_t* record0 = reader.readRecord(0, size);
-    uint32_t blockLength = 0;
-    uint32_t count = 0;
-    const uint8_t* block = findExth(record0, size, blockLength, count);
-    if (!block)
-        return 0;
-    uint64_t remaining = blockLength;
-    const uint8_t* entry = block;
-    for (uint32_t i = 0; i < count; ++i) {
-        uint32_t type = 0;
-        uint32_t length = 0;
-        entry = nextExthEntry(block, entry, remaining, type, length);
-        if (!entry)
-            break;
+    // The entries before a malformed one are kept.
+    forEachExthEntry(record0, size, [&](uint32_t type, const uint8_t* entry, uint32_t length) {
         list.types.push_back(type);
         list.values.emplace_back(entry + 8, entry + length);
-    }
+        return true;
+    });
     return list.count();
 }
 

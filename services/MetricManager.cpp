@@ -1,12 +1,12 @@
 #include "MetricManager.h"
 
+#include "ClassLogger.h"
 #include "CounterMetric.h"
 #include "MetricEntry.h"
 #include "MetricTimer.h"
 #include "MetricsBridge.h"
 #include "MetricsUploadThread.h"
 #include "TimerMetric.h"
-#include "VLLogger.h"
 #include "VLSettings.h"
 
 #include <QCoreApplication>
@@ -17,11 +17,7 @@ namespace Metrics {
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("MetricManager"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "MetricManager")
 
 QMutex creationMutex;
 MetricManager* theManager = nullptr;

@@ -1,18 +1,14 @@
 #include "MetricVocabulary.h"
 
+#include "ClassLogger.h"
 #include "MetricRegistry.h"
-#include "VLLogger.h"
 
 namespace Pellix {
 namespace Metrics {
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("CounterMetric"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "CounterMetric")
 
 } // namespace
 

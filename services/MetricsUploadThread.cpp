@@ -1,7 +1,7 @@
 #include "MetricsUploadThread.h"
 
+#include "ClassLogger.h"
 #include "MetricEntry.h"
-#include "VLLogger.h"
 
 #include <QHostAddress>
 #include <QMutexLocker>
@@ -21,11 +21,7 @@ namespace Metrics {
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("MetricsUploadThread"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "MetricsUploadThread")
 
 const QString serverKey = QStringLiteral("metrics/server");
 const QString marketplaceIdKey = QStringLiteral("metrics/marketplaceid");

@@ -5,6 +5,12 @@
 namespace Pellix {
 namespace Metrics {
 
+void countEvent(CounterMetric& metric)
+{
+    if (MetricManager* manager = MetricManager::instance())
+        manager->logCounterMetric(&metric);
+}
+
 TimedOperation::TimedOperation(TimerMetric& metric)
 {
     if (MetricManager* manager = MetricManager::instance())

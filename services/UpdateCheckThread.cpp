@@ -1,9 +1,9 @@
 #include "UpdateCheckThread.h"
 
+#include "ClassLogger.h"
 #include "GuardedXmlReader.h"
 #include "UpdateInfo.h"
 #include "UpdateUtils.h"
-#include "VLLogger.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -16,11 +16,7 @@ namespace Update {
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("UpdateCheckThread"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "UpdateCheckThread")
 
 } // namespace
 

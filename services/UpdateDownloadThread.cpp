@@ -1,9 +1,9 @@
 #include "UpdateDownloadThread.h"
 
+#include "ClassLogger.h"
 #include "UpdateInfo.h"
 #include "UpdateSynchronizer.h"
 #include "UpdateUtils.h"
-#include "VLLogger.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,11 +22,7 @@ namespace Update {
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("UpdateDownloadThread"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "UpdateDownloadThread")
 
 int httpStatus(const QNetworkReply* reply)
 {

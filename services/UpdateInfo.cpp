@@ -1,8 +1,8 @@
 #include "UpdateInfo.h"
 
+#include "ClassLogger.h"
 #include "GuardedXmlReader.h"
 #include "UpdateQuery.h"
-#include "VLLogger.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -19,11 +19,7 @@ namespace Update {
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("UpdateInfo"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "UpdateInfo")
 
 const QString majorKey = QStringLiteral("update/majorversion");
 const QString minorKey = QStringLiteral("update/minorversion");

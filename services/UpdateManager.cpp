@@ -1,5 +1,6 @@
 #include "UpdateManager.h"
 
+#include "ClassLogger.h"
 #include "LocalizationUtils.h"
 #include "SharedConstants.h"
 #include "UpdateCheckThread.h"
@@ -7,7 +8,6 @@
 #include "UpdateInfo.h"
 #include "UpdateUtils.h"
 #include "UserDialogs.h"
-#include "VLLogger.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -19,11 +19,7 @@ namespace Update {
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("UpdateManager"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "UpdateManager")
 
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "UpdateSynchronizer.h"
 
-#include "VLLogger.h"
+#include "ClassLogger.h"
 
 #include <QDateTime>
 #include <QMutex>
@@ -14,11 +14,7 @@ namespace Update {
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("UpdateSynchronizer"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "UpdateSynchronizer")
 
 // One key per user: the lock's state is per-user settings, and another
 // user's semaphore must not be able to block this one.

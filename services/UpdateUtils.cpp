@@ -1,6 +1,6 @@
 #include "UpdateUtils.h"
 
-#include "VLLogger.h"
+#include "ClassLogger.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -12,11 +12,7 @@ namespace UpdateUtils {
 
 namespace {
 
-const VLLogger& log()
-{
-    static const VLLogger logger(QStringLiteral("UpdateUtils"));
-    return logger;
-}
+VL_CLASS_LOGGER(log, "UpdateUtils")
 
 } // namespace
 

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -307,6 +308,41 @@ private slots:
         QCOMPARE(previewerCall(), book->outputPath());
         // A clean book is built as it is.
         QCOMPARE(readAll(book->opfPath()), package);
+    }
+
+    // Every build is timed; a preview is also counted.
+    void buildsAreMeasured_data()
+    {
+        QTest::addColumn<bool>("exporting");
+        QTest::addColumn<int>("previews");
+        QTest::newRow("preview") << false << 1;
+        QTest::newRow("export") << true << 0;
+    }
+    void buildsAreMeasured()
+    {
+        QFETCH(bool, exporting);
+        QFETCH(int, previews);
+        FixedLayoutBook* book = openNewBook(BookType::Comic, {"a"});
+        QVERIFY(book);
+        if (exporting)
+            m_dialogs->answerSaveFile(caseFolder() + QStringLiteral("/out.pebo"));
+        answerBuildDialogs();
+        LogCapture log;
+        if (exporting)
+            m_controller->exportAction();
+        else
+            m_controller->previewAction();
+        QCOMPARE(m_controller->builder()->exitCode(), 0);
+
+        static const QRegularExpression counted(
+            QStringLiteral("^INFO MetricManager - CounterMetricEntry : .*book-preview incremented$"));
+        static const QRegularExpression timed(
+            QStringLiteral("^INFO MetricManager - TimerMetricEntry : .*export-vt9:\\d+ms$"));
+        const QStringList lines = log.lines();
+        QCOMPARE(lines.filter(counted).size(), previews);
+        QCOMPARE(lines.filter(timed).size(), 1);
+        if (!exporting)
+            QVERIFY(!previewerCall().isEmpty());
     }
 
     // A dirty book is saved, its page files named in page order, before

@@ -167,6 +167,8 @@ private slots:
         QCOMPARE(m_dialogs->last(ScriptedDialogs::Dialog).className, dialogClass);
         QCOMPARE(title, QStringLiteral("Storyloom"));
         QVERIFY(logs.contains(QStringLiteral("INFO"), QStringLiteral("Editing metadata...")));
+        QCOMPARE(logs.count(QStringLiteral("INFO"), QStringLiteral("CounterMetricEntry : ")), 1);
+        QCOMPARE(logs.count(QStringLiteral("INFO"), QStringLiteral("metadata-edit incremented")), 1);
         QCOMPARE(saved.count(), 1);
         const BookMetadata after = book->metadata();
         const bool failed = how == QLatin1String("failed cover");

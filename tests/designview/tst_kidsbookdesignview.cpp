@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -130,8 +131,13 @@ private slots:
     {
         QFETCH(bool, spread);
         makeBook(spread);
+        LogCapture log;
         QVERIFY(show(0));
         QVERIFY(m_view->isViewReady());
+        // Loading the page into the editor is timed.
+        static const QRegularExpression timed(
+            QStringLiteral("^INFO MetricManager - TimerMetricEntry : .*page-ui-load:\\d+ms$"));
+        QCOMPARE(log.lines().filter(timed).size(), 1);
         QCOMPARE(evaluate(QStringLiteral("[typeof bridge, typeof richtextBridge, typeof propertyBridge,"
                                          " typeof metricsBridge, pageLoaded, locale]"))
                      .toList(),

@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "ClassLogger.h"
+#include "LogCapture.h"
 #include "VLLogger.h"
 
 #include <QDirIterator>
@@ -11,26 +13,49 @@
 
 namespace {
 
-// The logger names the program's sources look up.
-QStringList loggerNamesInSources()
+// Named like the program's class loggers, the child before its parent.
+VL_CLASS_LOGGER(probeChildLog, "LoggerProbe.Child")
+VL_CLASS_LOGGER(probeLog, "LoggerProbe")
+
+struct SourceLoggers
 {
-    static const QRegularExpression lookup(QStringLiteral("VLLogger\\s+\\w+\\(\\s*QStringLiteral\\(\"([^\"]+)\"\\)\\s*\\)"));
+    QStringList names;
+    // Places that make a logger themselves, or name one inside a function:
+    // such a logger is made late, while workers may be logging.
+    QStringList lateLookups;
+};
+
+SourceLoggers loggersInSources()
+{
+    static const QRegularExpression named(QStringLiteral("^VL_CLASS_LOGGER\\(\\w+, \"([^\"]+)\"\\)"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression late(
+        QStringLiteral("^[ \\t]+(VL_CLASS_LOGGER\\(|.*\\bClassLogger\\s+\\w+\\s*[({])"
+                       "|\\bVLLogger\\s+\\w+\\s*[({]|\\bVLLogger\\s*[({]\\s*Q"),
+        QRegularExpression::MultilineOption);
+    const QString root = QStringLiteral(SL_SOURCE_DIR "/");
     QSet<QString> names;
-    for (const char* area : {"app", "foundation", "model", "designview", "creation", "services"}) {
-        QDirIterator it(QStringLiteral(SL_SOURCE_DIR "/") + QLatin1String(area), {"*.cpp", "*.h"}, QDir::Files,
-                        QDirIterator::Subdirectories);
+    SourceLoggers found;
+    for (const char* area : {"app", "foundation", "model", "designview", "creation", "services", "purgex"}) {
+        QDirIterator it(root + QLatin1String(area), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            QFile file(it.next());
+            const QString path = it.next();
+            const QString relative = path.mid(root.size());
+            QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
                 continue;
             const QString text = QString::fromUtf8(file.readAll());
-            for (auto match = lookup.globalMatch(text); match.hasNext();)
+            for (auto match = named.globalMatch(text); match.hasNext();)
                 names.insert(match.next().captured(1));
+            if (relative.startsWith(QLatin1String("foundation/ClassLogger.")))
+                continue;
+            for (auto match = late.globalMatch(text); match.hasNext();)
+                found.lateLookups << relative + QLatin1String(": ") + match.next().captured(0).trimmed();
         }
     }
-    QStringList sorted = names.values();
-    sorted.sort();
-    return sorted;
+    found.names = names.values();
+    found.names.sort();
+    return found;
 }
 
 std::size_t loggerCount()
@@ -49,11 +74,10 @@ private slots:
     // later never meets a logger being made or re-linked.
     void classLoggersMadeAtSetUp()
     {
-        const QStringList names = loggerNamesInSources();
-        QVERIFY(names.size() > 50);
-        QVERIFY(names.contains(QStringLiteral("FixedLayoutBook.ComicBook.ComicPage")));
-
         VLLogger::ensureInitialized();
+        const QStringList names = {QStringLiteral("LoggerProbe"), QStringLiteral("LoggerProbe.Child"),
+                                   QStringLiteral("VLSettings"), QStringLiteral("QFileUtils"),
+                                   QStringLiteral("FixedLayoutBook.Layout")};
         QStringList missing;
         for (const QString& name : names) {
             if (!log4cplus::Logger::exists(name.toStdString()))
@@ -61,11 +85,35 @@ private slots:
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 
-        // Looking them up makes nothing new.
+        // Using them makes nothing new, and each logs under its own name.
         const std::size_t before = loggerCount();
+        LogCapture capture;
+        probeChildLog().warn(QStringLiteral("child line"));
+        probeLog().warn(QStringLiteral("parent line"));
+        QCOMPARE(capture.lines(), QStringList({QStringLiteral("WARN LoggerProbe.Child - child line"),
+                                               QStringLiteral("WARN LoggerProbe - parent line")}));
+        QCOMPARE(&probeLog(), &probeLog());
         for (const QString& name : names)
             VLLogger logger(name);
         QCOMPARE(loggerCount(), before);
+    }
+
+    void aLoggerNamedAfterSetUpIsMadeAtOnce()
+    {
+        VLLogger::ensureInitialized();
+        QVERIFY(!log4cplus::Logger::exists("LoggerProbe.Late"));
+        const ClassLogger late("LoggerProbe.Late");
+        QVERIFY(log4cplus::Logger::exists("LoggerProbe.Late"));
+    }
+
+    // The sources name their loggers only through the helper, at file level,
+    // so that set-up makes all of them.
+    void sourcesNameLoggersOnlyAtFileLevel()
+    {
+        const SourceLoggers found = loggersInSources();
+        QVERIFY(found.names.size() > 50);
+        QVERIFY(found.names.contains(QStringLiteral("FixedLayoutBook.ComicBook.ComicPage")));
+        QVERIFY2(found.lateLookups.isEmpty(), qPrintable(found.lateLookups.join(QLatin1Char('\n'))));
     }
 };
 
