@@ -3,7 +3,9 @@
 #include "AddPageDialog.h"
 #include "BookController.h"
 #include "BookMetadata.h"
+#include "BookMetadataChange.h"
 #include "BookMetadataDialog.h"
+#include "BookTreeLister.h"
 #include "ClassLogger.h"
 #include "ComicBook.h"
 #include "ComicImporterDialog.h"
@@ -24,7 +26,6 @@
 #include "PageToolbar.h"
 #include "PaneDetectionSettingsDialog.h"
 #include "ProgressHandler.h"
-#include "ReadingView.h"
 #include "ScaleImageThread.h"
 #include "SharedConstants.h"
 #include "TimedOperation.h"
@@ -36,11 +37,12 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
+
+#include <type_traits>
 
 using Pellix::FixedLayoutBook;
 using Pellix::Page;
@@ -48,22 +50,6 @@ using Pellix::Page;
 namespace {
 
 VL_CLASS_LOGGER(log, "BookManagerDock")
-
-// The row under the book row that shows the page, or -1.
-int rowOf(FileBrowserTree* tree, Page* page)
-{
-    QTreeWidgetItem* book = tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr;
-    for (int row = 0; book && row < book->childCount(); ++row) {
-        for (int column = 0; column < book->child(row)->columnCount(); ++column) {
-            if (tree->pageAt(row, column) == page)
-                return row;
-        }
-    }
-    return -1;
-}
-
-// How often a listing shown in its progress dialog updates the dialog.
-const int progressIntervalMs = 25;
 
 } // namespace
 
@@ -214,91 +200,21 @@ void BookManagerDock::refill(bool showDialog, Page* previousPage)
     const int generation = ++m_refillGeneration;
     tree->clear();
     if (m_book) {
-        // The pages are read while they are listed, each in an off-screen
-        // view; one view serves them all.
-        const Pellix::ReadingView::Session reading;
         const QPointer<FixedLayoutBook> book = m_book;
-        const BookMetadata metadata = book->metadata();
-        tree->addBookItem(metadata.title(), bookTypeDisplayName(BookType(book->bookType())));
-        const bool rightToLeft = !Pellix::isLeftToRightMode(metadata.writingMode())
-                                 && tree->viewMode() == FileBrowserTree::ThumbnailView;
-        tree->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-
-        std::unique_ptr<QProgressDialog> dialog;
-        if (showDialog) {
-            dialog = std::make_unique<QProgressDialog>(this);
-            dialog->setWindowTitle(SharedConstants::appDisplayName);
-            dialog->setWindowIcon(QIcon(QStringLiteral(":/icon/icons/pellixnova.ico")));
-            dialog->setMinimumDuration(0);
-            dialog->setWindowModality(Qt::ApplicationModal);
-            dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
-            dialog->setLabelText(tr("Adding Pages..."));
-            dialog->setCancelButtonText(tr("Cancel"));
-            dialog->setRange(0, book->pageCount());
-            dialog->show();
-        }
-
-        QTreeWidgetItem* selectItem = nullptr;
-        int selectColumn = 0;
-        const bool firstIfNone = !previous && !showDialog;
-        auto listed = [&](QTreeWidgetItem* item, Page* first, Page* second) {
-            if (firstIfNone && !previous)
-                previous = first;
-            if (previous && previous == first) {
-                selectItem = item;
-                selectColumn = 0;
-            } else if (previous && previous == second) {
-                selectItem = item;
-                selectColumn = 1;
-            }
+        auto stillWanted = [this, book, generation] {
+            return book && m_book == book && generation == m_refillGeneration;
         };
-
-        // The dialog follows the listing and lets events through (its Cancel
-        // among them) a few dozen times a second, not after every row: a
-        // long book lists thousands of rows a second.
-        QElapsedTimer sinceEvents;
-        int i = 0;
-        int j = 1;
-        while (j < book->pageCount()) {
-            log().debug(QStringLiteral("Checking if TOC"));
-            Page* a = book->page(i);
-            Page* b = book->page(j);
-            if (canFormTwoPageView(a, b)) {
-                listed(tree->addPagePairItem(a, b), a, b);
-                i += 2;
-                j += 2;
-            } else {
-                listed(tree->addPageItem(a), a, nullptr);
-                ++i;
-                ++j;
-            }
-            if (!dialog || (sinceEvents.isValid() && sinceEvents.elapsed() < progressIntervalMs))
-                continue;
-            sinceEvents.start();
-            dialog->setValue(i);
-            repaint();
-            QCoreApplication::processEvents();
-            // Whatever ran meanwhile may have taken the book or listed it anew.
-            if (!book || m_book != book || generation != m_refillGeneration)
-                return;
-            if (!dialog->wasCanceled())
-                continue;
-            dialog.reset();
+        auto closeBook = [this] {
             if (m_bookController)
                 m_bookController->closeBook(true, true);
-            // Closed: the book and its rows are gone. Kept: the listing goes on.
-            if (!book || m_book != book || generation != m_refillGeneration)
-                return;
-        }
-        if (i < book->pageCount()) {
-            Page* last = book->page(i);
-            listed(tree->addPageItem(last), last, nullptr);
-        }
-        log().debug(QStringLiteral("Added all pages to file browser"));
-        tree->expandAll();
-        if (previous && selectItem)
-            tree->setCurrentItem(selectItem, selectColumn, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        dialog.reset();
+        };
+        std::unique_ptr<QProgressDialog> dialog;
+        if (showDialog)
+            dialog = BookTreeLister::progressDialog(this, book->pageCount());
+        auto sharesRow = [this](Page* first, Page* second) { return canFormTwoPageView(first, second); };
+        const BookTreeLister::Progress progress = BookTreeLister::shownIn(dialog, this, stillWanted, closeBook);
+        if (!BookTreeLister::list(tree, book, previous, !previous && !showDialog, sharesRow, progress))
+            return;
     }
     updateContextMenus();
     updateDockState();
@@ -618,6 +534,25 @@ void BookManagerDock::showBusy(ui::VLNonClosingProgressDialog& dialog, const QSt
     dialog.show();
 }
 
+bool BookManagerDock::placeAndRun(bool blankPage, Pellix::PAGE_INSERT_POSITION position, const QString& label,
+                                  const std::function<void(Pellix::PAGE_INSERT_POSITION, int, ProgressHandler*)>& work)
+{
+    const QPointer<FixedLayoutBook> book = m_book;
+    auto bookGone = [this, &book] { return !book || m_book != book; };
+    int insertIndex = 0;
+    if (!choosePlace(blankPage, position, insertIndex))
+        return false;
+    emit pageChanged(nullptr);
+    if (bookGone())
+        return false;
+    ui::VLNonClosingProgressDialog dialog(this);
+    ProgressHandler handler;
+    showBusy(dialog, label, handler);
+    work(position, insertIndex, &handler);
+    dialog.close();
+    return !bookGone();
+}
+
 void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
                                Pellix::PAGE_INSERT_POSITION pageInsertPosition)
 {
@@ -645,21 +580,12 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
     if (bookGone())
         return;
 
-    int insertIndex = 0;
-    if (!choosePlace(false, pageInsertPosition, insertIndex))
-        return;
-    emit pageChanged(nullptr);
-    if (bookGone())
-        return;
-    ui::VLNonClosingProgressDialog dialog(this);
-    ProgressHandler handler;
-    showBusy(dialog, tr("Adding Pages ..."), handler);
-    const PageOperations::Result result =
-        m_operations->addFiles(files, isAdvanced, pageInsertPosition, insertIndex, &handler);
-    if (!bookGone())
-        showSkipped(result);
-    dialog.close();
-    if (bookGone())
+    auto add = [&](Pellix::PAGE_INSERT_POSITION position, int insertIndex, ProgressHandler* handler) {
+        const PageOperations::Result result = m_operations->addFiles(files, isAdvanced, position, insertIndex, handler);
+        if (!bookGone())
+            showSkipped(result);
+    };
+    if (!placeAndRun(false, pageInsertPosition, tr("Adding Pages ..."), add))
         return;
     updateBookManager(false);
     if (m_bookController)
@@ -727,22 +653,11 @@ void BookManagerDock::insertKidsBookBlankPage()
 {
     if (!m_book)
         return;
-    const QPointer<FixedLayoutBook> book = m_book;
-    auto bookGone = [this, &book] { return !book || m_book != book; };
     log().info(QStringLiteral("Adding blank page to kids book"));
-    Pellix::PAGE_INSERT_POSITION position = Pellix::INSERT_AT_END;
-    int insertIndex = 0;
-    if (!choosePlace(true, position, insertIndex))
-        return;
-    emit pageChanged(nullptr);
-    if (bookGone())
-        return;
-    ui::VLNonClosingProgressDialog dialog(this);
-    ProgressHandler handler;
-    showBusy(dialog, tr("Adding Blank Page..."), handler);
-    m_operations->insertKidsBlankPage(position, insertIndex, &handler);
-    dialog.close();
-    if (!bookGone())
+    auto insert = [this](Pellix::PAGE_INSERT_POSITION position, int insertIndex, ProgressHandler* handler) {
+        m_operations->insertKidsBlankPage(position, insertIndex, handler);
+    };
+    if (placeAndRun(true, Pellix::INSERT_AT_END, tr("Adding Blank Page..."), insert))
         updateBookManager(false);
 }
 
@@ -767,42 +682,31 @@ void BookManagerDock::editMetadata()
     const BookMetadata current = m_book->metadata();
     BookMetadata edited;
     bool accepted = false;
+    auto run = [&](auto& dialog) {
+        dialog.setWindowTitle(SharedConstants::appDisplayName);
+        dialog.setMetadata(current);
+        if constexpr (std::is_same_v<std::decay_t<decltype(dialog)>, BookMetadataDialog>)
+            dialog.setOriginalResolutionDisabled(m_book->pageCount() > 0);
+        connect(&dialog, &std::decay_t<decltype(dialog)>::emitConsoleMessage, this, &BookManagerDock::consoleMessage);
+        accepted = UserDialogs::instance()->execDialog(&dialog) == QDialog::Accepted;
+        edited = dialog.metadata();
+    };
     if (m_book->bookType() == int(BookType::Kids)) {
         KidsBookMetadataDialog dialog;
-        dialog.setWindowTitle(SharedConstants::appDisplayName);
-        dialog.setMetadata(current);
-        connect(&dialog, &KidsBookMetadataDialog::emitConsoleMessage, this, &BookManagerDock::consoleMessage);
-        accepted = UserDialogs::instance()->execDialog(&dialog) == QDialog::Accepted;
-        edited = dialog.metadata();
+        run(dialog);
     } else {
         BookMetadataDialog dialog;
-        dialog.setWindowTitle(SharedConstants::appDisplayName);
-        dialog.setMetadata(current);
-        dialog.setOriginalResolutionDisabled(m_book->pageCount() > 0);
-        connect(&dialog, &BookMetadataDialog::emitConsoleMessage, this, &BookManagerDock::consoleMessage);
-        accepted = UserDialogs::instance()->execDialog(&dialog) == QDialog::Accepted;
-        edited = dialog.metadata();
+        run(dialog);
     }
     if (!book || m_book != book)
         return;
     if (accepted) {
-        const bool comicOrManga = m_book->bookType() != int(BookType::Kids);
-        if (comicOrManga && current.bookType() == BookType::Manga && current.orientationLock() == OrientationLock::None
-            && edited.orientationLock() != OrientationLock::None) {
+        if (BookMetadataChange::locksOrientation(m_book, current, edited)) {
             m_form->twComicTree->selectAll();
             clearPageProperties(true);
         }
-        // A book read from its package never counts its cover as copied in:
-        // only a cover the user changed is brought into the book.
-        if (edited.coverImage().path() != current.coverImage().path()
-            || edited.coverImage().id() != current.coverImage().id()) {
-            edited.importCoverImage(m_book->opfPath());
-            if (!edited.isCoverInBook())
-                emit consoleMessage(tr("Cover image could not be copied!"));
-        }
-        if (comicOrManga)
-            edited.copyHtmlTocIntoBook(m_book->opfPath());
-        m_book->setMetadata(edited);
+        if (!BookMetadataChange::apply(m_book, current, edited))
+            emit consoleMessage(tr("Cover image could not be copied!"));
     }
     updateBookManager(false);
     emit bookSaved();
@@ -812,16 +716,7 @@ void BookManagerDock::editMetadata()
 
 QPair<Page*, Page*> BookManagerDock::selectionBounds(const QList<Page*>& pages) const
 {
-    Page* highest = nullptr;
-    Page* lowest = nullptr;
-    for (Page* page : pages) {
-        if (!highest || page->index() > highest->index())
-            highest = page;
-        if (!lowest || page->index() < lowest->index())
-            lowest = page;
-    }
-    log().info(QStringLiteral("Max Page num : %1").arg(highest ? highest->index() : -1));
-    return {highest, lowest};
+    return PageOperations::selectionBounds(pages);
 }
 
 void BookManagerDock::deleteBookPage()
@@ -874,15 +769,8 @@ void BookManagerDock::deleteSelectedPage()
     }
     const QPair<Page*, Page*> bounds = selectionBounds(pages);
 
-    // The row below the last deleted page, else the one above the first.
-    QTreeWidgetItem* bookRow = tree->topLevelItem(0);
-    const int below = rowOf(tree, bounds.first) + 1;
-    const int above = rowOf(tree, bounds.second) - 1;
-    QTreeWidgetItem* next = bookRow->child(below);
-    if (!next && above >= 0)
-        next = bookRow->child(above);
     // Rows keep no page that is about to go; the page to select is kept instead.
-    const QPointer<Page> toSelect = next ? tree->pageAt(bookRow->indexOfChild(next), 0) : nullptr;
+    const QPointer<Page> toSelect = tree->pageNextTo(bounds.first, bounds.second);
 
     emit pageChanged(nullptr);
     tree->clear();

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class BookController;
@@ -146,6 +147,10 @@ private:
     // Where new pages go: a kids' book with pages asks with the add-page
     // dialog; false when it was rejected or the book went meanwhile.
     bool choosePlace(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& insertIndex);
+    // Asks where new pages go, then runs the work behind its busy dialog;
+    // false when no place was chosen or the book went meanwhile.
+    bool placeAndRun(bool blankPage, Pellix::PAGE_INSERT_POSITION position, const QString& label,
+                     const std::function<void(Pellix::PAGE_INSERT_POSITION, int, ProgressHandler*)>& work);
     // Shows the busy dialog of an operation, its cancel button until the
     // operation can no longer stop.
     void showBusy(ui::VLNonClosingProgressDialog& dialog, const QString& label, ProgressHandler& handler);

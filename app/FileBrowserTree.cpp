@@ -125,6 +125,31 @@ QTreeWidgetItem* FileBrowserTree::bookItem() const
     return topLevelItemCount() > 0 ? topLevelItem(0) : nullptr;
 }
 
+int FileBrowserTree::rowOf(Page* page) const
+{
+    QTreeWidgetItem* book = bookItem();
+    for (int row = 0; book && row < book->childCount(); ++row) {
+        for (int column = 0; column < book->child(row)->columnCount(); ++column) {
+            if (pageAt(row, column) == page)
+                return row;
+        }
+    }
+    return -1;
+}
+
+Page* FileBrowserTree::pageNextTo(Page* last, Page* first) const
+{
+    QTreeWidgetItem* book = bookItem();
+    if (!book)
+        return nullptr;
+    const int below = rowOf(last) + 1;
+    const int above = rowOf(first) - 1;
+    QTreeWidgetItem* next = book->child(below);
+    if (!next && above >= 0)
+        next = book->child(above);
+    return next ? pageAt(book->indexOfChild(next), 0) : nullptr;
+}
+
 QTreeWidgetItem* FileBrowserTree::addPageItem(Page* page)
 {
     QTreeWidgetItem* book = bookItem();

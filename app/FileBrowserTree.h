@@ -42,6 +42,9 @@ public:
     // The page in a column of a row under the book row; null for none.
     Pellix::Page* pageAt(int row, int column) const;
     int itemKindAt(const QPoint& pos) const;
+    // The page to select once the pages from first to last go: the first page
+    // of the row below last's row, else of the row above first's; null for none.
+    Pellix::Page* pageNextTo(Pellix::Page* last, Pellix::Page* first) const;
     // The page of the current cell of the one selected row (the filler
     // column 2 counts as column 1); null otherwise.
     Pellix::Page* currentPage() const;
@@ -81,6 +84,8 @@ protected:
 
 private:
     QTreeWidgetItem* bookItem() const;
+    // The row under the book row that shows the page, or -1.
+    int rowOf(Pellix::Page* page) const;
     // The current cell's column, the filler column 2 counting as 1.
     int currentPageColumn() const;
 

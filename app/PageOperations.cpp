@@ -744,6 +744,20 @@ bool PageOperations::insertBlankImagePage(Page* before)
 
 // Deleting, order and pairs
 
+QPair<Page*, Page*> PageOperations::selectionBounds(const QList<Page*>& pages)
+{
+    Page* highest = nullptr;
+    Page* lowest = nullptr;
+    for (Page* page : pages) {
+        if (!highest || page->index() > highest->index())
+            highest = page;
+        if (!lowest || page->index() < lowest->index())
+            lowest = page;
+    }
+    log().info(QStringLiteral("Max Page num : %1").arg(highest ? highest->index() : -1));
+    return {highest, lowest};
+}
+
 void PageOperations::deletePages(const QList<Page*>& pages)
 {
     if (!m_book)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
 #include <QRectF>
 #include <QSet>
@@ -77,6 +78,8 @@ public:
     // A white page of the canvas size before the page; false when none was made.
     bool insertBlankImagePage(Pellix::Page* before);
 
+    // The page with the highest index and the one with the lowest.
+    static QPair<Pellix::Page*, Pellix::Page*> selectionBounds(const QList<Pellix::Page*>& pages);
     // Deletes the pages with their files.
     void deletePages(const QList<Pellix::Page*>& pages);
     // Deletes one side (0 left, 1 right) of a kids' spread page; the sides

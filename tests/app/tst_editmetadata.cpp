@@ -8,6 +8,7 @@
 
 #include "BookController.h"
 #include "BookManagerDock.h"
+#include "BookMetadataChange.h"
 #include "ChooseCoverPage.h"
 #include "FileBrowserTree.h"
 #include "KidsBookDetailsPage.h"
@@ -229,6 +230,41 @@ private slots:
             result << int(book->page(i)->spreadFlags());
         QCOMPARE(result, flags);
         QCOMPARE(int(book->metadata().orientationLock()), clicked.isEmpty() ? lock : int(OrientationLock::Portrait));
+    }
+
+    // Only a comic or manga book whose metadata was manga without a lock
+    // and gains one has its pairs cleared.
+    void locksOrientation_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("locks");
+        const int none = int(OrientationLock::None);
+        const int portrait = int(OrientationLock::Portrait);
+        const int landscape = int(OrientationLock::Landscape);
+        QTest::newRow("manga, none to portrait") << int(BookType::Manga) << none << portrait << true;
+        QTest::newRow("manga, none to landscape") << int(BookType::Manga) << none << landscape << true;
+        QTest::newRow("manga, none kept") << int(BookType::Manga) << none << none << false;
+        QTest::newRow("manga, portrait to landscape") << int(BookType::Manga) << portrait << landscape << false;
+        QTest::newRow("comic, none to portrait") << int(BookType::Comic) << none << portrait << false;
+        QTest::newRow("kids, none to portrait") << int(BookType::Kids) << none << portrait << false;
+    }
+    void locksOrientation()
+    {
+        QFETCH(int, type);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(bool, locks);
+        BookSpec spec;
+        spec.type = BookType(type);
+        spec.lock = OrientationLock(before);
+        FixedLayoutBook* book = open(spec);
+        QVERIFY(book);
+        const BookMetadata current = book->metadata();
+        BookMetadata edited = current;
+        edited.setOrientationLock(OrientationLock(after));
+        QCOMPARE(BookMetadataChange::locksOrientation(book, current, edited), locks);
     }
 };
 

@@ -247,6 +247,41 @@ private slots:
         QCOMPARE(pairIndexes, pair);
     }
 
+    // Where the selection goes once pages leave: the first page of the row
+    // below the last one, else of the row above the first; pair rows count whole.
+    void pageNextTo_data()
+    {
+        QTest::addColumn<Ints>("rows");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("next");
+        const Ints singles{1, 1, 1, 1};
+        const Ints withPair{1, 2, 1};
+        QTest::newRow("first row") << singles << 0 << 0 << 1;
+        QTest::newRow("last row") << singles << 3 << 3 << 2;
+        QTest::newRow("middle rows") << singles << 2 << 1 << 3;
+        QTest::newRow("a pair row") << withPair << 2 << 1 << 3;
+        QTest::newRow("before a pair row") << withPair << 0 << 0 << 1;
+        QTest::newRow("after a pair row") << withPair << 3 << 3 << 1;
+        QTest::newRow("every row") << singles << 3 << 0 << -1;
+    }
+    void pageNextTo()
+    {
+        QFETCH(Ints, rows);
+        QFETCH(int, last);
+        QFETCH(int, first);
+        QFETCH(int, next);
+        BookSpec spec;
+        spec.pages = 4;
+        Pellix::FixedLayoutBook* b = book(spec);
+        FileBrowserTree tree;
+        tree.setViewMode(rows.size() == 4 ? FileBrowserTree::TitleView : FileBrowserTree::ThumbnailView);
+        QCOMPARE(tree.pageNextTo(b->page(last), b->page(first)), nullptr);
+        fillTree(tree, b, rows);
+        Page* page = tree.pageNextTo(b->page(last), b->page(first));
+        QCOMPARE(page ? page->index() : -1, next);
+    }
+
     void itemKinds()
     {
         BookSpec spec;

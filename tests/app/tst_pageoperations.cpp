@@ -489,6 +489,35 @@ private slots:
         QCOMPARE(m_operations->clearPairs({}), 0);
     }
 
+    // The highest and lowest selected pages, whatever order the rows give them in.
+    void selectionBounds_data()
+    {
+        QTest::addColumn<Ints>("selection");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<int>("lowest");
+        QTest::newRow("one page") << Ints{2} << 2 << 2;
+        QTest::newRow("in order") << Ints{0, 1, 3} << 3 << 0;
+        QTest::newRow("out of order") << Ints{2, 3, 0, 1} << 3 << 0;
+        QTest::newRow("none") << Ints{} << -1 << -1;
+    }
+    void selectionBounds()
+    {
+        QFETCH(Ints, selection);
+        QFETCH(int, highest);
+        QFETCH(int, lowest);
+        BookSpec spec;
+        spec.pages = 4;
+        FixedLayoutBook* book = open(spec);
+        QList<Page*> pages;
+        for (int index : selection)
+            pages << book->page(index);
+        LogCapture logs;
+        const QPair<Page*, Page*> bounds = PageOperations::selectionBounds(pages);
+        QCOMPARE(bounds.first ? bounds.first->index() : -1, highest);
+        QCOMPARE(bounds.second ? bounds.second->index() : -1, lowest);
+        QVERIFY(logs.contains(QStringLiteral("INFO"), QStringLiteral("Max Page num : %1").arg(highest)));
+    }
+
     // Deleting takes the pages' files too; moving keeps the others' order.
     void deleteAndMove()
     {
