@@ -44,8 +44,8 @@ void AddPageDialog::handlePositionComboChange()
 {
     const QString text = m_ui->cmbPosition->currentText();
     const bool namesPage = text == positionText(SharedConstants::insertAfterPageText)
-                        || text == positionText(SharedConstants::insertBeforePageText)
-                        || text == positionText(SharedConstants::insertBetweenSidesText);
+                           || text == positionText(SharedConstants::insertBeforePageText)
+                           || text == positionText(SharedConstants::insertBetweenSidesText);
     m_ui->cmbPageNumber->setEnabled(namesPage);
 }
 

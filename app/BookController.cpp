@@ -306,18 +306,21 @@ void BookController::openThroughThread(const QString& path)
     OpenBookThread thread(path, this, destination);
     connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
     // Cancel, Escape and the close button all stop the open.
-    const QMetaObject::Connection cancelling =
-        connect(&progress, &QProgressDialog::canceled, &thread, &OpenBookThread::cancel, Qt::DirectConnection);
-    const QMetaObject::Connection rejecting =
-        connect(&progress, &QDialog::rejected, &thread, &OpenBookThread::cancel, Qt::DirectConnection);
+    const QMetaObject::Connection cancelling = connect(&progress, &QProgressDialog::canceled, &thread,
+                                                       &OpenBookThread::cancel, Qt::DirectConnection);
+    const QMetaObject::Connection rejecting = connect(&progress, &QDialog::rejected, &thread, &OpenBookThread::cancel,
+                                                      Qt::DirectConnection);
     // Queued, so the end is seen even when it came while the dialog was
     // being shown.
     bool ended = false;
     QEventLoop waiting;
-    connect(&thread, &QThread::finished, &waiting, [&ended, &waiting] {
-        ended = true;
-        waiting.quit();
-    }, Qt::QueuedConnection);
+    connect(
+        &thread, &QThread::finished, &waiting,
+        [&ended, &waiting] {
+            ended = true;
+            waiting.quit();
+        },
+        Qt::QueuedConnection);
     thread.start(QThread::InheritPriority);
     UserDialogs::instance()->showDialog(&progress);
     if (!ended)
@@ -398,9 +401,9 @@ void BookController::getBookTypeDialog(const QString& filename)
 void BookController::showBookOpenErrorMessage(const QString& filename)
 {
     Q_UNUSED(filename)
-    UserDialogs::critical(nullptr, tr("Unable to open this book"),
-                          tr("Unable to open this book. It was not created with %1.")
-                              .arg(SharedConstants::appDisplayName));
+    UserDialogs::critical(
+        nullptr, tr("Unable to open this book"),
+        tr("Unable to open this book. It was not created with %1.").arg(SharedConstants::appDisplayName));
 }
 
 void BookController::createBook(const BookMetadata& metadata, const QString& folder, const QStringList& images)
@@ -424,9 +427,8 @@ bool BookController::isBuildFeasible()
     if (!m_book)
         return true;
     const quint64 free = SystemUtils::availableMemory();
-    const qint64 available = free > quint64(std::numeric_limits<qint64>::max())
-                                 ? std::numeric_limits<qint64>::max()
-                                 : qint64(free);
+    const qint64 available = free > quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()
+                                                                                : qint64(free);
     const qint64 needed = m_book->estimatedBuildMemory();
     log().info(QStringLiteral("MemoryTotal::%1").arg(needed));
     if (m_book->totalImageFileSize() > bookSizeLimit)
@@ -441,10 +443,10 @@ bool BookController::isBuildFeasible()
 
 void BookController::showMemoryAlert()
 {
-    UserDialogs::instance()->message(nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName,
-                                     QStringLiteral("<br>%1").arg(tr("Your computer is running low on memory."))
-                                         + QStringLiteral("<br>%1").arg(tr(
-                                             "Please close other applications or increase system memory.")));
+    UserDialogs::instance()->message(
+        nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName,
+        QStringLiteral("<br>%1").arg(tr("Your computer is running low on memory."))
+            + QStringLiteral("<br>%1").arg(tr("Please close other applications or increase system memory.")));
 }
 
 void BookController::showBookSizeAlert()
@@ -482,10 +484,10 @@ void BookController::exportAction()
     }
     log().info(QStringLiteral("Exporting..."));
     disconnectAfterBuild();
-    const QString start = QFileInfo(m_book->opfPath()).absolutePath() + QDir::separator()
-                          + m_book->metadata().title() + QStringLiteral(".pebo");
-    const QString target =
-        UserDialogs::instance()->saveFileName(nullptr, tr("Save for Publishing"), start, tr("Ebooks (*.pebo)"));
+    const QString start = QFileInfo(m_book->opfPath()).absolutePath() + QDir::separator() + m_book->metadata().title()
+                          + QStringLiteral(".pebo");
+    const QString target = UserDialogs::instance()->saveFileName(nullptr, tr("Save for Publishing"), start,
+                                                                 tr("Ebooks (*.pebo)"));
     if (target.isEmpty())
         return;
     connect(m_builder, &Pellix::Bookforge::BookforgeBuilder::buildFinished, this,
@@ -524,9 +526,9 @@ void BookController::buildBook(const QString& target)
     progress.setRange(0, 0);
     // Cancel, Escape and the close button all stop the compiler.
     const QMetaObject::Connection cancelled = connect(&progress, &QProgressDialog::canceled, m_builder,
+                                                      &Pellix::Bookforge::BookforgeBuilder::cancelBuild);
+    const QMetaObject::Connection rejected = connect(&progress, &QDialog::rejected, m_builder,
                                                      &Pellix::Bookforge::BookforgeBuilder::cancelBuild);
-    const QMetaObject::Connection rejected =
-        connect(&progress, &QDialog::rejected, m_builder, &Pellix::Bookforge::BookforgeBuilder::cancelBuild);
     // After the after-build slot; the end of a build is no cancel.
     connect(m_builder, &Pellix::Bookforge::BookforgeBuilder::buildFinished, &progress,
             [&progress, cancelled, rejected] {
@@ -534,8 +536,8 @@ void BookController::buildBook(const QString& target)
                 QObject::disconnect(rejected);
                 progress.done(QDialog::Accepted);
             });
-    m_builder->buildFile(m_book->opfPath(), QFileInfo(m_book->outputPath()).fileName(), target,
-                         QStringLiteral("c1"), true);
+    m_builder->buildFile(m_book->opfPath(), QFileInfo(m_book->outputPath()).fileName(), target, QStringLiteral("c1"),
+                         true);
     UserDialogs::instance()->execDialog(&progress);
 }
 
@@ -585,8 +587,7 @@ void BookController::showPublishingInfoMessage()
     const QString vendor = configuredLink(vendorPageKey, tr("the Pellix vendor service"));
     const QString message =
         tr("<br/>Publish to Pellix:<br/>") + QStringLiteral("<div style=\"text-align:justify;\">")
-        + tr("<br/>Use %1, the Pellix self-publishing service, to publish your book in three easy steps:<br/>")
-              .arg(qrn)
+        + tr("<br/>Use %1, the Pellix self-publishing service, to publish your book in three easy steps:<br/>").arg(qrn)
         + tr("<br/>1. Sign in to QRN, or create an account if you do not have one yet.<br/>")
         + tr("<br/>2. Add a new title, enter its details (title, author, age and grade information, cover and "
              "sales territories) and publish it.<br/>")

@@ -19,7 +19,7 @@ class BookforgeBuilder;
 namespace PellixPreviewer {
 class PellixPreviewerHelper;
 }
-}
+} // namespace Pellix
 
 // Owns the open book and carries out the book-level commands of the main
 // window. Everything else borrows the book delivered by bookLoaded and drops
@@ -45,8 +45,7 @@ public:
     void openBookFile(const QString& path);
     // Makes a new book of the metadata's kind in folder and adopts it; the
     // images, when given, are still to be added as its pages.
-    void createBook(const BookMetadata& metadata, const QString& folder,
-                    const QStringList& images = QStringList());
+    void createBook(const BookMetadata& metadata, const QString& folder, const QStringList& images = QStringList());
 
     Pellix::PellixPreviewer::PellixPreviewerHelper* previewerHelper() const { return m_previewer; }
     Pellix::Bookforge::BookforgeBuilder* builder() const { return m_builder; }

@@ -62,9 +62,8 @@ BookManagerDock::BookManagerDock(BookController* controller, QWidget* parent)
     m_form->setupUi(this);
     connect(m_operations, &PageOperations::consoleMessage, this, &BookManagerDock::consoleMessage);
     connect(m_operations, &PageOperations::forceShowConsole, this, &BookManagerDock::forceShowConsole);
-    m_operations->setPageMarker([this](const QStringList& images, QMap<QString, QList<QRectF>>* rects) {
-        return markPages(images, rects);
-    });
+    m_operations->setPageMarker(
+        [this](const QStringList& images, QMap<QString, QList<QRectF>>* rects) { return markPages(images, rects); });
     setAllowedAreas(Qt::AllDockWidgetAreas);
     setUpForm();
     connectForm();
@@ -255,7 +254,8 @@ void BookManagerDock::updateContextMenus()
     if (!Pellix::isSupportedBookType(m_book)) {
         for (QWidget* button : {static_cast<QWidget*>(f.tbAddPageButton), static_cast<QWidget*>(f.tbDeletePageButton)})
             button->setEnabled(false);
-        for (QAction* action : {f.actionNewPage, f.actionAddCustomPage, f.actionPaneDetectionSetting, f.actionInsertBlank})
+        for (QAction* action :
+             {f.actionNewPage, f.actionAddCustomPage, f.actionPaneDetectionSetting, f.actionInsertBlank})
             action->setEnabled(false);
         f.tbPageSettingButton->hide();
         return;
@@ -392,7 +392,6 @@ void BookManagerDock::closeBook()
     m_pageToolbar->clearFields();
 }
 
-
 void BookManagerDock::clearBookManager()
 {
     m_form->twComicTree->clear();
@@ -486,10 +485,10 @@ void BookManagerDock::showSkipped(const PageOperations::Result& result)
 void BookManagerDock::showSkippedImages(int kind, const QStringList& images)
 {
     const QString list = images.join(QLatin1Char('\n'));
-    const QString text =
-        kind == 0 ? tr("\nOne or more images were skipped because they could be corrupt:\n\n%1").arg(list)
-                  : tr("\nOne or more images were skipped because they are smaller than %1x%2: \n\n%3")
-                        .arg(QString::number(400), QString::number(400), list);
+    const QString text = kind == 0
+                             ? tr("\nOne or more images were skipped because they could be corrupt:\n\n%1").arg(list)
+                             : tr("\nOne or more images were skipped because they are smaller than %1x%2: \n\n%3")
+                                   .arg(QString::number(400), QString::number(400), list);
     ConfirmationDialog dialog;
     dialog.setWindowTitle(SharedConstants::appDisplayName);
     dialog.setCancelVisible(false);
@@ -498,7 +497,6 @@ void BookManagerDock::showSkippedImages(int kind, const QStringList& images)
     dialog.adjustSize();
     UserDialogs::instance()->execDialog(&dialog);
 }
-
 
 bool BookManagerDock::choosePlace(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& insertIndex)
 {
@@ -595,8 +593,8 @@ void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
 int BookManagerDock::addImagesAsPages(const QStringList& images, bool isAdvanced, int insertIndex,
                                       const QStringList& prefixes, ProgressHandler* handler)
 {
-    const PageOperations::Result result =
-        m_operations->addImagesAsPages(images, isAdvanced, insertIndex, prefixes, handler);
+    const PageOperations::Result result = m_operations->addImagesAsPages(images, isAdvanced, insertIndex, prefixes,
+                                                                         handler);
     showSkipped(result);
     return result.placed;
 }
@@ -604,8 +602,8 @@ int BookManagerDock::addImagesAsPages(const QStringList& images, bool isAdvanced
 bool BookManagerDock::markPages(const QStringList& images, QMap<QString, QList<QRectF>>* rects)
 {
     ComicImporterDialog dialog(images, this,
-                               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                   | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+                               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                                   | Qt::WindowCloseButtonHint);
     dialog.setWindowTitle(SharedConstants::appDisplayName);
     if (UserDialogs::instance()->execDialog(&dialog) != QDialog::Accepted || dialog.isCancelled())
         return false;
@@ -628,10 +626,8 @@ void BookManagerDock::fixPagesAfterInsertion(Pellix::KidsBook* kidsBook,
                                              Pellix::PAGE_INSERT_POSITION pageInsertPosition, int insertBeginIndex,
                                              int totalImagesInserted, ProgressHandler* handler)
 {
-    m_operations->fixPagesAfterInsertion(kidsBook, pageInsertPosition, insertBeginIndex, totalImagesInserted,
-                                         handler);
+    m_operations->fixPagesAfterInsertion(kidsBook, pageInsertPosition, insertBeginIndex, totalImagesInserted, handler);
 }
-
 
 void BookManagerDock::showImportTips()
 {
@@ -821,10 +817,9 @@ void BookManagerDock::makePairPages(bool dps)
     }
     if (!m_book)
         return;
-    const bool changed = m_operations->pairPages(m_form->twComicTree->selectedPages(true), dps,
-                                                 [this](Page* page, Page* follower) {
-                                                     return canFormTwoPageView(page, follower);
-                                                 });
+    const bool changed = m_operations->pairPages(
+        m_form->twComicTree->selectedPages(true), dps,
+        [this](Page* page, Page* follower) { return canFormTwoPageView(page, follower); });
     emit showLandscapeMode();
     if (changed)
         updateBookManager(false);

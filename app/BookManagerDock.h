@@ -31,7 +31,7 @@ namespace Pellix {
 class FixedLayoutBook;
 class KidsBook;
 class Page;
-}
+} // namespace Pellix
 
 // The "Page Manager" dock on the left of the main window: the open book's
 // pages in the page tree, as titles or as thumbnails with pairs side by side,

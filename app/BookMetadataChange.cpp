@@ -7,8 +7,7 @@ bool BookMetadataChange::locksOrientation(const Pellix::FixedLayoutBook* book, c
                                           const BookMetadata& edited)
 {
     return book->bookType() != int(BookType::Kids) && current.bookType() == BookType::Manga
-           && current.orientationLock() == OrientationLock::None
-           && edited.orientationLock() != OrientationLock::None;
+           && current.orientationLock() == OrientationLock::None && edited.orientationLock() != OrientationLock::None;
 }
 
 bool BookMetadataChange::apply(Pellix::FixedLayoutBook* book, const BookMetadata& current, BookMetadata edited)

@@ -34,8 +34,7 @@ BookMetadataDialog::BookMetadataDialog(QWidget* parent)
 
     connect(m_panelPage, &PanelSelectionPage::panelMovementUpdated, m_metadataPage,
             &MetaDataPage::setPanelMovementDirection);
-    connect(m_panelPage, &PanelSelectionPage::orientationChanged, this,
-            &BookMetadataDialog::confirmOrientationChange);
+    connect(m_panelPage, &PanelSelectionPage::orientationChanged, this, &BookMetadataDialog::confirmOrientationChange);
     connect(m_panelPage, &QWizardPage::completeChanged, this, &BookMetadataDialog::handleCompleteChanged);
     connect(m_metadataPage, &QWizardPage::completeChanged, this, &BookMetadataDialog::handleCompleteChanged);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -116,10 +115,10 @@ void BookMetadataDialog::confirmOrientationChange(int orient)
         m_lastOrientation = int(m_metadata.orientationLock());
     if (orient == m_lastOrientation)
         return;
-    const QMessageBox::StandardButton answer =
-        UserDialogs::question(nullptr, SharedConstants::appDisplayName,
-                              tr("Changing the mode may degrade the images. Do you want to continue?"),
-                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+    const QMessageBox::StandardButton answer = UserDialogs::question(
+        nullptr, SharedConstants::appDisplayName,
+        tr("Changing the mode may degrade the images. Do you want to continue?"), QMessageBox::Ok | QMessageBox::Cancel,
+        QMessageBox::Cancel);
     if (answer != QMessageBox::Ok) {
         m_panelPage->setOrientation(m_lastOrientation);
         return;

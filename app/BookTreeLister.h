@@ -10,7 +10,7 @@ class QWidget;
 namespace Pellix {
 class FixedLayoutBook;
 class Page;
-}
+} // namespace Pellix
 
 // Fills the page tree from a book: the book row, then one row per page or,
 // where the tree shows two pages side by side, one row per pair; and selects

@@ -15,8 +15,7 @@ VL_CLASS_LOGGER(logger, "DesignViewTab")
 
 DesignViewTab::DesignViewTab(QWidget* tabPage)
     : GenericTab(tabPage)
-{
-}
+{}
 
 DesignViewTab::~DesignViewTab()
 {

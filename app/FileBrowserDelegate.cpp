@@ -16,11 +16,9 @@ VL_CLASS_LOGGER(log, "FileBrowserDelegate")
 FileBrowserDelegate::FileBrowserDelegate(FileBrowserTree* tree)
     : QStyledItemDelegate(tree)
     , m_tree(tree)
-{
-}
+{}
 
-void FileBrowserDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                                const QModelIndex& index) const
+void FileBrowserDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt(option);
     if (FileBrowserTree::isBookData(index.data(Qt::UserRole))) {
@@ -57,8 +55,7 @@ void FileBrowserDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         return;
     }
     painter->save();
-    opt.decorationSize = opt.decorationSize.scaled(opt.decorationSize.width() + 15,
-                                                   opt.decorationSize.height() + 15,
+    opt.decorationSize = opt.decorationSize.scaled(opt.decorationSize.width() + 15, opt.decorationSize.height() + 15,
                                                    Qt::KeepAspectRatioByExpanding);
     QStyledItemDelegate::paint(painter, opt, index);
     QPen pen(QColor(217, 217, 217, 255));

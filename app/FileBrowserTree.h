@@ -22,9 +22,18 @@ class FileBrowserTree : public QTreeWidget
     Q_OBJECT
 
 public:
-    enum ViewMode { ThumbnailView = 0, TitleView = 1 };
+    enum ViewMode
+    {
+        ThumbnailView = 0,
+        TitleView = 1
+    };
     // What lies under a point.
-    enum ItemKind { BookRow = 0, PageRow = 1, NoRow = 2 };
+    enum ItemKind
+    {
+        BookRow = 0,
+        PageRow = 1,
+        NoRow = 2
+    };
 
     explicit FileBrowserTree(QWidget* parent = nullptr);
 

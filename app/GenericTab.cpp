@@ -6,8 +6,7 @@
 GenericTab::GenericTab(QWidget* tabPage)
     : QObject(nullptr)
     , m_tabPage(tabPage)
-{
-}
+{}
 
 GenericTab::~GenericTab() = default;
 

@@ -13,8 +13,27 @@ class HTMLHighlighter : public QSyntaxHighlighter
     Q_OBJECT
 
 public:
-    enum HtmlToken { TagStart, TagEnd, CommentStart, CommentEnd, Text, Equals, Whitespace, Quote, End };
-    enum HtmlScanState { Normal, InComment, TagOpened, InTag, AfterEquals, InQuotedValue };
+    enum HtmlToken
+    {
+        TagStart,
+        TagEnd,
+        CommentStart,
+        CommentEnd,
+        Text,
+        Equals,
+        Whitespace,
+        Quote,
+        End
+    };
+    enum HtmlScanState
+    {
+        Normal,
+        InComment,
+        TagOpened,
+        InTag,
+        AfterEquals,
+        InQuotedValue
+    };
 
     explicit HTMLHighlighter(QTextDocument* document);
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "GenericTab.h"
 #include "Page.h"
 #include "SearchToolBar.h"
-#include "GenericTab.h"
 
 #include <QPointer>
 

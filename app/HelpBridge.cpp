@@ -2,5 +2,4 @@
 
 HelpBridge::HelpBridge(QObject* parent)
     : QObject(parent)
-{
-}
+{}

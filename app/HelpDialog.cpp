@@ -56,8 +56,7 @@ QString withHelpScripts(const QString& html)
     converter.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
     const QString base = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("help.html"));
     converter.mainFrame()->setHtml(html, QUrl::fromLocalFile(base));
-    addHeadScript(converter.mainFrame()->documentElement(), ScriptRequires::resolveScripts(helpScript, {}),
-                  QString());
+    addHeadScript(converter.mainFrame()->documentElement(), ScriptRequires::resolveScripts(helpScript, {}), QString());
     return converter.mainFrame()->toHtml();
 }
 

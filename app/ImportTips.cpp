@@ -20,8 +20,8 @@ QString ImportTips::message(BookType type)
                  + QLatin1Char('"') + tr("New Pellix Panel.") + QLatin1Char('"'));
     case BookType::Kids:
         return QStringLiteral("<br><br><b>%1</b><br><br>").arg(tr("You have successfully imported your pages"))
-             + tr("To enhance your book with text pop-ups, use the <b>Add Pop-Up</b> and <b>Add Text</b> buttons "
-                  "in the Text Toolbar.");
+               + tr("To enhance your book with text pop-ups, use the <b>Add Pop-Up</b> and <b>Add Text</b> buttons "
+                    "in the Text Toolbar.");
     case BookType::Other:
         break;
     }

@@ -30,8 +30,7 @@ KidsBookMetadataDialog::KidsBookMetadataDialog(QWidget* parent)
                               static_cast<QWizardPage*>(m_coverPage)})
         connect(page, &QWizardPage::completeChanged, this, &KidsBookMetadataDialog::handleCompleteChanged);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    connect(m_detailsPage, &KidsBookDetailsPage::emitConsoleMessage, this,
-            &KidsBookMetadataDialog::emitConsoleMessage);
+    connect(m_detailsPage, &KidsBookDetailsPage::emitConsoleMessage, this, &KidsBookMetadataDialog::emitConsoleMessage);
     connect(m_coverPage, &ChooseCoverPage::emitConsoleMessage, this, &KidsBookMetadataDialog::emitConsoleMessage);
 }
 
@@ -49,8 +48,8 @@ void KidsBookMetadataDialog::setMetadata(const BookMetadata& metadata)
     // A book without a stored layout is laid out as single pages; shown as
     // "no layout", the page would stay incomplete and, locked in edit mode,
     // keep OK disabled for good.
-    const LayoutType layout =
-        metadata.layoutType() == LayoutType::None ? LayoutType::SinglePage : metadata.layoutType();
+    const LayoutType layout = metadata.layoutType() == LayoutType::None ? LayoutType::SinglePage
+                                                                        : metadata.layoutType();
     m_orientationPage->setOrientation(int(metadata.orientationLock()), int(layout));
     m_orientationPage->setFirstPageSide(int(metadata.startSide()));
 

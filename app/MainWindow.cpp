@@ -18,8 +18,8 @@
 #include "LocalizationUtils.h"
 #include "MetricManager.h"
 #include "PluginWidget.h"
-#include "SettingsDialog.h"
 #include "RegionDetectionThread.h"
+#include "SettingsDialog.h"
 #include "SharedConstants.h"
 #include "ShellDesignViewHost.h"
 #include "TabManager.h"
@@ -35,8 +35,8 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDockWidget>
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QProgressDialog>
@@ -90,8 +90,7 @@ QString fillIn(const QString& text, const QStringList& values)
 // report never looks anywhere else.
 QString dumpFolderPath()
 {
-    return QDir::homePath() + QLatin1Char('/') + SharedConstants::pellixFolderName + QLatin1Char('/')
-        + dumpFolderName;
+    return QDir::homePath() + QLatin1Char('/') + SharedConstants::pellixFolderName + QLatin1Char('/') + dumpFolderName;
 }
 
 QStringList dumpFiles(QDir* folder)
@@ -282,15 +281,13 @@ void MainWindow::setUpLogging()
     m_logAppender = VLLogger::makeRollingFileAppender(logFilePath(), 1048576, 5, QStringLiteral("TZRA"));
     log4cplus::Logger root = log4cplus::Logger::getRoot();
     root.addAppender(m_logAppender);
-    root.setLogLevel(VLSettings::instance()->isAttributeUnlocked(VLSettings::LogLevel)
-                         ? log4cplus::DEBUG_LOG_LEVEL
-                         : log4cplus::INFO_LOG_LEVEL);
+    root.setLogLevel(VLSettings::instance()->isAttributeUnlocked(VLSettings::LogLevel) ? log4cplus::DEBUG_LOG_LEVEL
+                                                                                       : log4cplus::INFO_LOG_LEVEL);
 }
 
 void MainWindow::logVersion()
 {
-    logger().info(QStringLiteral("Version: ") + appVersion() + QStringLiteral(" and Revision:")
-                  + appSourceRevision());
+    logger().info(QStringLiteral("Version: ") + appVersion() + QStringLiteral(" and Revision:") + appSourceRevision());
 }
 
 // Interface language
@@ -478,9 +475,11 @@ void MainWindow::setUpMenuConnections()
     connect(f->actionNewComic, &QAction::triggered, bc, &BookController::newComicBook);
     connect(f->actionNewKidsBook, &QAction::triggered, bc, &BookController::newKidsBook);
     connect(f->actionSave, &QAction::triggered, bc, static_cast<bool (BookController::*)()>(&BookController::saveBook));
-    connect(f->actionOpen, &QAction::triggered, bc, static_cast<void (BookController::*)()>(&BookController::openBookAction));
+    connect(f->actionOpen, &QAction::triggered, bc,
+            static_cast<void (BookController::*)()>(&BookController::openBookAction));
     connect(f->actionAsVT9, &QAction::triggered, bc, &BookController::exportAction);
-    connect(f->actionCloseBook, &QAction::triggered, bc, static_cast<bool (BookController::*)()>(&BookController::closeBook));
+    connect(f->actionCloseBook, &QAction::triggered, bc,
+            static_cast<bool (BookController::*)()>(&BookController::closeBook));
     connect(f->actionExit, &QAction::triggered, this, &QWidget::close);
     connect(f->actionBuildAndPreviewVT9, &QAction::triggered, bc, &BookController::previewAction);
     connect(f->actionDetectAllPages, &QAction::triggered, this, &MainWindow::detectPanesInAllPages);
@@ -930,8 +929,7 @@ void MainWindow::checkCrashReport()
     const QString dump = listCrashDumps();
     if (dump.isEmpty() || !askToSendCrashReport())
         return;
-    const QString subject =
-        fillIn(tr("%1 - Crash Report"), {SharedConstants::appDisplayName, appVersion()});
+    const QString subject = fillIn(tr("%1 - Crash Report"), {SharedConstants::appDisplayName, appVersion()});
     const QString body = fillIn(tr("Application : %1 \n\n1. Please go to location %2\n\n2. Attach files %3 and "
                                    "%4\n\n3. Please provide any other comments"),
                                 {appVersionStamp(), userFolder().absolutePath(),
@@ -948,8 +946,7 @@ void MainWindow::deleteCrashDumps()
 
 void MainWindow::sendFeedback()
 {
-    const QString subject =
-        fillIn(tr("%1 - %2 Feedback"), {SharedConstants::appDisplayName, appVersion()});
+    const QString subject = fillIn(tr("%1 - %2 Feedback"), {SharedConstants::appDisplayName, appVersion()});
     const QString body = fillIn(tr("Application : %1 \n\n We always appreciate your feedback.\n\n If you are "
                                    "reporting a problem with the application, please describe the steps you "
                                    "took when you encountered the problem."),
@@ -984,8 +981,7 @@ void MainWindow::updateDeviceMode(QAction* action)
 void MainWindow::setLandscapeView(bool landscape)
 {
     Pellix::FixedLayoutBook* book = currentBook();
-    if (book && book->bookType() == int(BookType::Manga)
-        && book->metadata().orientationLock() == OrientationLock::None)
+    if (book && book->bookType() == int(BookType::Manga) && book->metadata().orientationLock() == OrientationLock::None)
         landscapeView = landscape ? 1 : 0;
     m_pageManager->updateBookManager(false);
     updateComicPageTabs();

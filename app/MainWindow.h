@@ -30,7 +30,7 @@ class FixedLayoutBook;
 namespace Update {
 class UpdateManager;
 }
-}
+} // namespace Pellix
 
 // The program's one top-level window and the owner of the shell's
 // long-lived objects: its form, the book controller, the page manager and

@@ -12,6 +12,12 @@ NonClosableProgressDialog::NonClosableProgressDialog(QWidget* parent, Qt::Window
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }
 
-void NonClosableProgressDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+void NonClosableProgressDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
 
-void NonClosableProgressDialog::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+void NonClosableProgressDialog::keyPressEvent(QKeyEvent* event)
+{
+    event->ignore();
+}

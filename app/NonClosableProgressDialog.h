@@ -4,7 +4,8 @@
 
 // A progress note the user can neither close nor cancel: no close request
 // and no key (Escape included) reaches it. It goes when its owner deletes it.
-class NonClosableProgressDialog : public QProgressDialog {
+class NonClosableProgressDialog : public QProgressDialog
+{
     Q_OBJECT
 
 public:

@@ -28,8 +28,7 @@ OpenBookThread::OpenBookThread(const QString& inputPath, QObject* parent, const 
     : QThread(parent)
     , m_inputPath(inputPath)
     , m_destination(destination)
-{
-}
+{}
 
 OpenBookThread::~OpenBookThread()
 {
@@ -47,7 +46,10 @@ FixedLayoutBook* OpenBookThread::takeBook()
     return book;
 }
 
-void OpenBookThread::cancel() { m_cancelled.storeRelease(1); }
+void OpenBookThread::cancel()
+{
+    m_cancelled.storeRelease(1);
+}
 
 void OpenBookThread::run()
 {
@@ -64,8 +66,8 @@ void OpenBookThread::run()
     if (stopRequested())
         return;
 
-    if (!m_destination.isEmpty() &&
-        QFileInfo(m_inputPath).suffix().compare(QLatin1String("pebo"), Qt::CaseInsensitive) == 0)
+    if (!m_destination.isEmpty()
+        && QFileInfo(m_inputPath).suffix().compare(QLatin1String("pebo"), Qt::CaseInsensitive) == 0)
         moveToDestination();
     if (stopRequested())
         return;
@@ -102,8 +104,8 @@ bool OpenBookThread::moveToDestination()
 {
     // Only ever a folder the extraction made.
     const QString from = QDir::cleanPath(QFileInfo(m_opfPath).absolutePath());
-    if (m_extractionFolder.isEmpty() ||
-        (from != m_extractionFolder && !from.startsWith(m_extractionFolder + QLatin1Char('/')))) {
+    if (m_extractionFolder.isEmpty()
+        || (from != m_extractionFolder && !from.startsWith(m_extractionFolder + QLatin1Char('/')))) {
         log().warn(QStringLiteral("%1 is not an extracted book; it is opened where it is").arg(from));
         return false;
     }
@@ -129,8 +131,8 @@ bool OpenBookThread::stopRequested()
     log().info(QStringLiteral("Opening %1 cancelled").arg(m_inputPath));
     // What the extraction left beside the input goes; a book moved to its
     // destination is complete there and stays.
-    if (!m_extractionFolder.isEmpty() && QFileInfo(m_extractionFolder).isDir() &&
-        !QFileInfo(m_extractionFolder).isSymLink())
+    if (!m_extractionFolder.isEmpty() && QFileInfo(m_extractionFolder).isDir()
+        && !QFileInfo(m_extractionFolder).isSymLink())
         QFileUtils::removeDirRecursively(m_extractionFolder);
     return true;
 }

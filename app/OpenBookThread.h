@@ -17,7 +17,8 @@ class FixedLayoutBook;
 // Cancelling is honoured between the steps (finding, extracting, moving,
 // opening); the run then ends without a book and without files of its own
 // making left half done. It is never terminated.
-class OpenBookThread : public QThread {
+class OpenBookThread : public QThread
+{
     Q_OBJECT
 
 public:

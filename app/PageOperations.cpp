@@ -70,7 +70,8 @@ QStringList extractImages(PageOperations* operations, const QString& file, Progr
     QObject feed;
     if constexpr (std::is_same_v<Thread, Pellix::PDF::PDFImageConversionThread>) {
         if (onImage)
-            QObject::connect(thread, &Thread::imageExtracted, &feed, [&onImage](const QString& path) { onImage(path); });
+            QObject::connect(thread, &Thread::imageExtracted, &feed,
+                             [&onImage](const QString& path) { onImage(path); });
     }
     QObject::connect(thread, &Thread::emitImageConversionMessage, operations, &PageOperations::consoleMessage);
     QObject::connect(thread, &Thread::emitImageConversionMessage, operations, &PageOperations::forceShowConsole);
@@ -81,9 +82,9 @@ QStringList extractImages(PageOperations* operations, const QString& file, Progr
     if (book)
         QObject::connect(book.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
     thread->start(QThread::InheritPriority);
-    handler->setMessage(
-        QCoreApplication::translate("BookManagerDock", "Importing Images from %1 <br/> Please wait, this may take a while...")
-            .arg(QFileInfo(file).fileName().toHtmlEscaped()));
+    handler->setMessage(QCoreApplication::translate(
+                            "BookManagerDock", "Importing Images from %1 <br/> Please wait, this may take a while...")
+                            .arg(QFileInfo(file).fileName().toHtmlEscaped()));
     while (thread->isRunning() && !handler->wasCanceled() && book && operations->book() == book)
         loop.exec();
     if (thread->isRunning())
@@ -126,8 +127,7 @@ QString wizardCopyFolder(const QStringList& images)
         return QString();
     const QString temp = QFileInfo(QDir::tempPath()).canonicalFilePath();
     const QString canonical = folder.canonicalFilePath();
-    if (temp.isEmpty() || canonical.isEmpty() || canonical == temp
-        || QFileInfo(canonical).absolutePath() != temp)
+    if (temp.isEmpty() || canonical.isEmpty() || canonical == temp || QFileInfo(canonical).absolutePath() != temp)
         return QString();
     return canonical;
 }
@@ -137,8 +137,7 @@ QString wizardCopyFolder(const QStringList& images)
 PageOperations::PageOperations(BookController* controller, QObject* parent)
     : QObject(parent)
     , m_controller(controller)
-{
-}
+{}
 
 void PageOperations::setBook(FixedLayoutBook* book)
 {
@@ -253,16 +252,19 @@ PageOperations::Result PageOperations::addFiles(const QStringList& files, bool i
     QObject settling;
     if (streaming) {
         // Pages whose image is ready are finished while the extraction goes on.
-        connect(Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &settling, [&] {
-            for (NewPage& made : started) {
-                if (!extracting || gone())
-                    return;
-                if (!made.settled && made.page && made.page->isImageProcessingDone()) {
-                    made.settled = true;
-                    made.placed = finishNewPage(made.page);
+        connect(
+            Pellix::ScalingEvents::instance(), &Pellix::ScalingEvents::settled, &settling,
+            [&] {
+                for (NewPage& made : started) {
+                    if (!extracting || gone())
+                        return;
+                    if (!made.settled && made.page && made.page->isImageProcessingDone()) {
+                        made.settled = true;
+                        made.placed = finishNewPage(made.page);
+                    }
                 }
-            }
-        }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
     }
 
     // A PDF or TIFF that gave no page is named, with what its converter said.
@@ -306,8 +308,8 @@ PageOperations::Result PageOperations::addFiles(const QStringList& files, bool i
         const QString suffix = QFileInfo(file).suffix().toLower();
         const bool pdf = suffix == QLatin1String("pdf");
         if (!pdf && suffix != QLatin1String("tif") && suffix != QLatin1String("tiff")) {
-            handler->setMessage(
-                QCoreApplication::translate("BookManagerDock", "Importing image %1 ...").arg(QFileInfo(file).fileName()));
+            handler->setMessage(QCoreApplication::translate("BookManagerDock", "Importing image %1 ...")
+                                    .arg(QFileInfo(file).fileName()));
             if (streaming)
                 startPage(file, QString());
             images << file;
@@ -330,15 +332,15 @@ PageOperations::Result PageOperations::addFiles(const QStringList& files, bool i
         if (streaming)
             feed = startExtracted;
         QString errorLine;
-        const QStringList extracted =
-            pdf ? extractImages<Pellix::PDF::PDFImageConversionThread>(this, file, handler, book, threads, &errorLine,
-                                                                       feed)
-                : extractImages<Pellix::TIFF::TIFFImageConversionThread>(this, file, handler, book, threads,
-                                                                         &errorLine);
+        const QStringList extracted = pdf ? extractImages<Pellix::PDF::PDFImageConversionThread>(
+                                          this, file, handler, book, threads, &errorLine, feed)
+                                          : extractImages<Pellix::TIFF::TIFFImageConversionThread>(
+                                              this, file, handler, book, threads, &errorLine);
         if (gone())
             break;
         if (handler->wasCanceled()) {
-            log().info(pdf ? QStringLiteral("PDF import was cancelled!") : QStringLiteral("TIFF import was cancelled!"));
+            log().info(pdf ? QStringLiteral("PDF import was cancelled!")
+                           : QStringLiteral("TIFF import was cancelled!"));
             cancelled = true;
             break;
         }

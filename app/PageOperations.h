@@ -20,7 +20,7 @@ namespace Pellix {
 class FixedLayoutBook;
 class KidsBook;
 class Page;
-}
+} // namespace Pellix
 
 // The page use cases of the page manager, without any widget: adding
 // pictures, PDF and TIFF pages, custom and blank pages, deleting, moving and
@@ -70,8 +70,8 @@ public:
     // false, with the page deleted, when it could not be processed, or when
     // the book went meanwhile.
     bool waitForImageProcessing(Pellix::Page* page);
-    void fixPagesAfterInsertion(Pellix::KidsBook* kidsBook, Pellix::PAGE_INSERT_POSITION position,
-                                int insertBeginIndex, int totalImagesInserted, ProgressHandler* handler);
+    void fixPagesAfterInsertion(Pellix::KidsBook* kidsBook, Pellix::PAGE_INSERT_POSITION position, int insertBeginIndex,
+                                int totalImagesInserted, ProgressHandler* handler);
 
     // An empty kids' page at insertIndex, the sides after it re-flowed and saved.
     void insertKidsBlankPage(Pellix::PAGE_INSERT_POSITION position, int insertIndex, ProgressHandler* handler);
@@ -89,7 +89,8 @@ public:
     // Pairs the pages two by two from the first on, each with its
     // successor unless that belongs to another pair which shownAsPair does
     // not show with it. Whether a pair was set; the book is marked modified.
-    bool pairPages(QList<Pellix::Page*> pages, bool dps, const std::function<bool(Pellix::Page*, Pellix::Page*)>& shownAsPair);
+    bool pairPages(QList<Pellix::Page*> pages, bool dps,
+                   const std::function<bool(Pellix::Page*, Pellix::Page*)>& shownAsPair);
     // Clears the pairings of the pages and of the partner of an odd last one;
     // the pages cleared.
     int clearPairs(QList<Pellix::Page*> pages);

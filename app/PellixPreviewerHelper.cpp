@@ -36,8 +36,7 @@ PellixPreviewerHelper::~PellixPreviewerHelper() = default;
 
 QString PellixPreviewerHelper::defaultPreviewerPath()
 {
-    const QString location =
-        RegistryStore::value(uninstallRegistryPath, installLocationValue, QString()).toString();
+    const QString location = RegistryStore::value(uninstallRegistryPath, installLocationValue, QString()).toString();
     if (isBlank(location))
         return location;
     return QDir(location).absoluteFilePath(programName);
@@ -63,8 +62,7 @@ void PellixPreviewerHelper::openPreviewer(const QString& bookFile)
         log().error(message);
         return;
     }
-    QProcess::startDetached(QFileInfo(m_previewerPath).absoluteFilePath(),
-                            {QFileInfo(bookFile).absoluteFilePath()});
+    QProcess::startDetached(QFileInfo(m_previewerPath).absoluteFilePath(), {QFileInfo(bookFile).absoluteFilePath()});
 }
 
 QString PellixPreviewerHelper::notFoundMessage() const
@@ -73,14 +71,14 @@ QString PellixPreviewerHelper::notFoundMessage() const
     if (page.isValid() && (page.scheme() == QLatin1String("https") || page.scheme() == QLatin1String("http"))) {
         const QString address = page.toString(QUrl::FullyEncoded).toHtmlEscaped();
         return tr("Cannot find Pellix Previewer on your computer. If you need to install it, please visit ")
-            + QStringLiteral("<a href=\"%1\">%1</a>").arg(address)
-            + tr(".<br /> If Pellix Previewer is installed, please specify its location using the "
-                 "Preferences command, and then try again.");
+               + QStringLiteral("<a href=\"%1\">%1</a>").arg(address)
+               + tr(".<br /> If Pellix Previewer is installed, please specify its location using the "
+                    "Preferences command, and then try again.");
     }
     // Without a configured download page there is nothing to link to.
     return tr("Cannot find Pellix Previewer on your computer.")
-        + tr("<br /> If Pellix Previewer is installed, please specify its location using the "
-             "Preferences command, and then try again.");
+           + tr("<br /> If Pellix Previewer is installed, please specify its location using the "
+                "Preferences command, and then try again.");
 }
 
 } // namespace PellixPreviewer

@@ -163,9 +163,9 @@ QString PreviewTab::loadDeviceTemplate(const QString& templatePath)
     QMap<QString, QString> placeholders;
     placeholders.insert(QStringLiteral("%%zt4-new-device-width%%"), QString::number(width));
     placeholders.insert(QStringLiteral("%%zt4-new-device-height%%"), QString::number(height));
-    placeholders.insert(QStringLiteral("%%zt4-webkit-border-image%%"),
-                        QStringLiteral("url('qrc:/html/html/page-border.png') %1 %2 %3 %4")
-                            .arg(slice, slice, slice, slice));
+    placeholders.insert(
+        QStringLiteral("%%zt4-webkit-border-image%%"),
+        QStringLiteral("url('qrc:/html/html/page-border.png') %1 %2 %3 %4").arg(slice, slice, slice, slice));
     return replacePlaceholders(QFileUtils::readHtmlFile(templatePath), placeholders);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Page.h"
 #include "GenericTab.h"
+#include "Page.h"
 
 #include <QPointer>
 #include <QString>

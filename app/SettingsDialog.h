@@ -10,7 +10,7 @@ class FileSelectWidget;
 namespace Ui {
 class SettingsDialog;
 class SettingsGeneral;
-}
+} // namespace Ui
 
 // The "Preferences" dialog: categories on the left, the chosen category's
 // page on the right. Every way of closing it stores what it shows.

@@ -5,8 +5,7 @@
 
 ShellDesignViewHost::ShellDesignViewHost(MainWindow* window)
     : m_window(window)
-{
-}
+{}
 
 Pellix::FixedLayoutBook* ShellDesignViewHost::currentBook()
 {

@@ -14,8 +14,7 @@
 UpdateMenuAction::UpdateMenuAction(MainWindow* window, QObject* parent)
     : QObject(parent)
     , m_window(window)
-{
-}
+{}
 
 void UpdateMenuAction::refillViewMenu()
 {
@@ -65,7 +64,8 @@ void UpdateMenuAction::perform()
         f->menuDevice_Mode->setEnabled(true);
         f->actionPellix_Wren->setEnabled(false);
         f->actionPellix_Wren->setChecked(false);
-        for (QAction* action : {f->actionViewPortrait, f->actionViewLandscape, f->actionNextPane, f->actionPreviousPane})
+        for (QAction* action :
+             {f->actionViewPortrait, f->actionViewLandscape, f->actionNextPane, f->actionPreviousPane})
             action->setVisible(false);
         f->tbFileAction->setVisible(false);
         f->tbViewAction->setVisible(false);

@@ -1,7 +1,8 @@
 #pragma once
 
 // How BookController::saveBook treats unsaved changes.
-enum class UserSaveAction {
+enum class UserSaveAction
+{
     Save = 0,
     Discard = 1,
     Cancel = 2,

@@ -5,7 +5,8 @@
 #include <QString>
 
 // One finding of the book validator: the page it concerns and what was found.
-struct ValidationMessage {
+struct ValidationMessage
+{
     QString fileName;
     QString message;
 

@@ -12,7 +12,8 @@ class ValidationResultDialog;
 
 // Lists the book validator's findings, one row each: the finding and the
 // page it concerns.
-class ValidationResultDialog : public QDialog {
+class ValidationResultDialog : public QDialog
+{
     Q_OBJECT
 
 public:

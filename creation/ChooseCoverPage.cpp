@@ -269,8 +269,8 @@ void ChooseCoverPage::importPdfPages()
     QEventLoop waiting;
     connect(&thread, &QThread::finished, &waiting, &QEventLoop::quit);
     thread.start(QThread::InheritPriority);
-    progress.setLabelText(tr("Importing Images from %1 <br/> Please wait, this may take a while...")
-                              .arg(coverPath.toHtmlEscaped()));
+    progress.setLabelText(
+        tr("Importing Images from %1 <br/> Please wait, this may take a while...").arg(coverPath.toHtmlEscaped()));
     // The dialog repaints and takes its cancel while the thread works; the
     // loop sleeps until the thread has finished.
     waiting.exec();

@@ -15,7 +15,10 @@ namespace Pellix {
 class ComicImportPageRectItem : public QGraphicsRectItem
 {
 public:
-    enum { Type = QGraphicsItem::UserType + 1 };
+    enum
+    {
+        Type = QGraphicsItem::UserType + 1
+    };
 
     ComicImportPageRectItem(qreal x, qreal y, qreal width, qreal height);
     ~ComicImportPageRectItem() override;
@@ -30,7 +33,14 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
-    enum Edge { NoEdge = 0, LeftEdge = 1, RightEdge = 2, TopEdge = 3, BottomEdge = 4 };
+    enum Edge
+    {
+        NoEdge = 0,
+        LeftEdge = 1,
+        RightEdge = 2,
+        TopEdge = 3,
+        BottomEdge = 4
+    };
 
     bool moving = false;
     bool resizing = false;

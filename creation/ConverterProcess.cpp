@@ -24,9 +24,8 @@ void killAndReap(QProcess& process)
 
 } // namespace
 
-ConverterProcess::Outcome ConverterProcess::run(QProcess& process, const QString& program,
-                                                const QStringList& arguments, const std::atomic<bool>* cancel,
-                                                int limitMs, QString* errorText,
+ConverterProcess::Outcome ConverterProcess::run(QProcess& process, const QString& program, const QStringList& arguments,
+                                                const std::atomic<bool>* cancel, int limitMs, QString* errorText,
                                                 const std::function<void()>& eachSlice)
 {
     if (cancel && cancel->load())

@@ -17,7 +17,8 @@ class QByteArray;
 class ConverterProcess
 {
 public:
-    enum Outcome {
+    enum Outcome
+    {
         Finished,   // ran to its end; the exit code is valid
         Crashed,    // ended by a signal
         NotStarted, // missing, not executable, or the program name was not absolute
@@ -46,7 +47,7 @@ public:
     // reason goes out as conversionMessageReady(). The exit code, or -1 when
     // it was cancelled, could not be started or crashed. errorLine (when
     // given) receives the first line the converter wrote to its error output.
-    template <class Helper>
+    template<class Helper>
     static int runConverter(Helper* helper, QProcess*& current, const QString& program, const QStringList& arguments,
                             const QString& workingDir, const std::atomic<bool>& cancel,
                             const std::function<void()>& eachSlice = {}, QString* errorLine = nullptr)

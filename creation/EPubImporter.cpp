@@ -15,8 +15,7 @@ VL_CLASS_LOGGER(log, "EPubImporter")
 
 EPubImporter::EPubImporter(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 EPub* EPubImporter::importEPub(const QString& epubPath, const QString& outputDir)
 {
@@ -66,8 +65,8 @@ QString EPubImporter::opfInside(const QString& folder, const QString& opf)
     const QString canonicalFolder = QFileInfo(absoluteFolder).canonicalFilePath();
     const QFileInfo file(QDir(absoluteFolder).filePath(opf));
     const QString canonicalOpf = file.isFile() ? file.canonicalFilePath() : QString();
-    if (PackagePath::resolveInside(absoluteFolder, opf).isNull() || canonicalFolder.isEmpty()
-        || canonicalOpf.isEmpty() || !canonicalOpf.startsWith(canonicalFolder + QLatin1Char('/'))) {
+    if (PackagePath::resolveInside(absoluteFolder, opf).isNull() || canonicalFolder.isEmpty() || canonicalOpf.isEmpty()
+        || !canonicalOpf.startsWith(canonicalFolder + QLatin1Char('/'))) {
         log().error(QStringLiteral("No OPF package inside %1 at %2").arg(folder, opf));
         return QString();
     }

@@ -23,7 +23,8 @@ void HelpViewer::setHandler(Handler handler)
 void HelpViewer::show(const HelpRequest& request)
 {
     if (!handler()) {
-        log().warn(QStringLiteral("No help window to show %1").arg(request.page.isEmpty() ? request.text : request.page));
+        log().warn(
+            QStringLiteral("No help window to show %1").arg(request.page.isEmpty() ? request.text : request.page));
         return;
     }
     // A copy, so that a handler replaced while its window is open stays alive.

@@ -62,7 +62,12 @@ KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
     auto* details = new QVBoxLayout(detailsGroup);
     details->addLayout(detailsHelp->rowAfter(new QLabel(tr("Provide details about your book:"))));
     auto* grid = new QGridLayout;
-    const struct { QString label; QLineEdit* edit; QString placeholder; } fields[] = {
+    const struct
+    {
+        QString label;
+        QLineEdit* edit;
+        QString placeholder;
+    } fields[] = {
         {tr("Title:"), titleEdit, tr("required")},
         {tr("Author:"), authorEdit, tr("required")},
         {tr("Publisher:"), publisherEdit, tr("optional")},
@@ -116,7 +121,8 @@ KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
     layout->addWidget(statusLabel);
     layout->addStretch();
 
-    titleEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(BookFolderCheck::titlePattern), titleEdit));
+    titleEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(BookFolderCheck::titlePattern), titleEdit));
     folderEdit->setText(BookFolderCheck::documentsFolder());
 
     connect(browseButton, &QPushButton::clicked, this, &KidsBookDetailsPage::showFolderSelector);
@@ -276,8 +282,7 @@ void KidsBookDetailsPage::showSelectFolderHelp()
 
 void KidsBookDetailsPage::showInvalidTitleMessage()
 {
-    statusLabel->setText(
-        tr("A character you typed is not supported in a book title. The character has been removed."));
+    statusLabel->setText(tr("A character you typed is not supported in a book title. The character has been removed."));
 }
 
 void KidsBookDetailsPage::clearInvalidTitleMessage()

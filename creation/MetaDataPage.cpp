@@ -19,7 +19,12 @@
 
 namespace {
 
-enum AdvancedTab { GeneralTab = 0, UserPanelsTab = 1, VirtualPanelsTab = 2 };
+enum AdvancedTab
+{
+    GeneralTab = 0,
+    UserPanelsTab = 1,
+    VirtualPanelsTab = 2
+};
 
 // The whole text: "$" alone would also take a text ending in a line feed.
 const QRegularExpression colorPattern(QRegularExpression::anchoredPattern(QStringLiteral("#(?:[0-9a-fA-F]{3}){1,2}")));
@@ -314,7 +319,6 @@ void MetaDataPage::showColorChooser()
 
 void MetaDataPage::showCoverImageHelp()
 {
-    HelpViewer::showText(nullptr,
-                         tr("A cover image is required. You can change the cover image later if you prefer."),
+    HelpViewer::showText(nullptr, tr("A cover image is required. You can change the cover image later if you prefer."),
                          QSize(350, 110));
 }

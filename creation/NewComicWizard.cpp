@@ -12,7 +12,11 @@
 
 namespace {
 
-enum PageId { PanelSelection = 0, Details = 1 };
+enum PageId
+{
+    PanelSelection = 0,
+    Details = 1
+};
 
 } // namespace
 

@@ -19,14 +19,21 @@
 
 namespace {
 
-enum PageId { Tutorial = 0, Details = 1, Orientation = 2, Cover = 3 };
+enum PageId
+{
+    Tutorial = 0,
+    Details = 1,
+    Orientation = 2,
+    Cover = 3
+};
 
 // The book made from handed-over pages scales and rescales its images from
 // their copies, so those stay until the program quits.
 void removeWhenQuitting(const QString& folder)
 {
     if (QCoreApplication* app = QCoreApplication::instance())
-        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [folder] { QFileUtils::removeDirRecursively(folder); });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                         [folder] { QFileUtils::removeDirRecursively(folder); });
 }
 
 } // namespace

@@ -32,8 +32,7 @@ public:
     // The converter's exit code; -1 when it was cancelled (also before it
     // started), could not be started or crashed.
     // eachSlice is called on this thread now and then while it runs.
-    int runConversion(const QString& inputFile, const QString& workingDir,
-                      const std::function<void()>& eachSlice = {});
+    int runConversion(const QString& inputFile, const QString& workingDir, const std::function<void()>& eachSlice = {});
     // The first line of the last converter's error output; empty for none.
     QString errorLine() const { return lastErrorLine; }
 

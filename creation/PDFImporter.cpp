@@ -18,8 +18,7 @@ PDFImporter::PDFImporter()
 {
     connect(helper, &PDFConversionHelper::conversionMessageReady, this, &PDFImporter::emitImportMessage);
     // Direct: a cancel only raises a flag, whichever thread asks.
-    connect(this, &PDFImporter::importCancelled, helper, &PDFConversionHelper::cancelConversion,
-            Qt::DirectConnection);
+    connect(this, &PDFImporter::importCancelled, helper, &PDFConversionHelper::cancelConversion, Qt::DirectConnection);
 }
 
 PDFImporter::~PDFImporter()

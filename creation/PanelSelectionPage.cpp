@@ -38,8 +38,7 @@ PanelSelectionPage::PanelSelectionPage(QWidget* parent)
     registerField(QStringLiteral("paneltype.user"), ui->rb_userPanel);
     registerField(QStringLiteral("paneltype.virtual"), ui->rb_virtualPanel);
 
-    connect(ui->cbLang, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &PanelSelectionPage::updateDefaults);
+    connect(ui->cbLang, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &PanelSelectionPage::updateDefaults);
     connect(ui->rb_userPanel, &QRadioButton::toggled, this, &PanelSelectionPage::updatePanelDefaults);
     for (QRadioButton* button : {ui->rb_portrait, ui->rb_landscape, ui->rb_unlocked})
         connect(button, &QRadioButton::clicked, this, &PanelSelectionPage::emitOrientationChanged);

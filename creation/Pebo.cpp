@@ -23,8 +23,7 @@ constexpr int purgexLimitMs = 10 * 60 * 1000;
 Pebo::Pebo(const QString& bookPath, const QString& outputDir)
     : bookPath(bookPath)
     , outputDir(outputDir)
-{
-}
+{}
 
 Pebo::~Pebo()
 {
@@ -49,8 +48,8 @@ int Pebo::stripSource()
     // Both absolute: neither can be read as an option.
     const QStringList arguments{QFileInfo(bookPath).absoluteFilePath(), QStringLiteral("-outdir=") + folder()};
     QString error;
-    const ConverterProcess::Outcome outcome =
-        ConverterProcess::run(process, purgexPath(), arguments, nullptr, purgexLimitMs, &error);
+    const ConverterProcess::Outcome outcome = ConverterProcess::run(process, purgexPath(), arguments, nullptr,
+                                                                    purgexLimitMs, &error);
     if (outcome != ConverterProcess::Finished) {
         log().error(QStringLiteral("purgex did not run to its end (%1) %2").arg(outcome).arg(error));
         emit emitConsoleMessage(tr("Internal Error: %1").arg(bookPath.toHtmlEscaped()));
@@ -67,10 +66,9 @@ int Pebo::stripSource()
 void Pebo::findSource()
 {
     const QDir dir(folder());
-    const QStringList archives =
-        dir.exists() ? dir.entryList({QStringLiteral("*.epub"), QStringLiteral("*.zip")}, QDir::Files,
-                                     QDir::Name | QDir::IgnoreCase)
-                     : QStringList();
+    const QStringList archives = dir.exists() ? dir.entryList({QStringLiteral("*.epub"), QStringLiteral("*.zip")},
+                                                              QDir::Files, QDir::Name | QDir::IgnoreCase)
+                                              : QStringList();
     if (archives.isEmpty()) {
         emit emitConsoleMessage(tr("Error: Source not found!"));
         return;

@@ -11,8 +11,7 @@ VL_CLASS_LOGGER(log, "PeboImporter")
 
 PeboImporter::PeboImporter(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 Pebo* PeboImporter::importPebo(const QString& bookPath, const QString& outputDir)
 {

@@ -88,8 +88,7 @@ RegionDetector::RegionDetector()
     , leftMargin(0)
     , topMargin(0)
     , bottomMargin(0)
-{
-}
+{}
 
 RegionDetector::~RegionDetector() = default;
 

@@ -3,8 +3,8 @@
 #include "RegionDetector.h"
 
 std::vector<DetectedRegion> RegionPanelDetector::detectRegions(const std::string& imagePath, int rightMargin,
-                                                               int leftMargin, int topMargin, int bottomMargin,
-                                                               int red, int green, int blue)
+                                                               int leftMargin, int topMargin, int bottomMargin, int red,
+                                                               int green, int blue)
 {
     RegionDetection::RegionDetector detector;
     detector.setMargins(rightMargin, leftMargin, topMargin, bottomMargin);

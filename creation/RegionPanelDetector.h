@@ -9,8 +9,7 @@ class RegionPanelDetector : public Pellix::Comic::PanelDetector
 {
 public:
     std::vector<DetectedRegion> detectRegions(const std::string& imagePath, int rightMargin, int leftMargin,
-                                              int topMargin, int bottomMargin, int red, int green,
-                                              int blue) override;
+                                              int topMargin, int bottomMargin, int red, int green, int blue) override;
 
     // Registers the one process-wide instance.
     static void install();

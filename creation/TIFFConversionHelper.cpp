@@ -41,8 +41,8 @@ QString TIFFConversionHelper::prepareTiff(const QString& inputFile, const QStrin
     QProcess tool;
     tool.setProcessChannelMode(QProcess::MergedChannels);
     QString error;
-    ConverterProcess::Outcome outcome =
-        ConverterProcess::run(tool, tiffInfoPath(), {input}, &cancelled, probeLimitMs, &error);
+    ConverterProcess::Outcome outcome = ConverterProcess::run(tool, tiffInfoPath(), {input}, &cancelled, probeLimitMs,
+                                                              &error);
     if (outcome != ConverterProcess::Finished) {
         log().error(QStringLiteral("tiffinfo did not run on %1 (%2) %3").arg(input).arg(outcome).arg(error));
         return QString();

@@ -19,5 +19,5 @@ bool WizardNavigation::confirmCancel()
 {
     return UserDialogs::instance()->message(nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName,
                                             tr("Are you sure you want to cancel?"), QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+           == QMessageBox::Yes;
 }

@@ -21,6 +21,4 @@ int ActionPluginWidget::type() const
     return int(PluginWidgetType::Action);
 }
 
-void ActionPluginWidget::clear()
-{
-}
+void ActionPluginWidget::clear() {}

@@ -14,8 +14,7 @@ CSSEditingData::CSSEditingData(const QString& path, const QString& displayName, 
     : m_path(path)
     , m_displayName(displayName)
     , m_bookFolder(bookFolder)
-{
-}
+{}
 
 CSSEditingData::CSSEditingData(const QString& pageLevelCss)
     : m_displayName(tr("Page Specific CSS"))
@@ -24,8 +23,7 @@ CSSEditingData::CSSEditingData(const QString& pageLevelCss)
     , m_writable(true)
     , m_loaded(true)
     , m_pageSpecific(true)
-{
-}
+{}
 
 bool CSSEditingData::isNull() const
 {

@@ -2,8 +2,8 @@
 
 #include "ui_CSSEditingDialog.h"
 
-#include "ClassLogger.h"
 #include "CSSEditingJSB.h"
+#include "ClassLogger.h"
 #include "PageHtmlUtils.h"
 #include "QFileUtils.h"
 #include "ScriptRequires.h"
@@ -159,6 +159,5 @@ Pellix::CSSEditingData CSSEditingDialog::entryAt(int index) const
     if (index < 0 || index >= m_ui->cbCSSFiles->count())
         return Pellix::CSSEditingData();
     const QVariant data = m_ui->cbCSSFiles->itemData(index);
-    return data.canConvert<Pellix::CSSEditingData>() ? data.value<Pellix::CSSEditingData>()
-                                                      : Pellix::CSSEditingData();
+    return data.canConvert<Pellix::CSSEditingData>() ? data.value<Pellix::CSSEditingData>() : Pellix::CSSEditingData();
 }

@@ -7,8 +7,7 @@ namespace Pellix {
 CSSEditingJSB::CSSEditingJSB(CSSEditingController* controller, QObject* parent)
     : QObject(parent)
     , m_controller(controller)
-{
-}
+{}
 
 QVariantMap CSSEditingJSB::getCSSInfo()
 {

@@ -47,7 +47,8 @@ namespace {
 VL_CLASS_LOGGER(logger, "FixedLayoutBook.ComicBook.ComicDesignView")
 
 // The comic toolbar events the actions send.
-enum ComicEvent : int {
+enum ComicEvent : int
+{
     ToggleParentDragging = 0,
     NavigateNextTarget = 1,
     NavigatePreviousTarget = 2,
@@ -88,8 +89,7 @@ ComicDesignView::ComicDesignView(QWidget* parent)
     m_panelToolBar = new PanelToolBar();
     m_panelManagerDock->setPanelToolBar(m_panelToolBar);
 
-    m_panelManagerDock->registerAction(QStringLiteral("setMagFactor"), m_actionSetMagFactor,
-                                       ContextMenu | DockToolbar);
+    m_panelManagerDock->registerAction(QStringLiteral("setMagFactor"), m_actionSetMagFactor, ContextMenu | DockToolbar);
     m_panelManagerDock->registerAction(QStringLiteral("editPanelView"), m_actionEditPanelView,
                                        ContextMenu | DockToolbar | PanelToolbar);
     m_panelManagerDock->registerAction(QStringLiteral("showPanelView"), m_actionShowPanelView,
@@ -132,12 +132,12 @@ void ComicDesignView::createForm()
     m_actionDetectPane = makeAction(QStringLiteral("actionDetectPane"), QStringLiteral("detect-pane.svg"));
     m_actionNextPane = makeAction(QStringLiteral("actionNextPane"), QStringLiteral("next.svg"));
     m_actionPreviousPane = makeAction(QStringLiteral("actionPreviousPane"), QStringLiteral("previous.svg"));
-    m_actionPaneDetectionSettings
-        = makeAction(QStringLiteral("actionPaneDetectionSettings"), QStringLiteral("preferences-pane.svg"));
+    m_actionPaneDetectionSettings = makeAction(QStringLiteral("actionPaneDetectionSettings"),
+                                               QStringLiteral("preferences-pane.svg"));
     m_actionUndo = makeAction(QStringLiteral("actionUndo"), QStringLiteral("undo.svg"));
     m_actionSortPane = makeAction(QStringLiteral("actionSortPane"), QStringLiteral("sort.svg"));
-    m_actionDragTapRegion
-        = makeAction(QStringLiteral("actionDragTapRegion"), QStringLiteral("drag-tap-region.svg"), true);
+    m_actionDragTapRegion = makeAction(QStringLiteral("actionDragTapRegion"), QStringLiteral("drag-tap-region.svg"),
+                                       true);
     m_actionViewPaneAutoAdjust = makeAction(QStringLiteral("actionViewPaneAutoAdjust"), QString(), true);
     QIcon lock;
     lock.addFile(iconPath(QStringLiteral("locked.svg")), QSize(), QIcon::Normal, QIcon::Off);
@@ -145,10 +145,10 @@ void ComicDesignView::createForm()
     m_actionViewPaneAutoAdjust->setIcon(lock);
     m_actionProperties = makeAction(QStringLiteral("actionProperties"), QStringLiteral("css-properties.svg"), true);
     m_actionEditPanelView = makeAction(QStringLiteral("actionEditPanelView"), QStringLiteral("edit-panel-view.svg"));
-    m_actionSetMagFactor
-        = makeAction(QStringLiteral("actionSetMagFactor"), QStringLiteral("set-magnification-factor.svg"));
-    m_actionShowPanelView
-        = makeAction(QStringLiteral("actionShowPanelView"), QStringLiteral("show-panel-view.svg"), true);
+    m_actionSetMagFactor = makeAction(QStringLiteral("actionSetMagFactor"),
+                                      QStringLiteral("set-magnification-factor.svg"));
+    m_actionShowPanelView = makeAction(QStringLiteral("actionShowPanelView"), QStringLiteral("show-panel-view.svg"),
+                                       true);
     m_actionEditCSS = makeAction(QStringLiteral("actionEditCSS"), QStringLiteral("edit-css.svg"));
     m_actionDetectPane->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
     m_actionPaneDetectionSettings->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
@@ -310,8 +310,8 @@ void ComicDesignView::clearPanels()
 
 QList<PluginWidget*> ComicDesignView::getPluginWidgets()
 {
-    return QList<PluginWidget*>{m_panelToolBar, m_comicToolBar, m_richTextToolbar, m_panelManagerDock,
-                                m_propertiesDock, m_imageManager};
+    return QList<PluginWidget*>{m_panelToolBar,     m_comicToolBar,   m_richTextToolbar,
+                                m_panelManagerDock, m_propertiesDock, m_imageManager};
 }
 
 Pellix::ComicPage* ComicDesignView::comicPage() const
@@ -372,8 +372,7 @@ void ComicDesignView::keepPageContent(bool ok)
 {
     Q_UNUSED(ok)
     QWebFrame* frame = designFrame(m_webView);
-    if (!frame || frame == m_webView->page()->mainFrame() || !m_page || m_content.isEmpty()
-        || m_contentRestores >= 2)
+    if (!frame || frame == m_webView->page()->mainFrame() || !m_page || m_content.isEmpty() || m_contentRestores >= 2)
         return;
     if (frame->evaluateJavaScript(QStringLiteral("typeof GView")).toString() != QLatin1String("undefined"))
         return;
@@ -437,8 +436,7 @@ void ComicDesignView::addBridgeObject()
     connect(this, &ComicDesignView::JSHandler, m_pageBridge, &ComicPageJSB::JSHandler);
     connect(m_pageBridge, &ComicPageJSB::initJSStates, this, &ComicDesignView::initJSStates);
     connect(m_pageBridge, &ComicPageJSB::setPaneActionsEnabled, this, &ComicDesignView::setPaneActionsEnabled);
-    connect(m_pageBridge, &ComicPageJSB::defineZoom, m_targetDefinitionDialog,
-            &TargetDefinitionDialog::setRectAndExec);
+    connect(m_pageBridge, &ComicPageJSB::defineZoom, m_targetDefinitionDialog, &TargetDefinitionDialog::setRectAndExec);
     connect(m_targetDefinitionDialog, &TargetDefinitionDialog::rectChanged, m_pageBridge,
             &ComicPageJSB::zoomRectChanged);
     connect(m_pageBridge, qOverload<QVariant, QVariant, QVariantMap>(&ComicPageJSB::itemSelectionChanged),
@@ -624,8 +622,7 @@ void ComicDesignView::detectCurrentPageRegion()
     } else if (page->hasPanels()) {
         logger().info(QStringLiteral("Pane detection on VL created Page with panes"));
         logger().warn(QStringLiteral("Repetitive pane detection encountered"));
-        if (!confirm(tr("Panel detection has already been done on this page."),
-                     tr("Do you want discard all these?"))) {
+        if (!confirm(tr("Panel detection has already been done on this page."), tr("Do you want discard all these?"))) {
             logger().info(QStringLiteral("User cancelled pane detection on VL Created Page"));
             return;
         }

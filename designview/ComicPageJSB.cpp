@@ -5,8 +5,7 @@
 
 ComicPageJSB::ComicPageJSB(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 void ComicPageJSB::emitLoadingDone()
 {

@@ -1,8 +1,8 @@
 #include "DesignView.h"
 
 #include "BookContext.h"
-#include "ClassLogger.h"
 #include "CSSEditingDialog.h"
+#include "ClassLogger.h"
 #include "Page.h"
 #include "Placeholders.h"
 #include "QFileUtils.h"
@@ -169,9 +169,9 @@ QString DesignView::getEmbedFrameHtml(const QUrl& pageUrl) const
     QMap<QString, QString> placeholders;
     placeholders.insert(QStringLiteral("%%zt4-new-device-width%%"), width);
     placeholders.insert(QStringLiteral("%%zt4-new-device-height%%"), height);
-    placeholders.insert(QStringLiteral("%%zt4-webkit-border-image%%"),
-                        QStringLiteral("url('qrc:/html/html/page-border.png') %1 %2 %3 %4")
-                            .arg(slice, slice, slice, slice));
+    placeholders.insert(
+        QStringLiteral("%%zt4-webkit-border-image%%"),
+        QStringLiteral("url('qrc:/html/html/page-border.png') %1 %2 %3 %4").arg(slice, slice, slice, slice));
     // Encoded, then escaped for the attribute: a folder named with '"', '&'
     // or '#' still names the page.
     placeholders.insert(QStringLiteral("%%zt4-frame-path%%"), pageUrl.path(QUrl::FullyEncoded).toHtmlEscaped());

@@ -27,9 +27,7 @@ void DesignViewHost::setLandscapeView(bool landscape)
     Q_UNUSED(landscape)
 }
 
-void DesignViewHost::detectPanesInAllPages()
-{
-}
+void DesignViewHost::detectPanesInAllPages() {}
 
 QString DesignViewHost::loadDeviceTemplate(const QString& templatePath)
 {

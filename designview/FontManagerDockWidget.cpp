@@ -1,8 +1,8 @@
 #include "FontManagerDockWidget.h"
 #include "ui_FontManagerDockWidget.h"
 
-#include "ClassLogger.h"
 #include "CSSUtils.h"
+#include "ClassLogger.h"
 #include "FixedLayoutBook.h"
 #include "FontResourceTracker.h"
 #include "OPFDocument.h"
@@ -31,8 +31,7 @@ VL_CLASS_LOGGER(log, "FontManagerDockWidget")
 
 // Index 0 leaves a row alone; the others are written into the style sheets
 // as they stand, so they are never translated.
-const QStringList fallbackFonts = {QStringLiteral("Ceacillia"), QStringLiteral("Georgia"),
-                                   QStringLiteral("Lucida")};
+const QStringList fallbackFonts = {QStringLiteral("Ceacillia"), QStringLiteral("Georgia"), QStringLiteral("Lucida")};
 
 } // namespace
 
@@ -194,11 +193,11 @@ bool FontManagerDockWidget::loadPageInHiddenView(const QString& path)
     timer.setSingleShot(true);
     bool finished = false;
     // The engine may finish before setUrl returns.
-    const QMetaObject::Connection connection
-        = connect(m_hiddenView, &QWebView::loadFinished, &loop, [&finished, &loop] {
-              finished = true;
-              loop.quit();
-          });
+    const QMetaObject::Connection connection = connect(m_hiddenView, &QWebView::loadFinished, &loop,
+                                                       [&finished, &loop] {
+                                                           finished = true;
+                                                           loop.quit();
+                                                       });
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     m_hiddenView->setUrl(QUrl::fromLocalFile(path));
     if (!finished) {

@@ -12,8 +12,7 @@ FontResourceTracker::FontResourceTracker(QObject* parent)
     setParent(parent);
 }
 
-QNetworkReply* FontResourceTracker::createRequest(Operation op, const QNetworkRequest& request,
-                                                  QIODevice* outgoingData)
+QNetworkReply* FontResourceTracker::createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData)
 {
     const QString localFile = request.url().toLocalFile();
     const QFileInfo info(localFile);
@@ -28,8 +27,7 @@ QNetworkReply* FontResourceTracker::createRequest(Operation op, const QNetworkRe
     return VLNetworkAccessManager::createRequest(op, request, outgoingData);
 }
 
-QNetworkReply* FontResourceTracker::createFontReply(Operation op, const QNetworkRequest& request,
-                                                    const QFileInfo& file)
+QNetworkReply* FontResourceTracker::createFontReply(Operation op, const QNetworkRequest& request, const QFileInfo& file)
 {
     // The hidden view loads page after page without a memory cache, and
     // renaming a large font costs more than loading a page: a font file is

@@ -167,7 +167,8 @@ void ImageManagerDock::handleImageReplace()
     // Files are written only inside the book, whatever the page links.
     const QString oldPath = bookFilePath(listedPath);
     if (oldPath.isEmpty()) {
-        logger().warn(QStringLiteral("Not replacing %1: it is not a file inside the open book's folder").arg(listedPath));
+        logger().warn(
+            QStringLiteral("Not replacing %1: it is not a file inside the open book's folder").arg(listedPath));
         UserDialogs::instance()->message(nullptr, QMessageBox::Warning, title,
                                          tr("Only images inside the book's folder can be replaced."));
         return;
@@ -239,7 +240,8 @@ void ImageManagerDock::handleImageReplace()
         if (restoreBackup(backupPath, oldPath)) {
             QFile::remove(backupPath);
         } else {
-            logger().error(QStringLiteral("Cannot put the old image back at %1; it is kept at %2").arg(oldPath, backupPath));
+            logger().error(
+                QStringLiteral("Cannot put the old image back at %1; it is kept at %2").arg(oldPath, backupPath));
             emit imageReplaceFailed(tr("The original image could not be put back. It is kept at %1.")
                                         .arg(QDir::toNativeSeparators(backupPath)));
         }

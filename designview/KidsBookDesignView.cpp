@@ -54,8 +54,7 @@ QString squeezed(const QString& text)
 
 KidsBookDesignView::KidsBookDesignView(QWidget* parent)
     : KidsBookDesignView(parent, Plugins::Made)
-{
-}
+{}
 
 KidsBookDesignView::KidsBookDesignView(QWidget* parent, Plugins plugins)
     : DesignView(parent)
@@ -114,8 +113,7 @@ void KidsBookDesignView::setupToolbars()
     m_toolbar->setEnabled(true);
     m_zoomToolbar = new ZoomToolbar(this);
     m_zoomToolbar->setEnabled(true);
-    connect(m_zoomToolbar->zoomComboBox(), &ZoomLevelComboBox::zoomLevelChanged, this,
-            &KidsBookDesignView::zoomPage);
+    connect(m_zoomToolbar->zoomComboBox(), &ZoomLevelComboBox::zoomLevelChanged, this, &KidsBookDesignView::zoomPage);
 }
 
 void KidsBookDesignView::setupDesignView(Pellix::KidsBookJSB* bridge)
@@ -158,12 +156,12 @@ void KidsBookDesignView::setupContextMenus(Pellix::KidsBookJSB* bridge)
 
     m_mapper = new QSignalMapper(this);
     const QList<QPair<QAction*, int>> codes{{m_ui->actionAddPopupWithText, 0},
-                                           {m_ui->actionAddPopupWithTapTarget, 1},
-                                           {m_ui->actionDeletePopupOnly, 2},
-                                           {m_ui->actionDeletePopupWithText, 3},
-                                           {m_ui->actionDeletePopupWithTapTarget, 4},
-                                           {m_ui->actionDeleteTextOnly, 5},
-                                           {m_ui->actionAttachPopup, 6}};
+                                            {m_ui->actionAddPopupWithTapTarget, 1},
+                                            {m_ui->actionDeletePopupOnly, 2},
+                                            {m_ui->actionDeletePopupWithText, 3},
+                                            {m_ui->actionDeletePopupWithTapTarget, 4},
+                                            {m_ui->actionDeleteTextOnly, 5},
+                                            {m_ui->actionAttachPopup, 6}};
     for (const auto& code : codes) {
         connect(code.first, &QAction::triggered, m_mapper, QOverload<>::of(&QSignalMapper::map));
         m_mapper->setMapping(code.first, code.second);
@@ -416,14 +414,13 @@ void KidsBookDesignView::showContextMenu(const QPoint& position)
         return;
     }
     QWebFrame* f = frame();
-    const QVariantMap current =
-        f ? f->evaluateJavaScript(QStringLiteral("VLKidsEdit.getCurrentEditElement();")).toMap() : QVariantMap();
+    const QVariantMap current = f ? f->evaluateJavaScript(QStringLiteral("VLKidsEdit.getCurrentEditElement();")).toMap()
+                                  : QVariantMap();
     bool known = false;
     const int type = current.value(QStringLiteral("elementType")).toInt(&known);
     QMenu* menu = known ? contextMenu(type) : nullptr;
     if (menu == m_tapTargetMenu) {
-        const QString bookLanguage =
-            m_page && m_page->book() ? m_page->book()->metadata().language() : QString();
+        const QString bookLanguage = m_page && m_page->book() ? m_page->book()->metadata().language() : QString();
         m_ui->actionAutoDetectText->setVisible(LocalizationUtils::language() == QLatin1String("en")
                                                && bookLanguage == QLatin1String("en"));
     }

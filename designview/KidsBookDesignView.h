@@ -97,7 +97,11 @@ public slots:
 protected:
     // A view without plug-ins (the off-screen processor) makes no toolbars,
     // docks or actions for the main window.
-    enum class Plugins { Made, None };
+    enum class Plugins
+    {
+        Made,
+        None
+    };
     KidsBookDesignView(QWidget* parent, Plugins plugins);
 
     void changeEvent(QEvent* event) override;

@@ -33,8 +33,7 @@ bool KidsBookDesignViewSettings::overridePopup()
 QVariantMap KidsBookDesignViewSettings::settings()
 {
     load();
-    return QVariantMap{{QStringLiteral("show-both"), m_showBoth},
-                       {QStringLiteral("override-popup"), m_overridePopup}};
+    return QVariantMap{{QStringLiteral("show-both"), m_showBoth}, {QStringLiteral("override-popup"), m_overridePopup}};
 }
 
 void KidsBookDesignViewSettings::reset()

@@ -7,8 +7,7 @@ namespace Pellix {
 KidsBookJSB::KidsBookJSB(KidsBookController* controller, QObject* parent)
     : QObject(parent)
     , m_controller(controller)
-{
-}
+{}
 
 void KidsBookJSB::restoreZoom(double zoomValue)
 {

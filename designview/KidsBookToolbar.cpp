@@ -51,14 +51,14 @@ KidsBookToolbar::KidsBookToolbar(QWidget* parent)
     , m_addText(addButton(QStringLiteral(":/icon/icons/add_text_icon.png"), this))
     , m_addPopup(addButton(QStringLiteral(":/icon/icons/add_popup_icon.png"), this))
     , m_alignGroup(new QActionGroup(this))
-    , m_alignLeft(alignAction(QStringLiteral("Align Left"), QStringLiteral(":/icon/icons/align-left.svg"),
-                              m_alignGroup, this))
+    , m_alignLeft(
+          alignAction(QStringLiteral("Align Left"), QStringLiteral(":/icon/icons/align-left.svg"), m_alignGroup, this))
     , m_alignCenter(alignAction(QStringLiteral("Align Center"), QStringLiteral(":/icon/icons/align-center.svg"),
                                 m_alignGroup, this))
     , m_alignRight(alignAction(QStringLiteral("Align Right"), QStringLiteral(":/icon/icons/align-right.svg"),
                                m_alignGroup, this))
-    , m_justify(alignAction(QStringLiteral("Justify"), QStringLiteral(":/icon/icons/align-justify.svg"), m_alignGroup,
-                            this))
+    , m_justify(
+          alignAction(QStringLiteral("Justify"), QStringLiteral(":/icon/icons/align-justify.svg"), m_alignGroup, this))
 {
     m_alignGroup->setExclusive(true);
     layOut();

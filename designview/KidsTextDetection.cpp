@@ -17,9 +17,9 @@
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWebElement>
-#include <QTextEdit>
 #include <QWebFrame>
 
 namespace {
@@ -35,8 +35,7 @@ KidsTextDetection::KidsTextDetection(Pellix::KidsBookPage* page, QWebFrame* fram
     : m_page(page)
     , m_frame(frame)
     , m_zoom(zoom > 0 ? zoom : 1.0)
-{
-}
+{}
 
 int KidsTextDetection::toImagePixels(int value, double zoom)
 {
@@ -60,8 +59,7 @@ QImage KidsTextDetection::composePage() const
 {
     if (!m_page || !m_frame)
         return QImage();
-    const bool spread = m_page->book()
-        && m_page->book()->metadata().layoutType() == LayoutType::DoublePageSpread;
+    const bool spread = m_page->book() && m_page->book()->metadata().layoutType() == LayoutType::DoublePageSpread;
     const QStringList boxes = spread ? QStringList{QStringLiteral("#page-img-left"), QStringLiteral("#page-img-right")}
                                      : QStringList{QStringLiteral("#page-img")};
     const QRect frameGeometry = m_frame->geometry();
@@ -76,9 +74,8 @@ QImage KidsTextDetection::composePage() const
         const QImage image(m_page->imagePath(side));
         if (image.isNull() || shown.isEmpty())
             continue;
-        const QImage scaled = image.scaled(toImagePixels(shown.width(), m_zoom),
-                                           toImagePixels(shown.height(), m_zoom), Qt::IgnoreAspectRatio,
-                                           Qt::FastTransformation);
+        const QImage scaled = image.scaled(toImagePixels(shown.width(), m_zoom), toImagePixels(shown.height(), m_zoom),
+                                           Qt::IgnoreAspectRatio, Qt::FastTransformation);
         painter.drawImage(toImagePixels(shown.x(), m_zoom), toImagePixels(shown.y(), m_zoom), scaled);
     }
     return composed;
@@ -157,11 +154,10 @@ bool KidsTextDetection::recognise(const QString& folder, QWidget* parent) const
 
     QEventLoop loop;
     bool ended = false;
-    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
-                     [&ended, &loop] {
-                         ended = true;
-                         loop.quit();
-                     });
+    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, [&ended, &loop] {
+        ended = true;
+        loop.quit();
+    });
     QObject::connect(&process, &QProcess::errorOccurred, &loop, [&ended, &loop](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
             ended = true;
@@ -230,7 +226,8 @@ bool KidsTextDetection::run(QWidget* parent)
     const QString text = QString::fromUtf8(detected.readAll());
     const QVariantMap current =
         m_frame->evaluateJavaScript(QStringLiteral("VLKidsEdit.getCurrentEditElement();")).toMap();
-    QWebElement tap = m_frame->findFirstElement(QLatin1Char('#') + current.value(QStringLiteral("elementId")).toString());
+    QWebElement tap = m_frame->findFirstElement(QLatin1Char('#')
+                                                + current.value(QStringLiteral("elementId")).toString());
     QWebElement target = tap.parent().parent().nextSibling();
     if (target.isNull())
         return false;

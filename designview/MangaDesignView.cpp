@@ -119,9 +119,7 @@ bool MangaDesignView::isDirty()
     return false;
 }
 
-void MangaDesignView::savePage()
-{
-}
+void MangaDesignView::savePage() {}
 
 void MangaDesignView::loadPage()
 {

@@ -4,8 +4,7 @@ PanelData::PanelData(const QString& sourceId, const QRect& rect, bool withConten
     : m_sourceId(sourceId)
     , m_rect(rect)
     , m_withContent(withContent)
-{
-}
+{}
 
 void PanelData::registerMetaType()
 {

@@ -2,5 +2,4 @@
 
 PanelManagerBridge::PanelManagerBridge(QObject* parent)
     : QObject(parent)
-{
-}
+{}

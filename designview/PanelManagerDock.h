@@ -16,7 +16,12 @@ class QVBoxLayout;
 class QWebView;
 
 // Where a registered panel action is shown; combinable.
-enum PanelActionPlacement : int { ContextMenu = 1, DockToolbar = 2, PanelToolbar = 4 };
+enum PanelActionPlacement : int
+{
+    ContextMenu = 1,
+    DockToolbar = 2,
+    PanelToolbar = 4
+};
 
 // The comic editor's dock of panels: the panel list under a small tool bar
 // of panel actions, and the wiring between the list, the panel toolbar and

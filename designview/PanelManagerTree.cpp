@@ -36,12 +36,12 @@ PanelManagerTree::PanelManagerTree(QWidget* parent)
     setIconSize(QSize(192, 192));
     setIndentation(10);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    setStyleSheet(QStringLiteral("QTreeView::item {            margin-top: 10px;            margin-bottom: 10px;        }"));
+    setStyleSheet(
+        QStringLiteral("QTreeView::item {            margin-top: 10px;            margin-bottom: 10px;        }"));
 
     connect(this, &QWidget::customContextMenuRequested, this, &PanelManagerTree::showContextMenu);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &PanelManagerTree::itemSelectionChangedHandler);
-    connect(this, qOverload<QString>(&PanelManagerTree::itemSelectionChanged), this,
-            &PanelManagerTree::updateActions);
+    connect(this, qOverload<QString>(&PanelManagerTree::itemSelectionChanged), this, &PanelManagerTree::updateActions);
 }
 
 PanelManagerTree::~PanelManagerTree() = default;
@@ -150,8 +150,7 @@ void PanelManagerTree::addPanel(QString sourceId, PanelData paneData)
     addPanel(sourceId, paneData, -1);
 }
 
-void PanelManagerTree::addPanel(QString sourceId, bool withContent, int x, int y, int width, int height,
-                                int ordinalNum)
+void PanelManagerTree::addPanel(QString sourceId, bool withContent, int x, int y, int width, int height, int ordinalNum)
 {
     addPanel(sourceId, PanelData(sourceId, QRect(x, y, width, height), withContent), ordinalNum);
 }
@@ -336,7 +335,8 @@ void PanelManagerTree::updateActions()
     if (!item)
         return;
     const bool imagePanel = !item->panelData().withContent();
-    for (QAction* action : m_contextMenu->findChildren<QAction*>(QStringLiteral("editPanelView"), Qt::FindDirectChildrenOnly))
+    for (QAction* action :
+         m_contextMenu->findChildren<QAction*>(QStringLiteral("editPanelView"), Qt::FindDirectChildrenOnly))
         action->setEnabled(imagePanel);
 }
 

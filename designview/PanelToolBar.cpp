@@ -69,9 +69,7 @@ int PanelToolBar::type() const
     return int(PluginWidgetType::PanelToolBar);
 }
 
-void PanelToolBar::clear()
-{
-}
+void PanelToolBar::clear() {}
 
 void PanelToolBar::setBoundaries(const QRect& pageRect)
 {

@@ -1,11 +1,17 @@
 #pragma once
 
 // Where the main window puts a plug-in.
-enum class PluginPlacement : int { ToolBar = 0, DockWidget = 1, Action = 2 };
+enum class PluginPlacement : int
+{
+    ToolBar = 0,
+    DockWidget = 1,
+    Action = 2
+};
 
 // One bit per kind of plug-in; the main window compares these to tell which
 // of its toolbars and docks belong to the tab shown now.
-enum class PluginWidgetType : int {
+enum class PluginWidgetType : int
+{
     Properties = 1,
     RichText = 2,
     ImageManager = 4,

@@ -2,5 +2,4 @@
 
 PropertiesBridge::PropertiesBridge(QObject* parent)
     : QObject(parent)
-{
-}
+{}

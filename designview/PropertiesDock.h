@@ -12,7 +12,6 @@ namespace Ui {
 class PropertiesDock;
 }
 
-
 class PropertiesTree;
 class QToolBar;
 

@@ -4,8 +4,7 @@
 
 PropertiesItemDelegate::PropertiesItemDelegate(QObject* parent)
     : QItemDelegate(parent)
-{
-}
+{}
 
 QWidget* PropertiesItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                               const QModelIndex& index) const

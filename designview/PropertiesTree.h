@@ -16,7 +16,12 @@ class PropertiesTree : public QTreeWidget
 
 public:
     // The page script's item kinds, also the headings' role data.
-    enum ItemType { UNKNOWN_TYPE = 0, CLASS = 1, STYLE = 2 };
+    enum ItemType
+    {
+        UNKNOWN_TYPE = 0,
+        CLASS = 1,
+        STYLE = 2
+    };
 
     explicit PropertiesTree(QWidget* parent = nullptr);
 

@@ -3,7 +3,8 @@
 // The rich-text action codes, the same numbers as the page script's
 // m_actions table. A toolbar sends one with a style map; the page reports
 // its state as a map keyed by these codes written as decimal text.
-enum RichTextAction : int {
+enum RichTextAction : int
+{
     RESET = 0,
     FONT_FAMILY = 1,
     FONT_SIZE = 2,

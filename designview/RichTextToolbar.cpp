@@ -49,12 +49,12 @@ RichTextToolbar::RichTextToolbar(QWidget* parent)
     : QToolBar(parent)
     , m_bold(new QAction(QIcon(QStringLiteral(":/icon/icons/Bold_icon.png")), QStringLiteral("Bold"), this))
     , m_italic(new QAction(QIcon(QStringLiteral(":/icon/icons/Italic_icon.png")), QStringLiteral("Italic"), this))
-    , m_underline(new QAction(QIcon(QStringLiteral(":/icon/icons/Underline_icon.png")), QStringLiteral("Underline"),
-                              this))
-    , m_fontColor(new QAction(QIcon(QStringLiteral(":/icon/icons/char_color_icon.png")), QStringLiteral("FontColor"),
-                              this))
-    , m_insertImage(new QAction(QIcon(QStringLiteral(":/icon/icons/insert_image_icon.png")),
-                                QStringLiteral("InsertImage"), this))
+    , m_underline(
+          new QAction(QIcon(QStringLiteral(":/icon/icons/Underline_icon.png")), QStringLiteral("Underline"), this))
+    , m_fontColor(
+          new QAction(QIcon(QStringLiteral(":/icon/icons/char_color_icon.png")), QStringLiteral("FontColor"), this))
+    , m_insertImage(
+          new QAction(QIcon(QStringLiteral(":/icon/icons/insert_image_icon.png")), QStringLiteral("InsertImage"), this))
     , m_lineHeightLabel(iconLabel(QStringLiteral(":/icon/icons/linespacing_icon.png"), 32, this))
     , m_letterSpacingLabel(iconLabel(QStringLiteral(":/icon/icons/letterspacing_icon.png"), 26, this))
 {
@@ -211,9 +211,7 @@ int RichTextToolbar::type() const
     return int(PluginWidgetType::RichText);
 }
 
-void RichTextToolbar::clear()
-{
-}
+void RichTextToolbar::clear() {}
 
 void RichTextToolbar::actionHandler(int action)
 {
@@ -278,9 +276,9 @@ QString RichTextToolbar::getImagePath()
     Pellix::FixedLayoutBook* book = DesignViewHost::instance()->currentBook();
     if (!book || book->scaledImagesDir().isEmpty())
         return QString();
-    const QString chosen = UserDialogs::instance()->openFileName(
-        this, tr("Insert Images"), VLSettings::instance()->path(VLSettings::ResourcesDir),
-        tr("Image Files (*jpg *.jpeg *.png *.bmp)"));
+    const QString chosen = UserDialogs::instance()->openFileName(this, tr("Insert Images"),
+                                                                 VLSettings::instance()->path(VLSettings::ResourcesDir),
+                                                                 tr("Image Files (*jpg *.jpeg *.png *.bmp)"));
     if (chosen.isEmpty())
         return QString();
 

@@ -18,7 +18,6 @@ class QDoubleSpinBox;
 class QLabel;
 class QSignalMapper;
 
-
 // The text formatting toolbar of the page editors. It never edits the page
 // itself: a control change goes to the page script as an action code and a
 // small style map (updateModel, through the attached RichtextBridge), and

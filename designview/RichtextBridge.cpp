@@ -6,8 +6,7 @@
 
 RichtextBridge::RichtextBridge(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 QString RichtextBridge::getRelativizedPath(const QString& basePath, const QString& sourcePath)
 {

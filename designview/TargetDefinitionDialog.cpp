@@ -117,11 +117,10 @@ void TargetDefinitionDialog::setRectAndExec(QVariant x, QVariant y, QVariant w, 
     const QList<QVariant> values{x, y, w, h};
     bool placed = std::all_of(values.cbegin(), values.cend(), isPixelLength);
     if (placed) {
-        const QString statement
-            = QStringLiteral("typeof targetDefinition === 'object' && targetDefinition !== null"
-                             " && targetDefinition.setRect(%1, %2, %3, %4) === true;")
-                  .arg(scriptString(x.toString()), scriptString(y.toString()), scriptString(w.toString()),
-                       scriptString(h.toString()));
+        const QString statement = QStringLiteral("typeof targetDefinition === 'object' && targetDefinition !== null"
+                                                 " && targetDefinition.setRect(%1, %2, %3, %4) === true;")
+                                      .arg(scriptString(x.toString()), scriptString(y.toString()),
+                                           scriptString(w.toString()), scriptString(h.toString()));
         placed = m_webView->page()->mainFrame()->evaluateJavaScript(statement).toBool();
     }
     if (!placed) {
@@ -133,11 +132,12 @@ void TargetDefinitionDialog::setRectAndExec(QVariant x, QVariant y, QVariant w, 
 
 void TargetDefinitionDialog::accept()
 {
-    const QVariantMap rect
-        = m_webView->page()->mainFrame()->evaluateJavaScript(QStringLiteral("targetDefinition.getRect();")).toMap();
+    const QVariantMap rect =
+        m_webView->page()->mainFrame()->evaluateJavaScript(QStringLiteral("targetDefinition.getRect();")).toMap();
     const QStringList keys{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height")};
     if (std::all_of(keys.cbegin(), keys.cend(), [&rect](const QString& key) { return rect.contains(key); }))
-        emit rectChanged(rect.value(keys.at(0)), rect.value(keys.at(1)), rect.value(keys.at(2)), rect.value(keys.at(3)));
+        emit rectChanged(rect.value(keys.at(0)), rect.value(keys.at(1)), rect.value(keys.at(2)),
+                         rect.value(keys.at(3)));
     else
         logger().error(QStringLiteral("The page has no panel view rectangle"));
     QDialog::accept();

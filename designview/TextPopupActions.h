@@ -2,7 +2,8 @@
 
 // The kids' view's context menu actions as the page script knows them
 // (bridge.contextMenuCallback); the same numbers as the script's table.
-enum TextPopupActions : int {
+enum TextPopupActions : int
+{
     ADD_POPUP_WITH_TEXT = 0,
     ADD_POPUP_WITH_TAPTARGET = 1,
     DELETE_POPUP_ONLY = 2,

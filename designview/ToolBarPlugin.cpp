@@ -24,6 +24,4 @@ int ToolBarPlugin::type() const
     return int(PluginWidgetType::GenericToolBar);
 }
 
-void ToolBarPlugin::clear()
-{
-}
+void ToolBarPlugin::clear() {}

@@ -45,9 +45,7 @@ int ZoomToolbar::type() const
     return int(PluginWidgetType::Zoom);
 }
 
-void ZoomToolbar::clear()
-{
-}
+void ZoomToolbar::clear() {}
 
 void ZoomToolbar::changeEvent(QEvent* event)
 {

@@ -21,6 +21,6 @@ QString appSourceRevision()
 
 QString appVersionStamp()
 {
-    return QStringList{appShortName(), appVersion(), appSourceRevision(), QStringLiteral("linux")}
-        .join(QLatin1Char('/'));
+    return QStringList{appShortName(), appVersion(), appSourceRevision(), QStringLiteral("linux")}.join(
+        QLatin1Char('/'));
 }

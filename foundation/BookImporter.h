@@ -10,7 +10,8 @@
 class BookImporter
 {
 public:
-    struct Result {
+    struct Result
+    {
         // The archive or book could be opened and was extracted.
         bool imported = false;
         // The OPF package, relative to the output folder or absolute; a null

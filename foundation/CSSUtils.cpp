@@ -40,7 +40,12 @@ bool readStyleSheet(const QString& path, StyleSheet* sheet)
         return false;
     }
 
-    const struct { const char* mark; int length; const char* codec; } marks[] = {
+    const struct
+    {
+        const char* mark;
+        int length;
+        const char* codec;
+    } marks[] = {
         {"\xEF\xBB\xBF", 3, "UTF-8"},
         {"\xFF\xFE", 2, "UTF-16LE"},
         {"\xFE\xFF", 2, "UTF-16BE"},
@@ -138,7 +143,6 @@ QString familyOf(const QString& block)
     return family;
 }
 
-
 // Scanning that knows comments and strings, for the edits of font families.
 
 struct Range
@@ -186,8 +190,7 @@ int skipString(const QString& text, int pos)
 // Calls step(i) for each character of [pos, end) outside comments and
 // strings; step gives the index to go on from, or -1 to stop at i. Returns
 // where it stopped, end when it did not.
-template<typename Step>
-int walk(const QString& text, int pos, int end, Step step)
+template<typename Step> int walk(const QString& text, int pos, int end, Step step)
 {
     int i = pos;
     while (i < end) {
@@ -367,16 +370,16 @@ QList<Range> words(const QString& text, int start, int end)
 // item names no family (a system font such as "caption").
 int shorthandFamilyStart(const QString& text, const Range& item)
 {
-    static const QStringList sizeKeywords = {"xx-small", "x-small", "small", "medium", "large",
-                                             "x-large", "xx-large", "larger", "smaller"};
+    static const QStringList sizeKeywords = {"xx-small", "x-small",  "small",  "medium", "large",
+                                             "x-large",  "xx-large", "larger", "smaller"};
     const QList<Range> tokens = words(text, item.start, item.end);
     const auto tokenText = [&text](const Range& token) { return textOf(text, token); };
     int size = -1;
     for (int i = 0; i < tokens.size(); ++i) {
         const QString token = tokenText(tokens.at(i));
         // A family name is never unquoted and begins with a digit.
-        if (!isQuote(token.at(0)) && (token.at(0).isDigit() || token.at(0) == QLatin1Char('.')
-                                      || token.contains(QLatin1Char('/'))))
+        if (!isQuote(token.at(0))
+            && (token.at(0).isDigit() || token.at(0) == QLatin1Char('.') || token.contains(QLatin1Char('/'))))
             size = i;
     }
     for (int i = 0; size < 0 && i < tokens.size(); ++i) {
@@ -447,10 +450,9 @@ void CSSUtils::setRule(QString* css, const QString& selector, const QString& dec
     // A rule matches when its whole selector is the given one: the selector
     // starts the text or follows a "{", "}" or ";" (with white space and
     // comments between) and only white space lies between it and its "{".
-    const QRegularExpression expression(
-        QStringLiteral("(?:^|(?<=[{};]))(\\s*(?:/\\*.*?\\*/\\s*)*)")
-            + QRegularExpression::escape(selector) + QStringLiteral("\\s*\\{[^}]*\\}"),
-        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression expression(QStringLiteral("(?:^|(?<=[{};]))(\\s*(?:/\\*.*?\\*/\\s*)*)")
+                                            + QRegularExpression::escape(selector) + QStringLiteral("\\s*\\{[^}]*\\}"),
+                                        QRegularExpression::DotMatchesEverythingOption);
 
     QString result;
     int copied = 0;

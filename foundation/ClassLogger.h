@@ -10,9 +10,12 @@
 //   VL_CLASS_LOGGER(log, "VLSettings")
 // defines `const VLLogger& log()`. The name is registered before main(), so
 // the logger is made with all the others when logging is set up.
-#define VL_CLASS_LOGGER(function, name)            \
-    const ClassLogger function##ClassLogger(name); \
-    const VLLogger& function() { return function##ClassLogger.logger(); }
+#define VL_CLASS_LOGGER(function, name)                                                                                \
+    const ClassLogger function##ClassLogger(name);                                                                     \
+    const VLLogger& function()                                                                                         \
+    {                                                                                                                  \
+        return function##ClassLogger.logger();                                                                         \
+    }
 
 // A class logger: registered by name on construction, looked up on first use
 // from any thread.

@@ -16,8 +16,8 @@ FileSelectWidget::FileSelectWidget(QWidget* parent)
     build();
 }
 
-FileSelectWidget::FileSelectWidget(const QString& labelText, const QString& path,
-                                   bool directoryMode, const QString& filter, QWidget* parent)
+FileSelectWidget::FileSelectWidget(const QString& labelText, const QString& path, bool directoryMode,
+                                   const QString& filter, QWidget* parent)
     : QWidget(parent)
     , m_directoryMode(directoryMode)
     , m_filter(filter)
@@ -76,8 +76,8 @@ void FileSelectWidget::openFileOpenDialog()
     if (m_directoryMode) {
         choice = UserDialogs::instance()->existingDirectory(this, m_label->text(), start);
     } else {
-        choice = UserDialogs::instance()->openFileName(this, m_label->text(),
-                                                       QFileInfo(start).absolutePath(), m_filter);
+        choice = UserDialogs::instance()->openFileName(this, m_label->text(), QFileInfo(start).absolutePath(),
+                                                       m_filter);
     }
     if (!choice.isEmpty())
         m_pathField->setText(choice);

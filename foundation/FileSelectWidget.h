@@ -16,8 +16,8 @@ class FileSelectWidget : public QWidget
 
 public:
     explicit FileSelectWidget(QWidget* parent = nullptr);
-    FileSelectWidget(const QString& labelText, const QString& path, bool directoryMode,
-                     const QString& filter, QWidget* parent = nullptr);
+    FileSelectWidget(const QString& labelText, const QString& path, bool directoryMode, const QString& filter,
+                     QWidget* parent = nullptr);
 
     // Also the file dialog's caption.
     void setLabelText(const QString& text);

@@ -6,8 +6,7 @@
 
 FlowLayout::FlowLayout(QWidget* parent)
     : QLayout(parent)
-{
-}
+{}
 
 FlowLayout::~FlowLayout()
 {
@@ -98,8 +97,8 @@ int FlowLayout::gap() const
 int FlowLayout::arrange(const QRect& rect, bool apply) const
 {
     const QRect area = rect.marginsRemoved(contentsMargins());
-    const Qt::LayoutDirection direction =
-        parentWidget() ? parentWidget()->layoutDirection() : QGuiApplication::layoutDirection();
+    const Qt::LayoutDirection direction = parentWidget() ? parentWidget()->layoutDirection()
+                                                         : QGuiApplication::layoutDirection();
     int x = area.x();
     int y = area.y();
     int rowHeight = 0;

@@ -14,7 +14,7 @@ namespace {
 constexpr quint32 tagOf(const char (&text)[5])
 {
     return (quint32(quint8(text[0])) << 24) | (quint32(quint8(text[1])) << 16) | (quint32(quint8(text[2])) << 8)
-        | quint32(quint8(text[3]));
+           | quint32(quint8(text[3]));
 }
 constexpr quint32 tagName = tagOf("name");
 constexpr quint32 tagHead = tagOf("head");

@@ -34,8 +34,7 @@ Finding refusal(const QString& reason, int line = 0, int column = 0)
 }
 
 // One streaming pass that stops at the first thing the DOM builder must not see.
-template<typename Input>
-Finding scan(const Input& input, qint64 size)
+template<typename Input> Finding scan(const Input& input, qint64 size)
 {
     if (size > GuardedXmlReader::maxBytes)
         return refusal(text(QT_TRANSLATE_NOOP("GuardedXmlReader", "The XML text is larger than %1 bytes"))
@@ -54,7 +53,8 @@ Finding scan(const Input& input, qint64 size)
             break;
         case QXmlStreamReader::StartElement:
             if (++depth > GuardedXmlReader::maxDepth)
-                reason = text(QT_TRANSLATE_NOOP("GuardedXmlReader", "The XML elements are nested deeper than %1 levels"))
+                reason = text(
+                             QT_TRANSLATE_NOOP("GuardedXmlReader", "The XML elements are nested deeper than %1 levels"))
                              .arg(GuardedXmlReader::maxDepth);
             break;
         case QXmlStreamReader::EndElement:
@@ -82,8 +82,7 @@ void report(const Finding& finding, QString* error, int* line, int* column)
 }
 
 template<typename Input>
-bool guardedParse(const Input& input, qint64 size, QDomDocument& document, QString* error, int* line,
-                  int* column)
+bool guardedParse(const Input& input, qint64 size, QDomDocument& document, QString* error, int* line, int* column)
 {
     const Finding finding = scan(input, size);
     if (!finding.accepted) {
@@ -96,8 +95,7 @@ bool guardedParse(const Input& input, qint64 size, QDomDocument& document, QStri
 
 } // namespace
 
-bool GuardedXmlReader::parse(const QByteArray& bytes, QDomDocument& document, QString* error, int* line,
-                             int* column)
+bool GuardedXmlReader::parse(const QByteArray& bytes, QDomDocument& document, QString* error, int* line, int* column)
 {
     return guardedParse(bytes, bytes.size(), document, error, line, column);
 }
@@ -107,8 +105,7 @@ bool GuardedXmlReader::parse(const QString& text, QDomDocument& document, QStrin
     return guardedParse(text, text.size(), document, error, line, column);
 }
 
-bool GuardedXmlReader::parseFile(const QString& path, QDomDocument& document, QString* error, int* line,
-                                 int* column)
+bool GuardedXmlReader::parseFile(const QString& path, QDomDocument& document, QString* error, int* line, int* column)
 {
     Finding finding;
     // Checked before opening: opening a pipe would wait for a writer.
@@ -116,16 +113,16 @@ bool GuardedXmlReader::parseFile(const QString& path, QDomDocument& document, QS
     if (!info.isFile()) {
         finding = refusal(text(QT_TRANSLATE_NOOP("GuardedXmlReader", "%1 is not a regular file")).arg(path));
     } else if (info.size() > maxBytes) {
-        finding = refusal(text(QT_TRANSLATE_NOOP("GuardedXmlReader", "The XML text is larger than %1 bytes"))
-                              .arg(maxBytes));
+        finding = refusal(
+            text(QT_TRANSLATE_NOOP("GuardedXmlReader", "The XML text is larger than %1 bytes")).arg(maxBytes));
     } else {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
             // No more than the bound, whatever the file grew to since.
             return parse(file.read(maxBytes + 1), document, error, line, column);
         }
-        finding = refusal(text(QT_TRANSLATE_NOOP("GuardedXmlReader", "%1 could not be read: %2"))
-                              .arg(path, file.errorString()));
+        finding = refusal(
+            text(QT_TRANSLATE_NOOP("GuardedXmlReader", "%1 could not be read: %2")).arg(path, file.errorString()));
     }
     document.clear();
     report(finding, error, line, column);

@@ -24,14 +24,14 @@ public:
     // Parses into document. False, with a reason, when the text is refused
     // or is not well-formed; the document is then empty. line and column
     // locate the fault when they are known.
-    static bool parse(const QByteArray& bytes, QDomDocument& document, QString* error = nullptr,
-                      int* line = nullptr, int* column = nullptr);
-    static bool parse(const QString& text, QDomDocument& document, QString* error = nullptr,
-                      int* line = nullptr, int* column = nullptr);
+    static bool parse(const QByteArray& bytes, QDomDocument& document, QString* error = nullptr, int* line = nullptr,
+                      int* column = nullptr);
+    static bool parse(const QString& text, QDomDocument& document, QString* error = nullptr, int* line = nullptr,
+                      int* column = nullptr);
     // The same for a file, which must be a regular file of at most maxBytes;
     // anything else (a folder, a device, a pipe) is refused unread.
-    static bool parseFile(const QString& path, QDomDocument& document, QString* error = nullptr,
-                          int* line = nullptr, int* column = nullptr);
+    static bool parseFile(const QString& path, QDomDocument& document, QString* error = nullptr, int* line = nullptr,
+                          int* column = nullptr);
 
     // Only the checks, for readers that build no DOM of their own: false,
     // with a reason, when parse would refuse the text.

@@ -16,8 +16,7 @@ HtmlDependenciesTracker::HtmlDependenciesTracker(const QString& sourcePagePath, 
     : QNetworkAccessManager(nullptr)
     , m_sourcePagePath(sourcePagePath)
     , m_targetDir(targetDir)
-{
-}
+{}
 
 QNetworkReply* HtmlDependenciesTracker::createRequest(Operation op, const QNetworkRequest& request,
                                                       QIODevice* outgoingData)

@@ -96,8 +96,8 @@ QImage readImageFitting(const QString& path, const QSize& maxSize)
         // The side that overshoots most decides, so neither side exceeds the box.
         const double factor = std::max(double(stored.width()) / maxSize.width(),
                                        double(stored.height()) / maxSize.height());
-        reader.setScaledSize(QSize(std::max(1, qRound(stored.width() / factor)),
-                                   std::max(1, qRound(stored.height() / factor))));
+        reader.setScaledSize(
+            QSize(std::max(1, qRound(stored.width() / factor)), std::max(1, qRound(stored.height() / factor))));
     }
     return reader.read();
 }

@@ -7,7 +7,14 @@
 #include <QStringList>
 
 // The answer of ImageUtils::checkImageFile.
-enum class ImageCheckResult : int { Ok = 0, Unreadable = 1, TooSmall = 2, Missing = 3, EmptyPath = 4 };
+enum class ImageCheckResult : int
+{
+    Ok = 0,
+    Unreadable = 1,
+    TooSmall = 2,
+    Missing = 3,
+    EmptyPath = 4
+};
 
 // Reading images, their sizes without decoding, the format the book stores,
 // file-dialog filters, checks of a chosen image, spreads and the estimate of a

@@ -12,13 +12,12 @@ VL_CLASS_LOGGER(log, "LocalizationUtils")
 } // namespace
 
 const QString LocalizationUtils::localeKey = QStringLiteral("ui/locale");
-const QString LocalizationUtils::installerRegistryPath =
-    QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TZRA");
+const QString LocalizationUtils::installerRegistryPath = QStringLiteral(
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TZRA");
 const QString LocalizationUtils::installerLanguageValue = QStringLiteral("Language");
 const QStringList LocalizationUtils::supportedLanguages = {
-    QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-    QStringLiteral("it"), QStringLiteral("zh"), QStringLiteral("ja"), QStringLiteral("pt"),
-    QStringLiteral("ru"), QStringLiteral("nl")};
+    QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
+    QStringLiteral("zh"), QStringLiteral("ja"), QStringLiteral("pt"), QStringLiteral("ru"), QStringLiteral("nl")};
 const QString LocalizationUtils::defaultLanguage = QStringLiteral("en");
 
 QString LocalizationUtils::language()

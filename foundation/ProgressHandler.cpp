@@ -4,8 +4,7 @@
 
 ProgressHandler::ProgressHandler(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 void ProgressHandler::connectToDialog(QProgressDialog* dialog)
 {

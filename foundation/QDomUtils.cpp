@@ -63,8 +63,7 @@ bool sameAttributeNames(const QDomElement& view, const QDomElement& model)
 
 } // namespace
 
-QDomElement QDomUtils::childElementByAttribute(const QDomNode& parent, const QString& attribute,
-                                               const QString& value)
+QDomElement QDomUtils::childElementByAttribute(const QDomNode& parent, const QString& attribute, const QString& value)
 {
     for (QDomNode child = parent.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.toElement().attribute(attribute) == value)
@@ -77,8 +76,7 @@ QDomElement QDomUtils::elementById(const QDomElement& element, const QString& id
 {
     if (element.attribute(QStringLiteral("id")) == id)
         return element;
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QDomElement hit = elementById(child, id);
         if (!hit.isNull())
             return hit;
@@ -88,8 +86,7 @@ QDomElement QDomUtils::elementById(const QDomElement& element, const QString& id
 
 QDomElement QDomUtils::elementById(const QDomNode& node, const QString& id)
 {
-    for (QDomElement child = node.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
+    for (QDomElement child = node.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QDomElement hit = elementById(child, id);
         if (!hit.isNull())
             return hit;

@@ -13,8 +13,7 @@ public:
     // The first direct child whose attribute equals the value (an absent
     // attribute reads as empty); a null element when there is none, or when
     // that child is not an element.
-    static QDomElement childElementByAttribute(const QDomNode& parent, const QString& attribute,
-                                               const QString& value);
+    static QDomElement childElementByAttribute(const QDomNode& parent, const QString& attribute, const QString& value);
 
     // Depth-first, the given element first.
     static QDomElement elementById(const QDomElement& element, const QString& id);

@@ -99,8 +99,10 @@ bool copyTree(const QString& fromPath, const QString& toPath)
 
 bool removeTree(const QString& folderPath)
 {
-    const QFileInfoList entries = QDir(folderPath).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    const QFileInfoList entries = QDir(folderPath)
+                                      .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                         | QDir::NoDotAndDotDot,
+                                                     QDir::DirsFirst);
     for (const QFileInfo& entry : entries) {
         const QString path = entry.absoluteFilePath();
         const bool removed = (entry.isDir() && !entry.isSymLink()) ? removeTree(path) : QFile::remove(path);
@@ -122,8 +124,8 @@ QString importBook(const QString& bookPath, bool epub)
         return QString();
     }
     const QFileInfo book(bookPath);
-    const QString folder = QFileUtils::createUniqueDir(
-        book.absoluteDir(), SharedConstants::importFolderPrefix + book.completeBaseName());
+    const QString folder = QFileUtils::createUniqueDir(book.absoluteDir(),
+                                                       SharedConstants::importFolderPrefix + book.completeBaseName());
     if (folder.isEmpty()) {
         log().error(failure);
         return QString();
@@ -192,7 +194,7 @@ QString QFileUtils::thumbnailPath(const QString& imagePath)
 {
     const QFileInfo image(imagePath);
     return image.absolutePath() + QLatin1Char('/') + image.completeBaseName() + QStringLiteral("_thumb.")
-        + image.suffix();
+           + image.suffix();
 }
 
 QString QFileUtils::uniqueFilePath(const QString& folder, const QString& baseName, const QString& suffix)
@@ -339,8 +341,7 @@ QStringList QFileUtils::readLines(const QString& path)
     return lines;
 }
 
-bool QFileUtils::writeTemplateFile(const QString& path, const QString& text,
-                                   const QMap<QString, QString>& placeholders)
+bool QFileUtils::writeTemplateFile(const QString& path, const QString& text, const QMap<QString, QString>& placeholders)
 {
     return writeText(path, replacePlaceholders(text, placeholders), QTextCodec::codecForLocale(), false);
 }

@@ -70,8 +70,7 @@ public:
     // Replace the file atomically with the filled template: in the locale's
     // encoding, or as UTF-8 with a byte-order mark. False when nothing was
     // written; the old file is then left as it was.
-    static bool writeTemplateFile(const QString& path, const QString& text,
-                                  const QMap<QString, QString>& placeholders);
+    static bool writeTemplateFile(const QString& path, const QString& text, const QMap<QString, QString>& placeholders);
     static bool writeUtf8TemplateFile(const QString& path, const QString& text,
                                       const QMap<QString, QString>& placeholders);
 

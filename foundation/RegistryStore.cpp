@@ -31,7 +31,7 @@ QString settingsKey(const QString& keyPath, const QString& name)
 QString RegistryStore::filePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Corvex/TZRA-registry.ini");
+           + QStringLiteral("/Corvex/TZRA-registry.ini");
 }
 
 QVariant RegistryStore::value(const QString& keyPath, const QString& name, const QVariant& defaultValue)

@@ -10,8 +10,7 @@
 class RegistryStore
 {
 public:
-    static QVariant value(const QString& keyPath, const QString& name,
-                          const QVariant& defaultValue = QVariant());
+    static QVariant value(const QString& keyPath, const QString& name, const QVariant& defaultValue = QVariant());
     static void setValue(const QString& keyPath, const QString& name, const QVariant& value);
     static bool contains(const QString& keyPath, const QString& name);
 

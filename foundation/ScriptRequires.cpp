@@ -18,8 +18,7 @@ QStringList resolve(const QString& script, QStringList listed, QStringList& inPr
             continue;
         if (inProgress.contains(required)) {
             log().error(QStringLiteral("Circular script requirement: %1 -> %2")
-                            .arg(inProgress.mid(inProgress.indexOf(required)).join(QStringLiteral(" -> ")),
-                                 required));
+                            .arg(inProgress.mid(inProgress.indexOf(required)).join(QStringLiteral(" -> ")), required));
             continue;
         }
         listed = resolve(required, listed, inProgress);

@@ -4,8 +4,7 @@
 
 SearchableTextEdit::SearchableTextEdit(QWidget* parent)
     : QTextEdit(parent)
-{
-}
+{}
 
 bool SearchableTextEdit::search(const QString& text)
 {

@@ -138,8 +138,8 @@ const QString insertBeforePageText = QStringLiteral("Before Page");
 const QString insertAfterPageText = QStringLiteral("After Page");
 const QString insertBetweenSidesText = QStringLiteral("Between the Two Sides of Page");
 
-const QString changeModeDegradesImagesText =
-    QStringLiteral("Changing the mode may degrade the images. Do you want to continue?");
+const QString changeModeDegradesImagesText = QStringLiteral(
+    "Changing the mode may degrade the images. Do you want to continue?");
 
 const QMap<QString, QString> languageNames = {
     {QStringLiteral("af"), QStringLiteral("Afrikaans")},
@@ -152,7 +152,8 @@ const QMap<QString, QString> languageNames = {
     {QStringLiteral("es"), QStringLiteral("Spanish")},
     {QStringLiteral("fi"), QStringLiteral("Finnish")},
     {QStringLiteral("fr"), QStringLiteral("French")},
-    {QStringLiteral("frp"), QString::fromUtf8("Proven\xc3\xa7" "al")},
+    {QStringLiteral("frp"), QString::fromUtf8("Proven\xc3\xa7"
+                                              "al")},
     {QStringLiteral("frr"), QStringLiteral("Northern Frisian")},
     {QStringLiteral("frs"), QStringLiteral("Eastern Frisian")},
     {QStringLiteral("fy"), QStringLiteral("Frisian")},

@@ -19,8 +19,7 @@ bool currentName(unzFile handle, QByteArray* name)
     if (unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         return false;
     QByteArray buffer(int(info.size_filename) + 1, '\0');
-    if (unzGetCurrentFileInfo64(handle, &info, buffer.data(), uLong(buffer.size()), nullptr, 0, nullptr, 0)
-        != UNZ_OK)
+    if (unzGetCurrentFileInfo64(handle, &info, buffer.data(), uLong(buffer.size()), nullptr, 0, nullptr, 0) != UNZ_OK)
         return false;
     *name = buffer.left(int(info.size_filename));
     return true;
@@ -65,8 +64,7 @@ UnzipWrapper::UnzipWrapper() = default;
 
 UnzipWrapper::UnzipWrapper(const QString& archivePath)
     : m_archivePath(archivePath)
-{
-}
+{}
 
 UnzipWrapper::~UnzipWrapper()
 {

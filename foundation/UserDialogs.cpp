@@ -37,8 +37,8 @@ void UserDialogs::setInstance(UserDialogs* dialogs)
     installed.storeRelease(dialogs);
 }
 
-QString UserDialogs::openFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                  const QString& filter, QString* selectedFilter)
+QString UserDialogs::openFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                                  QString* selectedFilter)
 {
     return QFileDialog::getOpenFileName(parent, caption, dir, filter, selectedFilter);
 }
@@ -49,8 +49,8 @@ QStringList UserDialogs::openFileNames(QWidget* parent, const QString& caption, 
     return QFileDialog::getOpenFileNames(parent, caption, dir, filter, selectedFilter);
 }
 
-QString UserDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                                  const QString& filter, QString* selectedFilter)
+QString UserDialogs::saveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                                  QString* selectedFilter)
 {
     return QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter);
 }
@@ -65,15 +65,13 @@ QColor UserDialogs::color(QWidget* parent, const QColor& initial, const QString&
     return QColorDialog::getColor(initial, parent, title);
 }
 
-QString UserDialogs::text(QWidget* parent, const QString& title, const QString& label,
-                          const QString& initial, bool* ok)
+QString UserDialogs::text(QWidget* parent, const QString& title, const QString& label, const QString& initial, bool* ok)
 {
     return QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, ok);
 }
 
-QMessageBox::StandardButton UserDialogs::message(QWidget* parent, QMessageBox::Icon icon,
-                                                 const QString& title, const QString& text,
-                                                 QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton UserDialogs::message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                 const QString& text, QMessageBox::StandardButtons buttons,
                                                  QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, text, buttons, parent);
@@ -101,26 +99,22 @@ QAction* UserDialogs::execMenu(QMenu* menu, const QPoint& globalPos)
     return menu ? menu->exec(globalPos) : nullptr;
 }
 
-QMessageBox::StandardButton UserDialogs::information(QWidget* parent, const QString& title,
-                                                     const QString& text)
+QMessageBox::StandardButton UserDialogs::information(QWidget* parent, const QString& title, const QString& text)
 {
     return instance()->message(parent, QMessageBox::Information, title, text);
 }
 
-QMessageBox::StandardButton UserDialogs::warning(QWidget* parent, const QString& title,
-                                                 const QString& text)
+QMessageBox::StandardButton UserDialogs::warning(QWidget* parent, const QString& title, const QString& text)
 {
     return instance()->message(parent, QMessageBox::Warning, title, text);
 }
 
-QMessageBox::StandardButton UserDialogs::critical(QWidget* parent, const QString& title,
-                                                  const QString& text)
+QMessageBox::StandardButton UserDialogs::critical(QWidget* parent, const QString& title, const QString& text)
 {
     return instance()->message(parent, QMessageBox::Critical, title, text);
 }
 
-QMessageBox::StandardButton UserDialogs::question(QWidget* parent, const QString& title,
-                                                  const QString& text,
+QMessageBox::StandardButton UserDialogs::question(QWidget* parent, const QString& title, const QString& text,
                                                   QMessageBox::StandardButtons buttons,
                                                   QMessageBox::StandardButton defaultButton)
 {

@@ -29,24 +29,22 @@ public:
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter = QString(), QString* selectedFilter = nullptr);
     virtual QStringList openFileNames(QWidget* parent, const QString& caption, const QString& dir,
-                                      const QString& filter = QString(),
-                                      QString* selectedFilter = nullptr);
+                                      const QString& filter = QString(), QString* selectedFilter = nullptr);
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter = QString(), QString* selectedFilter = nullptr);
     virtual QString existingDirectory(QWidget* parent, const QString& caption, const QString& dir);
     // An invalid colour means cancelled.
     virtual QColor color(QWidget* parent, const QColor& initial, const QString& title);
     // A line of text; *ok (when given) tells whether the user accepted.
-    virtual QString text(QWidget* parent, const QString& title, const QString& label,
-                         const QString& initial, bool* ok = nullptr);
+    virtual QString text(QWidget* parent, const QString& title, const QString& label, const QString& initial,
+                         bool* ok = nullptr);
 
     // A message box. Returns the button pressed; closing it gives its escape
     // button (NoButton when it has none that rejects).
-    virtual QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon,
-                                                const QString& title, const QString& text,
+    virtual QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                const QString& text,
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                                QMessageBox::StandardButton defaultButton
-                                                = QMessageBox::NoButton);
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     // Runs a dialog the caller prepared, modally; returns its result code.
     virtual int execDialog(QDialog* dialog);
     // Shows a dialog the caller prepared and returns at once; the caller
@@ -56,16 +54,11 @@ public:
     virtual QAction* execMenu(QMenu* menu, const QPoint& globalPos);
 
     // Shorthands over message().
-    static QMessageBox::StandardButton information(QWidget* parent, const QString& title,
-                                                   const QString& text);
-    static QMessageBox::StandardButton warning(QWidget* parent, const QString& title,
-                                               const QString& text);
-    static QMessageBox::StandardButton critical(QWidget* parent, const QString& title,
-                                                const QString& text);
-    static QMessageBox::StandardButton question(QWidget* parent, const QString& title,
-                                                const QString& text,
-                                                QMessageBox::StandardButtons buttons
-                                                = QMessageBox::Yes | QMessageBox::No,
-                                                QMessageBox::StandardButton defaultButton
-                                                = QMessageBox::NoButton);
+    static QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text);
+    static QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text);
+    static QMessageBox::StandardButton critical(QWidget* parent, const QString& title, const QString& text);
+    static QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Yes
+                                                                                       | QMessageBox::No,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 };

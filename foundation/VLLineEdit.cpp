@@ -27,8 +27,7 @@ bool typesText(const QKeyEvent* event)
 
 VLLineEdit::VLLineEdit(QWidget* parent)
     : QLineEdit(parent)
-{
-}
+{}
 
 void VLLineEdit::paste()
 {

@@ -84,10 +84,22 @@ void VLLogger::log(int level, const QString& message) const
         m_logger.forcedLog(level, message.toStdString());
 }
 
-void VLLogger::debug(const QString& message) const { log(log4cplus::DEBUG_LOG_LEVEL, message); }
-void VLLogger::info(const QString& message) const { log(log4cplus::INFO_LOG_LEVEL, message); }
-void VLLogger::warn(const QString& message) const { log(log4cplus::WARN_LOG_LEVEL, message); }
-void VLLogger::error(const QString& message) const { log(log4cplus::ERROR_LOG_LEVEL, message); }
+void VLLogger::debug(const QString& message) const
+{
+    log(log4cplus::DEBUG_LOG_LEVEL, message);
+}
+void VLLogger::info(const QString& message) const
+{
+    log(log4cplus::INFO_LOG_LEVEL, message);
+}
+void VLLogger::warn(const QString& message) const
+{
+    log(log4cplus::WARN_LOG_LEVEL, message);
+}
+void VLLogger::error(const QString& message) const
+{
+    log(log4cplus::ERROR_LOG_LEVEL, message);
+}
 
 bool VLLogger::isDebugEnabled() const
 {
@@ -100,8 +112,8 @@ log4cplus::SharedAppenderPtr VLLogger::makeRollingFileAppender(const QString& pa
     ensureInitialized();
     log4cplus::helpers::Properties properties;
     properties.setProperty(LOG4CPLUS_TEXT("DateFormat"), LOG4CPLUS_TEXT("%Y-%m-%d %H:%M:%S,%q"));
-    log4cplus::SharedAppenderPtr appender(new log4cplus::RollingFileAppender(
-        QFile::encodeName(path).toStdString(), maxFileSize, maxBackupIndex, true, true));
+    log4cplus::SharedAppenderPtr appender(new log4cplus::RollingFileAppender(QFile::encodeName(path).toStdString(),
+                                                                             maxFileSize, maxBackupIndex, true, true));
     appender->setName(name.toStdString());
     appender->setLayout(std::unique_ptr<log4cplus::Layout>(new log4cplus::TTCCLayout(properties)));
     return appender;

@@ -167,8 +167,7 @@ QNetworkReply* VLNetworkAccessManager::createLocalReply(bool reject, const QStri
     const QString localPath = url.toLocalFile();
     // A page read for its layout loads its style sheets by the thousand: sent
     // with their type, the web engine need not guess it from each one's name.
-    if (m_mode == HtmlAndCss && op == GetOperation && url.scheme() == fileScheme
-        && QFileUtils::isCssSuffix(suffix))
+    if (m_mode == HtmlAndCss && op == GetOperation && url.scheme() == fileScheme && QFileUtils::isCssSuffix(suffix))
         return createDataReply(op, request, QFileUtils::readFile(localPath), "text/css");
     // The web engine decodes what it is given whole, whatever its name says.
     if (url.scheme() == fileScheme && !QFileUtils::isHtmlSuffix(suffix) && !QFileUtils::isCssSuffix(suffix)

@@ -50,8 +50,8 @@ signals:
 protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override;
 
-    QNetworkReply* createLocalReply(bool reject, const QString& suffix, Operation op,
-                                    const QNetworkRequest& request, QIODevice* outgoingData);
+    QNetworkReply* createLocalReply(bool reject, const QString& suffix, Operation op, const QNetworkRequest& request,
+                                    QIODevice* outgoingData);
     QNetworkReply* createRenamedFontReply(Operation op, const QNetworkRequest& request, QIODevice* outgoingData);
     // The requested font (a resource or a local file) under a new unique
     // family name; false, logged, when it cannot be read or renamed.

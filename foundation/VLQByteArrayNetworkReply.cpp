@@ -36,9 +36,7 @@ qint64 VLQByteArrayNetworkReply::bytesAvailable() const
     return m_data.size() - m_offset;
 }
 
-void VLQByteArrayNetworkReply::abort()
-{
-}
+void VLQByteArrayNetworkReply::abort() {}
 
 qint64 VLQByteArrayNetworkReply::readData(char* buffer, qint64 maxSize)
 {

@@ -14,8 +14,7 @@ VL_CLASS_LOGGER(log, "VLQWebPage")
 
 VLQWebPage::VLQWebPage(QObject* parent)
     : QWebPage(parent)
-{
-}
+{}
 
 VLQWebPage::~VLQWebPage() = default;
 
@@ -36,13 +35,11 @@ bool VLQWebPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest
 void VLQWebPage::javaScriptAlert(QWebFrame* frame, const QString& message)
 {
     Q_UNUSED(frame)
-    UserDialogs::instance()->message(nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName,
-                                     message);
+    UserDialogs::instance()->message(nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName, message);
 }
 
 void VLQWebPage::javaScriptConsoleMessage(const QString& message, int lineNumber, const QString& sourceId)
 {
     // One pass, so that a "%2" inside the message stays as it is.
-    log().info(QStringLiteral("JS Console:%1: line:%2 srcId:%3")
-                   .arg(message, QString::number(lineNumber), sourceId));
+    log().info(QStringLiteral("JS Console:%1: line:%2 srcId:%3").arg(message, QString::number(lineNumber), sourceId));
 }

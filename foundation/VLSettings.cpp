@@ -51,8 +51,8 @@ VLSettings::VLSettings()
     const QString salt = m_settings.value(lockSaltKey).toString();
     if (saltForm.match(salt).hasMatch()) {
         m_lockSalt = salt;
-        const QList<QPair<Attribute, QString>> developer = {
-            {WebInspector, QStringLiteral("webinspector")}, {LogLevel, QStringLiteral("loglevel")}};
+        const QList<QPair<Attribute, QString>> developer = {{WebInspector, QStringLiteral("webinspector")},
+                                                            {LogLevel, QStringLiteral("loglevel")}};
         for (const auto& entry : developer) {
             const QString digest = m_settings.value(lockDigestKeyPrefix + entry.second).toString();
             if (digestForm.match(digest).hasMatch())
@@ -164,7 +164,7 @@ QString VLSettings::deviceModeForBookType(int bookType)
 {
     const QString mode = deviceMode();
     const QStringList& allowed = bookType == int(BookType::Manga) ? SharedConstants::mangaDeviceModes
-                                                                   : SharedConstants::bookDeviceModes;
+                                                                  : SharedConstants::bookDeviceModes;
     return allowed.contains(mode) ? mode : allowed.first();
 }
 

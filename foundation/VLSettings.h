@@ -12,7 +12,8 @@
 class VLSettings
 {
 public:
-    enum Attribute {
+    enum Attribute
+    {
         WebInspector = 0,
         LogLevel = 2,
         RecentBooks = 3,

@@ -72,20 +72,17 @@ bool BookMetadata::copyHtmlTocIntoBook(const QString& opfPath)
 {
     if (m_htmlTocInBook || m_htmlTocPath.isEmpty())
         return true;
-    const QString source = QDir::isAbsolutePath(m_htmlTocPath)
-                               ? QDir::cleanPath(m_htmlTocPath)
-                               : PackagePath::resolveInside(m_folder, m_htmlTocPath);
+    const QString source = QDir::isAbsolutePath(m_htmlTocPath) ? QDir::cleanPath(m_htmlTocPath)
+                                                               : PackagePath::resolveInside(m_folder, m_htmlTocPath);
     if (source.isEmpty()) {
-        log().warn(QStringLiteral("HTML table of contents %1 is not inside the book folder")
-                       .arg(m_htmlTocPath));
+        log().warn(QStringLiteral("HTML table of contents %1 is not inside the book folder").arg(m_htmlTocPath));
         return false;
     }
     const QDir targetDir = QFileInfo(opfPath).absoluteDir();
     const QString name = QFileInfo(source).fileName();
-    if (source != QDir::cleanPath(targetDir.filePath(name))
-        && !copyTocPage(source, targetDir, name)) {
-        log().warn(QStringLiteral("HTML table of contents %1 could not be copied into %2")
-                       .arg(source, targetDir.path()));
+    if (source != QDir::cleanPath(targetDir.filePath(name)) && !copyTocPage(source, targetDir, name)) {
+        log().warn(
+            QStringLiteral("HTML table of contents %1 could not be copied into %2").arg(source, targetDir.path()));
         return false;
     }
     setHtmlTocPath(name);
@@ -103,8 +100,8 @@ bool BookMetadata::importCoverImage(const QString& opfPath)
     const QString source = QDir::isAbsolutePath(coverPath) ? QDir::cleanPath(coverPath)
                                                            : PackagePath::resolveInside(bookDir, coverPath);
     const QString format = ImageUtils::outputFormat(QFileInfo(coverPath).fileName());
-    const QString target = QFileInfo(QFileUtils::uniqueFilePath(bookDir, SharedConstants::coverImageBaseName, format))
-                               .absoluteFilePath();
+    const QString target =
+        QFileInfo(QFileUtils::uniqueFilePath(bookDir, SharedConstants::coverImageBaseName, format)).absoluteFilePath();
     if (source.isEmpty() || !QFileInfo(source).isFile()) {
         log().error(QStringLiteral("Image file given for scaling does not exist"));
         return false;
@@ -177,8 +174,7 @@ QString layoutTypeName(LayoutType type)
 
 QString startSideName(StartSide side)
 {
-    return side == StartSide::StartRight ? QStringLiteral("start-right")
-                                         : QStringLiteral("start-left");
+    return side == StartSide::StartRight ? QStringLiteral("start-right") : QStringLiteral("start-left");
 }
 
 namespace {

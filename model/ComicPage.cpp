@@ -335,9 +335,9 @@ QString ComicPage::regionStyle(const QRectF& region) const
 {
     const QSize canvas = size();
     return QStringLiteral("width: ") + percent(snapPercent(region.width(), canvas.width())) + QStringLiteral("%; ")
-        + QStringLiteral("height: ") + percent(snapPercent(region.height(), canvas.height())) + QStringLiteral("%; ")
-        + QStringLiteral("left: ") + percent(snapPercent(region.x(), canvas.width())) + QStringLiteral("%; ")
-        + QStringLiteral("top: ") + percent(snapPercent(region.y(), canvas.height())) + QStringLiteral("%; ");
+           + QStringLiteral("height: ") + percent(snapPercent(region.height(), canvas.height())) + QStringLiteral("%; ")
+           + QStringLiteral("left: ") + percent(snapPercent(region.x(), canvas.width())) + QStringLiteral("%; ")
+           + QStringLiteral("top: ") + percent(snapPercent(region.y(), canvas.height())) + QStringLiteral("%; ");
 }
 
 void ComicPage::magnifiedTargetStyles(const QRectF& region, QString* targetStyle, QString* imageStyle) const
@@ -382,8 +382,9 @@ void ComicPage::magnifiedTargetStyles(const QRectF& region, QString* targetStyle
     const double frameHeight = snapPercent(th, canvas.height());
     if (targetStyle) {
         *targetStyle += QStringLiteral("left: ") + percent(left) + QStringLiteral("%; ") + QStringLiteral("top: ")
-            + percent(top) + QStringLiteral("%; ") + QStringLiteral("width: ") + percent(frameWidth)
-            + QStringLiteral("%; ") + QStringLiteral("height: ") + percent(frameHeight) + QStringLiteral("%; ");
+                        + percent(top) + QStringLiteral("%; ") + QStringLiteral("width: ") + percent(frameWidth)
+                        + QStringLiteral("%; ") + QStringLiteral("height: ") + percent(frameHeight)
+                        + QStringLiteral("%; ");
     }
 
     const double offsetX = -roundHalfUp(x * magnifiedWidth / 100);
@@ -399,10 +400,10 @@ void ComicPage::magnifiedTargetStyles(const QRectF& region, QString* targetStyle
     };
     if (imageStyle) {
         *imageStyle += QStringLiteral("position: absolute; ") + QStringLiteral("left: ")
-            + percent(inside(offsetX, framePixelsX)) + QStringLiteral("%; ") + QStringLiteral("top: ")
-            + percent(inside(offsetY, framePixelsY)) + QStringLiteral("%; ") + QStringLiteral("width: ")
-            + QString::number(magnifiedWidth) + QStringLiteral("px; ") + QStringLiteral("height: ")
-            + QString::number(magnifiedHeight) + QStringLiteral("px; ");
+                       + percent(inside(offsetX, framePixelsX)) + QStringLiteral("%; ") + QStringLiteral("top: ")
+                       + percent(inside(offsetY, framePixelsY)) + QStringLiteral("%; ") + QStringLiteral("width: ")
+                       + QString::number(magnifiedWidth) + QStringLiteral("px; ") + QStringLiteral("height: ")
+                       + QString::number(magnifiedHeight) + QStringLiteral("px; ");
     }
 }
 

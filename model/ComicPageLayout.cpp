@@ -65,7 +65,7 @@ bool samePath(const QString& first, const QString& second)
     if (first.isEmpty() || second.isEmpty())
         return first.isEmpty() && second.isEmpty();
     return QDir::cleanPath(QFileInfo(first).absoluteFilePath())
-        == QDir::cleanPath(QFileInfo(second).absoluteFilePath());
+           == QDir::cleanPath(QFileInfo(second).absoluteFilePath());
 }
 
 } // namespace
@@ -74,8 +74,7 @@ namespace Pellix {
 
 ComicPageLayout::ComicPageLayout(ComicPage* page, QObject* parent)
     : Layout(page, parent)
-{
-}
+{}
 
 ComicPageLayout::~ComicPageLayout() = default;
 
@@ -171,9 +170,9 @@ QDomElement ComicPageLayout::createBody(QDomDocument document)
     if (createdStyleHref().isEmpty() && comic) {
         log().info(QStringLiteral("Creating page level CSS as there is none"));
         comic->setPageLevelCss(QStringLiteral("div.fs {") + QStringLiteral("margin-top: ") + marginY
-                               + QStringLiteral("margin-bottom: ") + marginY + QStringLiteral("margin-left: ")
-                               + marginX + QStringLiteral("margin-right: ") + marginX + QStringLiteral("width: ")
-                               + width + QStringLiteral("height: ") + height + QStringLiteral(" }")
+                               + QStringLiteral("margin-bottom: ") + marginY + QStringLiteral("margin-left: ") + marginX
+                               + QStringLiteral("margin-right: ") + marginX + QStringLiteral("width: ") + width
+                               + QStringLiteral("height: ") + height + QStringLiteral(" }")
                                + QStringLiteral("img.singlePage {") + QStringLiteral("width: ") + width
                                + QStringLiteral("height: ") + height + QStringLiteral(" }"));
     }

@@ -23,7 +23,7 @@ QSize divided(const QSize& size, double factor)
 bool keptAsItIs(const QSize& size, qint64 fileSize, qint64 budget)
 {
     return fileSize < budget && size.width() > smallBound
-        && ImageUtils::isWithinMaxResolution(size.width(), size.height());
+           && ImageUtils::isWithinMaxResolution(size.width(), size.height());
 }
 
 bool isSmall(const QSize& size, qint64 fileSize, qint64 budget)

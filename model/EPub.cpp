@@ -17,13 +17,11 @@ EPub::EPub(const QString& archivePath, const QString& extractionDir)
     : m_archivePath(archivePath)
     , m_extractionDir(extractionDir)
     , m_unzip(new UnzipWrapper(archivePath))
-{
-}
+{}
 
 EPub::EPub(const QString& archivePath)
     : EPub(archivePath, QDir::tempPath())
-{
-}
+{}
 
 EPub::~EPub()
 {

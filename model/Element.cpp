@@ -4,7 +4,6 @@ namespace Pellix {
 
 Element::Element(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 } // namespace Pellix

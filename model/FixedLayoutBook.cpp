@@ -62,8 +62,7 @@ struct FixedLayoutBook::BookLog
 
 FixedLayoutBook::FixedLayoutBook()
     : QObject(nullptr)
-{
-}
+{}
 
 FixedLayoutBook::FixedLayoutBook(const QString& opfPath)
     : QObject(nullptr)
@@ -331,8 +330,7 @@ void FixedLayoutBook::setUpBookLog()
         path = PackagePath::resolveInside(m_bookFolder, defaultBookLogHref);
     // Appending to a pipe or a device would block or never end.
     if (path.isEmpty() || (QFileInfo::exists(path) && !QFileInfo(path).isFile())) {
-        log().warn(QStringLiteral("Book log %1 is not a file inside the book folder; the book keeps no log")
-                       .arg(href));
+        log().warn(QStringLiteral("Book log %1 is not a file inside the book folder; the book keeps no log").arg(href));
         return;
     }
     m_bookLogHref = href;
@@ -746,64 +744,64 @@ bool FixedLayoutBook::addFont(const QString& fontPath)
 
 namespace {
 
-    struct FileMove {
-        QString from;
-        QString to;
-        QString temporary;
-    };
+struct FileMove
+{
+    QString from;
+    QString to;
+    QString temporary;
+};
 
-    bool existsOrIsLink(const QString& path)
-    {
-        const QFileInfo info(path);
-        return info.exists() || info.isSymLink();
+bool existsOrIsLink(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// A short name in the folder of path that nothing uses yet (a long file
+// name would leave no room for a suffix).
+QString unusedNameBeside(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    for (;;) {
+        const quint32 salt = QRandomGenerator::global()->generate();
+        const QString candidate = QStringLiteral("%1/.renaming-%2").arg(folder).arg(salt, 8, 16, QLatin1Char('0'));
+        if (!existsOrIsLink(candidate))
+            return candidate;
     }
+}
 
-    // A short name in the folder of path that nothing uses yet (a long file
-    // name would leave no room for a suffix).
-    QString unusedNameBeside(const QString& path)
-    {
-        const QString folder = QFileInfo(path).absolutePath();
-        for (;;) {
-            const quint32 salt = QRandomGenerator::global()->generate();
-            const QString candidate = QStringLiteral("%1/.renaming-%2").arg(folder).arg(salt, 8, 16, QLatin1Char('0'));
-            if (!existsOrIsLink(candidate))
-                return candidate;
-        }
-    }
-
-    // Renames every file through a temporary name first, so files that trade
-    // names never meet. On failure every file gets its old name back.
-    bool renameAll(QList<FileMove>& moves, QString* stuck)
-    {
-        for (FileMove& move : moves)
-            move.temporary = unusedNameBeside(move.from);
-        int moved = 0;
-        bool ok = true;
-        for (; moved < moves.size() && ok; ++moved)
-            ok = QFile::rename(moves.at(moved).from, moves.at(moved).temporary);
-        if (!ok) {
-            *stuck = moves.at(moved - 1).from;
-            log().error(QStringLiteral("Could not rename %1").arg(moves.at(moved - 1).from));
-            for (int i = 0; i < moved - 1; ++i)
-                QFile::rename(moves.at(i).temporary, moves.at(i).from);
-            return false;
-        }
-        int placed = 0;
-        for (; placed < moves.size() && ok; ++placed)
-            ok = QFile::rename(moves.at(placed).temporary, moves.at(placed).to);
-        if (ok)
-            return true;
-        *stuck = moves.at(placed - 1).from;
-        log().error(
-            QStringLiteral("Could not rename %1 to %2").arg(moves.at(placed - 1).from, moves.at(placed - 1).to));
-        for (int i = 0; i < placed - 1; ++i)
-            QFile::rename(moves.at(i).to, moves.at(i).temporary);
-        for (const FileMove& move : qAsConst(moves)) {
-            if (!QFile::rename(move.temporary, move.from))
-                log().error(QStringLiteral("Could not give %1 its name back from %2").arg(move.from, move.temporary));
-        }
+// Renames every file through a temporary name first, so files that trade
+// names never meet. On failure every file gets its old name back.
+bool renameAll(QList<FileMove>& moves, QString* stuck)
+{
+    for (FileMove& move : moves)
+        move.temporary = unusedNameBeside(move.from);
+    int moved = 0;
+    bool ok = true;
+    for (; moved < moves.size() && ok; ++moved)
+        ok = QFile::rename(moves.at(moved).from, moves.at(moved).temporary);
+    if (!ok) {
+        *stuck = moves.at(moved - 1).from;
+        log().error(QStringLiteral("Could not rename %1").arg(moves.at(moved - 1).from));
+        for (int i = 0; i < moved - 1; ++i)
+            QFile::rename(moves.at(i).temporary, moves.at(i).from);
         return false;
     }
+    int placed = 0;
+    for (; placed < moves.size() && ok; ++placed)
+        ok = QFile::rename(moves.at(placed).temporary, moves.at(placed).to);
+    if (ok)
+        return true;
+    *stuck = moves.at(placed - 1).from;
+    log().error(QStringLiteral("Could not rename %1 to %2").arg(moves.at(placed - 1).from, moves.at(placed - 1).to));
+    for (int i = 0; i < placed - 1; ++i)
+        QFile::rename(moves.at(i).to, moves.at(i).temporary);
+    for (const FileMove& move : qAsConst(moves)) {
+        if (!QFile::rename(move.temporary, move.from))
+            log().error(QStringLiteral("Could not give %1 its name back from %2").arg(move.from, move.temporary));
+    }
+    return false;
+}
 
 } // namespace
 
@@ -811,7 +809,8 @@ bool FixedLayoutBook::renamePageFiles(bool listNcx)
 {
     log().info(QStringLiteral("Renaming page files"));
     m_unsavedFiles.clear();
-    struct Plan {
+    struct Plan
+    {
         Page* page;
         QString from;
         QString to;
@@ -839,8 +838,8 @@ bool FixedLayoutBook::renamePageFiles(bool listNcx)
             if (!layout->isLoaded())
                 page->parse();
             const QString ownSheet = SharedConstants::styleSheetPrefix + current.baseName() + QStringLiteral(".css");
-            if (layout->createdStyleHref().isEmpty() &&
-                existsOrIsLink(current.absolutePath() + QLatin1Char('/') + ownSheet)) {
+            if (layout->createdStyleHref().isEmpty()
+                && existsOrIsLink(current.absolutePath() + QLatin1Char('/') + ownSheet)) {
                 log().warn(QStringLiteral("Page %1 keeps its name: its style sheet is not known").arg(from));
                 continue;
             }
@@ -848,7 +847,7 @@ bool FixedLayoutBook::renamePageFiles(bool listNcx)
             if (sheet.isFile() && !sheet.isSymLink() && sheet.fileName() == ownSheet)
                 sheetFrom = QDir::cleanPath(sheet.absoluteFilePath());
         }
-        plans.append({ page, from, wanted, sheetFrom, QString() });
+        plans.append({page, from, wanted, sheetFrom, QString()});
     }
 
     // The page files' new names: the wanted one, else the first free
@@ -877,8 +876,8 @@ bool FixedLayoutBook::renamePageFiles(bool listNcx)
     // that cannot keeps its name, which its page's link then keeps too.
     for (Plan& plan : plans) {
         if (!plan.sheetFrom.isEmpty())
-            plan.sheetTo = QFileInfo(plan.sheetFrom).absolutePath() + QLatin1Char('/') +
-                SharedConstants::styleSheetPrefix + QFileInfo(plan.to).baseName() + QStringLiteral(".css");
+            plan.sheetTo = QFileInfo(plan.sheetFrom).absolutePath() + QLatin1Char('/')
+                           + SharedConstants::styleSheetPrefix + QFileInfo(plan.to).baseName() + QStringLiteral(".css");
     }
     for (bool dropped = true; dropped;) {
         dropped = false;
@@ -891,8 +890,8 @@ bool FixedLayoutBook::renamePageFiles(bool listNcx)
         for (Plan& plan : plans) {
             if (plan.sheetTo.isEmpty())
                 continue;
-            if (sheetsTaken.contains(plan.sheetTo) ||
-                (existsOrIsLink(plan.sheetTo) && !sheetsLeaving.contains(plan.sheetTo))) {
+            if (sheetsTaken.contains(plan.sheetTo)
+                || (existsOrIsLink(plan.sheetTo) && !sheetsLeaving.contains(plan.sheetTo))) {
                 log().warn(
                     QStringLiteral("Style sheet %1 keeps its name: %2 is taken").arg(plan.sheetFrom, plan.sheetTo));
                 plan.sheetTo.clear();
@@ -908,9 +907,9 @@ bool FixedLayoutBook::renamePageFiles(bool listNcx)
     for (const Plan& plan : qAsConst(plans)) {
         renamed.insert(plan.from, plan.to);
         if (leaving.contains(plan.from))
-            moves.append({ plan.from, plan.to, QString() });
+            moves.append({plan.from, plan.to, QString()});
         if (!plan.sheetTo.isEmpty())
-            moves.append({ plan.sheetFrom, plan.sheetTo, QString() });
+            moves.append({plan.sheetFrom, plan.sheetTo, QString()});
     }
     QString stuck;
     if (!renameAll(moves, &stuck)) {

@@ -40,8 +40,7 @@ ImageElement::ImageElement(BookContext* book)
     : Element(nullptr)
     , m_book(book)
     , m_handle(std::make_shared<ScalingHandle>(this))
-{
-}
+{}
 
 ImageElement::~ImageElement()
 {
@@ -168,9 +167,7 @@ void ImageElement::scale(const std::shared_ptr<ScalingHandle>& handle, quint64 g
     const auto message = [&handle](const QString& text) {
         handle->post([text](ImageElement* element) { emit element->emitConsoleMessage(text); });
     };
-    const auto raiseCounters = [&handle] {
-        handle->post([](ImageElement* element) { element->raiseBookCounters(); });
-    };
+    const auto raiseCounters = [&handle] { handle->post([](ImageElement* element) { element->raiseBookCounters(); }); };
 
     log().info(QStringLiteral("Loading the image"));
     QImage image = decoded.isNull() ? ImageUtils::readImage(request.sourcePath) : decoded;

@@ -28,7 +28,12 @@ public:
     using MessageSink = std::function<void(const QString&)>;
 
     // Which rule decides the final size of a scaled image.
-    enum class FitRule { Keep, Small, SizeLimits };
+    enum class FitRule
+    {
+        Keep,
+        Small,
+        SizeLimits
+    };
 
     explicit ImageElement(BookContext* book);
     ~ImageElement() override;
@@ -77,8 +82,8 @@ public:
 
     // The scaling task of one queued job; runs on the worker thread and only
     // touches the handle. decoded is the source when it was read already.
-    static void scale(const std::shared_ptr<ScalingHandle>& handle, quint64 generation,
-                      const ScalingRequest& request, const QImage& decoded = QImage());
+    static void scale(const std::shared_ptr<ScalingHandle>& handle, quint64 generation, const ScalingRequest& request,
+                      const QImage& decoded = QImage());
     // Writes the image (converted to the path's format) as imagePath, scaled
     // down or up first when the size rules want it. out is the final image.
     // False, with a message, when nothing usable could be written.

@@ -201,10 +201,10 @@ bool KidsBook::shiftPagesLeft(int start, int partial, ProgressHandler* progress,
         pageData->setProperty("data", carriedData);
         frame->addToJavaScriptWindowObject(QStringLiteral("pageData"), pageData);
         const bool partialHere = current == startPage && partial == 1;
-        const QVariant taken = frame->evaluateJavaScript(QStringLiteral("VLKidsEdit.shiftPageLeft(%1, %2)")
-                                                             .arg(QStringLiteral("pageData") + QLatin1Char('.')
-                                                                      + QStringLiteral("data"))
-                                                             .arg(partialHere ? 1 : 0));
+        const QVariant taken = frame->evaluateJavaScript(
+            QStringLiteral("VLKidsEdit.shiftPageLeft(%1, %2)")
+                .arg(QStringLiteral("pageData") + QLatin1Char('.') + QStringLiteral("data"))
+                .arg(partialHere ? 1 : 0));
         delete pageData;
         // The script always answers with a list: nothing means it threw, and
         // what it left in the view is not saved.

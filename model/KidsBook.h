@@ -48,8 +48,8 @@ public:
     // moves to its left, its left side is carried to the page before, and
     // the page at endIndex receives image and data on its right. False when
     // it could not run to the end.
-    bool shiftPagesLeft(int start, int partial, ProgressHandler* progress, int endIndex, int side,
-                        const QString& image, const QVariant& data);
+    bool shiftPagesLeft(int start, int partial, ProgressHandler* progress, int endIndex, int side, const QString& image,
+                        const QVariant& data);
 
 public slots:
     // Writes the book style sheet from the kids' template.

@@ -18,8 +18,7 @@ VL_CLASS_LOGGER(log, "KidsBookPage")
 
 // Shows the page in a new off-screen kids' view, runs the query on the frame
 // that shows it and disposes of the view. False when the page could not be shown.
-template<typename Query>
-bool queryInProcessor(Pellix::Page* page, Query query)
+template<typename Query> bool queryInProcessor(Pellix::Page* page, Query query)
 {
     Pellix::KidsPageProcessor* processor = Pellix::KidsPageProcessor::create();
     if (!processor)
@@ -50,8 +49,7 @@ KidsBookPage::KidsBookPage(const QString& filePath, BookContext* book, const QSt
     parse();
 }
 
-KidsBookPage::KidsBookPage(const QString& imageDir, const QString& filePath, const QString& title,
-                           BookContext* book)
+KidsBookPage::KidsBookPage(const QString& imageDir, const QString& filePath, const QString& title, BookContext* book)
     : Page(filePath, book)
 {
     setImageDir(imageDir);

@@ -2,8 +2,8 @@
 
 #include "AppInfo.h"
 #include "BookContext.h"
-#include "ClassLogger.h"
 #include "CSSUtils.h"
+#include "ClassLogger.h"
 #include "ImageElement.h"
 #include "ImageUtils.h"
 #include "Page.h"
@@ -32,8 +32,7 @@ namespace {
 VL_CLASS_LOGGER(log, "FixedLayoutBook.KidsBookPageLayout")
 
 const QString xhtmlNamespace = QStringLiteral("http://www.w3.org/1999/xhtml");
-const QString xhtmlDoctype =
-    QStringLiteral("html SYSTEM \"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\"");
+const QString xhtmlDoctype = QStringLiteral("html SYSTEM \"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\"");
 const QString editLoaderScript = QStringLiteral(":/js/js/kids-book-edit-loader.js");
 const int pageLoadTimeoutMs = 30000;
 
@@ -62,7 +61,7 @@ QString declaration(const QString& name, const QString& value)
 QString fsRule(const QSize& resolution)
 {
     return QStringLiteral("div.fs {") + declaration(QStringLiteral("width: "), px(resolution.width()))
-        + declaration(QStringLiteral("height: "), px(resolution.height())) + QStringLiteral(" }\n");
+           + declaration(QStringLiteral("height: "), px(resolution.height())) + QStringLiteral(" }\n");
 }
 
 // Runs a local event loop until the view finished loading the HTML (or the
@@ -94,13 +93,11 @@ namespace Pellix {
 
 KidsBookPageLayout::KidsBookPageLayout(QObject* parent)
     : Layout(parent)
-{
-}
+{}
 
 KidsBookPageLayout::KidsBookPageLayout(Page* page, QObject* parent)
     : Layout(page, parent)
-{
-}
+{}
 
 KidsBookPageLayout::~KidsBookPageLayout() = default;
 
@@ -426,7 +423,8 @@ void KidsBookPageLayout::parse(const QString& html)
         if (folderOf.isEmpty() && spread)
             folderOf = imagePath(1);
         if (folderOf.isEmpty()) {
-            log().warn(QStringLiteral("Could not set image directory for page, falling back to default html directory"));
+            log().warn(
+                QStringLiteral("Could not set image directory for page, falling back to default html directory"));
             folderOf = page()->filePath();
         }
         page()->setImageDir(QFileInfo(folderOf).absolutePath());
@@ -614,8 +612,7 @@ void KidsBookPageLayout::updateThumbnail(const QString& imagePath, const QRect& 
 
     const QSize half(thumbnailSide / 2, thumbnailSide);
     QImage image = spread ? ImageUtils::joinImagesSideBySide(readImageFitting(left, half),
-                                                             readImageFitting(right, half), half.width(),
-                                                             half.height())
+                                                             readImageFitting(right, half), half.width(), half.height())
                           : readImageFitting(left, QSize(thumbnailSide, thumbnailSide));
     setThumbnailFromImage(image, clip);
 }

@@ -191,8 +191,7 @@ namespace Pellix {
 
 Layout::Layout(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 Layout::Layout(Page* page, QObject* parent)
     : QObject(parent)
@@ -515,9 +514,9 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
         const QFileInfo source(imagePath);
         const QString suffix = ImageUtils::outputFormat(source.suffix());
         const QString baseName = namePrefix + source.completeBaseName();
-        element->setImagePath(exists ? reserveScaledName(folder, baseName, suffix)
-                                     : QFileInfo(QFileUtils::uniqueFilePath(folder, baseName, suffix))
-                                           .absoluteFilePath());
+        element->setImagePath(exists
+                                  ? reserveScaledName(folder, baseName, suffix)
+                                  : QFileInfo(QFileUtils::uniqueFilePath(folder, baseName, suffix)).absoluteFilePath());
         // The scaling task decodes the whole image; here a reduced decode
         // proves that it reads, at a fraction of the time and memory, so that
         // adding many large pages does not decode each one twice.

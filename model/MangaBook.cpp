@@ -69,9 +69,7 @@ bool MangaBook::generateOpf()
     return savePages();
 }
 
-void MangaBook::updateStyleSheet()
-{
-}
+void MangaBook::updateStyleSheet() {}
 
 Page* MangaBook::addPage(const QString& filePath, const QString& title)
 {

@@ -87,8 +87,8 @@ QDomElement MangaPage::createBody(QDomDocument& document)
     QDomElement body = document.createElement(QStringLiteral("body"));
     QDomElement box = document.createElement(QStringLiteral("div"));
     QDomElement image = document.createElement(QStringLiteral("img"));
-    image.setAttribute(QStringLiteral("src"), QFileUtils::percentEncodePath(
-                                                  QFileUtils::relativePath(m_layout->filePath(0), m_layout->imagePath(0))));
+    image.setAttribute(QStringLiteral("src"), QFileUtils::percentEncodePath(QFileUtils::relativePath(
+                                                  m_layout->filePath(0), m_layout->imagePath(0))));
     const QSize shown = m_layout->scaledSize(0);
     const int x = (size().width() - shown.width()) / 2;
     const int y = (size().height() - shown.height()) / 2;

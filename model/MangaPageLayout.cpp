@@ -22,7 +22,6 @@ namespace {
 
 VL_CLASS_LOGGER(log, "FixedLayoutBook.KidsBookPageLayout")
 
-
 // Whether path is the folder itself or lies inside it.
 bool isInFolder(const QString& folder, const QString& path)
 {
@@ -37,8 +36,7 @@ namespace Pellix {
 
 MangaPageLayout::MangaPageLayout(Page* page, QObject* parent)
     : Layout(page, parent)
-{
-}
+{}
 
 void MangaPageLayout::ensureLoaded()
 {

@@ -44,8 +44,7 @@ NcxDocument::NcxDocument(const QString& path, OPFDocument* opf)
     templateFile.open(QIODevice::ReadOnly);
     const QByteArray templateBytes = templateFile.readAll();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(templateBytes) != templateBytes.size()
-        || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(templateBytes) != templateBytes.size() || !file.commit())
         log().warn(QStringLiteral("Can not write NCX file"));
     // The template itself, not a read-back, so an unwritable folder still
     // leaves a complete document for the next save.
@@ -65,10 +64,7 @@ bool NcxDocument::parse(const QString& path, const QByteArray& bytes)
     const bool ok = path.isEmpty() ? GuardedXmlReader::parse(bytes, *this, &message, &line, &column)
                                    : GuardedXmlReader::parseFile(path, *this, &message, &line, &column);
     if (!ok)
-        log().warn(QStringLiteral("NCX parse error: %1 on line %2 at column %3")
-                       .arg(message)
-                       .arg(line)
-                       .arg(column));
+        log().warn(QStringLiteral("NCX parse error: %1 on line %2 at column %3").arg(message).arg(line).arg(column));
     m_navMap = elementsByTagName(QStringLiteral("navMap")).at(0).toElement();
     return ok;
 }
@@ -90,10 +86,7 @@ void NcxDocument::fillFromSpine()
             continue;
         const QString idref = itemrefs.at(i).toElement().attribute(QStringLiteral("idref"));
         for (int j : itemsOfId.value(idref)) {
-            log().debug(QStringLiteral("Found %1 at %2 in spine and at %3 in menifest")
-                            .arg(idref)
-                            .arg(i)
-                            .arg(j));
+            log().debug(QStringLiteral("Found %1 at %2 in spine and at %3 in menifest").arg(idref).arg(i).arg(j));
             entries << qMakePair(items.at(j).toElement().attribute(QStringLiteral("href")), idref);
         }
     }
@@ -227,16 +220,13 @@ void NcxDocument::setPageTitle(const QString& pagePath, const QString& title)
 {
     const QString path = QDir::cleanPath(pagePath);
     const QDomNodeList entries = elementsByTagName(QStringLiteral("navPoint"));
-    log().debug(QStringLiteral("Searching for path %1 in ncx with nav points %2")
-                    .arg(path)
-                    .arg(entries.count()));
+    log().debug(QStringLiteral("Searching for path %1 in ncx with nav points %2").arg(path).arg(entries.count()));
     for (int i = 0; i < entries.count(); ++i) {
         const QDomElement entry = entries.at(i).toElement();
         const QDomElement content = navPointContent(entry, i);
         if (content.isNull())
             continue;
-        const QString target =
-            QDir::cleanPath(m_folder.absoluteFilePath(content.attribute(QStringLiteral("src"))));
+        const QString target = QDir::cleanPath(m_folder.absoluteFilePath(content.attribute(QStringLiteral("src"))));
         if (!target.endsWith(path, Qt::CaseSensitive))
             continue;
         QDomNode text = entry.elementsByTagName(QStringLiteral("text")).at(0).firstChild();

@@ -61,10 +61,7 @@ bool OPFDocument::load()
         m_manifest = elementsByTagName(QStringLiteral("manifest")).at(0).toElement();
         m_spine = elementsByTagName(QStringLiteral("spine")).at(0).toElement();
     } else {
-        m_errorString = tr("OPF parse error: %1 on line %2 at column %3")
-                            .arg(message)
-                            .arg(line)
-                            .arg(column);
+        m_errorString = tr("OPF parse error: %1 on line %2 at column %3").arg(message).arg(line).arg(column);
         log().error(m_errorString);
         ok = false;
     }
@@ -271,8 +268,7 @@ QDomElement OPFDocument::manifestItem(const QString& id) const
     return QDomUtils::childElementByAttribute(m_manifest, QStringLiteral("id"), id);
 }
 
-void OPFDocument::setMetadata(const QString& tag, const QString& text,
-                              const QMap<QString, QString>& attributes)
+void OPFDocument::setMetadata(const QString& tag, const QString& text, const QMap<QString, QString>& attributes)
 {
     if (m_metadata.isNull())
         return;
@@ -282,7 +278,7 @@ void OPFDocument::setMetadata(const QString& tag, const QString& text,
         m_metadata.appendChild(element);
     } else if (tag == QLatin1String("meta")) {
         element = QDomUtils::childElementByAttribute(m_metadata, QStringLiteral("name"),
-                                          attributes.value(QStringLiteral("name")));
+                                                     attributes.value(QStringLiteral("name")));
         if (element.isNull()) {
             element = createElement(tag);
             m_metadata.appendChild(element);
@@ -316,11 +312,9 @@ void OPFDocument::setCoverImage(const CoverImage& cover)
     if (cover.path().isEmpty())
         return;
     setMeta(QStringLiteral("cover"), cover.id());
-    const QString href = QDir::isAbsolutePath(cover.path())
-                             ? QDir(packageFolder()).relativeFilePath(cover.path())
-                             : cover.path();
-    addManifestItem(href, cover.id(),
-                    QStringLiteral("image/") + QFileInfo(cover.path()).suffix().toLower(), true);
+    const QString href = QDir::isAbsolutePath(cover.path()) ? QDir(packageFolder()).relativeFilePath(cover.path())
+                                                            : cover.path();
+    addManifestItem(href, cover.id(), QStringLiteral("image/") + QFileInfo(cover.path()).suffix().toLower(), true);
 }
 
 void OPFDocument::stampSource(const QString& stamp)
@@ -354,8 +348,7 @@ QString OPFDocument::freeGeneratedId() const
     return QStringLiteral("item-%1").arg(number);
 }
 
-QString OPFDocument::addManifestItem(const QString& href, const QString& id,
-                                     const QString& mediaType, bool replace)
+QString OPFDocument::addManifestItem(const QString& href, const QString& id, const QString& mediaType, bool replace)
 {
     if (href.isEmpty() || m_manifest.isNull())
         return QString();
@@ -563,8 +556,8 @@ void OPFDocument::setHtmlToc(const QString& href)
         elementsByTagName(QStringLiteral("package")).at(0).appendChild(guide);
     } else {
         log().debug(QStringLiteral("guide node found"));
-        const QDomElement reference =
-            QDomUtils::childElementByAttribute(guide, QStringLiteral("type"), QStringLiteral("toc"));
+        const QDomElement reference = QDomUtils::childElementByAttribute(guide, QStringLiteral("type"),
+                                                                         QStringLiteral("toc"));
         if (!reference.isNull()) {
             log().debug(QStringLiteral("removing old toc reference node"));
             const QString oldHref = reference.attribute(QStringLiteral("href"));
@@ -596,8 +589,8 @@ void OPFDocument::removeHtmlToc()
     QDomElement guide = firstGuide();
     if (guide.isNull())
         return;
-    const QDomElement reference =
-        QDomUtils::childElementByAttribute(guide, QStringLiteral("type"), QStringLiteral("toc"));
+    const QDomElement reference = QDomUtils::childElementByAttribute(guide, QStringLiteral("type"),
+                                                                     QStringLiteral("toc"));
     if (reference.isNull())
         return;
     const QString href = reference.attribute(QStringLiteral("href"));

@@ -7,8 +7,8 @@
 #include <QDomElement>
 #include <QList>
 #include <QMap>
-#include <QPair>
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 // A book's OPF 2.0 package held in memory. The object is itself the package
@@ -51,8 +51,7 @@ public:
     bool isHtmlTocAt(int index) const;
     QDomElement manifestItem(const QString& id) const;
 
-    void setMetadata(const QString& tag, const QString& text,
-                     const QMap<QString, QString>& attributes);
+    void setMetadata(const QString& tag, const QString& text, const QMap<QString, QString>& attributes);
     void setMeta(const QString& name, const QString& content);
     void setFixedLayoutBookType(const QString& bookType);
     void setCoverImage(const CoverImage& cover);
@@ -60,8 +59,7 @@ public:
 
     // The id the item with this href has afterwards; a null string when href
     // is empty or the id is taken by an item with another href.
-    QString addManifestItem(const QString& href, const QString& id, const QString& mediaType,
-                            bool replace);
+    QString addManifestItem(const QString& href, const QString& id, const QString& mediaType, bool replace);
     void removeManifestItem(const QString& id);
     QString removeManifestItemByPath(const QString& filePath);
     // The manifest item of one file names another; its id, and so the spine,

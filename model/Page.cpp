@@ -47,8 +47,9 @@ bool Page::save()
 {
     m_unsavedFile.clear();
     const QString path = filePath();
-    if (!isInsideBook(path) || !QFileUtils::writeUtf8TemplateFile(path, escapeMagnifyAttributeQuotes(editedHtml()),
-                                                                   QMap<QString, QString>())) {
+    if (!isInsideBook(path)
+        || !QFileUtils::writeUtf8TemplateFile(path, escapeMagnifyAttributeQuotes(editedHtml()),
+                                              QMap<QString, QString>())) {
         log().error(QStringLiteral("Failed to save page %1").arg(path));
         emit emitConsoleMessage(tr("Failed to save page %1").arg(path));
         m_unsavedFile = path;
@@ -72,9 +73,7 @@ bool Page::isModified() const
     return m_modified;
 }
 
-void Page::parse()
-{
-}
+void Page::parse() {}
 
 QString Page::imagePath() const
 {

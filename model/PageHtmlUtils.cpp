@@ -91,7 +91,7 @@ int removeScriptingAttributes(QWebElement element, const QString& namespaceUri)
         const QString lower = name.toLower();
         const bool handler = namespaceUri.isEmpty() && lower.startsWith(QLatin1String("on"));
         const bool formTarget = namespaceUri.isEmpty()
-            && (lower == QLatin1String("action") || lower == QLatin1String("formaction"));
+                                && (lower == QLatin1String("action") || lower == QLatin1String("formaction"));
         // xml:base moves where an SVG element's links lead, as a base element would.
         const bool base = namespaceUri == xmlNamespace && lower == QLatin1String("base");
         if (handler || formTarget || base || isScriptingValue(element.attributeNS(namespaceUri, name))) {
@@ -126,8 +126,8 @@ int removeScripting(QWebElement document)
             }
         }
     }
-    const QList<QWebElement> elements
-        = QList<QWebElement>() << document << document.findAll(QStringLiteral("*")).toList();
+    const QList<QWebElement> elements = QList<QWebElement>()
+                                        << document << document.findAll(QStringLiteral("*")).toList();
     for (const QWebElement& element : elements) {
         for (const QString& namespaceUri : {QString(), xlinkNamespace, xmlNamespace})
             removed += removeScriptingAttributes(element, namespaceUri);

@@ -12,8 +12,7 @@ namespace {
 const int pairBits = FacingPageLeft | FacingPageRight | PageSpreadLeft | PageSpreadRight;
 
 // (left, right) of a pair given in reading order.
-template <typename P>
-std::pair<P*, P*> leftAndRight(P* first, P* second, int writingMode)
+template<typename P> std::pair<P*, P*> leftAndRight(P* first, P* second, int writingMode)
 {
     if (isLeftToRightMode(writingMode))
         return {first, second};

@@ -11,8 +11,7 @@ PaneDetectionParams::PaneDetectionParams()
     , backgroundColor(255, 255, 255, 255)
     , mergeOverlappingRects(false)
     , overrideBookSetting(false)
-{
-}
+{}
 
 PaneDetectionParams::~PaneDetectionParams() = default;
 

@@ -22,9 +22,9 @@ public:
     // left out at each edge; red, green and blue the page's background
     // colour. Runs on the calling thread; an image it cannot read gives an
     // empty list.
-    virtual std::vector<DetectedRegion> detectRegions(const std::string& imagePath, int rightMargin,
-                                                      int leftMargin, int topMargin, int bottomMargin, int red,
-                                                      int green, int blue) = 0;
+    virtual std::vector<DetectedRegion> detectRegions(const std::string& imagePath, int rightMargin, int leftMargin,
+                                                      int topMargin, int bottomMargin, int red, int green,
+                                                      int blue) = 0;
 
     // The registered detector (not owned); null unregisters. Register before
     // any detection runs and keep it alive while detections may run.

@@ -37,8 +37,7 @@ ScaleImageThread* ScaleImageThread::instance(QObject* parent)
 
 ScaleImageThread::ScaleImageThread(QObject* parent)
     : QThread(parent)
-{
-}
+{}
 
 ScaleImageThread::~ScaleImageThread()
 {
@@ -156,9 +155,9 @@ void ScaleImageThread::setJobStartHook(std::function<void()> hook)
 
 void ScaleImageThread::warnStillProcessing()
 {
-    DontShowAgainDialog::showUnlessDismissed(
-        dontShowKey, QStringLiteral("<br><p><b><center>%1<center></b></p>")
-                         .arg(tr("Please wait. An image is still being processed.")));
+    DontShowAgainDialog::showUnlessDismissed(dontShowKey,
+                                             QStringLiteral("<br><p><b><center>%1<center></b></p>")
+                                                 .arg(tr("Please wait. An image is still being processed.")));
 }
 
 } // namespace Pellix

@@ -19,13 +19,12 @@ namespace Pellix {
 bool ScalingRequest::operator==(const ScalingRequest& other) const
 {
     return sourcePath == other.sourcePath && clip == other.clip && targetPath == other.targetPath
-        && maxFileSize == other.maxFileSize && box == other.box;
+           && maxFileSize == other.maxFileSize && box == other.box;
 }
 
 ScalingHandle::ScalingHandle(ImageElement* owner)
     : m_owner(owner)
-{
-}
+{}
 
 quint64 ScalingHandle::request(const ScalingRequest& request)
 {
@@ -140,8 +139,8 @@ bool ScalingHandle::begin(quint64 generation, ScalingRequest* request)
     return true;
 }
 
-void ScalingHandle::finish(quint64 generation, ImageScalingState state, const QSize& imageSize,
-                           qint64 fileSize, const QSize& scaledSize)
+void ScalingHandle::finish(quint64 generation, ImageScalingState state, const QSize& imageSize, qint64 fileSize,
+                           const QSize& scaledSize)
 {
     {
         QMutexLocker locker(&m_mutex);

@@ -3,8 +3,8 @@
 #include "ImageScalingState.h"
 
 #include <QMutex>
-#include <QRecursiveMutex>
 #include <QRect>
+#include <QRecursiveMutex>
 #include <QSize>
 #include <QString>
 
@@ -75,8 +75,8 @@ public:
     // Worker: the job's outcome. When a newer request or image came in while
     // it ran, only a state still InProgress is settled and the sizes are
     // dropped, so a newer request stays pending. Sizes are kept only for Done.
-    void finish(quint64 generation, ImageScalingState state, const QSize& imageSize = QSize(),
-                qint64 fileSize = 0, const QSize& scaledSize = QSize());
+    void finish(quint64 generation, ImageScalingState state, const QSize& imageSize = QSize(), qint64 fileSize = 0,
+                const QSize& scaledSize = QSize());
 
     // Runs fn with the element on the user-interface thread, later, when the
     // element still exists then. Safe from any thread.

@@ -10,20 +10,24 @@ namespace {
 
 // Bytes 0x80-0x9F of the 8-bit Latin set; the unassigned ones stand for themselves.
 const char16_t latinHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 std::string iconvName(int codePage)
 {
     switch (codePage) {
-    case 50220: return "ISO-2022-JP";
-    case 51932: return "EUC-JP";
-    case 52936: return "HZ-GB-2312";
-    case 65000: return "UTF-7";
-    case 20127: return "ASCII";
+    case 50220:
+        return "ISO-2022-JP";
+    case 51932:
+        return "EUC-JP";
+    case 52936:
+        return "HZ-GB-2312";
+    case 65000:
+        return "UTF-7";
+    case 20127:
+        return "ASCII";
     default:
         break;
     }
@@ -35,7 +39,9 @@ std::string iconvName(int codePage)
 class Iconv
 {
 public:
-    Iconv(const std::string& to, const std::string& from) : m_cd(iconv_open(to.c_str(), from.c_str())) {}
+    Iconv(const std::string& to, const std::string& from)
+        : m_cd(iconv_open(to.c_str(), from.c_str()))
+    {}
     ~Iconv()
     {
         if (ok())
@@ -101,8 +107,7 @@ void utf16ToUtf8(const std::u16string& text, std::vector<uint8_t>& out, ErrorSta
 {
     for (size_t i = 0; i < text.size(); ++i) {
         uint32_t cp = text[i];
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] < 0xE000) {
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         } else if (cp >= 0xD800 && cp < 0xE000) {
@@ -127,8 +132,7 @@ void utf16ToUtf8(const std::u16string& text, std::vector<uint8_t>& out, ErrorSta
     }
 }
 
-bool systemToUtf16(const std::vector<uint8_t>& bytes, int codePage, std::u16string& out,
-                   ErrorState& state)
+bool systemToUtf16(const std::vector<uint8_t>& bytes, int codePage, std::u16string& out, ErrorState& state)
 {
     Iconv cd("UTF-16LE", iconvName(codePage));
     if (!cd.ok()) {
@@ -166,8 +170,7 @@ bool systemToUtf16(const std::vector<uint8_t>& bytes, int codePage, std::u16stri
     return true;
 }
 
-bool utf16ToSystem(const std::u16string& text, int codePage, std::vector<uint8_t>& out,
-                   ErrorState& state)
+bool utf16ToSystem(const std::u16string& text, int codePage, std::vector<uint8_t>& out, ErrorState& state)
 {
     Iconv cd(iconvName(codePage), "UTF-16LE");
     if (!cd.ok()) {
@@ -210,8 +213,7 @@ bool utf16ToSystem(const std::u16string& text, int codePage, std::vector<uint8_t
 
 } // namespace
 
-bool CodePageConverter::toUtf16(const std::vector<uint8_t>& bytes, int codePage,
-                                std::u16string& out, ErrorState& state)
+bool CodePageConverter::toUtf16(const std::vector<uint8_t>& bytes, int codePage, std::u16string& out, ErrorState& state)
 {
     out.clear();
     switch (codePage) {
@@ -237,8 +239,8 @@ bool CodePageConverter::toUtf16(const std::vector<uint8_t>& bytes, int codePage,
     }
 }
 
-bool CodePageConverter::fromUtf16(const std::u16string& text, int codePage,
-                                  std::vector<uint8_t>& out, ErrorState& state)
+bool CodePageConverter::fromUtf16(const std::u16string& text, int codePage, std::vector<uint8_t>& out,
+                                  ErrorState& state)
 {
     out.clear();
     switch (codePage) {

@@ -10,8 +10,6 @@
 class CodePageConverter
 {
 public:
-    static bool toUtf16(const std::vector<uint8_t>& bytes, int codePage, std::u16string& out,
-                        ErrorState& state);
-    static bool fromUtf16(const std::u16string& text, int codePage, std::vector<uint8_t>& out,
-                          ErrorState& state);
+    static bool toUtf16(const std::vector<uint8_t>& bytes, int codePage, std::u16string& out, ErrorState& state);
+    static bool fromUtf16(const std::u16string& text, int codePage, std::vector<uint8_t>& out, ErrorState& state);
 };

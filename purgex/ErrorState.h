@@ -4,7 +4,8 @@
 // throwing; a quiet object keeps what it had.
 struct ErrorState
 {
-    enum Error {
+    enum Error
+    {
         NoError = 0,
         ReservedDeviceName = 101,
         NoMemory = 1001,
@@ -15,7 +16,8 @@ struct ErrorState
         MixedEncoding = 1009,
         ArrayCannotGrow = 2001,
     };
-    enum Status {
+    enum Status
+    {
         StatusNone = 0,
         EndOfText = 1001,
         CharactersReplaced = 1002,

@@ -19,12 +19,11 @@ bool hasMagic(const uint8_t* record, uint64_t size, uint32_t offset, const char*
 // What writeExth and growRecord0 demand of a book before they touch record 0.
 bool usableHeader(const PdbReader& reader, const uint8_t* r, uint64_t z)
 {
-    const bool book = std::memcmp(reader.creator(), "PEBO", 4) == 0 &&
-                      std::memcmp(reader.type(), "BOOK", 4) == 0;
-    const bool blank = std::memcmp(reader.creator(), "\0\0\0\0", 4) == 0 &&
-                       std::memcmp(reader.type(), "\0\0\0\0", 4) == 0;
-    return (book || blank) && z >= MinimumSize && hasMagic(r, z, Magic, "PEBO") &&
-           be16(r + EncryptionWord) != 1 && int32_t(be32(r + Version)) > 3;
+    const bool book = std::memcmp(reader.creator(), "PEBO", 4) == 0 && std::memcmp(reader.type(), "BOOK", 4) == 0;
+    const bool blank = std::memcmp(reader.creator(), "\0\0\0\0", 4) == 0
+                       && std::memcmp(reader.type(), "\0\0\0\0", 4) == 0;
+    return (book || blank) && z >= MinimumSize && hasMagic(r, z, Magic, "PEBO") && be16(r + EncryptionWord) != 1
+           && int32_t(be32(r + Version)) > 3;
 }
 
 // Where the EXTH block starts (E) and the blocks behind it: the full name, the
@@ -92,9 +91,8 @@ void shiftTail(uint8_t* r, uint64_t end, uint64_t from, uint32_t by)
 const uint8_t* findExth(const uint8_t* record0, uint64_t size, uint32_t& length, uint32_t& count)
 {
     length = count = 0;
-    if (!record0 || size < MinimumSize || !hasMagic(record0, size, Magic, "PEBO") ||
-        be16(record0 + EncryptionWord) == 1 || int32_t(be32(record0 + Version)) <= 3 ||
-        !(be32(record0 + Flags) & FlagExth))
+    if (!record0 || size < MinimumSize || !hasMagic(record0, size, Magic, "PEBO") || be16(record0 + EncryptionWord) == 1
+        || int32_t(be32(record0 + Version)) <= 3 || !(be32(record0 + Flags) & FlagExth))
         return nullptr;
     const uint64_t headerLength = be32(record0 + HeaderLength);
     if (size < headerLength + 28)
@@ -110,8 +108,8 @@ const uint8_t* findExth(const uint8_t* record0, uint64_t size, uint32_t& length,
     return record0 + start;
 }
 
-const uint8_t* nextExthEntry(const uint8_t* block, const uint8_t* position, uint64_t& remaining,
-                             uint32_t& type, uint32_t& length)
+const uint8_t* nextExthEntry(const uint8_t* block, const uint8_t* position, uint64_t& remaining, uint32_t& type,
+                             uint32_t& length)
 {
     if (remaining < 8)
         return nullptr;
@@ -133,8 +131,7 @@ namespace {
 
 // Hands visit(type, entry, length) the entries of record 0's EXTH block in
 // order, until it returns false or an entry is malformed.
-template <typename Visit>
-void forEachExthEntry(const uint8_t* record0, uint64_t size, Visit visit)
+template<typename Visit> void forEachExthEntry(const uint8_t* record0, uint64_t size, Visit visit)
 {
     uint32_t blockLength = 0;
     uint32_t count = 0;
@@ -154,8 +151,7 @@ void forEachExthEntry(const uint8_t* record0, uint64_t size, Visit visit)
 
 } // namespace
 
-const uint8_t* findExthEntry(const uint8_t* record0, uint64_t size, uint32_t type,
-                             uint32_t& dataLength)
+const uint8_t* findExthEntry(const uint8_t* record0, uint64_t size, uint32_t type, uint32_t& dataLength)
 {
     dataLength = 0;
     const uint8_t* found = nullptr;

@@ -22,7 +22,8 @@ struct CreatorInfo
     uint32_t build = 0;   // 207
 };
 
-enum ExthType : uint32_t {
+enum ExthType : uint32_t
+{
     ExthVt9Boundary = 121,
     ExthCreator = 204,
     ExthCreatorMajor = 205,
@@ -35,10 +36,9 @@ enum ExthType : uint32_t {
 const uint8_t* findExth(const uint8_t* record0, uint64_t size, uint32_t& length, uint32_t& count);
 // The entry after position (block is the block's head); null when there is none
 // whose head and length lie within what remains of the block.
-const uint8_t* nextExthEntry(const uint8_t* block, const uint8_t* position, uint64_t& remaining,
-                             uint32_t& type, uint32_t& length);
-const uint8_t* findExthEntry(const uint8_t* record0, uint64_t size, uint32_t type,
-                             uint32_t& dataLength);
+const uint8_t* nextExthEntry(const uint8_t* block, const uint8_t* position, uint64_t& remaining, uint32_t& type,
+                             uint32_t& length);
+const uint8_t* findExthEntry(const uint8_t* record0, uint64_t size, uint32_t type, uint32_t& dataLength);
 bool readCreatorInfo(const uint8_t* record0, uint64_t size, CreatorInfo& info);
 size_t loadExth(const String& path, ExthList& list);
 void setExthEntry(ExthList& list, uint32_t type, const uint8_t* bytes, uint32_t length, bool append);

@@ -17,9 +17,8 @@ bool isReservedDeviceName(const String& path)
     String name(path);
     name.selectBaseName(false);
     static const char16_t* const reserved[] = {
-        u"CON", u"PRN", u"AUX", u"NUL",
-        u"COM1", u"COM2", u"COM3", u"COM4", u"COM5", u"COM6", u"COM7", u"COM8", u"COM9",
-        u"LPT1", u"LPT2", u"LPT3", u"LPT4", u"LPT5", u"LPT6", u"LPT7", u"LPT8", u"LPT9",
+        u"CON",  u"PRN",  u"AUX",  u"NUL",  u"COM1", u"COM2", u"COM3", u"COM4", u"COM5", u"COM6", u"COM7",
+        u"COM8", u"COM9", u"LPT1", u"LPT2", u"LPT3", u"LPT4", u"LPT5", u"LPT6", u"LPT7", u"LPT8", u"LPT9",
     };
     for (const char16_t* r : reserved) {
         if (name.compareText(r) == 0)
@@ -112,9 +111,9 @@ String makeUniqueName()
     struct tm local;
     ::localtime_r(&now.tv_sec, &local);
     const uint64_t parts[] = {
-        uint64_t(local.tm_year + 1900), uint64_t(local.tm_mon + 1), uint64_t(local.tm_mday),
-        uint64_t(local.tm_hour), uint64_t(local.tm_min), uint64_t(now.tv_nsec / 1000000),
-        uint64_t(::getpid()), uint64_t(::syscall(SYS_gettid)),
+        uint64_t(local.tm_year + 1900), uint64_t(local.tm_mon + 1),      uint64_t(local.tm_mday),
+        uint64_t(local.tm_hour),        uint64_t(local.tm_min),          uint64_t(now.tv_nsec / 1000000),
+        uint64_t(::getpid()),           uint64_t(::syscall(SYS_gettid)),
     };
     String name = String::fromBytes("", 0, String::CodePageAscii);
     for (uint64_t part : parts) {
@@ -165,8 +164,7 @@ String childPath(const String& folder, const String& name)
 {
     // One component only: nothing joined here may lead out of the folder.
     const std::string component = name.selectedBytes();
-    if (component.empty() || component == "." || component == ".." ||
-        component.find('/') != std::string::npos)
+    if (component.empty() || component == "." || component == ".." || component.find('/') != std::string::npos)
         return String();
     String path(folder);
     if (!path.isEmpty()) {

@@ -30,8 +30,7 @@ public:
     // signal caught: false when a byte was gone or read returned false. read
     // must leave nothing to clean up when it is cut short (no objects with
     // destructors, no locks, no allocations of its own).
-    template <typename Read>
-    bool guard(uint64_t at, size_t count, Read&& read)
+    template<typename Read> bool guard(uint64_t at, size_t count, Read&& read)
     {
         Catch scope;
         if (sigsetjmp(scope.jump, 1) != 0)

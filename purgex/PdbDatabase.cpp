@@ -26,7 +26,9 @@ uint32_t nowSeconds()
 class ImageWriter
 {
 public:
-    explicit ImageWriter(int fd) : m_fd(fd) {}
+    explicit ImageWriter(int fd)
+        : m_fd(fd)
+    {}
 
     bool add(const void* bytes, size_t length)
     {
@@ -127,8 +129,8 @@ bool PdbRecord::write(uint32_t offset, const void* bytes, uint32_t length)
     return true;
 }
 
-std::unique_ptr<PdbDatabase> openPdbDatabase(const String& path, const char* creator,
-                                             const char* type, int& error, unsigned flags)
+std::unique_ptr<PdbDatabase> openPdbDatabase(const String& path, const char* creator, const char* type, int& error,
+                                             unsigned flags)
 {
     error = PdbDatabase::NoError;
     std::unique_ptr<PdbDatabase> db(new (std::nothrow) PdbDatabase());

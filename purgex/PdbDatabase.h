@@ -23,7 +23,11 @@ public:
 private:
     friend class PdbDatabase;
     PdbRecord(PdbDatabase* db, uint16_t index, uint8_t* data, uint32_t size)
-        : m_db(db), m_index(index), m_data(data), m_size(size) {}
+        : m_db(db)
+        , m_index(index)
+        , m_data(data)
+        , m_size(size)
+    {}
 
     PdbDatabase* m_db;
     uint16_t m_index;
@@ -37,8 +41,15 @@ private:
 class PdbDatabase
 {
 public:
-    enum Error { NoError = 0, NotLoadable = 10, NoMemory = 12, CannotOpen = 14 };
-    enum Flags : unsigned {
+    enum Error
+    {
+        NoError = 0,
+        NotLoadable = 10,
+        NoMemory = 12,
+        CannotOpen = 14
+    };
+    enum Flags : unsigned
+    {
         Load = 0x8,
         NoFile = 0x80,
         // Read/write, create or replace, no sharing: a new database.
@@ -70,8 +81,7 @@ public:
     uint32_t uniqueIdSeed() const { return m_seed; }
 
 private:
-    friend std::unique_ptr<PdbDatabase> openPdbDatabase(const String&, const char*, const char*,
-                                                        int&, unsigned);
+    friend std::unique_ptr<PdbDatabase> openPdbDatabase(const String&, const char*, const char*, int&, unsigned);
     friend class PdbRecord;
     PdbDatabase() = default;
     // Inserts a record with a new unique ID at index (or at the end); at is
@@ -120,5 +130,5 @@ private:
 
 // Opens or creates a database. creator and type are four characters, or null for
 // none (then a loaded file's are not compared). error receives 0, 10, 12 or 14.
-std::unique_ptr<PdbDatabase> openPdbDatabase(const String& path, const char* creator,
-                                             const char* type, int& error, unsigned flags);
+std::unique_ptr<PdbDatabase> openPdbDatabase(const String& path, const char* creator, const char* type, int& error,
+                                             unsigned flags);

@@ -28,8 +28,8 @@ bool PdbReader::open(const String& path, bool readOnly)
     if (fd < 0)
         return false;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (!readOnly && InputGuard::isProtected(fd)) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (!readOnly && InputGuard::isProtected(fd))
+        || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         ::close(fd);
         return false;
     }
@@ -41,8 +41,8 @@ bool PdbReader::open(const String& path, bool readOnly)
     uint8_t header[78];
     bool ok = ::fseeko(m_file, 0, SEEK_END) == 0;
     const off_t end = ok ? ::ftello(m_file) : -1;
-    ok = ok && end >= 78 && ::fseeko(m_file, 0, SEEK_SET) == 0 &&
-         std::fread(header, 1, sizeof header, m_file) == sizeof header;
+    ok = ok && end >= 78 && ::fseeko(m_file, 0, SEEK_SET) == 0
+         && std::fread(header, 1, sizeof header, m_file) == sizeof header;
     if (ok) {
         m_fileSize = uint64_t(end);
         std::memcpy(m_type, header + 60, 4);
@@ -107,8 +107,8 @@ std::unique_ptr<uint8_t[]> PdbReader::takeRecord(uint32_t index, uint32_t& size)
     if (!locate(index, offset, length))
         return nullptr;
     std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[length ? length : 1]);
-    if (!buffer || ::fseeko(m_file, off_t(offset), SEEK_SET) != 0 ||
-        std::fread(buffer.get(), 1, size_t(length), m_file) != length)
+    if (!buffer || ::fseeko(m_file, off_t(offset), SEEK_SET) != 0
+        || std::fread(buffer.get(), 1, size_t(length), m_file) != length)
         return nullptr;
     size = uint32_t(length);
     return buffer;
@@ -176,6 +176,6 @@ bool PdbReader::rewriteRecord(uint32_t index, const uint8_t* data, uint32_t size
     if (!m_file || recordSize(index) != size)
         return false;
     const uint64_t offset = be32(&m_entries[size_t(index) * 8]);
-    return ::fseeko(m_file, off_t(offset), SEEK_SET) == 0 &&
-           std::fwrite(data, 1, size, m_file) == size && std::fflush(m_file) == 0;
+    return ::fseeko(m_file, off_t(offset), SEEK_SET) == 0 && std::fwrite(data, 1, size, m_file) == size
+           && std::fflush(m_file) == 0;
 }

@@ -8,9 +8,9 @@
 // of record 0.
 namespace PeboHeader {
 
-constexpr uint32_t EncryptionWord = 12;   // u16
-constexpr uint32_t Magic = 16;            // "PEBO"
-constexpr uint32_t HeaderLength = 20;     // counted from Magic
+constexpr uint32_t EncryptionWord = 12; // u16
+constexpr uint32_t Magic = 16;          // "PEBO"
+constexpr uint32_t HeaderLength = 20;   // counted from Magic
 constexpr uint32_t UniqueId = 32;
 constexpr uint32_t Version = 36;
 constexpr uint32_t FullNameOffset = 84;

@@ -57,8 +57,8 @@ bool addFile(zipFile out, const String& entryName, const String& path, std::vect
     struct stat st;
     setZipTime(zi, ::stat(path.toNative().c_str(), &st) == 0 ? st.st_mtime : ::time(nullptr));
     const int zip64 = file.size() >= 0xFFFFFFFFu;
-    if (zipOpenNewFileInZip64(out, entryName.toNative().c_str(), &zi, nullptr, 0, nullptr, 0, nullptr, 0,
-                              0, zip64) != ZIP_OK)
+    if (zipOpenNewFileInZip64(out, entryName.toNative().c_str(), &zi, nullptr, 0, nullptr, 0, nullptr, 0, 0, zip64)
+        != ZIP_OK)
         return false;
     bool ok = true;
     for (;;) {
@@ -180,8 +180,8 @@ int SourceArchiveSession::addMediaFiles(const String& archive)
     return ok ? StripOk : StripZipFailed;
 }
 
-String writeSourceArchive(const String& baseName, const String& folder, StripOptions& options,
-                          PdbReader& reader, uint32_t sourceIndex)
+String writeSourceArchive(const String& baseName, const String& folder, StripOptions& options, PdbReader& reader,
+                          uint32_t sourceIndex)
 {
     if (!folderExists(folder)) {
         options.result = StripNoOutputFolder;

@@ -26,5 +26,5 @@ private:
 // Writes the source record's payload as folder/baseName.epub (archive kind 48) or
 // .zip. Returns the path it wrote or tried to write (empty when it failed before
 // choosing one); failures go into options.result.
-String writeSourceArchive(const String& baseName, const String& folder, StripOptions& options,
-                          PdbReader& reader, uint32_t sourceIndex);
+String writeSourceArchive(const String& baseName, const String& folder, StripOptions& options, PdbReader& reader,
+                          uint32_t sourceIndex);

@@ -12,8 +12,8 @@ struct StripOptions;
 class SourceSession
 {
 public:
-    SourceSession(const String& bookPath, const String& outputFolder, PdbReader* reader,
-                  StripOptions* options, uint32_t sourceIndex);
+    SourceSession(const String& bookPath, const String& outputFolder, PdbReader* reader, StripOptions* options,
+                  uint32_t sourceIndex);
     virtual ~SourceSession();
     SourceSession(const SourceSession&) = delete;
     SourceSession& operator=(const SourceSession&) = delete;

@@ -157,8 +157,7 @@ int stripBook(StripOptions& options, const String& bookPath, const String* outdi
     return rewriteExth(boundary, copyPath);
 }
 
-bool findSourceRecords(PdbReader& reader, uint32_t first, uint32_t count, StripOptions& options,
-                       uint32_t& sourceIndex)
+bool findSourceRecords(PdbReader& reader, uint32_t first, uint32_t count, StripOptions& options, uint32_t& sourceIndex)
 {
     // 64-bit, so that a range near the top of the index space cannot wrap.
     if (count == 0 || first == None || uint64_t(first) + count - 1 > reader.recordCount()) {
@@ -194,16 +193,16 @@ int copyRecord(PdbReader& reader, PdbDatabase& copy, uint32_t index)
     // The bytes stay in the book until the copy is saved.
     uint64_t offset = 0;
     uint64_t size = 0;
-    if (!reader.locate(index, offset, size) ||
-        !copy.referRecord(PdbDatabase::Append, reader.handle(), offset, uint32_t(size))) {
+    if (!reader.locate(index, offset, size)
+        || !copy.referRecord(PdbDatabase::Append, reader.handle(), offset, uint32_t(size))) {
         copy.discard();
         return StripRecordUnreadable;
     }
     return StripOk;
 }
 
-bool copyMediaRecord(PdbReader& reader, StripOptions& options, PdbDatabase& copy,
-                     uint32_t firstResource, uint32_t index, const String& outputFolder)
+bool copyMediaRecord(PdbReader& reader, StripOptions& options, PdbDatabase& copy, uint32_t firstResource,
+                     uint32_t index, const String& outputFolder)
 {
     uint8_t head[12];
     uint32_t size = 0;
@@ -223,8 +222,8 @@ bool copyMediaRecord(PdbReader& reader, StripOptions& options, PdbDatabase& copy
         String name = String::fromNative("");
         name.appendNumber(uint64_t(index) - firstResource + 1, 10);
         name.appendChar('.');
-        name.append(String::fromNative(video ? MediaTypeTable::videoExtension(code)
-                                             : MediaTypeTable::audioExtension(code)));
+        name.append(
+            String::fromNative(video ? MediaTypeTable::videoExtension(code) : MediaTypeTable::audioExtension(code)));
         const String path = childPath(outputFolder, name);
         WinFile file;
         if (!file.open(path, WinFile::CreateForWriting)) {

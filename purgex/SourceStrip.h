@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StripOptions.h"
 #include "String.h"
+#include "StripOptions.h"
 
 #include <cstdint>
 
@@ -15,11 +15,10 @@ class PdbReader;
 int stripBook(StripOptions& options, const String& bookPath, const String* outdirText);
 
 // The steps, for tests and the fuzz target.
-bool findSourceRecords(PdbReader& reader, uint32_t first, uint32_t count, StripOptions& options,
-                       uint32_t& sourceIndex);
+bool findSourceRecords(PdbReader& reader, uint32_t first, uint32_t count, StripOptions& options, uint32_t& sourceIndex);
 int copyRecord(PdbReader& reader, PdbDatabase& copy, uint32_t index);
-bool copyMediaRecord(PdbReader& reader, StripOptions& options, PdbDatabase& copy,
-                     uint32_t firstResource, uint32_t index, const String& outputFolder);
+bool copyMediaRecord(PdbReader& reader, StripOptions& options, PdbDatabase& copy, uint32_t firstResource,
+                     uint32_t index, const String& outputFolder);
 int fixRecord0(PdbDatabase& copy, bool hasVt9Part, uint32_t boundary);
 void decrementSourceCount(uint8_t* record0, uint32_t size);
 int rewriteExth(uint32_t boundary, const String& copyPath);

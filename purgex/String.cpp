@@ -9,7 +9,14 @@ namespace {
 bool isMultiByteCodePage(int codePage)
 {
     switch (codePage) {
-    case 932: case 936: case 949: case 950: case 50220: case 51932: case 52936: case 65000:
+    case 932:
+    case 936:
+    case 949:
+    case 950:
+    case 50220:
+    case 51932:
+    case 52936:
+    case 65000:
     case 65001:
         return true;
     default:
@@ -67,9 +74,9 @@ String::String(const char16_t* text)
 }
 
 String::String(const String& other)
-    : m_encoding(other.m_encoding),
-      m_codePage(other.m_codePage),
-      m_bytes(other.m_bytes.begin() + other.m_selStart, other.m_bytes.begin() + other.m_selEnd)
+    : m_encoding(other.m_encoding)
+    , m_codePage(other.m_codePage)
+    , m_bytes(other.m_bytes.begin() + other.m_selStart, other.m_bytes.begin() + other.m_selEnd)
 {
     m_state.quiet = other.m_state.quiet;
     selectAll();
@@ -127,13 +134,13 @@ std::string String::selectedBytes() const
 
 std::string String::toNative() const
 {
-    if (m_encoding == Utf16 || (m_encoding != EncodingNone && m_codePage != CodePageUtf8 &&
-                                m_codePage != CodePageAscii)) {
+    if (m_encoding == Utf16
+        || (m_encoding != EncodingNone && m_codePage != CodePageUtf8 && m_codePage != CodePageAscii)) {
         ErrorState state;
         std::u16string wide;
         std::vector<uint8_t> utf8;
-        if (CodePageConverter::toUtf16(m_bytes, m_codePage, wide, state) &&
-            CodePageConverter::fromUtf16(wide, CodePageUtf8, utf8, state))
+        if (CodePageConverter::toUtf16(m_bytes, m_codePage, wide, state)
+            && CodePageConverter::fromUtf16(wide, CodePageUtf8, utf8, state))
             return std::string(utf8.begin(), utf8.end());
     }
     return std::string(m_bytes.begin(), m_bytes.end());
@@ -186,8 +193,8 @@ bool String::append(const void* bytes, size_t length, int codePage)
         m_codePage = codePage;
         m_encoding = encodingFor(codePage);
     } else {
-        const bool bothUtf16 = m_encoding == Utf16 && encodingFor(codePage) == Utf16 &&
-                               (codePage == CodePageUtf16 || codePage == CodePageNone);
+        const bool bothUtf16 = m_encoding == Utf16 && encodingFor(codePage) == Utf16
+                               && (codePage == CodePageUtf16 || codePage == CodePageNone);
         if (!bothUtf16 && codePage != m_codePage) {
             m_state.setError(ErrorState::MixedEncoding);
             return false;
@@ -416,8 +423,8 @@ bool String::convert(int encoding, int codePage)
     }
     std::u16string wide;
     std::vector<uint8_t> out;
-    if (!CodePageConverter::toUtf16(m_bytes, m_codePage, wide, m_state) ||
-        !CodePageConverter::fromUtf16(wide, codePage, out, m_state))
+    if (!CodePageConverter::toUtf16(m_bytes, m_codePage, wide, m_state)
+        || !CodePageConverter::fromUtf16(wide, codePage, out, m_state))
         return false;
     setText(std::move(out), codePage);
     return true;

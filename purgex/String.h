@@ -17,7 +17,13 @@
 class String
 {
 public:
-    enum Encoding { EncodingNone = 0, SingleByte = 1, Utf16 = 2, MultiByte = 3 };
+    enum Encoding
+    {
+        EncodingNone = 0,
+        SingleByte = 1,
+        Utf16 = 2,
+        MultiByte = 3
+    };
 
     static constexpr int CodePageNone = -1;
     static constexpr int CodePageUtf16 = 65002;

@@ -3,7 +3,8 @@
 class SourceArchiveSession;
 
 // Result of one book; the process exit code is the OR of all books' results.
-enum StripResult : int {
+enum StripResult : int
+{
     StripOk = 0,
     StripCannotOpen = 1,
     StripNotABook = 2,

@@ -44,18 +44,36 @@ bool WinFile::open(const String& path, unsigned flags)
         return false;
     int oflags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     switch (flags & 3) {
-    case Read: oflags |= O_RDONLY; break;
-    case Write: oflags |= O_WRONLY; break;
-    case Read | Write: oflags |= O_RDWR; break;
-    default: oflags |= O_RDONLY; break;
+    case Read:
+        oflags |= O_RDONLY;
+        break;
+    case Write:
+        oflags |= O_WRONLY;
+        break;
+    case Read | Write:
+        oflags |= O_RDWR;
+        break;
+    default:
+        oflags |= O_RDONLY;
+        break;
     }
     bool truncate = false;
     switch (flags & 0x1C) {
-    case CreateNew: oflags |= O_CREAT | O_EXCL; break;
-    case OpenExisting: break;
-    case OpenOrCreate: oflags |= O_CREAT; break;
-    case TruncateExisting: truncate = true; break;
-    case CreateOrReplace: oflags |= O_CREAT; truncate = true; break;
+    case CreateNew:
+        oflags |= O_CREAT | O_EXCL;
+        break;
+    case OpenExisting:
+        break;
+    case OpenOrCreate:
+        oflags |= O_CREAT;
+        break;
+    case TruncateExisting:
+        truncate = true;
+        break;
+    case CreateOrReplace:
+        oflags |= O_CREAT;
+        truncate = true;
+        break;
     default:
         return false;
     }
@@ -73,9 +91,9 @@ bool WinFile::open(const String& path, unsigned flags)
     if (fd < 0)
         return false;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (writing && InputGuard::isProtected(fd)) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 ||
-        (truncate && writing && st.st_size > 0 && ::ftruncate(fd, 0) != 0)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (writing && InputGuard::isProtected(fd))
+        || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0
+        || (truncate && writing && st.st_size > 0 && ::ftruncate(fd, 0) != 0)) {
         ::close(fd);
         return false;
     }

@@ -19,7 +19,8 @@
 class WinFile
 {
 public:
-    enum Flags {
+    enum Flags
+    {
         Read = 1,
         Write = 2,
         CreateNew = 4,

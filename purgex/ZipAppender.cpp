@@ -99,8 +99,8 @@ uint32_t dosTime(time_t when)
     else if (year >= 80)
         year -= 80;
     const uint64_t date = uint64_t(unsigned(local.tm_mday)) + 32 * uint64_t(unsigned(local.tm_mon + 1)) + 512 * year;
-    const uint64_t time = uint64_t(unsigned(local.tm_sec)) / 2 + 32 * uint64_t(unsigned(local.tm_min)) +
-                          2048 * uint64_t(unsigned(local.tm_hour));
+    const uint64_t time = uint64_t(unsigned(local.tm_sec)) / 2 + 32 * uint64_t(unsigned(local.tm_min))
+                          + 2048 * uint64_t(unsigned(local.tm_hour));
     return uint32_t((date << 16) | time);
 }
 
@@ -136,12 +136,12 @@ bool ZipAppender::open(const String& archive, const std::vector<String>& files)
     }
     // The library would find another end record, or zip64 records, or be
     // past the limits of the plain form: it adds the files itself.
-    const bool plain = le32(end) == EndSignature && le16(end + 4) == 0 && le16(end + 6) == 0 &&
-                       le16(end + 8) == le16(end + 10) && le16(end + 20) == 0 &&
-                       !hasSignature(tail.data(), tailSize - EndSize + 1, tailSize, 5, 6) &&
-                       !hasSignature(tail.data(), 0, tailSize, 6, 7) &&
-                       uint64_t(directoryOffset) + directorySize == size - EndSize &&
-                       le16(end + 10) + files.size() < 0xFFFF && size + added < 0xFFFFFFFFu;
+    const bool plain = le32(end) == EndSignature && le16(end + 4) == 0 && le16(end + 6) == 0
+                       && le16(end + 8) == le16(end + 10) && le16(end + 20) == 0
+                       && !hasSignature(tail.data(), tailSize - EndSize + 1, tailSize, 5, 6)
+                       && !hasSignature(tail.data(), 0, tailSize, 6, 7)
+                       && uint64_t(directoryOffset) + directorySize == size - EndSize
+                       && le16(end + 10) + files.size() < 0xFFFF && size + added < 0xFFFFFFFFu;
     if (!plain) {
         m_archive.close();
         return false;
@@ -274,8 +274,8 @@ bool ZipAppender::close()
         put32(end, uint32_t(m_directory.size()));
         put32(end, uint32_t(m_position));
         put16(end, 0); // comment
-        ok = writeAt(m_archive.handle(), m_directory.data(), m_directory.size(), m_position) &&
-             writeAt(m_archive.handle(), end.data(), end.size(), m_position + m_directory.size());
+        ok = writeAt(m_archive.handle(), m_directory.data(), m_directory.size(), m_position)
+             && writeAt(m_archive.handle(), end.data(), end.size(), m_position + m_directory.size());
     }
     return m_archive.close() && ok;
 }

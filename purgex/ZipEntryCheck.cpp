@@ -166,8 +166,8 @@ bool ZipEntryCheck::begin()
         uint64_t directoryOffset = 0;
         uint64_t directorySize = 0;
         uint64_t count = 0;
-        if (!readDirectory(directoryOffset, directorySize, count) ||
-            !readEntries(directoryOffset, directorySize, count))
+        if (!readDirectory(directoryOffset, directorySize, count)
+            || !readEntries(directoryOffset, directorySize, count))
             return fail();
         // Entry data lies before the central directory.
         for (Entry& entry : m_entries) {
@@ -293,12 +293,12 @@ bool ZipEntryCheck::readDirectory(uint64_t& directoryOffset, uint64_t& directory
     uint64_t directoryEnd = end;
 
     uint8_t locator[Locator64Size];
-    if (end >= Locator64Size && read(end - Locator64Size, locator, Locator64Size) &&
-        le32(locator) == Locator64Signature) {
+    if (end >= Locator64Size && read(end - Locator64Size, locator, Locator64Size)
+        && le32(locator) == Locator64Signature) {
         const uint64_t at = le64(locator + 8);
         uint8_t record[End64Size];
-        if (le32(locator + 4) != 0 || le32(locator + 16) != 1 || !read(at, record, End64Size) ||
-            le32(record) != End64Signature || le64(record + 4) + 12 != end - Locator64Size - at)
+        if (le32(locator + 4) != 0 || le32(locator + 16) != 1 || !read(at, record, End64Size)
+            || le32(record) != End64Signature || le64(record + 4) + 12 != end - Locator64Size - at)
             return false;
         if (le32(record + 16) != 0 || le32(record + 20) != 0 || le64(record + 24) != le64(record + 32))
             return false;
@@ -306,8 +306,8 @@ bool ZipEntryCheck::readDirectory(uint64_t& directoryOffset, uint64_t& directory
         const uint64_t count64 = le64(record + 32);
         const uint64_t size64 = le64(record + 40);
         const uint64_t offset64 = le64(record + 48);
-        if ((count != Wide16 && count != count64) || (directorySize != Wide32 && directorySize != size64) ||
-            (directoryOffset != Wide32 && directoryOffset != offset64))
+        if ((count != Wide16 && count != count64) || (directorySize != Wide32 && directorySize != size64)
+            || (directoryOffset != Wide32 && directoryOffset != offset64))
             return false;
         count = count64;
         directorySize = size64;
@@ -364,8 +364,8 @@ bool ZipEntryCheck::checkHeaders(Entry& entry, uint64_t dataLimit) const
     if (entry.method != Stored && entry.method != Deflated)
         return false;
     uint8_t local[LocalSize];
-    if (entry.localOffset > dataLimit || dataLimit - entry.localOffset < LocalSize ||
-        !read(entry.localOffset, local, LocalSize) || le32(local) != LocalSignature)
+    if (entry.localOffset > dataLimit || dataLimit - entry.localOffset < LocalSize
+        || !read(entry.localOffset, local, LocalSize) || le32(local) != LocalSignature)
         return false;
     const uint16_t nameLength = le16(local + 26);
     const uint16_t extraLength = le16(local + 28);
@@ -389,8 +389,8 @@ bool ZipEntryCheck::checkHeaders(Entry& entry, uint64_t dataLimit) const
     const uint32_t crc = le32(local + 14);
     if ((entry.flags & FlagDescriptor) != 0) {
         // The local header may leave the values to the descriptor behind the data.
-        if ((crc != 0 && crc != entry.crc) || (size != 0 && size != entry.size) ||
-            (compressedSize != 0 && compressedSize != entry.compressedSize))
+        if ((crc != 0 && crc != entry.crc) || (size != 0 && size != entry.size)
+            || (compressedSize != 0 && compressedSize != entry.compressedSize))
             return false;
     } else if (crc != entry.crc || size != entry.size || compressedSize != entry.compressedSize) {
         return false;
@@ -398,8 +398,8 @@ bool ZipEntryCheck::checkHeaders(Entry& entry, uint64_t dataLimit) const
     if (entry.method == Stored && entry.compressedSize != entry.size)
         return false;
     entry.dataStart = dataStart;
-    return (entry.flags & FlagDescriptor) == 0 ||
-           checkDescriptor(dataStart + entry.compressedSize, entry, wide, dataLimit);
+    return (entry.flags & FlagDescriptor) == 0
+           || checkDescriptor(dataStart + entry.compressedSize, entry, wide, dataLimit);
 }
 
 bool ZipEntryCheck::startData(const Entry& entry)
@@ -492,8 +492,8 @@ bool ZipEntryCheck::checkDescriptor(uint64_t at, const Entry& entry, bool wide, 
     const uint64_t available = std::min<uint64_t>(dataLimit - at, fields + 4);
     if (!read(at, descriptor, available))
         return false;
-    if (available == fields + 4 && le32(descriptor) == DescriptorSignature &&
-        descriptorMatches(descriptor + 4, entry.crc, entry.compressedSize, entry.size, wide))
+    if (available == fields + 4 && le32(descriptor) == DescriptorSignature
+        && descriptorMatches(descriptor + 4, entry.crc, entry.compressedSize, entry.size, wide))
         return true;
     return descriptorMatches(descriptor, entry.crc, entry.compressedSize, entry.size, wide);
 }

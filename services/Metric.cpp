@@ -5,8 +5,7 @@ namespace Metrics {
 
 Metric::Metric(const QString& name)
     : m_name(name)
-{
-}
+{}
 
 Metric::~Metric() = default;
 

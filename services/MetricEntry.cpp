@@ -9,8 +9,7 @@ MetricEntry::MetricEntry(const QString& bookType, Metric* metric, const QString&
     : m_bookType(bookType)
     , m_metric(metric)
     , m_value(value)
-{
-}
+{}
 
 QString MetricEntry::bookType() const
 {
@@ -32,18 +31,16 @@ QString MetricEntry::toUrlSegment() const
     const QString unit = m_metric->unit();
     if (unit.isEmpty())
         return m_bookType + QLatin1Char(':') + m_metric->name();
-    return m_bookType + QLatin1Char(':') + m_metric->name() + QStringLiteral("@v=") + m_value
-        + QStringLiteral(":u=") + unit;
+    return m_bookType + QLatin1Char(':') + m_metric->name() + QStringLiteral("@v=") + m_value + QStringLiteral(":u=")
+           + unit;
 }
 
 QString MetricEntry::toLogString() const
 {
     const QString unit = m_metric->unit();
     if (unit.isEmpty())
-        return QStringLiteral("CounterMetricEntry : ") + m_bookType + m_metric->name()
-            + QStringLiteral(" incremented");
-    return QStringLiteral("TimerMetricEntry : ") + m_bookType + m_metric->name() + QLatin1Char(':') + m_value
-        + unit;
+        return QStringLiteral("CounterMetricEntry : ") + m_bookType + m_metric->name() + QStringLiteral(" incremented");
+    return QStringLiteral("TimerMetricEntry : ") + m_bookType + m_metric->name() + QLatin1Char(':') + m_value + unit;
 }
 
 } // namespace Metrics

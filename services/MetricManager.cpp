@@ -43,8 +43,7 @@ MetricManager::MetricManager()
     m_enabled = VLSettings::instance()->reportMetrics();
     // Direct: the slot is thread-safe, and an entry is either queued for upload
     // or dropped under the manager's mutex, so switching off cannot race it.
-    connect(this, &MetricManager::logMetric, m_uploadThread, &MetricsUploadThread::logMetric,
-            Qt::DirectConnection);
+    connect(this, &MetricManager::logMetric, m_uploadThread, &MetricsUploadThread::logMetric, Qt::DirectConnection);
 
     // The first caller may be a worker thread that ends soon; the manager and
     // the bridge belong with the user interface.

@@ -5,8 +5,7 @@ namespace Metrics {
 
 MetricTimer::MetricTimer(TimerMetric* metric)
     : m_metric(metric)
-{
-}
+{}
 
 TimerMetric* MetricTimer::metric() const
 {

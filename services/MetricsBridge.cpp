@@ -8,8 +8,7 @@ namespace Metrics {
 
 MetricsBridge::MetricsBridge(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 void MetricsBridge::logCounterMetric(const QString& name)
 {

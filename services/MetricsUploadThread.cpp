@@ -64,7 +64,7 @@ MetricsUploadThread::MetricsUploadThread(QObject* parent, int requestTimeoutMs)
     QSettings settings;
     m_baseUrl = serviceBaseUrl(settings.value(serverKey).toString().trimmed());
     m_query = QStringLiteral("?marketplaceId=") + settings.value(marketplaceIdKey).toString()
-        + QStringLiteral("&requestId=") + requestId + QStringLiteral("&session=") + m_session;
+              + QStringLiteral("&requestId=") + requestId + QStringLiteral("&session=") + m_session;
     bool ok = false;
     const int interval = settings.value(uploadIntervalKey).toInt(&ok);
     m_uploadInterval = ok && interval > 0 ? interval : defaultUploadInterval;
@@ -158,11 +158,11 @@ void MetricsUploadThread::uploadMetrics()
 
     QNetworkRequest request(url);
     request.setTransferTimeout(m_requestTimeout);
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     if (m_networkAccessManager->networkAccessible() == QNetworkAccessManager::NotAccessible)
         return;
-QT_WARNING_POP
+    QT_WARNING_POP
     m_reply = m_networkAccessManager->get(request);
     m_reply->setProperty(lastSerialProperty, m_entries.at(count - 1).serial);
     m_reply->setProperty(fullBatchProperty, count == maxEntriesPerRequest);

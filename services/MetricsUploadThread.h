@@ -63,7 +63,8 @@ private slots:
     void removeEntries(QNetworkReply* reply);
 
 private:
-    struct Waiting {
+    struct Waiting
+    {
         quint64 serial;
         MetricEntry* entry;
     };
@@ -77,7 +78,7 @@ private:
     QString m_baseUrl; // empty when no usable server is configured
     int m_uploadInterval = defaultUploadInterval;
     int m_requestTimeout = minimumRequestTimeout;
-    quint64 m_nextSerial = 1; // guarded by the list mutex
+    quint64 m_nextSerial = 1;         // guarded by the list mutex
     QNetworkReply* m_reply = nullptr; // the upload in flight; upload thread only
 };
 

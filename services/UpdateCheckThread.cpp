@@ -60,8 +60,7 @@ QUrl UpdateCheckThread::descriptionUrl()
     // The host setting names a host and port, nothing more.
     if (!url.isValid() || url.authority().compare(host, Qt::CaseInsensitive) != 0)
         return QUrl();
-    if (url.host() == QLatin1String("127.0.0.1")
-        && settings.value(UpdateUtils::allowLocalHttpKey, false).toBool())
+    if (url.host() == QLatin1String("127.0.0.1") && settings.value(UpdateUtils::allowLocalHttpKey, false).toBool())
         url.setScheme(QStringLiteral("http"));
     return UpdateUtils::isAllowedUrl(url) ? url : QUrl();
 }
@@ -87,10 +86,9 @@ void UpdateCheckThread::initRequest()
     if (url.isEmpty())
         log().warn(QStringLiteral("No secure update address configured; not checking for updates"));
     m_request = new QNetworkRequest(url);
-    m_request->setRawHeader("User-Agent", QStringLiteral("ZT4 v%1.%2")
-                                              .arg(UpdateInfo::programMajor)
-                                              .arg(UpdateInfo::programMinor)
-                                              .toLatin1());
+    m_request->setRawHeader(
+        "User-Agent",
+        QStringLiteral("ZT4 v%1.%2").arg(UpdateInfo::programMajor).arg(UpdateInfo::programMinor).toLatin1());
 }
 
 void UpdateCheckThread::checkUpdate()

@@ -34,8 +34,7 @@ int httpStatus(const QNetworkReply* reply)
 bool contentRange(const QNetworkReply* reply, qint64* first, qint64* last)
 {
     static const QRegularExpression form(QStringLiteral("^bytes\\s+(\\d+)-(\\d+)/(\\d+|\\*)$"));
-    const QRegularExpressionMatch match =
-        form.match(QString::fromLatin1(reply->rawHeader("Content-Range")).trimmed());
+    const QRegularExpressionMatch match = form.match(QString::fromLatin1(reply->rawHeader("Content-Range")).trimmed());
     if (!match.hasMatch())
         return false;
     bool firstOk = false;
@@ -183,10 +182,8 @@ bool UpdateDownloadThread::prepareTarget()
             const QFileInfo existing(dir.filePath(candidate));
             if (!existing.exists() || (existing.isFile() && existing.isWritable()))
                 break;
-            candidate = QStringLiteral("%1-%2.%3")
-                            .arg(temporary.left(firstDot))
-                            .arg(counter)
-                            .arg(temporary.mid(firstDot + 1));
+            candidate =
+                QStringLiteral("%1-%2.%3").arg(temporary.left(firstDot)).arg(counter).arg(temporary.mid(firstDot + 1));
         }
         m_info->savedbytes = 0;
         m_info->savelocation = dir.filePath(candidate);
@@ -200,10 +197,9 @@ void UpdateDownloadThread::initRequest()
 {
     m_manager = new QNetworkAccessManager();
     m_request = new QNetworkRequest(QUrl(m_info->url));
-    m_request->setRawHeader("User-Agent", QStringLiteral("ZT4 v%1.%2")
-                                              .arg(UpdateInfo::programMajor)
-                                              .arg(UpdateInfo::programMinor)
-                                              .toLatin1());
+    m_request->setRawHeader(
+        "User-Agent",
+        QStringLiteral("ZT4 v%1.%2").arg(UpdateInfo::programMajor).arg(UpdateInfo::programMinor).toLatin1());
     // The bytes as the server holds them: ranges and announced lengths then
     // count the file's own bytes, not those of a compressed transfer.
     m_request->setRawHeader("Accept-Encoding", "identity");
@@ -459,8 +455,8 @@ void UpdateDownloadThread::startFromBeginning()
 void UpdateDownloadThread::downloadFile(bool append)
 {
     // Unbuffered: what is counted as saved is on disk.
-    const QIODevice::OpenMode mode =
-        QIODevice::WriteOnly | QIODevice::Unbuffered | (append ? QIODevice::Append : QIODevice::Truncate);
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered
+                                     | (append ? QIODevice::Append : QIODevice::Truncate);
     if (!m_targetFile->open(mode)) {
         log().info(QStringLiteral("Couldn't open file for writing: ") + m_targetFile->errorString());
         m_targetFile->close();
@@ -521,9 +517,9 @@ void UpdateDownloadThread::applyFinalName()
         return;
     }
     const int dot = finalName.lastIndexOf(QLatin1Char('.'));
-    const QString alternative = dot > 0
-        ? QStringLiteral("%1-%2.%3").arg(finalName.left(dot), removed, finalName.mid(dot + 1))
-        : QStringLiteral("%1-%2").arg(finalName, removed);
+    const QString alternative =
+        dot > 0 ? QStringLiteral("%1-%2.%3").arg(finalName.left(dot), removed, finalName.mid(dot + 1))
+                : QStringLiteral("%1-%2").arg(finalName, removed);
     if (m_targetFile->rename(dir.filePath(alternative)))
         m_info->savelocation = dir.filePath(alternative);
 }

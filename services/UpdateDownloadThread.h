@@ -55,7 +55,15 @@ protected:
     void run() override;
 
 private:
-    enum class Body { Unchecked, Accepted, Discarded, WrongRange, WriteFailed, TooLong };
+    enum class Body
+    {
+        Unchecked,
+        Accepted,
+        Discarded,
+        WrongRange,
+        WriteFailed,
+        TooLong
+    };
 
     bool prepareTarget();
     void initRequest();

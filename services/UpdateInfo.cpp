@@ -103,8 +103,7 @@ QString UpdateInfo::decodeDescription(const QByteArray& bytes)
         if (!name.isEmpty()) {
             codec = QTextCodec::codecForName(name);
             if (!codec)
-                log().warn(QStringLiteral("Unknown encoding %1 in update description")
-                               .arg(QString::fromLatin1(name)));
+                log().warn(QStringLiteral("Unknown encoding %1 in update description").arg(QString::fromLatin1(name)));
         }
     }
     if (!codec)

@@ -21,8 +21,7 @@ public:
 
     UpdateInfo();
     explicit UpdateInfo(const QString& description);
-    UpdateInfo(int major, int minor, const QString& url, const QString& hash,
-               const QMap<QString, QString>& notes);
+    UpdateInfo(int major, int minor, const QString& url, const QString& hash, const QMap<QString, QString>& notes);
 
     void parseXML(const QString& description);
     void saveUpdateInfo();

@@ -25,8 +25,7 @@ VL_CLASS_LOGGER(log, "UpdateManager")
 
 UpdateManager::UpdateManager(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 UpdateManager::~UpdateManager()
 {
@@ -40,7 +39,7 @@ UpdateManager::~UpdateManager()
 bool UpdateManager::isNewer(const UpdateInfo* info)
 {
     return info->major > UpdateInfo::programMajor
-        || (info->major == UpdateInfo::programMajor && info->minor > UpdateInfo::programMinor);
+           || (info->major == UpdateInfo::programMajor && info->minor > UpdateInfo::programMinor);
 }
 
 // An offer is fetched only from an allowed address and with an MD5 to check
@@ -62,7 +61,7 @@ bool UpdateManager::isDownloadable(const UpdateInfo* info)
 bool UpdateManager::pendingInstallerIsIntact() const
 {
     return UpdateDownloadThread::isInDownloadFolder(m_pending->savelocation)
-        && UpdateUtils::verifyChecksum(m_pending->savelocation, m_pending->hash);
+           && UpdateUtils::verifyChecksum(m_pending->savelocation, m_pending->hash);
 }
 
 void UpdateManager::init()

@@ -40,8 +40,7 @@ UpdateSynchronizer* UpdateSynchronizer::instance()
 
 UpdateSynchronizer::UpdateSynchronizer()
     : m_semaphore(semaphoreKey(), 1, QSystemSemaphore::Open)
-{
-}
+{}
 
 bool UpdateSynchronizer::tryStart()
 {

@@ -74,7 +74,7 @@ bool isAllowedUrl(const QUrl& url)
     if (scheme == QLatin1String("https"))
         return true;
     return scheme == QLatin1String("http") && url.host() == QLatin1String("127.0.0.1")
-        && QSettings().value(allowLocalHttpKey, false).toBool();
+           && QSettings().value(allowLocalHttpKey, false).toBool();
 }
 
 } // namespace UpdateUtils

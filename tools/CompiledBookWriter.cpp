@@ -163,8 +163,8 @@ bool CompiledBookWriter::write(const std::string& path) const
     if (type.size() != 4 || creator.size() != 4)
         return false;
     int error = 0;
-    std::unique_ptr<PdbDatabase> db =
-        openPdbDatabase(String::fromNative(path), creator.c_str(), type.c_str(), error, PdbDatabase::CreateReplace);
+    std::unique_ptr<PdbDatabase> db = openPdbDatabase(String::fromNative(path), creator.c_str(), type.c_str(), error,
+                                                      PdbDatabase::CreateReplace);
     if (!db)
         return false;
     auto add = [&db](const std::vector<uint8_t>& bytes) {

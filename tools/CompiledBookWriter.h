@@ -13,7 +13,12 @@
 class CompiledBookWriter
 {
 public:
-    enum RecordKind { Text, Resource, Source };
+    enum RecordKind
+    {
+        Text,
+        Resource,
+        Source
+    };
     struct ExthEntry
     {
         uint32_t type;
@@ -41,8 +46,7 @@ public:
     // Runs on record 0 after it is laid out.
     std::function<void(std::vector<uint8_t>&)> patchRecord0;
 
-    static std::vector<ExthEntry> creatorEntries(uint32_t creator, uint32_t major, uint32_t minor,
-                                                 uint32_t build);
+    static std::vector<ExthEntry> creatorEntries(uint32_t creator, uint32_t major, uint32_t minor, uint32_t build);
     static ExthEntry wordEntry(uint32_t type, uint32_t value);
     static std::vector<uint8_t> mediaRecord(bool video, uint32_t code, const std::vector<uint8_t>& payload);
     static std::vector<uint8_t> sourceRecord(uint32_t kind, const std::vector<uint8_t>& payload);

@@ -21,8 +21,10 @@ bool ZipFiles::write(const std::string& path, const std::vector<Entry>& entries,
         info.tmz_date.tm_mday = 1;
         const int method = stored ? 0 : Z_DEFLATED;
         const int level = stored ? 0 : Z_DEFAULT_COMPRESSION;
-        ok = ok && zipOpenNewFileInZip64(out, e.first.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method, level,
-                                         e.second.size() >= 0xFFFFFFFFu) == ZIP_OK;
+        ok = ok
+             && zipOpenNewFileInZip64(out, e.first.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method, level,
+                                      e.second.size() >= 0xFFFFFFFFu)
+                    == ZIP_OK;
         ok = ok && zipWriteInFileInZip(out, e.second.data(), unsigned(e.second.size())) == ZIP_OK;
         ok = ok && zipCloseFileInZip(out) == ZIP_OK;
     }
@@ -56,8 +58,8 @@ bool ZipFiles::read(const std::string& path, std::vector<Entry>& entries)
     for (int rc = unzGoToFirstFile(in); ok && rc == UNZ_OK; rc = unzGoToNextFile(in)) {
         unz_file_info64 info;
         char name[4096];
-        ok = unzGetCurrentFileInfo64(in, &info, name, sizeof name, nullptr, 0, nullptr, 0) == UNZ_OK &&
-             unzOpenCurrentFile(in) == UNZ_OK;
+        ok = unzGetCurrentFileInfo64(in, &info, name, sizeof name, nullptr, 0, nullptr, 0) == UNZ_OK
+             && unzOpenCurrentFile(in) == UNZ_OK;
         if (!ok)
             break;
         std::vector<uint8_t> data(size_t(info.uncompressed_size));

@@ -306,8 +306,8 @@ int main(int argc, char* argv[])
     if (!part.open())
         return fail(QStringLiteral("Cannot write %1.").arg(target));
     part.close();
-    if (!book.write(QFile::encodeName(part.fileName()).toStdString()) ||
-        std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+    if (!book.write(QFile::encodeName(part.fileName()).toStdString())
+        || std::rename(QFile::encodeName(part.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         return fail(QStringLiteral("Cannot write %1.").arg(target));
     part.setAutoRemove(false);
     say(QStringLiteral("Info: Book written to %1").arg(target));

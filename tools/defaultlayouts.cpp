@@ -11,7 +11,12 @@
 
 namespace {
 
-enum Kind { Comic, Kids, Manga };
+enum Kind
+{
+    Comic,
+    Kids,
+    Manga
+};
 
 QDockWidget* dock(QMainWindow* window, const char* name, Qt::DockWidgetArea area)
 {

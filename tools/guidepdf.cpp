@@ -70,8 +70,8 @@ int main(int argc, char* argv[])
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(16, 16, 16, 18), QPageLayout::Millimeter));
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(16, 16, 16, 18),
+                                      QPageLayout::Millimeter));
     printer.setDocName(page.mainFrame()->title());
     printer.setCreator(QStringLiteral("Storyloom"));
     page.mainFrame()->print(&printer);

@@ -15,8 +15,8 @@
 
 #include "BookController.h"
 #include "BookImporters.h"
-#include "ComicPage.h"
 #include "BookManagerDock.h"
+#include "ComicPage.h"
 #include "DesignView.h"
 #include "DesignViewTab.h"
 #include "FileBrowserTree.h"
@@ -33,10 +33,10 @@
 #include "RegionPanelDetector.h"
 #include "SharedConstants.h"
 #include "TabManager.h"
-#include "ValidationResultDialog.h"
-#include "ValidationMessage.h"
-#include "ZoomLevelComboBox.h"
 #include "VLQWebView.h"
+#include "ValidationMessage.h"
+#include "ValidationResultDialog.h"
+#include "ZoomLevelComboBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -124,10 +124,10 @@ void fox(QPainter& p, const QPointF& at, qreal size)
     p.scale(size / 100.0, size / 100.0);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(226, 114, 38));
-    p.drawEllipse(QRectF(-45, -10, 90, 50));              // body
+    p.drawEllipse(QRectF(-45, -10, 90, 50)); // body
     const QPolygonF tail(QVector<QPointF>{{40, 10}, {95, -25}, {80, 30}});
     p.drawPolygon(tail);
-    p.drawEllipse(QRectF(-75, -45, 50, 45));              // head
+    p.drawEllipse(QRectF(-75, -45, 50, 45)); // head
     const QPolygonF ears(QVector<QPointF>{{-72, -30}, {-66, -70}, {-52, -40}, {-50, -40}, {-38, -72}, {-30, -35}});
     p.drawPolygon(ears);
     p.setBrush(Qt::white);
@@ -178,8 +178,8 @@ QString comicPicture(int number)
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const QList<QRect> panels{{60, 60, 1080, 560},    {60, 680, 520, 560},  {620, 680, 520, 560},
-                              {60, 1300, 340, 560},   {440, 1300, 700, 560}};
+    const QList<QRect> panels{
+        {60, 60, 1080, 560}, {60, 680, 520, 560}, {620, 680, 520, 560}, {60, 1300, 340, 560}, {440, 1300, 700, 560}};
     const QList<QColor> skies{{120, 190, 235}, {250, 200, 120}, {140, 120, 200}, {110, 180, 220}, {240, 150, 110}};
     for (int i = 0; i < panels.size(); ++i) {
         const QRect r = panels.at(i);
@@ -224,8 +224,8 @@ QString mangaPicture(int number)
             const int x = r.left() + house * w;
             const int h = r.height() / 3 + 25 * ((house + number + i) % 3);
             p.drawRect(QRect(x + 10, r.bottom() - h, w - 20, h));
-            p.drawPolygon(QPolygon(QVector<QPoint>{{x + 5, r.bottom() - h}, {x + w / 2, r.bottom() - h - 40},
-                                                   {x + w - 5, r.bottom() - h}}));
+            p.drawPolygon(QPolygon(QVector<QPoint>{
+                {x + 5, r.bottom() - h}, {x + w / 2, r.bottom() - h - 40}, {x + w - 5, r.bottom() - h}}));
         }
         p.setPen(QPen(Qt::black, 5));
         p.setBrush(Qt::NoBrush);
@@ -368,9 +368,9 @@ bool kidsPictures(Session& session)
     session.dialogs().answerDialog(QDialog::Accepted);
     toolbar->addTextButton()->click();
     QCoreApplication::processEvents();
-    session.evaluate(QStringLiteral(
-        "var box = document.getElementById('crvx-vl-txt-1');"
-        "box.innerHTML = 'Once upon a time, a little fox lived at the edge of the wood.';"));
+    session.evaluate(
+        QStringLiteral("var box = document.getElementById('crvx-vl-txt-1');"
+                       "box.innerHTML = 'Once upon a time, a little fox lived at the edge of the wood.';"));
     session.arrange(60);
     bool ok = save(&session.window(), QStringLiteral("kids-page"));
 
@@ -465,8 +465,9 @@ bool mangaPictures(Session& session)
     if (!preview)
         return false;
     QWebPage* page = preview->webView()->page();
-    const bool shown = WebTestHarness::waitForLoad(page, [&] { tabs->setCurrentIndex(2); }, waitMs)
-                    && waitForDevicePages(page->mainFrame(), 2);
+    const bool shown = WebTestHarness::waitForLoad(
+                           page, [&] { tabs->setCurrentIndex(2); }, waitMs)
+                       && waitForDevicePages(page->mainFrame(), 2);
     if (!shown)
         say(QStringLiteral("the preview did not show the pair"));
     return save(&session.window(), QStringLiteral("preview"));
@@ -513,8 +514,8 @@ bool dialogPictures()
 {
     ValidationMessage repaired;
     repaired.fileName = QStringLiteral("Page-4");
-    repaired.message
-        = QStringLiteral("Corresponding Facing or Double Page not found. Reverting [ Page-4 ] to single page.");
+    repaired.message = QStringLiteral(
+        "Corresponding Facing or Double Page not found. Reverting [ Page-4 ] to single page.");
     ValidationResultDialog validation(nullptr, {repaired});
     validation.resize(720, 220);
     validation.show();

@@ -38,9 +38,9 @@ long windowPid(Display* display, Window window, Atom pidAtom)
     unsigned long after = 0;
     unsigned char* data = nullptr;
     long pid = 0;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                           &data) == Success &&
-        data) {
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
+            == Success
+        && data) {
         if (type == XA_CARDINAL && format == 32 && count == 1)
             pid = long(*reinterpret_cast<unsigned long*>(data));
         XFree(data);
@@ -93,8 +93,8 @@ int main(int argc, char* argv[])
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect &&
-                windowPid(display, event.xmap.window, pidAtom) == long(child)) {
+            if (event.type == MapNotify && !event.xmap.override_redirect
+                && windowPid(display, event.xmap.window, pidAtom) == long(child)) {
                 std::printf("%.1f\n", now() - start);
                 stop(child);
                 XCloseDisplay(display);

@@ -43,8 +43,7 @@ cv::Mat padRight(const cv::Mat& image, const cv::Scalar& colour, int count)
 
 // Grows the background from the queued points. It never steps back toward the
 // seed's side: only up, down and the three neighbours one step further on.
-void floodFill(const cv::Mat& grey, cv::Mat& mask, std::deque<cv::Point>& queue, double level, int step,
-               int tolerance)
+void floodFill(const cv::Mat& grey, cv::Mat& mask, std::deque<cv::Point>& queue, double level, int step, int tolerance)
 {
     std::array<bool, 256> joins;
     for (int v = 0; v < 256; ++v)

@@ -11,8 +11,7 @@ class QueryMessages : public QAbstractMessageHandler
 public:
     explicit QueryMessages(void (*note)(const QString&))
         : m_note(note)
-    {
-    }
+    {}
 
 protected:
     void handleMessage(QtMsgType, const QString& description, const QUrl&, const QSourceLocation&) override

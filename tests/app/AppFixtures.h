@@ -52,8 +52,7 @@ inline QString pageImage(const QString& folder, const QString& name)
 }
 
 // One page per name, each showing an image of that name made beside folder.
-inline void addPages(Pellix::FixedLayoutBook* book, BookType type, const QString& folder,
-                     const QStringList& pageNames)
+inline void addPages(Pellix::FixedLayoutBook* book, BookType type, const QString& folder, const QStringList& pageNames)
 {
     const QString images = QFileInfo(folder).absolutePath() + QStringLiteral("/images");
     for (const QString& name : pageNames) {
@@ -63,8 +62,8 @@ inline void addPages(Pellix::FixedLayoutBook* book, BookType type, const QString
 }
 
 // A new book of the kind in folder with one page per name; not saved.
-inline std::unique_ptr<Pellix::FixedLayoutBook> newBook(
-    BookType type, const QString& folder, const QStringList& pageNames)
+inline std::unique_ptr<Pellix::FixedLayoutBook> newBook(BookType type, const QString& folder,
+                                                        const QStringList& pageNames)
 {
     std::unique_ptr<Pellix::FixedLayoutBook> book(Pellix::BookFactory::instance()->newBook(metadata(type), folder));
     if (book)
@@ -97,7 +96,7 @@ inline QString compiledBook(const QString& opfPath, const QString& target)
 {
     QProcess compiler;
     compiler.start(ExternalProgram::resolve(QStringLiteral("bookforge")),
-        { QStringLiteral("-o"), QStringLiteral("built.pebo"), QFileInfo(opfPath).absoluteFilePath() });
+                   {QStringLiteral("-o"), QStringLiteral("built.pebo"), QFileInfo(opfPath).absoluteFilePath()});
     if (!compiler.waitForFinished(120000) || compiler.exitStatus() != QProcess::NormalExit || compiler.exitCode() != 0)
         return QString();
     const QString built = QFileInfo(opfPath).absolutePath() + QStringLiteral("/built.pebo");

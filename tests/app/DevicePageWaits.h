@@ -24,8 +24,8 @@ inline bool waitInPage(QWebFrame* frame, const QString& script, int timeoutMs = 
 {
     PageSignal signal;
     frame->addToJavaScriptWindowObject(QStringLiteral("pageSignal"), &signal);
-    return WebTestHarness::waitForSignal(&signal, SIGNAL(happened()), [&] { frame->evaluateJavaScript(script); },
-                                         timeoutMs);
+    return WebTestHarness::waitForSignal(
+        &signal, SIGNAL(happened()), [&] { frame->evaluateJavaScript(script); }, timeoutMs);
 }
 
 // Waits until count frames of the device page hold a loaded page file.
@@ -44,5 +44,6 @@ inline bool waitForDevicePages(QWebFrame* frame, int count)
             for (var i = 0; i < frames.length; ++i)
                 frames[i].addEventListener("load", check, false);
             check();
-        })();)js").arg(count));
+        })();)js")
+                                 .arg(count));
 }

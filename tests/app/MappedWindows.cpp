@@ -126,8 +126,8 @@ QImage MappedWindows::image(const QString& window) const
     Window child = 0;
     XTranslateCoordinates(m_display, id, root, 0, 0, &x, &y, &child);
     const QRect onWindow(x, y, attributes.width, attributes.height);
-    const QRect shown = onWindow.intersected(
-        QRect(0, 0, DisplayWidth(m_display, DefaultScreen(m_display)), DisplayHeight(m_display, DefaultScreen(m_display))));
+    const QRect shown = onWindow.intersected(QRect(0, 0, DisplayWidth(m_display, DefaultScreen(m_display)),
+                                                   DisplayHeight(m_display, DefaultScreen(m_display))));
     QImage image(attributes.width, attributes.height, QImage::Format_RGB32);
     image.fill(Qt::black);
     if (shown.isEmpty())

@@ -5,9 +5,9 @@
 #include "ComicBook.h"
 #include "FileBrowserTree.h"
 #include "FixedLayoutBook.h"
+#include "KidsBook.h"
 #include "KidsBookPage.h"
 #include "LogCapture.h"
-#include "KidsBook.h"
 #include "MangaBook.h"
 #include "Page.h"
 
@@ -141,4 +141,3 @@ inline int timings(const LogCapture& logs, const QString& metric)
 {
     return logs.count(QStringLiteral("INFO"), QStringLiteral("%1:").arg(metric));
 }
-

@@ -55,23 +55,22 @@ private slots:
                                 << int(Pellix::INSERT_AT_END) << 4 << false << "Add Page";
         QTest::newRow("before page") << single << false << QStringList{"pages:5", "default:0", "pick:2"} << 4
                                      << int(Pellix::INSERT_BEFORE_PAGE) << 0 << true << "Add Page";
-        QTest::newRow("end, then after again") << single << false
-                                               << QStringList{"pages:3", "default:1", "pick:1", "pick:3"} << 4
-                                               << int(Pellix::INSERT_AFTER_PAGE) << 1 << true << "Add Page";
+        QTest::newRow("end, then after again")
+            << single << false << QStringList{"pages:3", "default:1", "pick:1", "pick:3"} << 4
+            << int(Pellix::INSERT_AFTER_PAGE) << 1 << true << "Add Page";
         QTest::newRow("no layout has no spread item") << none << false << QStringList{"pages:2"} << 4
                                                       << int(Pellix::INSERT_AFTER_PAGE) << 0 << true << "Add Page";
-        QTest::newRow("spread: between the sides") << spread << false
-                                                   << QStringList{"pages:6", "default:3", "pick:4"} << 5
-                                                   << int(Pellix::INSERT_BETWEEN_SIDES) << 3 << true << "Add Page";
+        QTest::newRow("spread: between the sides") << spread << false << QStringList{"pages:6", "default:3", "pick:4"}
+                                                   << 5 << int(Pellix::INSERT_BETWEEN_SIDES) << 3 << true << "Add Page";
         QTest::newRow("default beyond the pages") << single << false << QStringList{"pages:3", "default:7"} << 4
                                                   << int(Pellix::INSERT_AFTER_PAGE) << 0 << true << "Add Page";
         QTest::newRow("default below the pages") << single << false << QStringList{"pages:3", "default:-4"} << 4
                                                  << int(Pellix::INSERT_AFTER_PAGE) << 0 << true << "Add Page";
         QTest::newRow("no pages") << spread << false << QStringList{"pages:0", "default:0"} << 5
                                   << int(Pellix::INSERT_AFTER_PAGE) << -1 << true << "Add Page";
-        QTest::newRow("fewer pages later") << single << false
-                                           << QStringList{"pages:9", "default:8", "pages:2", "default:8"} << 4
-                                           << int(Pellix::INSERT_AFTER_PAGE) << 0 << true << "Add Page";
+        QTest::newRow("fewer pages later")
+            << single << false << QStringList{"pages:9", "default:8", "pages:2", "default:8"} << 4
+            << int(Pellix::INSERT_AFTER_PAGE) << 0 << true << "Add Page";
         QTest::newRow("two digits") << single << false << QStringList{"pages:12", "default:11"} << 4
                                     << int(Pellix::INSERT_AFTER_PAGE) << 11 << true << "Add Page";
         QTest::newRow("blank page") << spread << false << QStringList{"pages:4", "blank:1"} << 5
@@ -170,8 +169,8 @@ private slots:
         QVERIFY(buttons->button(QDialogButtonBox::Cancel));
         auto* note = dialog.findChild<QLabel*>(QStringLiteral("lblWarningMessage"));
         QVERIFY(note && note->wordWrap());
-        QVERIFY(note->text().contains(
-            QStringLiteral("When you add a page, all the following pages will be reordered. You cannot undo this action.")));
+        QVERIFY(note->text().contains(QStringLiteral(
+            "When you add a page, all the following pages will be reordered. You cannot undo this action.")));
     }
 
     // The page manager runs it through the dialog seam and reads the answer

@@ -141,20 +141,48 @@ private slots:
         const int comic = int(BookType::Comic);
         const int manga = int(BookType::Manga);
         const int kids = int(BookType::Kids);
-        QTest::newRow("comic: after the current page") << comic << 3 << 1 << 1 << "" << "" << "- - a b -";
-        QTest::newRow("manga: after the last page") << manga << 3 << 2 << 1 << "" << "" << "- - - a b";
-        QTest::newRow("comic: nothing current, after the last") << comic << 2 << -1 << 1 << "" << "" << "- - a b";
-        QTest::newRow("comic: at the end") << comic << 3 << 0 << 2 << "" << "" << "- - - a b";
-        QTest::newRow("comic: at the beginning") << comic << 2 << 1 << 3 << "" << "" << "a b - -";
-        QTest::newRow("comic: empty book") << comic << 0 << -1 << 2 << "" << "" << "a b";
-        QTest::newRow("kids: empty book, no dialog") << kids << 0 << -1 << 1 << "" << "" << "a b";
-        QTest::newRow("kids: at the end") << kids << 3 << 0 << 1 << "At End of Book" << "" << "- - - a b";
-        QTest::newRow("kids: at the beginning") << kids << 3 << 1 << 1 << "At Beginning of Book" << "" << "a b - - -";
-        QTest::newRow("kids: before page 2") << kids << 3 << 0 << 1 << "Before Page" << "2" << "- a b - -";
-        QTest::newRow("kids: after page 2") << kids << 3 << 0 << 1 << "After Page" << "2" << "- - a b -";
-        QTest::newRow("kids: after the last page") << kids << 3 << 0 << 1 << "After Page" << "3" << "- - - a b";
-        QTest::newRow("kids: before the current page") << kids << 3 << 2 << 1 << "Before Page" << "" << "- - a b -";
-        QTest::newRow("kids: dialog rejected") << kids << 3 << 0 << 1 << "reject" << "" << "- - -";
+        QTest::newRow("comic: after the current page") << comic << 3 << 1 << 1 << ""
+                                                       << ""
+                                                       << "- - a b -";
+        QTest::newRow("manga: after the last page") << manga << 3 << 2 << 1 << ""
+                                                    << ""
+                                                    << "- - - a b";
+        QTest::newRow("comic: nothing current, after the last") << comic << 2 << -1 << 1 << ""
+                                                                << ""
+                                                                << "- - a b";
+        QTest::newRow("comic: at the end") << comic << 3 << 0 << 2 << ""
+                                           << ""
+                                           << "- - - a b";
+        QTest::newRow("comic: at the beginning") << comic << 2 << 1 << 3 << ""
+                                                 << ""
+                                                 << "a b - -";
+        QTest::newRow("comic: empty book") << comic << 0 << -1 << 2 << ""
+                                           << ""
+                                           << "a b";
+        QTest::newRow("kids: empty book, no dialog") << kids << 0 << -1 << 1 << ""
+                                                     << ""
+                                                     << "a b";
+        QTest::newRow("kids: at the end") << kids << 3 << 0 << 1 << "At End of Book"
+                                          << ""
+                                          << "- - - a b";
+        QTest::newRow("kids: at the beginning") << kids << 3 << 1 << 1 << "At Beginning of Book"
+                                                << ""
+                                                << "a b - - -";
+        QTest::newRow("kids: before page 2") << kids << 3 << 0 << 1 << "Before Page"
+                                             << "2"
+                                             << "- a b - -";
+        QTest::newRow("kids: after page 2") << kids << 3 << 0 << 1 << "After Page"
+                                            << "2"
+                                            << "- - a b -";
+        QTest::newRow("kids: after the last page") << kids << 3 << 0 << 1 << "After Page"
+                                                   << "3"
+                                                   << "- - - a b";
+        QTest::newRow("kids: before the current page") << kids << 3 << 2 << 1 << "Before Page"
+                                                       << ""
+                                                       << "- - a b -";
+        QTest::newRow("kids: dialog rejected") << kids << 3 << 0 << 1 << "reject"
+                                               << ""
+                                               << "- - -";
     }
     void positions()
     {
@@ -240,7 +268,8 @@ private slots:
         QTest::addColumn<QString>("message");
         const int kids = int(BookType::Kids);
         const int comic = int(BookType::Comic);
-        const QString small = QStringLiteral("\nOne or more images were skipped because they are smaller than 400x400: \n\n");
+        const QString small = QStringLiteral(
+            "\nOne or more images were skipped because they are smaller than 400x400: \n\n");
         const QString corrupt = QStringLiteral("\nOne or more images were skipped because they could be corrupt:\n\n");
         QTest::newRow("kids: 300 x 300 skipped") << kids << QSize(300, 300) << false << 1 << small;
         QTest::newRow("comic: 300 x 300 taken") << comic << QSize(300, 300) << false << 2 << "";
@@ -315,11 +344,18 @@ private slots:
             QList<int> types;
         };
         const QList<File> files{
-            {"random bytes.pdf", pdf, "Syntax Warning: May not be a PDF file (continuing anyway)", false, {comic, kids}},
+            {"random bytes.pdf",
+             pdf,
+             "Syntax Warning: May not be a PDF file (continuing anyway)",
+             false,
+             {comic, kids}},
             {"locked.pdf", pdf, "Command Line Error: Incorrect password", false, {comic, kids}},
             {"no pages.pdf", pdf, "Syntax Error: Invalid page count 0", false, {comic, kids}},
             {"small page.pdf", pdf, "", true, {kids}},
-            {"bogus entries.tif", tiff, "TIFFFetchDirectory: Sanity check on directory count failed", false,
+            {"bogus entries.tif",
+             tiff,
+             "TIFFFetchDirectory: Sanity check on directory count failed",
+             false,
              {comic, kids}},
             {"random bytes.tiff", tiff, "Not a TIFF or MDI file", false, {comic, kids}},
             {"<b>markup</b> & co.pdf", pdf, "Syntax Warning: May not be a PDF file", false, {comic}},
@@ -329,7 +365,8 @@ private slots:
                 for (const bool mixed : {false, true}) {
                     const QString row = QStringLiteral("%1: %2, %3")
                                             .arg(type == kids ? QStringLiteral("kids") : QStringLiteral("comic"),
-                                                 file.name, mixed ? QStringLiteral("then a picture") : QStringLiteral("alone"));
+                                                 file.name,
+                                                 mixed ? QStringLiteral("then a picture") : QStringLiteral("alone"));
                     QTest::newRow(qPrintable(row))
                         << type << file.name << mixed << file.message << file.errorLine << file.skipped;
                 }
@@ -357,9 +394,10 @@ private slots:
         else if (file == QLatin1String("small page.pdf"))
             QVERIFY(writePdf(bad, 1));
         else
-            QVERIFY(TestFiles::writeFile(bad, file == QLatin1String("locked.pdf")       ? passwordPdf()
-                                              : file == QLatin1String("no pages.pdf") ? pdfWithoutPages()
-                                                                                      : QByteArray("nothing to extract here")));
+            QVERIFY(TestFiles::writeFile(bad, file == QLatin1String("locked.pdf") ? passwordPdf()
+                                              : file == QLatin1String("no pages.pdf")
+                                                  ? pdfWithoutPages()
+                                                  : QByteArray("nothing to extract here")));
         QStringList files{bad};
         if (withPicture)
             files << source(QStringLiteral("after"), QSize(600, 800));
@@ -462,7 +500,8 @@ private slots:
 
         QVERIFY(cancelled);
         QVERIFY(converterRan);
-        QCOMPARE(label, QStringLiteral("Importing Images from long-book.pdf <br/> Please wait, this may take a while..."));
+        QCOMPARE(label,
+                 QStringLiteral("Importing Images from long-book.pdf <br/> Please wait, this may take a while..."));
         QCOMPARE(book->pageCount(), 0);
         // Nothing of the import stays in the book's folder either.
         QCOMPARE(QDir(book->scaledImagesDir()).entryList(QDir::Files), QStringList());
@@ -552,7 +591,8 @@ private slots:
         addFiles({pdf});
         sampling.stop();
         QCOMPARE(book->pageCount(), 12);
-        QVERIFY2(labels.first().startsWith(QStringLiteral("Importing Images from many.pdf")), qPrintable(labels.first()));
+        QVERIFY2(labels.first().startsWith(QStringLiteral("Importing Images from many.pdf")),
+                 qPrintable(labels.first()));
         // Pages are counted in order, up to the last one.
         QList<int> counted;
         const QRegularExpression page(QStringLiteral("^Processing page (\\d+) of 12: .+\\.ppm$"));
@@ -582,21 +622,23 @@ private slots:
         const QStringList one{"a"};
         const QStringList two{"a", "b"};
         const QStringList three{"a", "b", "c"};
-        QTest::newRow("between, three images: two re-flows")
-            << "Between the Two Sides of Page" << "2" << three << "L0|R0 L1|a b|c R1|L2 R2|-" << true;
-        QTest::newRow("between, two images: one re-flow")
-            << "Between the Two Sides of Page" << "2" << two << "L0|R0 L1|a b|R1 L2|R2" << true;
-        QTest::newRow("before page 2, one image") << "Before Page" << "2" << one << "L0|R0 a|L1 R1|L2 R2|-" << true;
-        QTest::newRow("after page 1, three images")
-            << "After Page" << "1" << three << "L0|R0 a|b c|L1 R1|L2 R2|-" << true;
-        QTest::newRow("at the beginning, one image")
-            << "At Beginning of Book" << "" << one << "a|L0 R0|L1 R1|L2 R2|-" << true;
-        QTest::newRow("before page 2, two images: nothing moves")
-            << "Before Page" << "2" << two << "L0|R0 a|b L1|R1 L2|R2" << false;
+        QTest::newRow("between, three images: two re-flows") << "Between the Two Sides of Page"
+                                                             << "2" << three << "L0|R0 L1|a b|c R1|L2 R2|-" << true;
+        QTest::newRow("between, two images: one re-flow") << "Between the Two Sides of Page"
+                                                          << "2" << two << "L0|R0 L1|a b|R1 L2|R2" << true;
+        QTest::newRow("before page 2, one image") << "Before Page"
+                                                  << "2" << one << "L0|R0 a|L1 R1|L2 R2|-" << true;
+        QTest::newRow("after page 1, three images") << "After Page"
+                                                    << "1" << three << "L0|R0 a|b c|L1 R1|L2 R2|-" << true;
+        QTest::newRow("at the beginning, one image") << "At Beginning of Book"
+                                                     << "" << one << "a|L0 R0|L1 R1|L2 R2|-" << true;
+        QTest::newRow("before page 2, two images: nothing moves") << "Before Page"
+                                                                  << "2" << two << "L0|R0 a|b L1|R1 L2|R2" << false;
         QTest::newRow("after the last page, one image: nothing moves")
-            << "After Page" << "3" << one << "L0|R0 L1|R1 L2|R2 a|-" << false;
-        QTest::newRow("at the end, one image: nothing moves")
-            << "At End of Book" << "" << one << "L0|R0 L1|R1 L2|R2 a|-" << false;
+            << "After Page"
+            << "3" << one << "L0|R0 L1|R1 L2|R2 a|-" << false;
+        QTest::newRow("at the end, one image: nothing moves") << "At End of Book"
+                                                              << "" << one << "L0|R0 L1|R1 L2|R2 a|-" << false;
     }
     void spreadInsertions()
     {
@@ -648,11 +690,12 @@ private slots:
     {
         QTest::addColumn<QList<QRectF>>("marked");
         QTest::addColumn<QList<QRect>>("cuts");
-        QTest::newRow("three rectangles") << QList<QRectF>{{20, 30, 200, 300}, {260, 30, 200.7, 300.9}, {20, 400, 440, 250}}
-                                          << QList<QRect>{{20, 30, 200, 300}, {260, 30, 200, 300}, {20, 400, 440, 250}};
+        QTest::newRow("three rectangles")
+            << QList<QRectF>{{20, 30, 200, 300}, {260, 30, 200.7, 300.9}, {20, 400, 440, 250}}
+            << QList<QRect>{{20, 30, 200, 300}, {260, 30, 200, 300}, {20, 400, 440, 250}};
         QTest::newRow("none: the whole image") << QList<QRectF>{} << QList<QRect>{{0, 0, 500, 700}};
-        QTest::newRow("one reaching out, one outside") << QList<QRectF>{{400, 600, 200, 200}, {600, 800, 50, 50}}
-                                                       << QList<QRect>{{400, 600, 100, 100}};
+        QTest::newRow("one reaching out, one outside")
+            << QList<QRectF>{{400, 600, 200, 200}, {600, 800, 50, 50}} << QList<QRect>{{400, 600, 100, 100}};
     }
     void customPages()
     {
@@ -721,14 +764,21 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("result");
-        QTest::newRow("empty book, no dialog") << 0 << "" << "-|-";
-        QTest::newRow("at the end") << 2 << "At End of Book" << "L0|R0 L1|R1 -|-";
-        QTest::newRow("between the sides of page 1") << 2 << "Between the Two Sides of Page" << "L0|- R0|L1 R1|-";
+        QTest::newRow("empty book, no dialog") << 0 << ""
+                                               << "-|-";
+        QTest::newRow("at the end") << 2 << "At End of Book"
+                                    << "L0|R0 L1|R1 -|-";
+        QTest::newRow("between the sides of page 1") << 2 << "Between the Two Sides of Page"
+                                                     << "L0|- R0|L1 R1|-";
         // Elsewhere the sides after it move along by one.
-        QTest::newRow("before page 1") << 2 << "Before Page" << "-|L0 R0|L1 R1|-";
-        QTest::newRow("after page 1") << 2 << "After Page" << "L0|R0 -|L1 R1|-";
-        QTest::newRow("at the beginning") << 2 << "At Beginning of Book" << "-|L0 R0|L1 R1|-";
-        QTest::newRow("rejected") << 2 << "reject" << "L0|R0 L1|R1";
+        QTest::newRow("before page 1") << 2 << "Before Page"
+                                       << "-|L0 R0|L1 R1|-";
+        QTest::newRow("after page 1") << 2 << "After Page"
+                                      << "L0|R0 -|L1 R1|-";
+        QTest::newRow("at the beginning") << 2 << "At Beginning of Book"
+                                          << "-|L0 R0|L1 R1|-";
+        QTest::newRow("rejected") << 2 << "reject"
+                                  << "L0|R0 L1|R1";
     }
     void kidsBlankPage()
     {
@@ -743,7 +793,8 @@ private slots:
             adoptBook(m_controller.get(), spec, m_temp->filePath(QStringLiteral("book"))));
         const QString sources = m_temp->filePath(QStringLiteral("sides"));
         for (int i = 0; i < pages; ++i)
-            FakeKidsProcessor::addSpreadPage(*book, sources, QStringLiteral("L%1").arg(i), QStringLiteral("R%1").arg(i));
+            FakeKidsProcessor::addSpreadPage(*book, sources, QStringLiteral("L%1").arg(i),
+                                             QStringLiteral("R%1").arg(i));
         QVERIFY(waitForImages(book));
         m_dock->loadBook(book);
         tree()->setCurrentItem(nullptr);

@@ -173,7 +173,8 @@ private slots:
 
     void createdWithImagesTheyAreHandedOn()
     {
-        QSignalSpy loaded(m_controller.get(), qOverload<FixedLayoutBook*, const QStringList&>(&BookController::bookLoaded));
+        QSignalSpy loaded(m_controller.get(),
+                          qOverload<FixedLayoutBook*, const QStringList&>(&BookController::bookLoaded));
         const QStringList images{QStringLiteral("/pictures/a.png"), QStringLiteral("/pictures/b.png")};
         m_controller->createBook(ShellFixtures::metadata(BookType::Kids), folder(), images);
         QCOMPARE(loaded.count(), 1);
@@ -252,7 +253,7 @@ private slots:
 
     void aCleanBookIsNotWritten()
     {
-        QVERIFY(m_controller->saveBook());  // no book
+        QVERIFY(m_controller->saveBook()); // no book
         FixedLayoutBook* book = ShellFixtures::createBook(m_controller.get(), BookType::Manga, folder(), 1);
         QVERIFY(m_controller->saveBook());
         QVERIFY(!book->isModified());
@@ -327,16 +328,15 @@ private slots:
         const QStringList closedOnly{"closed"};
         QTest::newRow("clean") << false << true << false << 0 << true << both << false;
         QTest::newRow("dirty, save") << true << true << false << int(QMessageBox::Save) << true << both << true;
-        QTest::newRow("dirty, discard") << true << true << false << int(QMessageBox::Discard) << true << both
-                                        << true;
-        QTest::newRow("dirty, cancel") << true << true << false << int(QMessageBox::Cancel) << false
-                                       << QStringList() << true;
-        QTest::newRow("(true, true) cancel") << true << true << true << int(QMessageBox::Cancel) << false
-                                             << QStringList() << true;
-        QTest::newRow("(true, true) discard") << true << true << true << int(QMessageBox::Discard) << true
-                                              << closedOnly << true;
-        QTest::newRow("(true, true) save") << true << true << true << int(QMessageBox::Save) << true
-                                           << closedOnly << true;
+        QTest::newRow("dirty, discard") << true << true << false << int(QMessageBox::Discard) << true << both << true;
+        QTest::newRow("dirty, cancel") << true << true << false << int(QMessageBox::Cancel) << false << QStringList()
+                                       << true;
+        QTest::newRow("(true, true) cancel")
+            << true << true << true << int(QMessageBox::Cancel) << false << QStringList() << true;
+        QTest::newRow("(true, true) discard")
+            << true << true << true << int(QMessageBox::Discard) << true << closedOnly << true;
+        QTest::newRow("(true, true) save")
+            << true << true << true << int(QMessageBox::Save) << true << closedOnly << true;
         QTest::newRow("without saving") << true << false << false << 0 << true << both << false;
     }
     void closing()
@@ -411,14 +411,22 @@ private slots:
         const int comic = int(BookType::Comic);
         const int kids = int(BookType::Kids);
         const int manga = int(BookType::Manga);
-        QTest::newRow("comic: a folder where the page file goes") << comic << "page" << "folder" << false;
-        QTest::newRow("manga: a read-only page file") << manga << "page" << "read-only" << false;
-        QTest::newRow("kids: a read-only folder") << kids << "page" << "read-only folder" << false;
-        QTest::newRow("kids: a folder where the page's style sheet goes") << kids << "style" << "folder" << false;
-        QTest::newRow("comic: a folder where the package goes") << comic << "package" << "folder" << false;
-        QTest::newRow("comic: a folder where the book style sheet goes") << comic << "book style" << "folder" << false;
-        QTest::newRow("kids: a folder where the table of contents goes") << kids << "contents" << "folder" << false;
-        QTest::newRow("manga: a page file that cannot be renamed") << manga << "page" << "read-only" << true;
+        QTest::newRow("comic: a folder where the page file goes") << comic << "page"
+                                                                  << "folder" << false;
+        QTest::newRow("manga: a read-only page file") << manga << "page"
+                                                      << "read-only" << false;
+        QTest::newRow("kids: a read-only folder") << kids << "page"
+                                                  << "read-only folder" << false;
+        QTest::newRow("kids: a folder where the page's style sheet goes") << kids << "style"
+                                                                          << "folder" << false;
+        QTest::newRow("comic: a folder where the package goes") << comic << "package"
+                                                                << "folder" << false;
+        QTest::newRow("comic: a folder where the book style sheet goes") << comic << "book style"
+                                                                         << "folder" << false;
+        QTest::newRow("kids: a folder where the table of contents goes") << kids << "contents"
+                                                                         << "folder" << false;
+        QTest::newRow("manga: a page file that cannot be renamed") << manga << "page"
+                                                                   << "read-only" << true;
     }
     void aFailedSaveNamesTheFile()
     {
@@ -434,8 +442,8 @@ private slots:
         else
             book->setModified();
         Pellix::Page* page = book->page(0);
-        QString path = target == QLatin1String("page")    ? page->filePath()
-                       : target == QLatin1String("package") ? book->opfPath()
+        QString path = target == QLatin1String("page")         ? page->filePath()
+                       : target == QLatin1String("package")    ? book->opfPath()
                        : target == QLatin1String("book style") ? book->templateCssPath()
                        : target == QLatin1String("contents")
                            ? QFileInfo(book->opfPath()).absolutePath() + QStringLiteral("/toc.ncx")
@@ -560,7 +568,8 @@ private slots:
         });
         m_controller->openBookAction();
         QVERIFY(!screenshot.isEmpty());
-        QCOMPARE(shown.keys(), (QStringList{"dialog", "fileNameEdit", "fileTypeCombo", "files", "lookInCombo", "note"}));
+        QCOMPARE(shown.keys(),
+                 (QStringList{"dialog", "fileNameEdit", "fileTypeCombo", "files", "lookInCombo", "note"}));
         QVERIFY(shown.value(QStringLiteral("dialog")).width() >= 700);
         for (const char* name : {"lookInCombo", "fileNameEdit", "fileTypeCombo"}) {
             const int width = shown.value(QLatin1String(name)).width();
@@ -578,8 +587,8 @@ private slots:
     {
         ScriptedDialogs dialogs;
         FixedLayoutBook* book = ShellFixtures::createBook(m_controller.get(), BookType::Kids, folder(), 1);
-        dialogs.answerDialog(QMessageBox::Save);  // the prompt
-        dialogs.answerDialog(int(QDialog::Rejected));  // the open dialog
+        dialogs.answerDialog(QMessageBox::Save);      // the prompt
+        dialogs.answerDialog(int(QDialog::Rejected)); // the open dialog
         Departures departures(m_controller.get());
         m_controller->openBookAction();
         QCOMPARE(m_controller->book(), book);

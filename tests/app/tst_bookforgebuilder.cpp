@@ -21,7 +21,8 @@ namespace {
 const int waitMs = 60000;
 
 // Environment for the stand-in compiler while one build starts.
-class CompilerKnobs {
+class CompilerKnobs
+{
 public:
     explicit CompilerKnobs(const QStringList& settings)
     {
@@ -43,7 +44,8 @@ private:
 
 } // namespace
 
-class BookforgeBuilderTest : public QObject {
+class BookforgeBuilderTest : public QObject
+{
     Q_OBJECT
 
     QTemporaryDir m_temp;
@@ -54,12 +56,11 @@ class BookforgeBuilderTest : public QObject {
     {
         const QString folder = m_temp.filePath(QStringLiteral("book%1").arg(++m_books));
         const QString opf = folder + QStringLiteral("/content.opf");
-        writeFile(opf,
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\">"
-            "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Tide</dc:title></metadata>"
-            "<manifest><item id=\"p\" href=\"html/Page-0.html\" media-type=\"application/xhtml+xml\"/>"
-            "</manifest><spine><itemref idref=\"p\"/></spine></package>\n");
+        writeFile(opf, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\">"
+                       "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Tide</dc:title></metadata>"
+                       "<manifest><item id=\"p\" href=\"html/Page-0.html\" media-type=\"application/xhtml+xml\"/>"
+                       "</manifest><spine><itemref idref=\"p\"/></spine></package>\n");
         writeFile(folder + QStringLiteral("/html/Page-0.html"), "<html><body>tide</body></html>");
         return opf;
     }
@@ -80,9 +81,9 @@ private slots:
         QTest::newRow("as a build asks") << "en"
                                          << "c1" << true << "content.pebo"
                                          << QStringList(
-                                                { "-verbose", "-locale", "en", "-c1", "-o", "content.pebo", "OPF" });
+                                                {"-verbose", "-locale", "en", "-c1", "-o", "content.pebo", "OPF"});
         QTest::newRow("bare") << "de"
-                              << "" << false << "" << QStringList({ "-locale", "de", "OPF" });
+                              << "" << false << "" << QStringList({"-locale", "de", "OPF"});
     }
     void arguments()
     {
@@ -97,7 +98,7 @@ private slots:
         BookforgeBuilder builder;
         QSignalSpy finished(&builder, &BookforgeBuilder::buildFinished);
         {
-            CompilerKnobs knobs({ "BOOKFORGE_ARGUMENTS_FILE=" + recorded });
+            CompilerKnobs knobs({"BOOKFORGE_ARGUMENTS_FILE=" + recorded});
             // A relative OPF path is made absolute.
             const QString relative = QDir::current().relativeFilePath(opf);
             builder.buildFile(relative, output, QString(), compression, verbose);
@@ -117,23 +118,21 @@ private slots:
         QTest::addColumn<QStringList>("console");
         QTest::addColumn<bool>("copied");
         QTest::addColumn<QString>("logLine");
-        QTest::newRow("success, silent") << QStringList({ "BOOKFORGE_SILENT=1" }) << 0 << QStringList({ "" }) << true
+        QTest::newRow("success, silent") << QStringList({"BOOKFORGE_SILENT=1"}) << 0 << QStringList({""}) << true
                                          << "VT9 Built Successfully.";
-        QTest::newRow("exit 1 counts as success") << QStringList({ "BOOKFORGE_SILENT=1", "BOOKFORGE_EXIT_CODE=1" }) << 1
-                                                  << QStringList({ "" }) << true << "VT9 Built Successfully.";
-        QTest::newRow("exit 2 copies nothing") << QStringList({ "BOOKFORGE_SILENT=1", "BOOKFORGE_EXIT_CODE=2" }) << 2
-                                               << QStringList({ "" }) << false << "Building VT9 Failed.";
-        QTest::newRow("crash by signal") << QStringList({ "BOOKFORGE_SILENT=1", "BOOKFORGE_CRASH=11" }) << 2
-                                         << QStringList(
-                                                { "The book compiler stopped unexpectedly: Process crashed", "" })
+        QTest::newRow("exit 1 counts as success") << QStringList({"BOOKFORGE_SILENT=1", "BOOKFORGE_EXIT_CODE=1"}) << 1
+                                                  << QStringList({""}) << true << "VT9 Built Successfully.";
+        QTest::newRow("exit 2 copies nothing") << QStringList({"BOOKFORGE_SILENT=1", "BOOKFORGE_EXIT_CODE=2"}) << 2
+                                               << QStringList({""}) << false << "Building VT9 Failed.";
+        QTest::newRow("crash by signal") << QStringList({"BOOKFORGE_SILENT=1", "BOOKFORGE_CRASH=11"}) << 2
+                                         << QStringList({"The book compiler stopped unexpectedly: Process crashed", ""})
                                          << false << "Building VT9 Failed.";
-        QTest::newRow("entities and a line end") << QStringList({ "BOOKFORGE_OUTPUT=a %26amp;lt; b%0D%0A" }) << 0
-                                                 << QStringList({ "a < b", "" }) << true << "VT9 Built Successfully.";
+        QTest::newRow("entities and a line end") << QStringList({"BOOKFORGE_OUTPUT=a %26amp;lt; b%0D%0A"}) << 0
+                                                 << QStringList({"a < b", ""}) << true << "VT9 Built Successfully.";
         // Chunks split a character and an entity: one decoder for the run.
         QTest::newRow("split chunks") << QStringList(
-                                             { "BOOKFORGE_OUTPUT=%C3%A9t%C3|%A9 %26am|p;lt;%26g|t; %E2%82|%AC%0D%0A",
-                                                 "BOOKFORGE_CHUNK_DELAY_MS=150" })
-                                      << 0 << QStringList({ "été <> €", "" }) << true << "VT9 Built Successfully.";
+            {"BOOKFORGE_OUTPUT=%C3%A9t%C3|%A9 %26am|p;lt;%26g|t; %E2%82|%AC%0D%0A", "BOOKFORGE_CHUNK_DELAY_MS=150"})
+                                      << 0 << QStringList({"été <> €", ""}) << true << "VT9 Built Successfully.";
     }
     void runs()
     {
@@ -179,10 +178,10 @@ private slots:
         QTest::addColumn<QString>("console");
         QTest::newRow("cannot start") << "" << false << "Permission denied";
         QTest::newRow("writes no book") << "exit 0" << false << "The book compiler ended without writing the book ";
-        QTest::newRow("exit 1, writes no book") << "exit 1" << false
-                                                << "The book compiler ended without writing the book ";
-        QTest::newRow("an earlier book left in place") << "exit 0" << true
-                                                       << "The book compiler ended without writing the book ";
+        QTest::newRow("exit 1, writes no book")
+            << "exit 1" << false << "The book compiler ended without writing the book ";
+        QTest::newRow("an earlier book left in place")
+            << "exit 0" << true << "The book compiler ended without writing the book ";
     }
     void otherPrograms()
     {
@@ -247,7 +246,7 @@ private slots:
         QSignalSpy output(&builder, &BookforgeBuilder::buildOutputReady);
         LogCapture log;
         {
-            CompilerKnobs knobs({ "BOOKFORGE_SILENT=1" });
+            CompilerKnobs knobs({"BOOKFORGE_SILENT=1"});
             builder.buildFile(opf, QStringLiteral("content.pebo"), target);
         }
         const bool ended = finished.wait(waitMs);
@@ -258,10 +257,11 @@ private slots:
         QStringList console;
         for (const QList<QVariant>& text : qAsConst(output))
             console << text.first().toString();
-        QCOMPARE(console,
-            QStringList({ QStringLiteral("Couldn't save file at the specified location. Saved to %1")
-                              .arg(builder.builtFile()),
-                QString() }));
+        QCOMPARE(
+            console,
+            QStringList(
+                {QStringLiteral("Couldn't save file at the specified location. Saved to %1").arg(builder.builtFile()),
+                 QString()}));
         QVERIFY(log.contains(QStringLiteral("ERROR"), QStringLiteral("Couldn't copy file to requested location")));
         QVERIFY(!readAll(QDir::fromNativeSeparators(builder.builtFile())).isEmpty());
         if (obstacle == QLatin1String("folder"))
@@ -273,7 +273,7 @@ private slots:
         // Nothing half-written is left beside the target.
         if (obstacle != QLatin1String("file"))
             QCOMPARE(QDir(place).entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
-                QStringList({ QStringLiteral("published.pebo") }));
+                     QStringList({QStringLiteral("published.pebo")}));
     }
 
     // Cancel kills the compiler at once and nothing of that run is told.
@@ -284,7 +284,7 @@ private slots:
         QSignalSpy finished(&builder, &BookforgeBuilder::buildFinished);
         QSignalSpy output(&builder, &BookforgeBuilder::buildOutputReady);
         {
-            CompilerKnobs knobs({ "BOOKFORGE_DELAY_MS=120000" });
+            CompilerKnobs knobs({"BOOKFORGE_DELAY_MS=120000"});
             builder.buildFile(opf, QStringLiteral("content.pebo"), QString());
         }
         QVERIFY(builder.isRunning());
@@ -296,7 +296,7 @@ private slots:
 
         // A later run is told alone.
         {
-            CompilerKnobs knobs({ "BOOKFORGE_OUTPUT=next" });
+            CompilerKnobs knobs({"BOOKFORGE_OUTPUT=next"});
             builder.buildFile(opf, QStringLiteral("content.pebo"), QString());
         }
         QVERIFY(finished.wait(waitMs));

@@ -16,8 +16,8 @@
 #include "PagePairing.h"
 #include "PageToolbar.h"
 #include "ScaleImageThread.h"
-#include "VLLogger.h"
 #include "ScalingEvents.h"
+#include "VLLogger.h"
 
 #include <QApplication>
 #include <log4cplus/logger.h>
@@ -143,11 +143,7 @@ class BookManagerDockTest : public QObject
         for (int r : selection.mid(1))
             row(r)->setSelected(true);
     }
-    template<typename T>
-    T* widget(const char* name) const
-    {
-        return m_dock->findChild<T*>(QLatin1String(name));
-    }
+    template<typename T> T* widget(const char* name) const { return m_dock->findChild<T*>(QLatin1String(name)); }
     QAction* action(const char* name) const { return widget<QAction>(name); }
 
 private slots:
@@ -218,24 +214,54 @@ private slots:
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<bool>("checkable");
-        QTest::newRow("new page") << "actionNewPage" << "Add Pages" << "Add Pages" << "Ctrl+I" << false;
-        QTest::newRow("custom pages") << "actionAddCustomPage" << "Add Custom Pages" << "Add Custom Pages" << ""
-                                      << false;
-        QTest::newRow("blank") << "actionInsertBlank" << "Add Blank Page..." << "Add Blank Page" << "Ctrl+Shift+B"
-                               << false;
-        QTest::newRow("delete") << "actionDeletePage" << "Delete Page" << "Delete Page" << "Ctrl+Backspace" << false;
-        QTest::newRow("metadata") << "actionMetaDataSetting" << "Metadata" << "Metadata Settings" << "Ctrl+Shift+T"
-                                  << false;
-        QTest::newRow("panel detection") << "actionPaneDetectionSetting" << "Panel Detection Settings"
-                                         << "Panel Detection Settings" << "" << false;
-        QTest::newRow("spread") << "actionSetDPS" << "Double Page Spread" << "Set Double Page Spread" << "" << true;
-        QTest::newRow("facing") << "actionSetFacingPages" << "Facing Pages" << "Set Facing Pages" << "" << true;
-        QTest::newRow("clear") << "actionClearPageSettings" << "Clear" << "Clear" << "" << false;
-        QTest::newRow("all spreads") << "actionSetAllDPS" << "Set All Double Page Spread"
-                                     << "Set All Double Page Spread" << "" << false;
-        QTest::newRow("all facing") << "actionSetAllFacingPages" << "Set All Facing Pages" << "Set All Facing Pages"
+        QTest::newRow("new page") << "actionNewPage"
+                                  << "Add Pages"
+                                  << "Add Pages"
+                                  << "Ctrl+I" << false;
+        QTest::newRow("custom pages") << "actionAddCustomPage"
+                                      << "Add Custom Pages"
+                                      << "Add Custom Pages"
+                                      << "" << false;
+        QTest::newRow("blank") << "actionInsertBlank"
+                               << "Add Blank Page..."
+                               << "Add Blank Page"
+                               << "Ctrl+Shift+B" << false;
+        QTest::newRow("delete") << "actionDeletePage"
+                                << "Delete Page"
+                                << "Delete Page"
+                                << "Ctrl+Backspace" << false;
+        QTest::newRow("metadata") << "actionMetaDataSetting"
+                                  << "Metadata"
+                                  << "Metadata Settings"
+                                  << "Ctrl+Shift+T" << false;
+        QTest::newRow("panel detection") << "actionPaneDetectionSetting"
+                                         << "Panel Detection Settings"
+                                         << "Panel Detection Settings"
+                                         << "" << false;
+        QTest::newRow("spread") << "actionSetDPS"
+                                << "Double Page Spread"
+                                << "Set Double Page Spread"
+                                << "" << true;
+        QTest::newRow("facing") << "actionSetFacingPages"
+                                << "Facing Pages"
+                                << "Set Facing Pages"
+                                << "" << true;
+        QTest::newRow("clear") << "actionClearPageSettings"
+                               << "Clear"
+                               << "Clear"
+                               << "" << false;
+        QTest::newRow("all spreads") << "actionSetAllDPS"
+                                     << "Set All Double Page Spread"
+                                     << "Set All Double Page Spread"
+                                     << "" << false;
+        QTest::newRow("all facing") << "actionSetAllFacingPages"
+                                    << "Set All Facing Pages"
+                                    << "Set All Facing Pages"
                                     << "" << false;
-        QTest::newRow("clear all") << "actionClearAll" << "Clear All" << "Clear All" << "" << false;
+        QTest::newRow("clear all") << "actionClearAll"
+                                   << "Clear All"
+                                   << "Clear All"
+                                   << "" << false;
     }
     void actions()
     {
@@ -262,7 +288,7 @@ private slots:
         QTest::addColumn<int>("lock");
         QTest::addColumn<int>("writingMode");
         QTest::addColumn<int>("pages");
-        QTest::addColumn<bool>("spread");   // pages 1 and 2 paired as a spread, else facing
+        QTest::addColumn<bool>("spread"); // pages 1 and 2 paired as a spread, else facing
         QTest::addColumn<int>("view");
         QTest::addColumn<Ints>("rows");
         QTest::addColumn<bool>("rightToLeft");
@@ -272,21 +298,19 @@ private slots:
         const int thumbs = FileBrowserTree::ThumbnailView;
         const int titles = FileBrowserTree::TitleView;
         QTest::newRow("one page") << manga << none << int(HorizontalLR) << 1 << true << thumbs << Ints{1} << false;
-        QTest::newRow("spread") << manga << none << int(HorizontalLR) << 4 << true << thumbs << Ints{1, 2, 1}
-                                << false;
-        QTest::newRow("facing pages") << manga << none << int(HorizontalLR) << 4 << false << thumbs
-                                      << Ints{1, 2, 1} << false;
-        QTest::newRow("right to left") << manga << none << int(HorizontalRL) << 4 << true << thumbs
-                                       << Ints{1, 2, 1} << true;
-        QTest::newRow("vertical right to left") << manga << none << int(VerticalRL) << 3 << false << thumbs
-                                                << Ints{1, 2} << true;
-        QTest::newRow("right to left, titles") << manga << none << int(HorizontalRL) << 4 << true << titles
-                                               << Ints{1, 1, 1, 1} << false;
+        QTest::newRow("spread") << manga << none << int(HorizontalLR) << 4 << true << thumbs << Ints{1, 2, 1} << false;
+        QTest::newRow("facing pages") << manga << none << int(HorizontalLR) << 4 << false << thumbs << Ints{1, 2, 1}
+                                      << false;
+        QTest::newRow("right to left") << manga << none << int(HorizontalRL) << 4 << true << thumbs << Ints{1, 2, 1}
+                                       << true;
+        QTest::newRow("vertical right to left")
+            << manga << none << int(VerticalRL) << 3 << false << thumbs << Ints{1, 2} << true;
+        QTest::newRow("right to left, titles")
+            << manga << none << int(HorizontalRL) << 4 << true << titles << Ints{1, 1, 1, 1} << false;
         QTest::newRow("portrait lock") << manga << int(OrientationLock::Portrait) << int(HorizontalLR) << 4 << true
                                        << thumbs << Ints{1, 1, 1, 1} << false;
-        QTest::newRow("landscape lock, right to left")
-            << manga << int(OrientationLock::Landscape) << int(HorizontalRL) << 4 << true << thumbs
-            << Ints{1, 1, 1, 1} << true;
+        QTest::newRow("landscape lock, right to left") << manga << int(OrientationLock::Landscape) << int(HorizontalRL)
+                                                       << 4 << true << thumbs << Ints{1, 1, 1, 1} << true;
         QTest::newRow("comic spread") << int(BookType::Comic) << none << int(HorizontalLR) << 3 << true << thumbs
                                       << Ints{1, 2} << false;
     }
@@ -356,7 +380,7 @@ private slots:
 
     void actionState_data()
     {
-        QTest::addColumn<int>("type");      // -1 no book
+        QTest::addColumn<int>("type"); // -1 no book
         QTest::addColumn<int>("lock");
         QTest::addColumn<int>("pages");
         QTest::addColumn<Ints>("selection"); // rows; -1 the book row
@@ -372,10 +396,10 @@ private slots:
         QTest::newRow("no book") << -1 << none << 0 << Ints() << "add- custom- . . panel- delete- . blank-";
         QTest::newRow("comic, a page") << comic << none << 3 << Ints{1}
                                        << "add+ custom+ custom! panel! panel+ delete+ settings! blank+";
-        QTest::newRow("comic, two pages") << comic << none << 3 << Ints{0, 1}
-                                          << "add+ custom+ custom! panel! panel+ delete+ settings! blank-";
-        QTest::newRow("comic without pages") << comic << none << 0 << Ints()
-                                             << "add+ custom+ custom! panel! panel- delete- . blank-";
+        QTest::newRow("comic, two pages")
+            << comic << none << 3 << Ints{0, 1} << "add+ custom+ custom! panel! panel+ delete+ settings! blank-";
+        QTest::newRow("comic without pages")
+            << comic << none << 0 << Ints() << "add+ custom+ custom! panel! panel- delete- . blank-";
         QTest::newRow("comic, locked") << comic << portrait << 3 << Ints{1}
                                        << "add+ custom+ custom! panel! panel+ delete+ . blank-";
         QTest::newRow("comic, book row") << comic << none << 3 << Ints{-1}
@@ -408,7 +432,9 @@ private slots:
             m_dock->updateContextMenus();
         }
         auto on = [](bool value, const char* name) { return QString::fromLatin1(name) + (value ? "+" : "-"); };
-        auto shown = [](bool value, const char* name) { return value ? QString::fromLatin1(name) + "!" : QStringLiteral("."); };
+        auto shown = [](bool value, const char* name) {
+            return value ? QString::fromLatin1(name) + "!" : QStringLiteral(".");
+        };
         const QStringList actual{
             on(widget<QToolButton>("tbAddPageButton")->isEnabled() && action("actionNewPage")->isEnabled(), "add"),
             on(action("actionAddCustomPage")->isEnabled(), "custom"),
@@ -433,23 +459,22 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("lock");
-        QTest::addColumn<int>("at"); // row, -1 the book row, -2 empty space
+        QTest::addColumn<int>("at");       // row, -1 the book row, -2 empty space
         QTest::addColumn<QString>("menu"); // "" for none
 
         const QString settings = QStringLiteral("Page Settings [Double Page Spread|Facing Pages|Clear|-|"
                                                 "Set All Double Page Spread|Set All Facing Pages|Clear All]");
         const int none = int(OrientationLock::None);
-        QTest::newRow("comic book row") << int(BookType::Comic) << none << -1
-                                        << "Metadata|Panel Detection Settings";
+        QTest::newRow("comic book row") << int(BookType::Comic) << none << -1 << "Metadata|Panel Detection Settings";
         QTest::newRow("manga book row") << int(BookType::Manga) << none << -1
                                         << "Metadata|Panel Detection Settings (off)";
         QTest::newRow("kids' book row") << int(BookType::Kids) << none << -1 << "Metadata";
         QTest::newRow("comic page") << int(BookType::Comic) << none << 1
                                     << "Add Pages|Add Custom Pages|Delete Page|Add Blank Page...|" + settings;
-        QTest::newRow("locked comic page") << int(BookType::Comic) << int(OrientationLock::Portrait) << 1
-                                           << "Add Pages|Add Custom Pages|Delete Page";
-        QTest::newRow("locked kids' page") << int(BookType::Kids) << int(OrientationLock::Landscape) << 1
-                                           << "Add Pages|Add Blank Page...|Delete Page";
+        QTest::newRow("locked comic page")
+            << int(BookType::Comic) << int(OrientationLock::Portrait) << 1 << "Add Pages|Add Custom Pages|Delete Page";
+        QTest::newRow("locked kids' page")
+            << int(BookType::Kids) << int(OrientationLock::Landscape) << 1 << "Add Pages|Add Blank Page...|Delete Page";
         QTest::newRow("kids' page") << int(BookType::Kids) << none << 1
                                     << "Add Pages|Delete Page|Add Blank Page... (off)|" + settings;
         QTest::newRow("empty space") << int(BookType::Comic) << none << -2 << "";
@@ -567,12 +592,18 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("current");
-        QTest::newRow("the last page") << Ints{3} << int(QDialog::Accepted) << "ABC" << "C";
-        QTest::newRow("the first page") << Ints{0} << int(QDialog::Accepted) << "BCD" << "B";
-        QTest::newRow("two in the middle") << Ints{1, 2} << int(QDialog::Accepted) << "AD" << "D";
-        QTest::newRow("first and last") << Ints{0, 3} << int(QDialog::Accepted) << "BC" << "B";
-        QTest::newRow("every page") << Ints{0, 1, 2, 3} << int(QDialog::Accepted) << "" << "";
-        QTest::newRow("cancelled") << Ints{1} << int(QDialog::Rejected) << "ABCD" << "B";
+        QTest::newRow("the last page") << Ints{3} << int(QDialog::Accepted) << "ABC"
+                                       << "C";
+        QTest::newRow("the first page") << Ints{0} << int(QDialog::Accepted) << "BCD"
+                                        << "B";
+        QTest::newRow("two in the middle") << Ints{1, 2} << int(QDialog::Accepted) << "AD"
+                                           << "D";
+        QTest::newRow("first and last") << Ints{0, 3} << int(QDialog::Accepted) << "BC"
+                                        << "B";
+        QTest::newRow("every page") << Ints{0, 1, 2, 3} << int(QDialog::Accepted) << ""
+                                    << "";
+        QTest::newRow("cancelled") << Ints{1} << int(QDialog::Rejected) << "ABCD"
+                                   << "B";
     }
     void deletePages()
     {
@@ -648,8 +679,8 @@ private slots:
         spec.pages = 2;
         FixedLayoutBook* book = open(spec);
         select({0});
-        const QString big = solidImage(m_temp->filePath(QStringLiteral("sources")), QStringLiteral("big"),
-                                       Qt::darkCyan, QSize(3000, 4200));
+        const QString big = solidImage(m_temp->filePath(QStringLiteral("sources")), QStringLiteral("big"), Qt::darkCyan,
+                                       QSize(3000, 4200));
         std::vector<std::unique_ptr<Pellix::ImageElement>> queued;
         for (int i = 0; i < 8; ++i) {
             queued.emplace_back(new Pellix::ImageElement(book));
@@ -672,14 +703,14 @@ private slots:
     {
         QTest::addColumn<QStringList>("before"); // sides, two per page
         QTest::addColumn<int>("row");
-        QTest::addColumn<QString>("side");       // radio button chosen
+        QTest::addColumn<QString>("side"); // radio button chosen
         QTest::addColumn<QStringList>("after");
         const QStringList sixSides{"A", "B", "C", "D", "E", "F"};
         QTest::newRow("both sides") << sixSides << 1 << "both" << QStringList{"A", "B", "E", "F"};
         QTest::newRow("the left side") << sixSides << 1 << "left" << QStringList{"A", "B", "D", "E", "F", ""};
         QTest::newRow("the right side") << sixSides << 1 << "right" << QStringList{"A", "B", "C", "E", "F", ""};
-        QTest::newRow("the last page emptied") << QStringList{"A", "B", "C", ""} << 0 << "left"
-                                               << QStringList{"B", "C"};
+        QTest::newRow("the last page emptied")
+            << QStringList{"A", "B", "C", ""} << 0 << "left" << QStringList{"B", "C"};
     }
     void deleteSpreadSide()
     {
@@ -758,17 +789,15 @@ private slots:
         QTest::addColumn<bool>("spread");
         QTest::addColumn<Ints>("flags");
         QTest::newRow("two pages") << 4 << int(HorizontalLR) << -1 << Ints{0, 1} << true << Ints{4, 8, 0, 0};
-        QTest::newRow("three pages, a free successor") << 4 << int(HorizontalLR) << -1 << Ints{0, 1, 2} << true
-                                                       << Ints{4, 8, 4, 8};
-        QTest::newRow("three pages, no successor") << 3 << int(HorizontalLR) << -1 << Ints{0, 1, 2} << true
-                                                   << Ints{4, 8, 0};
+        QTest::newRow("three pages, a free successor")
+            << 4 << int(HorizontalLR) << -1 << Ints{0, 1, 2} << true << Ints{4, 8, 4, 8};
+        QTest::newRow("three pages, no successor")
+            << 3 << int(HorizontalLR) << -1 << Ints{0, 1, 2} << true << Ints{4, 8, 0};
         QTest::newRow("right to left") << 4 << int(HorizontalRL) << -1 << Ints{0, 1} << true << Ints{8, 4, 0, 0};
-        QTest::newRow("facing, right to left") << 4 << int(VerticalRL) << -1 << Ints{2, 3} << false
-                                               << Ints{0, 0, 2, 1};
-        QTest::newRow("a taken successor") << 5 << int(HorizontalLR) << 1 << Ints{0, 3} << true
-                                           << Ints{0, 1, 2, 4, 8};
-        QTest::newRow("a page and its pair's partner") << 4 << int(HorizontalLR) << 0 << Ints{1} << true
-                                                       << Ints{1, 4, 8, 0};
+        QTest::newRow("facing, right to left") << 4 << int(VerticalRL) << -1 << Ints{2, 3} << false << Ints{0, 0, 2, 1};
+        QTest::newRow("a taken successor") << 5 << int(HorizontalLR) << 1 << Ints{0, 3} << true << Ints{0, 1, 2, 4, 8};
+        QTest::newRow("a page and its pair's partner")
+            << 4 << int(HorizontalLR) << 0 << Ints{1} << true << Ints{1, 4, 8, 0};
     }
     void pairing()
     {
@@ -1093,8 +1122,7 @@ private slots:
         spec.writingMode = HorizontalRL;
         FixedLayoutBook* book = adoptBook(m_controller.get(), spec, m_temp->filePath(QStringLiteral("book")));
         const QString sources = m_temp->filePath(QStringLiteral("sources"));
-        const QColor colours[] = {QColor(200, 60, 60), QColor(60, 120, 200), QColor(60, 170, 90),
-                                  QColor(220, 170, 40)};
+        const QColor colours[] = {QColor(200, 60, 60), QColor(60, 120, 200), QColor(60, 170, 90), QColor(220, 170, 40)};
         for (int i = 0; i < 4; ++i)
             book->createPage(int(BookType::Manga), i)
                 ->setImage(solidImage(sources, QStringLiteral("page%1").arg(i + 1), colours[i]), QString(), QRect());

@@ -117,31 +117,38 @@ private slots:
     // Cancel ("1>cancel"); a click that asks nothing needs no answer ("0").
     void orientationSwap_data()
     {
-        QTest::addColumn<int>("type");  // "none" is a choice of manga books
+        QTest::addColumn<int>("type"); // "none" is a choice of manga books
         QTest::addColumn<int>("stored");
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<int>("questions");
-        QTest::addColumn<int>("orientation");  // shown, and written back on OK
+        QTest::addColumn<int>("orientation"); // shown, and written back on OK
         QTest::addColumn<QSize>("canvas");
         const QSize tall(1200, 1920);
         const QSize wide(1920, 1200);
         const int portrait = 0, landscape = 1, none = 2;
         const int comic = int(BookType::Comic), manga = int(BookType::Manga);
-        QTest::newRow("portrait to none keeps the canvas") << manga << portrait << QStringList{"2>ok"} << 1 << none << tall;
-        QTest::newRow("portrait to landscape turns it") << comic << portrait << QStringList{"1>ok"} << 1 << landscape << wide;
-        QTest::newRow("landscape to portrait turns it") << comic << landscape << QStringList{"0>ok"} << 1 << portrait << tall;
+        QTest::newRow("portrait to none keeps the canvas")
+            << manga << portrait << QStringList{"2>ok"} << 1 << none << tall;
+        QTest::newRow("portrait to landscape turns it")
+            << comic << portrait << QStringList{"1>ok"} << 1 << landscape << wide;
+        QTest::newRow("landscape to portrait turns it")
+            << comic << landscape << QStringList{"0>ok"} << 1 << portrait << tall;
         QTest::newRow("landscape to none turns it") << manga << landscape << QStringList{"2>ok"} << 1 << none << tall;
         QTest::newRow("none to portrait keeps it") << manga << none << QStringList{"0>ok"} << 1 << portrait << tall;
         QTest::newRow("none to landscape turns it") << manga << none << QStringList{"1>ok"} << 1 << landscape << wide;
-        QTest::newRow("cancel puts the choice back") << comic << portrait << QStringList{"1>cancel"} << 1 << portrait << tall;
-        QTest::newRow("the confirmed one asks nothing") << comic << portrait << QStringList{"0"} << 0 << portrait << tall;
+        QTest::newRow("cancel puts the choice back")
+            << comic << portrait << QStringList{"1>cancel"} << 1 << portrait << tall;
+        QTest::newRow("the confirmed one asks nothing")
+            << comic << portrait << QStringList{"0"} << 0 << portrait << tall;
         QTest::newRow("there and back") << comic << portrait << QStringList{"1>ok", "0>ok"} << 2 << portrait << tall;
-        QTest::newRow("confirmed landscape, clicked again") << comic << portrait << QStringList{"1>ok", "1"} << 1 << landscape
-                                                            << wide;
-        QTest::newRow("cancelled, then none") << manga << portrait << QStringList{"1>cancel", "2>ok"} << 2 << none << tall;
-        QTest::newRow("via none to landscape") << manga << portrait << QStringList{"2>ok", "1>ok"} << 2 << landscape << wide;
-        QTest::newRow("landscape, cancelled back to it") << comic << landscape << QStringList{"0>cancel", "1"} << 1
-                                                         << landscape << wide;
+        QTest::newRow("confirmed landscape, clicked again")
+            << comic << portrait << QStringList{"1>ok", "1"} << 1 << landscape << wide;
+        QTest::newRow("cancelled, then none")
+            << manga << portrait << QStringList{"1>cancel", "2>ok"} << 2 << none << tall;
+        QTest::newRow("via none to landscape")
+            << manga << portrait << QStringList{"2>ok", "1>ok"} << 2 << landscape << wide;
+        QTest::newRow("landscape, cancelled back to it")
+            << comic << landscape << QStringList{"0>cancel", "1"} << 1 << landscape << wide;
     }
     void orientationSwap()
     {
@@ -203,12 +210,20 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("storedLanguage");
-        QTest::addColumn<QString>("pickedLanguage");  // "" leaves the list alone
+        QTest::addColumn<QString>("pickedLanguage"); // "" leaves the list alone
         QTest::addColumn<QString>("expectedLanguage");
-        QTest::newRow("comic, listed language") << int(BookType::Comic) << "en" << "" << "en";
-        QTest::newRow("comic, unlisted language") << int(BookType::Comic) << "x-elvish" << "" << "x-elvish";
-        QTest::newRow("manga, unlisted region") << int(BookType::Manga) << "ja-Hira" << "" << "ja-Hira";
-        QTest::newRow("manga, another language") << int(BookType::Manga) << "ja" << "fr" << "fr";
+        QTest::newRow("comic, listed language") << int(BookType::Comic) << "en"
+                                                << ""
+                                                << "en";
+        QTest::newRow("comic, unlisted language") << int(BookType::Comic) << "x-elvish"
+                                                  << ""
+                                                  << "x-elvish";
+        QTest::newRow("manga, unlisted region") << int(BookType::Manga) << "ja-Hira"
+                                                << ""
+                                                << "ja-Hira";
+        QTest::newRow("manga, another language") << int(BookType::Manga) << "ja"
+                                                 << "fr"
+                                                 << "fr";
     }
     void roundTrip()
     {
@@ -275,10 +290,14 @@ private slots:
         QTest::addColumn<QString>("storedPath");
         QTest::addColumn<bool>("choose");
         QTest::addColumn<QString>("expectedId");
-        QTest::newRow("same cover") << "front" << "images/cover-image.jpg" << false << "front";
-        QTest::newRow("new cover keeps the id") << "front" << "images/cover-image.jpg" << true << "front";
-        QTest::newRow("new cover, no id") << "" << "images/cover-image.jpg" << true << "cover-image";
-        QTest::newRow("first cover of a book without one") << "" << "" << true << "cover-image";
+        QTest::newRow("same cover") << "front"
+                                    << "images/cover-image.jpg" << false << "front";
+        QTest::newRow("new cover keeps the id") << "front"
+                                                << "images/cover-image.jpg" << true << "front";
+        QTest::newRow("new cover, no id") << ""
+                                          << "images/cover-image.jpg" << true << "cover-image";
+        QTest::newRow("first cover of a book without one") << ""
+                                                           << "" << true << "cover-image";
     }
     void coverRule()
     {
@@ -303,7 +322,7 @@ private slots:
     void incompletePage_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("tab");  // -1: accepted
+        QTest::addColumn<int>("tab"); // -1: accepted
         QTest::newRow("complete") << "" << -1;
         QTest::newRow("no language") << "language" << 0;
         QTest::newRow("no title") << "title" << 1;

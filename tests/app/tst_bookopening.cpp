@@ -8,9 +8,9 @@
 #include "BookController.h"
 #include "BookImporters.h"
 #include "Layout.h"
+#include "OPFDocument.h"
 #include "OpenBookThread.h"
 #include "Page.h"
-#include "OPFDocument.h"
 #include "QFileUtils.h"
 #include "SharedConstants.h"
 #include "SystemUtils.h"
@@ -250,8 +250,9 @@ private slots:
         QSignalSpy console(m_controller.get(), &BookController::consoleMessage);
         m_controller->openBookAction(opf);
         QVERIFY(m_controller->book());
-        QVERIFY(consoleTexts(console).contains(QStringLiteral(
-            "A character you typed in the path is not supported. Please avoid punctuation and other special characters.")));
+        QVERIFY(
+            consoleTexts(console).contains(QStringLiteral("A character you typed in the path is not supported. Please "
+                                                          "avoid punctuation and other special characters.")));
     }
 
     // Comic and manga books made here open like kids' books: no alert, the
@@ -312,7 +313,8 @@ private slots:
         m_controller->openBookAction(kidsBookCopy());
         FixedLayoutBook* book = m_controller->book();
         QVERIFY(book);
-        QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("MemoryTotal::%1").arg(book->estimatedBuildMemory())));
+        QVERIFY(
+            log.contains(QStringLiteral("INFO"), QStringLiteral("MemoryTotal::%1").arg(book->estimatedBuildMemory())));
         book->page(0)->parse();
         QVERIFY(book->page(0)->layout());
         book->page(0)->layout()->setFileSize(4096, 0);
@@ -333,7 +335,8 @@ private slots:
         text.remove(QRegularExpression(QStringLiteral("<meta[^>]*name=\"book-type\"[^>]*/>")));
         QVERIFY(writeFile(untyped, text.toUtf8()));
         BookFactory* factory = BookFactory::instance();
-        const QMetaObject::Connection asking = connect(factory, &BookFactory::notCreatedByTool, factory,
+        const QMetaObject::Connection asking = connect(
+            factory, &BookFactory::notCreatedByTool, factory,
             [factory, untyped] { emit factory->invalidBookType(untyped); }, Qt::DirectConnection);
 
         ScriptedDialogs dialogs;
@@ -364,9 +367,12 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::addColumn<bool>("opened");
         QTest::addColumn<QString>("console");
-        QTest::newRow("comic") << "Comic book" << "comic" << true << "";
-        QTest::newRow("children") << "Children's Book" << "children" << true << "";
-        QTest::newRow("cancel") << "Cancel" << "" << false << "Could not open %1.";
+        QTest::newRow("comic") << "Comic book"
+                               << "comic" << true << "";
+        QTest::newRow("children") << "Children's Book"
+                                  << "children" << true << "";
+        QTest::newRow("cancel") << "Cancel"
+                                << "" << false << "Could not open %1.";
     }
     void bookTypePrompt()
     {

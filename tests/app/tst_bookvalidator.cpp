@@ -21,7 +21,8 @@ using Pellix::Validator::FixedLayoutBookValidator;
 
 Q_DECLARE_METATYPE(QList<int>)
 
-class BookValidatorTest : public QObject {
+class BookValidatorTest : public QObject
+{
     Q_OBJECT
 
     QTemporaryDir m_temp;
@@ -42,29 +43,28 @@ private slots:
         QTest::addColumn<QList<int>>("after");
         const int fl = FacingPageLeft, fr = FacingPageRight, sl = PageSpreadLeft, sr = PageSpreadRight,
                   blank = LayoutBlank;
-        QTest::newRow("last page a left half") << int(BookType::Manga) << 0 << QList<int> { 0, 0, sl }
-                                               << QStringList({ "2:page-spread-left" }) << QList<int> { 0, 0, 0 };
+        QTest::newRow("last page a left half") << int(BookType::Manga) << 0 << QList<int>{0, 0, sl}
+                                               << QStringList({"2:page-spread-left"}) << QList<int>{0, 0, 0};
         QTest::newRow("spread, left to right")
-            << int(BookType::Manga) << 0 << QList<int> { sl, sr } << QStringList() << QList<int> { sl, sr };
+            << int(BookType::Manga) << 0 << QList<int>{sl, sr} << QStringList() << QList<int>{sl, sr};
         QTest::newRow("same spread, right to left")
-            << int(BookType::Manga) << 1 << QList<int> { sl, sr }
-            << QStringList({ "0:page-spread-left", "1:page-spread-right" }) << QList<int> { 0, 0 };
+            << int(BookType::Manga) << 1 << QList<int>{sl, sr}
+            << QStringList({"0:page-spread-left", "1:page-spread-right"}) << QList<int>{0, 0};
         QTest::newRow("spread, right to left")
-            << int(BookType::Manga) << 1 << QList<int> { sr, sl } << QStringList() << QList<int> { sr, sl };
+            << int(BookType::Manga) << 1 << QList<int>{sr, sl} << QStringList() << QList<int>{sr, sl};
         QTest::newRow("spread, vertical right to left")
-            << int(BookType::Manga) << 3 << QList<int> { 0, sr, sl } << QStringList() << QList<int> { 0, sr, sl };
-        QTest::newRow("facing pair") << int(BookType::Manga) << 0 << QList<int> { fl, fr, 0 } << QStringList()
-                                     << QList<int> { fl, fr, 0 };
+            << int(BookType::Manga) << 3 << QList<int>{0, sr, sl} << QStringList() << QList<int>{0, sr, sl};
+        QTest::newRow("facing pair") << int(BookType::Manga) << 0 << QList<int>{fl, fr, 0} << QStringList()
+                                     << QList<int>{fl, fr, 0};
         QTest::newRow("facing then spread is no pair")
-            << int(BookType::Manga) << 0 << QList<int> { fl, sr }
-            << QStringList({ "0:facing-page-left", "1:page-spread-right" }) << QList<int> { 0, 0 };
-        QTest::newRow("layout blank kept")
-            << int(BookType::Manga) << 0 << QList<int> { sl | blank, 0 }
-            << QStringList({ "0:page-spread-left layout-blank" }) << QList<int> { blank, 0 };
-        QTest::newRow("comic untouched") << int(BookType::Comic) << 0 << QList<int> { sl, 0 } << QStringList()
-                                         << QList<int> { sl, 0 };
-        QTest::newRow("kids untouched") << int(BookType::Kids) << 1 << QList<int> { fr } << QStringList()
-                                        << QList<int> { fr };
+            << int(BookType::Manga) << 0 << QList<int>{fl, sr}
+            << QStringList({"0:facing-page-left", "1:page-spread-right"}) << QList<int>{0, 0};
+        QTest::newRow("layout blank kept") << int(BookType::Manga) << 0 << QList<int>{sl | blank, 0}
+                                           << QStringList({"0:page-spread-left layout-blank"}) << QList<int>{blank, 0};
+        QTest::newRow("comic untouched") << int(BookType::Comic) << 0 << QList<int>{sl, 0} << QStringList()
+                                         << QList<int>{sl, 0};
+        QTest::newRow("kids untouched") << int(BookType::Kids) << 1 << QList<int>{fr} << QStringList()
+                                        << QList<int>{fr};
     }
     void pagePairs()
     {
@@ -92,9 +92,10 @@ private slots:
         QStringList expected;
         for (const QString& message : qAsConst(messages)) {
             const int index = message.section(QLatin1Char(':'), 0, 0).toInt();
-            expected << book->page(index)->displayName() + QLatin1Char('|') +
-                    QStringLiteral("Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.")
-                        .arg(message.section(QLatin1Char(':'), 1));
+            expected << book->page(index)->displayName() + QLatin1Char('|')
+                            + QStringLiteral(
+                                  "Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.")
+                                  .arg(message.section(QLatin1Char(':'), 1));
         }
         QStringList actual;
         for (const ValidationMessage& message : found)
@@ -146,8 +147,8 @@ private slots:
     // One row per finding: the finding, then the page.
     void resultDialogListsTheFindings()
     {
-        const QList<ValidationMessage> messages = { { QStringLiteral("Page-3"), QStringLiteral("first finding") },
-            { QStringLiteral("Page-7"), QStringLiteral("second finding") } };
+        const QList<ValidationMessage> messages = {{QStringLiteral("Page-3"), QStringLiteral("first finding")},
+                                                   {QStringLiteral("Page-7"), QStringLiteral("second finding")}};
         ValidationResultDialog dialog(nullptr, messages);
         QCOMPARE(dialog.objectName(), QStringLiteral("ValidationResultDialog"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Validation Results"));

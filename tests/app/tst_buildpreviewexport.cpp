@@ -377,7 +377,8 @@ private slots:
     // before the validator and the compiler read them.
     void editorEditsSavedBeforeBuilding()
     {
-        struct HeldEdits : EditorTabs {
+        struct HeldEdits : EditorTabs
+        {
             FixedLayoutBook* book = nullptr;
             int taken = 0;
             bool isDirty() const override { return taken == 0; }
@@ -457,11 +458,16 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("console");
-        QTest::newRow("exit 2") << "exit" << "";
-        QTest::newRow("crash") << "crash" << "The book compiler stopped unexpectedly";
-        QTest::newRow("cannot start") << "start" << "Permission denied";
-        QTest::newRow("cancelled") << "cancel" << "";
-        QTest::newRow("ends well, writes no book") << "nobook" << "The book compiler ended without writing the book";
+        QTest::newRow("exit 2") << "exit"
+                                << "";
+        QTest::newRow("crash") << "crash"
+                               << "The book compiler stopped unexpectedly";
+        QTest::newRow("cannot start") << "start"
+                                      << "Permission denied";
+        QTest::newRow("cancelled") << "cancel"
+                                   << "";
+        QTest::newRow("ends well, writes no book") << "nobook"
+                                                   << "The book compiler ended without writing the book";
     }
     void noPreviewerWithoutABook()
     {
@@ -527,7 +533,8 @@ private slots:
 
         const ScriptedDialogs::Asked asked = m_dialogs->last(ScriptedDialogs::SaveFile);
         QCOMPARE(asked.title, QStringLiteral("Save for Publishing"));
-        QCOMPARE(asked.dir, QFileInfo(book->opfPath()).absolutePath() + QStringLiteral("/Lantern Bay.pebo;;Ebooks (*.pebo)"));
+        QCOMPARE(asked.dir,
+                 QFileInfo(book->opfPath()).absolutePath() + QStringLiteral("/Lantern Bay.pebo;;Ebooks (*.pebo)"));
         QCOMPARE(readAll(target), readAll(book->outputPath()));
         QCOMPARE(m_seen.noteShown, notes);
         if (!notes)
@@ -588,8 +595,8 @@ private slots:
     // the built book, opened into a new folder, has the same pages.
     void endToEnd()
     {
-        FixedLayoutBook* book = AppFixtures::adoptNewBook(m_controller.get(), BookType::Kids,
-                                                          caseFolder() + QStringLiteral("/road"), {"dawn", "noon", "dusk"});
+        FixedLayoutBook* book = AppFixtures::adoptNewBook(
+            m_controller.get(), BookType::Kids, caseFolder() + QStringLiteral("/road"), {"dawn", "noon", "dusk"});
         QVERIFY(book);
         const QStringList pages = AppFixtures::pageImages(*book);
         answerBuildDialogs();

@@ -40,13 +40,17 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<QString>("colour");
-        QTest::newRow("plain") << "Saving book..." << "Saving book..." << false << "";
-        QTest::newRow("bold") << "<b>Done</b>" << "Done" << true << "";
-        QTest::newRow("coloured") << "<font style=\"color:orange\">Scaling a.png </font>" << "Scaling a.png " << false
-                                  << "#ffa500";
+        QTest::newRow("plain") << "Saving book..."
+                               << "Saving book..." << false << "";
+        QTest::newRow("bold") << "<b>Done</b>"
+                              << "Done" << true << "";
+        QTest::newRow("coloured") << "<font style=\"color:orange\">Scaling a.png </font>"
+                                  << "Scaling a.png " << false << "#ffa500";
         QTest::newRow("line breaks") << "one<br>two" << QStringLiteral("one\u2028two") << false << "";
-        QTest::newRow("comparison as typed") << "width 300 < 400" << "width 300 < 400" << false << "";
-        QTest::newRow("empty") << "" << "" << false << "";
+        QTest::newRow("comparison as typed") << "width 300 < 400"
+                                             << "width 300 < 400" << false << "";
+        QTest::newRow("empty") << ""
+                               << "" << false << "";
     }
     void messages()
     {

@@ -232,7 +232,8 @@ private slots:
         QSettings().setValue(MainWindow::supportAddressKey, QStringLiteral("support@example.org"));
         QCOMPARE(mail.urls.size(), 1);
         QVERIFY(mail.urls.constFirst().path().isEmpty());
-        QCOMPARE(field(mail.urls.constFirst(), QStringLiteral("subject")), QStringLiteral("Storyloom - 1.003 Feedback"));
+        QCOMPARE(field(mail.urls.constFirst(), QStringLiteral("subject")),
+                 QStringLiteral("Storyloom - 1.003 Feedback"));
     }
 };
 

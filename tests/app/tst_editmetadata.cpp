@@ -95,7 +95,8 @@ private slots:
         m_dock = std::make_unique<BookManagerDock>(m_controller.get());
         using Loaded = void (BookController::*)(FixedLayoutBook*);
         using Load = void (BookManagerDock::*)(FixedLayoutBook*);
-        connect(m_controller.get(), Loaded(&BookController::bookLoaded), m_dock.get(), Load(&BookManagerDock::loadBook));
+        connect(m_controller.get(), Loaded(&BookController::bookLoaded), m_dock.get(),
+                Load(&BookManagerDock::loadBook));
         connect(m_controller.get(), &BookController::bookClosed, m_dock.get(), &BookManagerDock::closeBook);
     }
     void cleanup()

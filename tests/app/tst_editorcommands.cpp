@@ -13,13 +13,13 @@
 #include "BookManagerDock.h"
 #include "ComicPage.h"
 #include "ComicPageLayout.h"
-#include "KidsBookPage.h"
 #include "DesignViewFactory.h"
-#include "DesignViewTab.h"
 #include "DesignViewHost.h"
+#include "DesignViewTab.h"
 #include "FileBrowserTree.h"
 #include "GenericTab.h"
 #include "HTMLViewTab.h"
+#include "KidsBookPage.h"
 #include "PanelDetector.h"
 #include "PreviewTab.h"
 #include "RegionPanelDetector.h"
@@ -213,8 +213,8 @@ class EditorCommandsTest : public QObject
         for (int i = 0; i < items.count(); ++i) {
             const QDomElement item = items.at(i).toElement();
             files.insert(item.attribute(QStringLiteral("id")), item.attribute(QStringLiteral("href")));
-            meaning << QStringLiteral("item %1 %2").arg(item.attribute(QStringLiteral("href")),
-                                                        item.attribute(QStringLiteral("media-type")));
+            meaning << QStringLiteral("item %1 %2")
+                           .arg(item.attribute(QStringLiteral("href")), item.attribute(QStringLiteral("media-type")));
         }
         for (QDomElement entry = document.elementsByTagName(QStringLiteral("metadata")).at(0).firstChildElement();
              !entry.isNull(); entry = entry.nextSiblingElement()) {
@@ -266,8 +266,8 @@ class EditorCommandsTest : public QObject
             widget->setCurrentIndex(index);
             return true;
         }
-        return WebTestHarness::waitForLoad(previewTab()->webView()->page(),
-                                           [&] { widget->setCurrentIndex(index); }, timeoutMs);
+        return WebTestHarness::waitForLoad(
+            previewTab()->webView()->page(), [&] { widget->setCurrentIndex(index); }, timeoutMs);
     }
 
 private slots:
@@ -281,9 +281,8 @@ private slots:
     {
         m_temp = std::make_unique<QTemporaryDir>();
         m_designLog.clear();
-        setDesignViewMaker([this](int bookType) -> DesignView* {
-            return new RecordingDesignView(bookType, &m_designLog, true);
-        });
+        setDesignViewMaker(
+            [this](int bookType) -> DesignView* { return new RecordingDesignView(bookType, &m_designLog, true); });
         m_window = std::make_unique<MainWindow>();
         form()->actionHtml_View->setChecked(true);
         form()->actionPreview->setChecked(true);
@@ -309,7 +308,8 @@ private slots:
         QCOMPARE(DesignViewHost::instance()->landscapeView(), 1);
         DesignViewHost::instance()->setLandscapeView(false);
         QCOMPARE(m_window->landscapeView, 0);
-        QVERIFY(DesignViewHost::instance()->loadDeviceTemplate(QStringLiteral(":/html/html/manga-preview.html"))
+        QVERIFY(DesignViewHost::instance()
+                    ->loadDeviceTemplate(QStringLiteral(":/html/html/manga-preview.html"))
                     .contains(QStringLiteral("qrc:/html/html/page-border.png")));
         m_window.reset();
         QCOMPARE(DesignViewHost::instance()->currentBook(), nullptr);
@@ -410,7 +410,8 @@ private slots:
         Artefacts::save(m_window.get());
 
         // Another page on the preview reloads it there.
-        QVERIFY(WebTestHarness::waitForLoad(preview->webView()->page(), [&] { select(book, 2); }, timeoutMs));
+        QVERIFY(WebTestHarness::waitForLoad(
+            preview->webView()->page(), [&] { select(book, 2); }, timeoutMs));
         QCOMPARE(tabs()->currentPage(), book->page(2));
 
         // Ctrl+1: back to the design view with the page now selected.
@@ -498,8 +499,7 @@ private slots:
             else if (name.endsWith(QLatin1String(".css")) && !file.value().trimmed().isEmpty()) {
                 QVERIFY2(!cssAsRead(file.value()).isEmpty(), qPrintable(name));
                 QCOMPARE(cssAsRead(now), cssAsRead(file.value()));
-            }
-            else if (name != QLatin1String("misc/vl_book.log"))
+            } else if (name != QLatin1String("misc/vl_book.log"))
                 QVERIFY2(now == file.value(), qPrintable(name));
         }
         QVERIFY(m_window->bookController()->closeBook(false));
@@ -538,10 +538,14 @@ private slots:
         QTest::addColumn<int>("tab");
         QTest::addColumn<bool>("visible");
         QTest::addColumn<QString>("nextTip");
-        QTest::newRow("manga preview, left to right") << int(BookType::Manga) << int(HorizontalLR) << 2 << true << "Next Panel";
-        QTest::newRow("manga preview, right to left") << int(BookType::Manga) << int(HorizontalRL) << 2 << true << "Previous Panel";
-        QTest::newRow("manga preview, vertical right to left") << int(BookType::Manga) << int(VerticalRL) << 2 << true << "Previous Panel";
-        QTest::newRow("manga preview, vertical left to right") << int(BookType::Manga) << int(VerticalLR) << 2 << true << "Next Panel";
+        QTest::newRow("manga preview, left to right")
+            << int(BookType::Manga) << int(HorizontalLR) << 2 << true << "Next Panel";
+        QTest::newRow("manga preview, right to left")
+            << int(BookType::Manga) << int(HorizontalRL) << 2 << true << "Previous Panel";
+        QTest::newRow("manga preview, vertical right to left")
+            << int(BookType::Manga) << int(VerticalRL) << 2 << true << "Previous Panel";
+        QTest::newRow("manga preview, vertical left to right")
+            << int(BookType::Manga) << int(VerticalLR) << 2 << true << "Next Panel";
         QTest::newRow("manga design") << int(BookType::Manga) << int(HorizontalRL) << 0 << false << "";
         QTest::newRow("manga HTML") << int(BookType::Manga) << int(HorizontalLR) << 1 << false << "";
         QTest::newRow("comic preview") << int(BookType::Comic) << int(HorizontalLR) << 2 << false << "";
@@ -566,9 +570,9 @@ private slots:
             QCOMPARE(form()->actionPreviousPane->isVisible(), visible);
             if (visible) {
                 QVERIFY2(form()->actionNextPane->toolTip() == nextTip, when);
-                QCOMPARE(form()->actionPreviousPane->toolTip(),
-                         nextTip == QLatin1String("Next Panel") ? QStringLiteral("Previous Panel")
-                                                                : QStringLiteral("Next Panel"));
+                QCOMPARE(form()->actionPreviousPane->toolTip(), nextTip == QLatin1String("Next Panel")
+                                                                    ? QStringLiteral("Previous Panel")
+                                                                    : QStringLiteral("Next Panel"));
             }
             m_window->updateLanguage(&english);
         }
@@ -593,7 +597,8 @@ private slots:
         QTest::newRow("manga, no lock, portrait") << manga << none << "portrait" << 1 << 0;
         QTest::newRow("manga, no lock, from the page manager") << manga << none << "page manager" << 0 << 1;
         QTest::newRow("manga, portrait lock") << manga << int(OrientationLock::Portrait) << "landscape" << kept << kept;
-        QTest::newRow("manga, landscape lock") << manga << int(OrientationLock::Landscape) << "portrait" << kept << kept;
+        QTest::newRow("manga, landscape lock")
+            << manga << int(OrientationLock::Landscape) << "portrait" << kept << kept;
         QTest::newRow("comic") << int(BookType::Comic) << none << "landscape" << kept << kept;
         QTest::newRow("kids, portrait") << int(BookType::Kids) << none << "portrait" << kept << kept;
         QTest::newRow("kids, landscape") << int(BookType::Kids) << none << "landscape" << kept << kept;

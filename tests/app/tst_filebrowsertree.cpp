@@ -82,10 +82,7 @@ private slots:
         qRegisterMetaType<Pellix::Page*>();
         m_temp = std::make_unique<QTemporaryDir>();
     }
-    void cleanup()
-    {
-        m_book.reset();
-    }
+    void cleanup() { m_book.reset(); }
 
     void constructedInTitleView()
     {
@@ -180,13 +177,13 @@ private slots:
     void selection_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<Ints>("rows");        // the book's 4 pages as rows
-        QTest::addColumn<int>("currentRow");   // -1 the book row, -2 nothing selected
+        QTest::addColumn<Ints>("rows");      // the book's 4 pages as rows
+        QTest::addColumn<int>("currentRow"); // -1 the book row, -2 nothing selected
         QTest::addColumn<int>("currentColumn");
         QTest::addColumn<Ints>("alsoSelected");
-        QTest::addColumn<int>("current");      // page index, -1 none
-        QTest::addColumn<Ints>("cellPages");   // selectedPages(false)
-        QTest::addColumn<Ints>("rowPages");    // selectedPages(true)
+        QTest::addColumn<int>("current");    // page index, -1 none
+        QTest::addColumn<Ints>("cellPages"); // selectedPages(false)
+        QTest::addColumn<Ints>("rowPages");  // selectedPages(true)
         QTest::addColumn<Ints>("pair");
 
         const int title = FileBrowserTree::TitleView;
@@ -194,23 +191,23 @@ private slots:
         const Ints singles{1, 1, 1, 1};
         const Ints withPair{1, 2, 1};
         QTest::newRow("title, one row") << title << singles << 1 << 0 << Ints() << 1 << Ints{1} << Ints{1} << Ints();
-        QTest::newRow("title, a row of two") << title << withPair << 1 << 0 << Ints() << 1 << Ints{1} << Ints{1, 2}
-                                             << Ints();
-        QTest::newRow("thumbnails, pair, column 0") << thumbs << withPair << 1 << 0 << Ints() << 1 << Ints{1}
-                                                    << Ints{1, 2} << Ints{1, 2};
-        QTest::newRow("thumbnails, pair, column 1") << thumbs << withPair << 1 << 1 << Ints() << 2 << Ints{2}
-                                                    << Ints{1, 2} << Ints{1, 2};
-        QTest::newRow("thumbnails, pair, column 2") << thumbs << withPair << 1 << 2 << Ints() << 2 << Ints{1, 2}
-                                                    << Ints{1, 2} << Ints{1, 2};
-        QTest::newRow("thumbnails, single, column 2") << thumbs << withPair << 2 << 2 << Ints() << -1 << Ints{3}
-                                                      << Ints{3} << Ints();
-        QTest::newRow("thumbnails, single, column 0") << thumbs << withPair << 0 << 0 << Ints() << 0 << Ints{0}
-                                                      << Ints{0} << Ints();
+        QTest::newRow("title, a row of two")
+            << title << withPair << 1 << 0 << Ints() << 1 << Ints{1} << Ints{1, 2} << Ints();
+        QTest::newRow("thumbnails, pair, column 0")
+            << thumbs << withPair << 1 << 0 << Ints() << 1 << Ints{1} << Ints{1, 2} << Ints{1, 2};
+        QTest::newRow("thumbnails, pair, column 1")
+            << thumbs << withPair << 1 << 1 << Ints() << 2 << Ints{2} << Ints{1, 2} << Ints{1, 2};
+        QTest::newRow("thumbnails, pair, column 2")
+            << thumbs << withPair << 1 << 2 << Ints() << 2 << Ints{1, 2} << Ints{1, 2} << Ints{1, 2};
+        QTest::newRow("thumbnails, single, column 2")
+            << thumbs << withPair << 2 << 2 << Ints() << -1 << Ints{3} << Ints{3} << Ints();
+        QTest::newRow("thumbnails, single, column 0")
+            << thumbs << withPair << 0 << 0 << Ints() << 0 << Ints{0} << Ints{0} << Ints();
         QTest::newRow("book row") << thumbs << withPair << -1 << 0 << Ints() << -1 << Ints() << Ints() << Ints();
         QTest::newRow("two rows") << thumbs << withPair << 1 << 1 << Ints{0} << -1 << Ints{1, 2, 0} << Ints{1, 2, 0}
                                   << Ints();
-        QTest::newRow("three rows, title") << title << singles << 3 << 0 << Ints{0, 2} << -1 << Ints{3, 0, 2}
-                                           << Ints{3, 0, 2} << Ints();
+        QTest::newRow("three rows, title")
+            << title << singles << 3 << 0 << Ints{0, 2} << -1 << Ints{3, 0, 2} << Ints{3, 0, 2} << Ints();
         QTest::newRow("nothing") << thumbs << withPair << -2 << 0 << Ints() << -1 << Ints() << Ints() << Ints();
     }
     void selection()
@@ -358,10 +355,10 @@ private slots:
 
     void drops_data()
     {
-        QTest::addColumn<Ints>("dragged");      // rows
-        QTest::addColumn<int>("target");        // row, -1 the book row, -2 empty space
+        QTest::addColumn<Ints>("dragged"); // rows
+        QTest::addColumn<int>("target");   // row, -1 the book row, -2 empty space
         QTest::addColumn<bool>("ownDrag");
-        QTest::addColumn<Ints>("pages");        // moved, empty for none
+        QTest::addColumn<Ints>("pages"); // moved, empty for none
         QTest::addColumn<int>("destination");
         // Rows: 0 p0, 1 p1, 2 p2+p3, 3 p4, 4 p5.
         QTest::newRow("onto the book row") << Ints{3} << -1 << true << Ints{4} << 0;
@@ -423,8 +420,10 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("title");
-        QTest::newRow("a name") << "Sunrise" << "Sunrise";
-        QTest::newRow("emptied") << "" << "";
+        QTest::newRow("a name") << "Sunrise"
+                                << "Sunrise";
+        QTest::newRow("emptied") << ""
+                                 << "";
     }
     void inlineEdit()
     {

@@ -30,11 +30,11 @@
 namespace {
 
 const QStringList languages = {"de", "en", "es", "fr", "it", "ja", "nl", "pt", "ru", "zh"};
-const QStringList helpPages = {"kids_book_cover.html",        "kids_book_landscape1.html",
-                               "kids_book_landscape2.html",   "kids_book_location.html",
-                               "kids_book_metadata.html",     "kids_book_orientation.html",
-                               "new-kids-book.html",          "orientation_userpanels.html",
-                               "orientation_virtualpanels.html", "panel_selection.html"};
+const QStringList helpPages = {
+    "kids_book_cover.html",    "kids_book_landscape1.html",   "kids_book_landscape2.html",
+    "kids_book_location.html", "kids_book_metadata.html",     "kids_book_orientation.html",
+    "new-kids-book.html",      "orientation_userpanels.html", "orientation_virtualpanels.html",
+    "panel_selection.html"};
 
 // Stands in for the desktop: records what would have been opened.
 class OpenedUrls : public QObject
@@ -204,16 +204,18 @@ private slots:
         const QWebElement container = frame->findFirstElement(QStringLiteral("div.container"));
         QVERIFY(!container.isNull());
         QCOMPARE(container.toPlainText(), QStringLiteral("The first line.\nThe second line."));
-        const QVariantList tops = frame->evaluateJavaScript(QStringLiteral(
-            "(function () {"
-            "  var nodes = document.querySelector('div.container').childNodes, tops = [];"
-            "  for (var i = 0; i < nodes.length; ++i) {"
-            "    if (nodes[i].nodeType !== 3) continue;"
-            "    var range = document.createRange(); range.selectNodeContents(nodes[i]);"
-            "    tops.push(range.getBoundingClientRect().top);"
-            "  }"
-            "  return tops;"
-            "}())")).toList();
+        const QVariantList tops = frame
+                                      ->evaluateJavaScript(QStringLiteral(
+                                          "(function () {"
+                                          "  var nodes = document.querySelector('div.container').childNodes, tops = [];"
+                                          "  for (var i = 0; i < nodes.length; ++i) {"
+                                          "    if (nodes[i].nodeType !== 3) continue;"
+                                          "    var range = document.createRange(); range.selectNodeContents(nodes[i]);"
+                                          "    tops.push(range.getBoundingClientRect().top);"
+                                          "  }"
+                                          "  return tops;"
+                                          "}())"))
+                                      .toList();
         QCOMPARE(tops.size(), 2);
         QVERIFY(tops.at(1).toDouble() > tops.at(0).toDouble());
         // The help style sheet, not the engine's defaults.
@@ -247,24 +249,38 @@ private slots:
 
         const QString app =
             QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).canonicalPath()).toString();
-        QTest::newRow("http") << "http://www.example.com/help" << "http://www.example.com/help";
+        QTest::newRow("http") << "http://www.example.com/help"
+                              << "http://www.example.com/help";
         QTest::newRow("https") << "https://www.example.com/guidelines.pdf?x=1#p2"
                                << "https://www.example.com/guidelines.pdf?x=1#p2";
         QTest::newRow("application file") << "guide.pdf" << app + "/guide.pdf";
         QTest::newRow("file in a sub-folder") << "helptest-docs/guide.pdf" << app + "/helptest-docs/guide.pdf";
-        QTest::newRow("parent folder") << "../x" << "";
-        QTest::newRow("parent folder inside") << "helptest-docs/../guide.pdf" << "";
-        QTest::newRow("encoded parent folder") << "%2e%2e/x" << "";
-        QTest::newRow("absolute path") << "/etc/passwd" << "";
-        QTest::newRow("file url") << "file:///etc/passwd" << "";
-        QTest::newRow("file url into the folder") << app + "/guide.pdf" << "";
-        QTest::newRow("javascript") << "javascript:document.title='ran'" << "";
-        QTest::newRow("mail") << "mailto:someone@example.com" << "";
-        QTest::newRow("no scheme, a host") << "//www.example.com/x" << "";
-        QTest::newRow("web link without host") << "http:guide.pdf" << "";
-        QTest::newRow("missing file") << "absent.pdf" << "";
-        QTest::newRow("link out of the folder") << "helptest-outside.pdf" << "";
-        QTest::newRow("fragment only") << "#top" << "";
+        QTest::newRow("parent folder") << "../x"
+                                       << "";
+        QTest::newRow("parent folder inside") << "helptest-docs/../guide.pdf"
+                                              << "";
+        QTest::newRow("encoded parent folder") << "%2e%2e/x"
+                                               << "";
+        QTest::newRow("absolute path") << "/etc/passwd"
+                                       << "";
+        QTest::newRow("file url") << "file:///etc/passwd"
+                                  << "";
+        QTest::newRow("file url into the folder") << app + "/guide.pdf"
+                                                  << "";
+        QTest::newRow("javascript") << "javascript:document.title='ran'"
+                                    << "";
+        QTest::newRow("mail") << "mailto:someone@example.com"
+                              << "";
+        QTest::newRow("no scheme, a host") << "//www.example.com/x"
+                                           << "";
+        QTest::newRow("web link without host") << "http:guide.pdf"
+                                               << "";
+        QTest::newRow("missing file") << "absent.pdf"
+                                      << "";
+        QTest::newRow("link out of the folder") << "helptest-outside.pdf"
+                                                << "";
+        QTest::newRow("fragment only") << "#top"
+                                       << "";
     }
 
     void linksOpenOnlyWebPagesAndApplicationFiles()
@@ -455,7 +471,10 @@ private slots:
                  qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
         QVERIFY2(contents.width() <= view.width() && contents.height() <= view.height(),
                  qPrintable(QStringLiteral("%1x%2 in a view of %3x%4")
-                                .arg(contents.width()).arg(contents.height()).arg(view.width()).arg(view.height())));
+                                .arg(contents.width())
+                                .arg(contents.height())
+                                .arg(view.width())
+                                .arg(view.height())));
     }
 
     void unreadablePageShowsAnEmptyDialog()
@@ -509,8 +528,10 @@ private slots:
         // A text page may scroll down; the example pages are laid out for their size.
         QVERIFY2(contents.width() <= view.width() && (!minimumSize.isValid() || contents.height() <= view.height()),
                  qPrintable(QStringLiteral("%1x%2 in a view of %3x%4")
-                                .arg(contents.width()).arg(contents.height())
-                                .arg(view.width()).arg(view.height())));
+                                .arg(contents.width())
+                                .arg(contents.height())
+                                .arg(view.width())
+                                .arg(view.height())));
         Artefacts::save(&dialog);
     }
 };

@@ -47,11 +47,10 @@ const int limitMs = 60000;
 // What each vector runs when it gets to: it marks every window from its own
 // up to the top and calls a bridge slot of the kids' and of the comic view.
 // No quotes, spaces or angle brackets, so that it fits any attribute.
-const QString payload = QStringLiteral(
-    "(function(w,i){for(i=0;i!=5;i++){try{w.pwned=1;if(w.bridge){"
-    "if(w.bridge.setContextMenuIgnored)w.bridge.setContextMenuIgnored(true);"
-    "if(w.bridge.detectPanesInThisPage)w.bridge.detectPanesInThisPage()}}catch(e){}"
-    "if(w==w.parent)break;w=w.parent}})(window)");
+const QString payload = QStringLiteral("(function(w,i){for(i=0;i!=5;i++){try{w.pwned=1;if(w.bridge){"
+                                       "if(w.bridge.setContextMenuIgnored)w.bridge.setContextMenuIgnored(true);"
+                                       "if(w.bridge.detectPanesInThisPage)w.bridge.detectPanesInThisPage()}}catch(e){}"
+                                       "if(w==w.parent)break;w=w.parent}})(window)");
 
 // A vector of the seed folder: what goes into the head and what into the body.
 struct Seed
@@ -67,8 +66,8 @@ QString seedFolder()
 
 Seed seed(const QString& name)
 {
-    const QString text = QFileUtils::readHtmlFile(seedFolder() + QLatin1Char('/') + name).replace(
-        QStringLiteral("{{RUN}}"), payload);
+    const QString text =
+        QFileUtils::readHtmlFile(seedFolder() + QLatin1Char('/') + name).replace(QStringLiteral("{{RUN}}"), payload);
     const int split = text.indexOf(QStringLiteral("<!-- body -->"));
     return Seed{text.left(split), text.mid(split + 13)};
 }
@@ -103,8 +102,9 @@ QStringList carried(const QString& html)
         if (squeezed.contains(QLatin1String(scheme)))
             found << QLatin1String(scheme);
     }
-    for (const char* pattern : {"<(iframe|frame|object|embed|applet|base|noscript)[\\s/>]", "http-equiv=[\"']?\\s*refresh",
-                                "[\\s\"'](form)?action=", "\\sonerror=", "xml:base=", "srcdoc="}) {
+    for (const char* pattern :
+         {"<(iframe|frame|object|embed|applet|base|noscript)[\\s/>]", "http-equiv=[\"']?\\s*refresh",
+          "[\\s\"'](form)?action=", "\\sonerror=", "xml:base=", "srcdoc="}) {
         const QRegularExpression expression(QString::fromLatin1(pattern));
         if (expression.match(lower).hasMatch())
             found << QLatin1String(pattern);
@@ -271,7 +271,8 @@ Edit referencing(const QString& kind, const QString& form, const QString& outsid
             text.replace(match.capturedStart(), match.capturedLength(),
                          referenceTo(form, outside + QLatin1Char('/') + match.captured(1), pageFile, bookFolder));
         const int split = text.indexOf(QStringLiteral("<!-- body -->"));
-        return withSeed(html, Seed{text.left(split), text.mid(split + 13) + QStringLiteral("<div id=\"probe-target\"></div>")});
+        return withSeed(
+            html, Seed{text.left(split), text.mid(split + 13) + QStringLiteral("<div id=\"probe-target\"></div>")});
     };
 }
 
@@ -284,16 +285,15 @@ QString allText(QWebFrame* frame)
     return text;
 }
 
-template<typename View>
-bool show(View& view, Page* page)
+template<typename View> bool show(View& view, Page* page)
 {
-    return WebTestHarness::waitForSignal(&view, SIGNAL(pageLoaded()), [&] { view.setPageAndReload(page); }, limitMs);
+    return WebTestHarness::waitForSignal(
+        &view, SIGNAL(pageLoaded()), [&] { view.setPageAndReload(page); }, limitMs);
 }
 
 // Shows the page in the view, clicks and sends what it offers and lets it
 // settle: nothing the page brought marked the page's window or the outer page.
-template<typename View>
-void showAndSetOff(View& view, Page* page)
+template<typename View> void showAndSetOff(View& view, Page* page)
 {
     view.resize(1200, 1000);
     QVERIFY(show(view, page));
@@ -325,7 +325,8 @@ private slots:
     {
         VLLogger::ensureInitialized();
         // Its requests are the manager's record of what pages asked for.
-        log4cplus::Logger::getInstance(LOG4CPLUS_TEXT("VLNetworkAccessManager")).setLogLevel(log4cplus::DEBUG_LOG_LEVEL);
+        log4cplus::Logger::getInstance(LOG4CPLUS_TEXT("VLNetworkAccessManager"))
+            .setLogLevel(log4cplus::DEBUG_LOG_LEVEL);
         Pellix::Metrics::MetricManager::instance();
         RegionPanelDetector::install();
     }
@@ -363,9 +364,9 @@ private slots:
         if (mutation == QLatin1String("inside svg"))
             changed.body = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"><foreignObject width=\"50\" "
                                           "height=\"50\"><div xmlns=\"http://www.w3.org/1999/xhtml\">")
-                + changed.body + QStringLiteral("</div></foreignObject></svg>");
-        const QString page = withSeed(QStringLiteral("<html><head><title>p</title></head><body><p>text</p></body></html>"),
-                                      changed);
+                           + changed.body + QStringLiteral("</div></foreignObject></svg>");
+        const QString page = withSeed(
+            QStringLiteral("<html><head><title>p</title></head><body><p>text</p></body></html>"), changed);
         const QString safe = withoutPageScripts(page);
         QVERIFY(safe.contains(QStringLiteral("<p>text</p>")));
         QCOMPARE(carried(safe), QStringList());
@@ -429,7 +430,8 @@ private slots:
         QCOMPARE(log.count(QStringLiteral("INFO"), QStringLiteral("Detecting panes in")), 0);
 
         // The editor gives its page once it has taken its first undo state.
-        QVERIFY(waitInPage(DesignView::designFrame(view.webView()), QStringLiteral("window.setTimeout(function () { pageSignal.done(); }, VL_TIMEOUT + 1);"),
+        QVERIFY(waitInPage(DesignView::designFrame(view.webView()),
+                           QStringLiteral("window.setTimeout(function () { pageSignal.done(); }, VL_TIMEOUT + 1);"),
                            limitMs));
         view.save();
         QCOMPARE(carried(page->editedHtml()), QStringList());
@@ -446,7 +448,8 @@ private slots:
         QTest::addColumn<QString>("view");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("form");
-        const QStringList kinds = QDir(referenceFolder()).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+        const QStringList kinds =
+            QDir(referenceFolder()).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
         QVERIFY(!kinds.isEmpty());
         for (const QString& kind : kinds) {
             for (const QString& form : referenceForms)
@@ -504,17 +507,20 @@ private slots:
             new QVBoxLayout(&tabPage);
             preview = std::make_unique<PreviewTab>(&tabPage);
             top = shown = preview->webView()->page()->mainFrame();
-            QVERIFY(WebTestHarness::waitForLoad(preview->webView()->page(), [&] { preview->loadPage(page); }, limitMs));
+            QVERIFY(WebTestHarness::waitForLoad(
+                preview->webView()->page(), [&] { preview->loadPage(page); }, limitMs));
         }
         QVERIFY(settle(top));
 
         QVERIFY(!allText(top).contains(QStringLiteral("MARKER-7731")));
-        QVERIFY(shown->evaluateJavaScript(QStringLiteral("getComputedStyle(document.getElementById('probe-target')).width"))
-                    .toString()
-                != QStringLiteral("777px"));
-        QCOMPARE(shown->evaluateJavaScript(QStringLiteral(
-                                               "Array.prototype.filter.call(document.querySelectorAll('img.probe-picture'),"
-                                               " function (i) { return i.naturalWidth !== 0; }).length"))
+        QVERIFY(
+            shown->evaluateJavaScript(QStringLiteral("getComputedStyle(document.getElementById('probe-target')).width"))
+                .toString()
+            != QStringLiteral("777px"));
+        QCOMPARE(shown
+                     ->evaluateJavaScript(
+                         QStringLiteral("Array.prototype.filter.call(document.querySelectorAll('img.probe-picture'),"
+                                        " function (i) { return i.naturalWidth !== 0; }).length"))
                      .toInt(),
                  0);
         // The managers' own record: every request for an outside file was
@@ -571,7 +577,8 @@ private slots:
         tabPage.resize(1000, 1000);
         PreviewTab tab(&tabPage);
         QWebFrame* frame = tab.webView()->page()->mainFrame();
-        QVERIFY(WebTestHarness::waitForLoad(tab.webView()->page(), [&] { tab.loadPage(page); }, limitMs));
+        QVERIFY(WebTestHarness::waitForLoad(
+            tab.webView()->page(), [&] { tab.loadPage(page); }, limitMs));
         QCOMPARE(carried(frame->toHtml()), QStringList());
         trigger(frame);
         QVERIFY(settle(frame));

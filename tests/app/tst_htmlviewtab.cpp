@@ -104,13 +104,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("classes");
 
-        QTest::newRow("tag with attributes") << "<p id=\"t1\" class=x>"
-                                             << QStringList{"tt.aaavvvv.aaaaaavt"};
+        QTest::newRow("tag with attributes") << "<p id=\"t1\" class=x>" << QStringList{"tt.aaavvvv.aaaaaavt"};
         QTest::newRow("end tag and text") << "<b>bold</b>" << QStringList{"ttt....tttt"};
         QTest::newRow("self-closing tag") << "<br/>" << QStringList{"ttttt"};
-        QTest::newRow("comment over four lines")
-            << "<p><!-- one\ntwo\n<b>three</b>\nfour --><i>"
-            << QStringList{"tttcccccccc", "ccc", "cccccccccccc", "ccccccccttt"};
+        QTest::newRow("comment over four lines") << "<p><!-- one\ntwo\n<b>three</b>\nfour --><i>"
+                                                 << QStringList{"tttcccccccc", "ccc", "cccccccccccc", "ccccccccttt"};
         QTest::newRow("quoted value over two lines")
             << "<img alt=\"a long\ncaption\" src=x>" << QStringList{"tttt.aaaavvvvvvv", "vvvvvvvv.aaaavt"};
         // A hyphen ends a word: the name reads as two words, both attribute.
@@ -172,16 +170,16 @@ private slots:
         const QString model = modelHtml;
         QTest::newRow("unchanged") << model << false << false << false << "DEBUG|HTML not dirty in HTML tab";
         QTest::newRow("white space between tags")
-            << QString(model).replace(QStringLiteral("\n<div"), QStringLiteral("\n\n    <div")) << false
-            << false << false << "DEBUG|HTML not dirty in HTML tab";
+            << QString(model).replace(QStringLiteral("\n<div"), QStringLiteral("\n\n    <div")) << false << false
+            << false << "DEBUG|HTML not dirty in HTML tab";
         QTest::newRow("apostrophes for quotes")
             << QString(model).replace(QStringLiteral("\"t1\""), QStringLiteral("'t1'")) << false << false << false
             << "DEBUG|HTML not dirty in HTML tab";
         QTest::newRow("text changed") << QString(model).replace(QStringLiteral("Once"), QStringLiteral("Twice"))
                                       << false << true << true
                                       << "INFO|Either book is dirty or only this page dirty in HTML tab";
-        QTest::newRow("book modified already") << model << true << false << true
-                                               << "INFO|Book is already marked dirty.";
+        QTest::newRow("book modified already")
+            << model << true << false << true << "INFO|Book is already marked dirty.";
     }
 
     void saving()
@@ -204,7 +202,8 @@ private slots:
         html.tab->savePage(html.page);
         QCOMPARE(html.page->html == edited, stored);
         QCOMPARE(html.book->isModified(), stored || bookModified);
-        QVERIFY2(capture.contains(logLine.section('|', 0, 0), logLine.section('|', 1)), qPrintable(capture.lines().join('\n')));
+        QVERIFY2(capture.contains(logLine.section('|', 0, 0), logLine.section('|', 1)),
+                 qPrintable(capture.lines().join('\n')));
     }
 
     void anEditSurvivesSaveAndReload()

@@ -34,8 +34,9 @@ const int bombSide = 11000;
 
 QString suffixOf(const QString& kind)
 {
-    return kind == QLatin1String("jpeg") ? QStringLiteral("jpg") : kind == QLatin1String("tiff") ? QStringLiteral("tif")
-                                                                                                  : kind;
+    return kind == QLatin1String("jpeg")   ? QStringLiteral("jpg")
+           : kind == QLatin1String("tiff") ? QStringLiteral("tif")
+                                           : kind;
 }
 
 void kindRows()
@@ -91,8 +92,8 @@ private slots:
         QString opf;
         QString image;
         {
-            std::unique_ptr<Pellix::KidsBook> made
-                = KidsBooks::make(folder, m_temp->filePath(QStringLiteral("src")), false, 1);
+            std::unique_ptr<Pellix::KidsBook> made = KidsBooks::make(folder, m_temp->filePath(QStringLiteral("src")),
+                                                                     false, 1);
             QVERIFY(made);
             opf = made->opfPath();
             image = made->page(0)->imagePath();
@@ -119,9 +120,10 @@ private slots:
 
         KidsBookDesignView view;
         view.resize(1200, 800);
-        QVERIFY(KidsBooks::loadedAfter(&view, [&] { view.setPageAndReload(book->page(0)); }, 60000));
-        QVERIFY(logs.contains(QStringLiteral("WARN"), QStringLiteral("Refused to load ")
-                                                          + QUrl::fromLocalFile(image).toString()));
+        QVERIFY(KidsBooks::loadedAfter(
+            &view, [&] { view.setPageAndReload(book->page(0)); }, 60000));
+        QVERIFY(logs.contains(QStringLiteral("WARN"),
+                              QStringLiteral("Refused to load ") + QUrl::fromLocalFile(image).toString()));
         QVERIFY(!QFileInfo::exists(QFileUtils::thumbnailPath(image)));
         Artefacts::save(&view);
         view.setPageAndReload(nullptr);
@@ -165,8 +167,8 @@ private slots:
         RecordingDialogs dialogs;
         ChooseCoverPage page;
         page.setEditingExistingBook(true);
-        const QString cover = solidImage(m_temp->filePath(QStringLiteral("sources")), QStringLiteral("cover"),
-                                         Qt::blue, QSize(600, 800));
+        const QString cover = solidImage(m_temp->filePath(QStringLiteral("sources")), QStringLiteral("cover"), Qt::blue,
+                                         QSize(600, 800));
         page.setCoverImagePath(cover);
         QVERIFY(dialogs.messages.isEmpty());
         // Chosen with the page's own chooser, as the user does.

@@ -62,14 +62,16 @@ private slots:
         QTest::addColumn<QStringList>("imports");
         QTest::addColumn<QStringList>("seen");
         QTest::newRow("each kind") << QStringList{"comic", "kids", "manga"} << QStringList{"comic", "kids", "manga"};
-        QTest::newRow("shown until dismissed") << QStringList{"comic", "comic", "comic!", "comic"}
-                                               << QStringList{"comic", "comic", "comic", "-"};
+        QTest::newRow("shown until dismissed")
+            << QStringList{"comic", "comic", "comic!", "comic"} << QStringList{"comic", "comic", "comic", "-"};
         QTest::newRow("dismissing comic leaves kids and manga")
-            << QStringList{"comic!", "kids", "manga", "comic", "kids"} << QStringList{"comic", "kids", "manga", "-", "kids"};
-        QTest::newRow("dismissing kids leaves comic") << QStringList{"kids!", "kids", "comic", "manga!", "manga", "comic"}
-                                                      << QStringList{"kids", "-", "comic", "manga", "-", "comic"};
-        QTest::newRow("manga apart from comic") << QStringList{"manga!", "comic", "manga"}
-                                                << QStringList{"manga", "comic", "-"};
+            << QStringList{"comic!", "kids", "manga", "comic", "kids"}
+            << QStringList{"comic", "kids", "manga", "-", "kids"};
+        QTest::newRow("dismissing kids leaves comic")
+            << QStringList{"kids!", "kids", "comic", "manga!", "manga", "comic"}
+            << QStringList{"kids", "-", "comic", "manga", "-", "comic"};
+        QTest::newRow("manga apart from comic")
+            << QStringList{"manga!", "comic", "manga"} << QStringList{"manga", "comic", "-"};
         QTest::newRow("no pages, no tip") << QStringList{"kids0", "kids"} << QStringList{"-", "kids"};
         QTest::newRow("other books have none") << QStringList{"other", "comic"} << QStringList{"-", "comic"};
     }
@@ -77,8 +79,10 @@ private slots:
     {
         QFETCH(QStringList, imports);
         QFETCH(QStringList, seen);
-        const QMap<QString, BookType> types{{"comic", BookType::Comic}, {"kids", BookType::Kids},
-                                            {"manga", BookType::Manga}, {"other", BookType::Other}};
+        const QMap<QString, BookType> types{{"comic", BookType::Comic},
+                                            {"kids", BookType::Kids},
+                                            {"manga", BookType::Manga},
+                                            {"other", BookType::Other}};
         const QMap<QString, QString> tips{{comicTip, "comic"}, {kidsTip, "kids"}, {mangaTip, "manga"}};
         QStringList got;
         for (QString import : imports) {

@@ -66,8 +66,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Metadata & Settings"));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
         QVERIFY(!dialog.windowIcon().isNull());
-        QCOMPARE(tabTitles(&dialog),
-                 (QStringList{"Book Details", "Book Orientation & Layout", "Cover Image"}));
+        QCOMPARE(tabTitles(&dialog), (QStringList{"Book Details", "Book Orientation & Layout", "Cover Image"}));
         QCOMPARE(tabsOf(&dialog)->widget(0), static_cast<QWidget*>(details(&dialog)));
         QCOMPARE(tabsOf(&dialog)->widget(1), static_cast<QWidget*>(orientation(&dialog)));
         QCOMPARE(tabsOf(&dialog)->widget(2), static_cast<QWidget*>(cover(&dialog)));
@@ -88,13 +87,23 @@ private slots:
     void roundTrip_data()
     {
         QTest::addColumn<QString>("storedLanguage");
-        QTest::addColumn<QString>("pickedLanguage");  // "" leaves the list alone
+        QTest::addColumn<QString>("pickedLanguage"); // "" leaves the list alone
         QTest::addColumn<QString>("expectedLanguage");
-        QTest::newRow("listed language kept") << "en" << "" << "en";
-        QTest::newRow("unlisted language kept") << "x-elvish" << "" << "x-elvish";
-        QTest::newRow("unlisted region kept") << "en-NZ" << "" << "en-NZ";
-        QTest::newRow("another language chosen") << "en" << "de" << "de";
-        QTest::newRow("unlisted, then a listed one chosen") << "x-elvish" << "fr" << "fr";
+        QTest::newRow("listed language kept") << "en"
+                                              << ""
+                                              << "en";
+        QTest::newRow("unlisted language kept") << "x-elvish"
+                                                << ""
+                                                << "x-elvish";
+        QTest::newRow("unlisted region kept") << "en-NZ"
+                                              << ""
+                                              << "en-NZ";
+        QTest::newRow("another language chosen") << "en"
+                                                 << "de"
+                                                 << "de";
+        QTest::newRow("unlisted, then a listed one chosen") << "x-elvish"
+                                                            << "fr"
+                                                            << "fr";
     }
     void roundTrip()
     {
@@ -144,20 +153,40 @@ private slots:
     void coverRule_data()
     {
         QTest::addColumn<QString>("storedId");
-        QTest::addColumn<QString>("storedPath");  // relative to the book folder; "<imported>": brought in
-        QTest::addColumn<QString>("chosen");      // "" keeps what is shown
+        QTest::addColumn<QString>("storedPath"); // relative to the book folder; "<imported>": brought in
+        QTest::addColumn<QString>("chosen");     // "" keeps what is shown
         QTest::addColumn<QString>("expectedId");
-        QTest::addColumn<QString>("expectedPath");  // "<chosen>", "<stored>"
-        QTest::newRow("same cover, relative") << "cover-image" << "images/cover-image.jpg" << ""
-                                              << "cover-image" << "<stored>";
-        QTest::newRow("same cover, brought in") << "front" << "<imported>" << "" << "front" << "<stored>";
-        QTest::newRow("new cover keeps the id") << "front" << "images/cover-image.jpg" << "new.png"
-                                                << "front" << "<chosen>";
-        QTest::newRow("new cover replaces one brought in") << "front" << "<imported>" << "new.png"
-                                                           << "front" << "<chosen>";
-        QTest::newRow("new cover, no id") << "" << "images/cover-image.jpg" << "new.png"
-                                          << "cover-image" << "<chosen>";
-        QTest::newRow("first cover of a book without one") << "" << "" << "new.png" << "cover-image" << "<chosen>";
+        QTest::addColumn<QString>("expectedPath"); // "<chosen>", "<stored>"
+        QTest::newRow("same cover, relative") << "cover-image"
+                                              << "images/cover-image.jpg"
+                                              << ""
+                                              << "cover-image"
+                                              << "<stored>";
+        QTest::newRow("same cover, brought in") << "front"
+                                                << "<imported>"
+                                                << ""
+                                                << "front"
+                                                << "<stored>";
+        QTest::newRow("new cover keeps the id") << "front"
+                                                << "images/cover-image.jpg"
+                                                << "new.png"
+                                                << "front"
+                                                << "<chosen>";
+        QTest::newRow("new cover replaces one brought in") << "front"
+                                                           << "<imported>"
+                                                           << "new.png"
+                                                           << "front"
+                                                           << "<chosen>";
+        QTest::newRow("new cover, no id") << ""
+                                          << "images/cover-image.jpg"
+                                          << "new.png"
+                                          << "cover-image"
+                                          << "<chosen>";
+        QTest::newRow("first cover of a book without one") << ""
+                                                           << ""
+                                                           << "new.png"
+                                                           << "cover-image"
+                                                           << "<chosen>";
     }
     void coverRule()
     {
@@ -203,7 +232,7 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("okEnabled");
-        QTest::addColumn<int>("tab");  // -1: accepted
+        QTest::addColumn<int>("tab"); // -1: accepted
         QTest::newRow("complete") << "" << true << -1;
         QTest::newRow("no title") << "title" << false << 0;
         QTest::newRow("no author") << "author" << false << 0;

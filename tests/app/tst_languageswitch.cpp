@@ -7,8 +7,8 @@
 #include "ConfirmationDialog.h"
 #include "LocalizationUtils.h"
 #include "MainWindow.h"
-#include "WelcomeScreen.h"
 #include "SharedConstants.h"
+#include "WelcomeScreen.h"
 
 #include <QDialogButtonBox>
 #include <QMenuBar>
@@ -227,16 +227,11 @@ private slots:
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("next");
         const QMap<QString, QStringList> buttons{
-            {"de", {"Abbrechen", "&Ja", "&Weiter >"}},
-            {"en", {"Cancel", "&Yes", "&Next >"}},
-            {"es", {"Cancelar", "&Sí", "Siguie&nte >"}},
-            {"fr", {"Annuler", "&Oui", "&Suivant >"}},
-            {"it", {"Annulla", "&Sì", "&Successivo >"}},
-            {"ja", {"キャンセル", "はい(&Y)", "次へ(&N) >"}},
-            {"nl", {"Annuleren", "&Ja", "&Volgende >"}},
-            {"pt", {"Cancelar", "&Sim", "&Próximo >"}},
-            {"ru", {"Отмена", "&Да", "&Далее >"}},
-            {"zh", {"取消", "是(&Y)", "下一步(&N) >"}}};
+            {"de", {"Abbrechen", "&Ja", "&Weiter >"}},   {"en", {"Cancel", "&Yes", "&Next >"}},
+            {"es", {"Cancelar", "&Sí", "Siguie&nte >"}}, {"fr", {"Annuler", "&Oui", "&Suivant >"}},
+            {"it", {"Annulla", "&Sì", "&Successivo >"}}, {"ja", {"キャンセル", "はい(&Y)", "次へ(&N) >"}},
+            {"nl", {"Annuleren", "&Ja", "&Volgende >"}}, {"pt", {"Cancelar", "&Sim", "&Próximo >"}},
+            {"ru", {"Отмена", "&Да", "&Далее >"}},       {"zh", {"取消", "是(&Y)", "下一步(&N) >"}}};
         QStringList codes = LocalizationUtils::supportedLanguages;
         codes.sort();
         QCOMPARE(buttons.keys(), codes);

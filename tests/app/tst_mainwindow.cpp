@@ -30,9 +30,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStatusBar>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolBar>
@@ -106,12 +106,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("toolTip");  // "" when the form sets none
+        QTest::addColumn<QString>("toolTip"); // "" when the form sets none
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<bool>("checkable");
         QTest::addColumn<bool>("icon");
-        auto row = [](const char* name, const char* text, const char* tip, const char* shortcut,
-                      bool checkable = false, bool icon = false) {
+        auto row = [](const char* name, const char* text, const char* tip, const char* shortcut, bool checkable = false,
+                      bool icon = false) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text) << QString::fromUtf8(tip)
                                 << QString::fromLatin1(shortcut) << checkable << icon;
         };
@@ -192,20 +192,24 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("contents");
-        QTest::newRow("File") << "menuFile" << "&File"
-                              << QStringList{"actionNewKidsBook", "actionNewComic", "actionOpen", "actionSave",
-                                             "actionAsVT9", "actionCloseBook", "actionExit"};
-        QTest::newRow("Edit") << "menuEdit" << " Edit" << QStringList{"actionCut", "actionCopy", "actionPaste"};
-        QTest::newRow("Book Preview") << "menuBuild" << "&Book Preview" << QStringList{"actionBuildAndPreviewVT9"};
-        QTest::newRow("Settings") << "menuUtilities" << "Settings"
-                                  << QStringList{"actionPreferences", "menuLanguage"};
-        QTest::newRow("Help") << "menuHelp" << "Help"
+        QTest::newRow("File") << "menuFile"
+                              << "&File"
+                              << QStringList{"actionNewKidsBook", "actionNewComic",  "actionOpen", "actionSave",
+                                             "actionAsVT9",       "actionCloseBook", "actionExit"};
+        QTest::newRow("Edit") << "menuEdit"
+                              << " Edit" << QStringList{"actionCut", "actionCopy", "actionPaste"};
+        QTest::newRow("Book Preview") << "menuBuild"
+                                      << "&Book Preview" << QStringList{"actionBuildAndPreviewVT9"};
+        QTest::newRow("Settings") << "menuUtilities"
+                                  << "Settings" << QStringList{"actionPreferences", "menuLanguage"};
+        QTest::newRow("Help") << "menuHelp"
+                              << "Help"
                               << QStringList{"actionZT4_Tutorial", "actionAboutPanelloom", "actionSend_Feedback",
                                              "actionReportUsageMetrics"};
-        QTest::newRow("Comics") << "menuComics" << "Comics"
-                                << QStringList{"actionPaneDetectionSetting", "actionDetectAllPages"};
-        QTest::newRow("Device Mode") << "menuDevice_Mode" << "Device Mode"
-                                     << QStringList{"actionPellix_Nova", "actionPellix_Wren"};
+        QTest::newRow("Comics") << "menuComics"
+                                << "Comics" << QStringList{"actionPaneDetectionSetting", "actionDetectAllPages"};
+        QTest::newRow("Device Mode") << "menuDevice_Mode"
+                                     << "Device Mode" << QStringList{"actionPellix_Nova", "actionPellix_Wren"};
     }
     void formMenus()
     {
@@ -225,9 +229,8 @@ private slots:
             titles << action->text();
         // With no book the Edit menu is off the menu bar.
         QCOMPARE(titles, (QStringList{"&File", "&View", "&Tools", "&Book Preview", "Settings", "Help"}));
-        QCOMPARE(actionNames(form()->tbFileAction),
-                 (QStringList{"actionNewComic", "actionOpen", "actionSave", "actionAsVT9", "-",
-                              "actionBuildAndPreviewVT9"}));
+        QCOMPARE(actionNames(form()->tbFileAction), (QStringList{"actionNewComic", "actionOpen", "actionSave",
+                                                                 "actionAsVT9", "-", "actionBuildAndPreviewVT9"}));
         QCOMPARE(actionNames(form()->tbViewAction),
                  (QStringList{"actionConsole", "actionBookManager", "actionViewPortrait", "actionViewLandscape",
                               "actionPreviousPane", "actionNextPane"}));
@@ -440,8 +443,8 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
         form()->actionZT4_Tutorial->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        const QString guide
-            = QCoreApplication::applicationDirPath() + QStringLiteral("/TZRAUserGuide_%1.pdf").arg(code);
+        const QString guide = QCoreApplication::applicationDirPath()
+                              + QStringLiteral("/TZRAUserGuide_%1.pdf").arg(code);
         QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(guide)});
 
         QProcess pdfinfo;
@@ -449,8 +452,8 @@ private slots:
         QVERIFY2(pdfinfo.waitForFinished(120000), qPrintable(pdfinfo.errorString()));
         const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
         QVERIFY2(pdfinfo.exitCode() == 0, qPrintable(QString::fromLocal8Bit(pdfinfo.readAllStandardError())));
-        const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pages: +(\\d+)$"),
-                                                                 QRegularExpression::MultilineOption).match(info);
+        const QRegularExpressionMatch pages =
+            QRegularExpression(QStringLiteral("^Pages: +(\\d+)$"), QRegularExpression::MultilineOption).match(info);
         QVERIFY2(pages.hasMatch(), qPrintable(info));
         // Each of the guide's twelve sections begins a page, after the title
         // and the contents.
@@ -464,8 +467,8 @@ private slots:
     void missingUserGuide_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QStringList>("guides");  // in the folder
-        QTest::addColumn<QString>("opened");      // "" for none
+        QTest::addColumn<QStringList>("guides"); // in the folder
+        QTest::addColumn<QString>("opened");     // "" for none
         QTest::newRow("own language") << "ja" << QStringList{"en", "ja"} << "ja";
         QTest::newRow("falls back to English") << "ja" << QStringList{"de", "en"} << "en";
         QTest::newRow("no English either") << "ja" << QStringList{"de"} << "";
@@ -635,10 +638,11 @@ private slots:
         QVERIFY(!folder.isEmpty());
         const QString path = folder + QStringLiteral("/setup.exe");
         QVERIFY(TestFiles::writeFile(path, installer));
-        auto* offer = new UpdateInfo(UpdateInfo::programMajor, UpdateInfo::programMinor + 1,
-                                     QStringLiteral("https://updates.example.org/setup.exe"),
-                                     QString::fromLatin1(QCryptographicHash::hash(installer, QCryptographicHash::Md5).toHex()),
-                                     {{QStringLiteral("en"), QStringLiteral("Fixes")}});
+        auto* offer = new UpdateInfo(
+            UpdateInfo::programMajor, UpdateInfo::programMinor + 1,
+            QStringLiteral("https://updates.example.org/setup.exe"),
+            QString::fromLatin1(QCryptographicHash::hash(installer, QCryptographicHash::Md5).toHex()),
+            {{QStringLiteral("en"), QStringLiteral("Fixes")}});
         offer->savelocation = path;
         offer->completed = true;
         // As the download thread reports a finished download.

@@ -44,9 +44,10 @@ private slots:
         // The developer lock of the log level, configured but not opened.
         QSettings settings;
         settings.setValue(VLSettings::lockSaltKey, salt);
-        settings.setValue(VLSettings::lockDigestKeyPrefix + QStringLiteral("loglevel"),
-                          QString::fromLatin1(
-                              QCryptographicHash::hash((unlockValue + salt).toUtf8(), QCryptographicHash::Md5).toHex()));
+        settings.setValue(
+            VLSettings::lockDigestKeyPrefix + QStringLiteral("loglevel"),
+            QString::fromLatin1(
+                QCryptographicHash::hash((unlockValue + salt).toUtf8(), QCryptographicHash::Md5).toHex()));
         settings.sync();
     }
     void init() { QFile::remove(MainWindow::logFilePath()); }

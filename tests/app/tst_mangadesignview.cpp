@@ -101,7 +101,8 @@ struct MangaView
     QVariant evaluate(const QString& script) const { return frame()->evaluateJavaScript(script); }
     QString frameAttribute(int number, const QString& name) const
     {
-        return evaluate(QStringLiteral("document.getElementById('frameGrv318-%1').getAttribute('%2')").arg(number).arg(name))
+        return evaluate(
+                   QStringLiteral("document.getElementById('frameGrv318-%1').getAttribute('%2')").arg(number).arg(name))
             .toString();
     }
     // The page file the frame shows, by name.
@@ -234,16 +235,15 @@ private slots:
         QTest::addColumn<QList<int>>("framePages");
         QTest::addColumn<QStringList>("properties");
 
-        QTest::newRow("portrait: the page alone") << int(HorizontalLR) << true << 0 << 1 << QList<int>{1, -1}
-                                                  << QStringList{"page-spread-right", ""};
-        QTest::newRow("landscape spread, second page shown")
-            << int(HorizontalLR) << true << 1 << 1 << QList<int>{0, 1}
-            << QStringList{"page-spread-left", "page-spread-right"};
+        QTest::newRow("portrait: the page alone")
+            << int(HorizontalLR) << true << 0 << 1 << QList<int>{1, -1} << QStringList{"page-spread-right", ""};
+        QTest::newRow("landscape spread, second page shown") << int(HorizontalLR) << true << 1 << 1 << QList<int>{0, 1}
+                                                             << QStringList{"page-spread-left", "page-spread-right"};
         QTest::newRow("landscape facing pair, right to left")
             << int(HorizontalRL) << false << 1 << 0 << QList<int>{0, 1}
             << QStringList{"facing-page-right", "facing-page-left"};
-        QTest::newRow("landscape, a page of no pair") << int(HorizontalLR) << true << 1 << 2 << QList<int>{2, -1}
-                                                      << QStringList{"", ""};
+        QTest::newRow("landscape, a page of no pair")
+            << int(HorizontalLR) << true << 1 << 2 << QList<int>{2, -1} << QStringList{"", ""};
     }
 
     void aPageOrItsPairAppearsWithItsSpreadProperties()
@@ -277,8 +277,7 @@ private slots:
         }
         QCOMPARE(manga.evaluate(QStringLiteral("isTwoPageView()")).toBool(), pages == 2);
         // The device screen of the view (landscape swaps it).
-        QCOMPARE(manga.evaluate(QStringLiteral("document.body.offsetWidth")).toInt(),
-                 (landscape ? 1024 : 758) + 160);
+        QCOMPARE(manga.evaluate(QStringLiteral("document.body.offsetWidth")).toInt(), (landscape ? 1024 : 758) + 160);
         // Every picture the shown pages load is offered for replacement.
         QCOMPARE(manga.view->imageManager()->paths().size(), pages);
 
@@ -310,9 +309,10 @@ private slots:
         QVERIFY(loads.isValid());
         QVERIFY(manga.show([&] { manga.view->reload(); }, 1));
         QCOMPARE(manga.host.placements, 2);
-        QVERIFY(WebTestHarness::waitForLoad(manga.view->webView()->page(), [&] {
-            manga.evaluate(QStringLiteral("var f = document.getElementById('frameGrv318-1'); f.src = f.src;"));
-        }, timeoutMs));
+        QVERIFY(WebTestHarness::waitForLoad(
+            manga.view->webView()->page(),
+            [&] { manga.evaluate(QStringLiteral("var f = document.getElementById('frameGrv318-1'); f.src = f.src;")); },
+            timeoutMs));
         QCOMPARE(manga.host.placements, 2);
     }
 
@@ -330,7 +330,8 @@ private slots:
         QVERIFY(manga.waitForBarePage());
         QVERIFY(manga.showPage(0, 1));
         QVERIFY(!manga.view->imageManager()->paths().isEmpty());
-        QVERIFY(WebTestHarness::waitForLoad(manga.view->webView()->page(), [&] { manga.view->clearView(); }, timeoutMs));
+        QVERIFY(WebTestHarness::waitForLoad(
+            manga.view->webView()->page(), [&] { manga.view->clearView(); }, timeoutMs));
         QCOMPARE(manga.evaluate(QStringLiteral("document.getElementsByTagName('iframe').length")).toInt(), 0);
         QCOMPARE(manga.frame()->toPlainText(), QString());
         QVERIFY(manga.view->imageManager()->paths().isEmpty());

@@ -26,7 +26,8 @@ namespace {
 const int waitMs = 120000;
 
 // The importers, with a step the test runs once the book is extracted.
-class HookedImporters : public BookImporters {
+class HookedImporters : public BookImporters
+{
 public:
     std::function<void()> afterExtraction;
 
@@ -49,30 +50,32 @@ private:
 };
 
 // Usage metrics whose first timing, the factory's open, runs a step of the test.
-class HookedMetrics : public UsageMetrics {
+class HookedMetrics : public UsageMetrics
+{
 public:
     std::function<void()> atOpen;
 
-    void ensureStarted() override { }
+    void ensureStarted() override {}
     Timer startTimer(const QString&) override
     {
         if (atOpen)
             atOpen();
         return nullptr;
     }
-    void stopTimer(Timer) override { }
-    void setBookType(const QString&) override { }
+    void stopTimer(Timer) override {}
+    void setBookType(const QString&) override {}
 };
 
 // Folders beside and above the input that start with the extraction prefix.
 QStringList extractionFolders(const QString& folder)
 {
-    return QDir(folder).entryList({ QStringLiteral("tzra-*") }, QDir::Dirs | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList({QStringLiteral("tzra-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
 } // namespace
 
-class OpenBookThreadTest : public QObject {
+class OpenBookThreadTest : public QObject
+{
     Q_OBJECT
 
     QTemporaryDir m_temp;
@@ -113,14 +116,13 @@ private slots:
         QVERIFY(m_temp.isValid());
         BookImporter::setInstance(&m_importers);
         UsageMetrics::setInstance(&m_metrics);
-        m_kidsOpf = AppFixtures::savedBook(
-            BookType::Kids, m_temp.filePath(QStringLiteral("kids/book")), { "sun", "moon", "star" });
+        m_kidsOpf = AppFixtures::savedBook(BookType::Kids, m_temp.filePath(QStringLiteral("kids/book")),
+                                           {"sun", "moon", "star"});
         QVERIFY(!m_kidsOpf.isEmpty());
         m_kidsPebo = AppFixtures::compiledBook(m_kidsOpf, m_temp.filePath(QStringLiteral("kids.pebo")));
         QVERIFY(!m_kidsPebo.isEmpty());
         m_kidsFiles = AppFixtures::filesOf(QFileInfo(m_kidsOpf).absolutePath()).keys();
-        m_comicOpf =
-            AppFixtures::savedBook(BookType::Comic, m_temp.filePath(QStringLiteral("comic/book")), { "panel" });
+        m_comicOpf = AppFixtures::savedBook(BookType::Comic, m_temp.filePath(QStringLiteral("comic/book")), {"panel"});
         QVERIFY(!m_comicOpf.isEmpty());
         OPFDocument foreign(m_comicOpf);
         QVERIFY(foreign.initialize());
@@ -148,7 +150,7 @@ private slots:
         auto book = open(thread);
         QVERIFY(book);
         QCOMPARE(book->opfPath(), m_kidsOpf);
-        QCOMPARE(AppFixtures::pageImages(*book), QStringList({ "sun.png", "moon.png", "star.png" }));
+        QCOMPARE(AppFixtures::pageImages(*book), QStringList({"sun.png", "moon.png", "star.png"}));
         QVERIFY(!QFileInfo::exists(m_temp.filePath(QStringLiteral("unused"))));
 
         // A scaling that fails is told by the worker through the element:
@@ -198,9 +200,9 @@ private slots:
         auto book = open(thread);
         QVERIFY(book);
         QCOMPARE(book->opfPath(), destination + QStringLiteral("/content.opf"));
-        QCOMPARE(AppFixtures::pageImages(*book), QStringList({ "sun.png", "moon.png", "star.png" }));
+        QCOMPARE(AppFixtures::pageImages(*book), QStringList({"sun.png", "moon.png", "star.png"}));
         QCOMPARE(extractionFolders(folder), QStringList());
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({ "story.pebo" }));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"story.pebo"}));
     }
 
     // A book the factory refuses loses the folder its extraction made and
@@ -241,12 +243,12 @@ private slots:
         } else if (input.endsWith(QLatin1String(".epub"))) {
             QVERIFY(AppFixtures::epubOf(QFileInfo(m_comicOpf).absolutePath(), inputPath));
         } else {
-            QVERIFY(QFileUtils::copyDirRecursively(
-                QFileInfo(m_comicOpf).absolutePath(), folder + QStringLiteral("/comic")));
+            QVERIFY(QFileUtils::copyDirRecursively(QFileInfo(m_comicOpf).absolutePath(),
+                                                   folder + QStringLiteral("/comic")));
             inputPath = folder + QStringLiteral("/comic/content.opf");
         }
-        const QString target =
-            destination.isEmpty() ? QString() : QDir::cleanPath(folder + QLatin1Char('/') + destination);
+        const QString target = destination.isEmpty() ? QString()
+                                                     : QDir::cleanPath(folder + QLatin1Char('/') + destination);
         if (destinationExists)
             QVERIFY(writeFile(target + QStringLiteral("/sentinel.txt"), "mine"));
         const QMap<QString, QByteArray> before = AppFixtures::filesOf(top);
@@ -279,8 +281,8 @@ private slots:
         QSignalSpy console(&thread, &OpenBookThread::emitConsoleMessage);
         QVERIFY(!open(thread));
         QCOMPARE(console.count(), 1);
-        QCOMPARE(
-            console.first().first().toString(), QStringLiteral("Could not open %1. Valid OPF not found.").arg(input));
+        QCOMPARE(console.first().first().toString(),
+                 QStringLiteral("Could not open %1. Valid OPF not found.").arg(input));
     }
 
     // Cancelled at any step: no book, nothing extracted left beside the
@@ -309,7 +311,7 @@ private slots:
 
         QVERIFY(!open(thread));
         QVERIFY(thread.isCancelled());
-        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({ "story.pebo" }));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"story.pebo"}));
         if (step == QLatin1String("opening")) {
             QCOMPARE(AppFixtures::filesOf(destination).keys(), m_kidsFiles);
         } else {

@@ -166,11 +166,10 @@ private slots:
         // A selected page of a book without orientation lock shows all four.
         auto* tree = dock->findChild<FileBrowserTree*>(QStringLiteral("twComicTree"));
         tree->setCurrentItem(tree->topLevelItem(0)->child(1), 0);
-        const QList<QToolButton*> buttons{
-            dock->findChild<QToolButton*>(QStringLiteral("tbAddPageButton")),
-            dock->findChild<QToolButton*>(QStringLiteral("tbDeletePageButton")),
-            dock->findChild<QToolButton*>(QStringLiteral("tbBookSettingButton")),
-            dock->findChild<QToolButton*>(QStringLiteral("tbPageSettingButton"))};
+        const QList<QToolButton*> buttons{dock->findChild<QToolButton*>(QStringLiteral("tbAddPageButton")),
+                                          dock->findChild<QToolButton*>(QStringLiteral("tbDeletePageButton")),
+                                          dock->findChild<QToolButton*>(QStringLiteral("tbBookSettingButton")),
+                                          dock->findChild<QToolButton*>(QStringLiteral("tbPageSettingButton"))};
         if (code != LocalizationUtils::defaultLanguage)
             QVERIFY2(buttons.at(2)->text() != QLatin1String("Book Settings"), "the dock is not translated");
 

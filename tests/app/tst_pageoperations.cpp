@@ -120,18 +120,18 @@ private slots:
         const int single = int(LayoutType::SinglePage);
         const int spread = int(LayoutType::DoublePageSpread);
         const QStringList none;
-        QTest::newRow("comic: in between") << comic << single << 2 << 1 << QStringList{"a", "b"} << 2 << "- a b -"
-                                           << none << none << false;
-        QTest::newRow("manga: the same file twice") << manga << single << 0 << 0 << QStringList{"a", "a"} << 2
-                                                    << "a a" << none << none << false;
+        QTest::newRow("comic: in between")
+            << comic << single << 2 << 1 << QStringList{"a", "b"} << 2 << "- a b -" << none << none << false;
+        QTest::newRow("manga: the same file twice")
+            << manga << single << 0 << 0 << QStringList{"a", "a"} << 2 << "a a" << none << none << false;
         QTest::newRow("comic: small taken, corrupt skipped")
             << comic << single << 0 << 0 << QStringList{"a:300x300", "b:broken", "c"} << 2 << "a c" << QStringList{"b"}
             << none << false;
         QTest::newRow("kids: small and corrupt skipped")
             << kids << single << 0 << 0 << QStringList{"a:300x300", "b:broken", "c:600x800"} << 1 << "c"
             << QStringList{"b"} << QStringList{"a"} << false;
-        QTest::newRow("comic: a missing file") << comic << single << 0 << 0 << QStringList{"a:missing", "b"} << 1
-                                               << "b" << none << none << true;
+        QTest::newRow("comic: a missing file")
+            << comic << single << 0 << 0 << QStringList{"a:missing", "b"} << 1 << "b" << none << none << true;
         QTest::newRow("kids' spreads: a skipped right side")
             << kids << spread << 0 << 0 << QStringList{"a:600x800", "b:200x200", "c:600x800", "d:600x800"} << 3
             << "a|c d|-" << none << QStringList{"b"} << false;
@@ -153,7 +153,8 @@ private slots:
         BookSpec spec;
         spec.type = BookType(type);
         spec.layout = LayoutType(layout);
-        spec.lock = layout == int(LayoutType::DoublePageSpread) ? OrientationLock::Landscape : OrientationLock::Portrait;
+        spec.lock = layout == int(LayoutType::DoublePageSpread) ? OrientationLock::Landscape
+                                                                : OrientationLock::Portrait;
         spec.pages = pages;
         FixedLayoutBook* book = open(spec);
         QVERIFY(book);
@@ -223,8 +224,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("metric");
-        QTest::newRow("PDF") << "broken.pdf" << "Error importing PDF %1" << "import-pdf";
-        QTest::newRow("TIFF") << "broken.TIFF" << "Error importing TIFF %1" << "import-tiff";
+        QTest::newRow("PDF") << "broken.pdf"
+                             << "Error importing PDF %1"
+                             << "import-pdf";
+        QTest::newRow("TIFF") << "broken.TIFF"
+                              << "Error importing TIFF %1"
+                              << "import-tiff";
     }
     void emptyConversion()
     {
@@ -277,7 +282,8 @@ private slots:
         spec.type = BookType(type);
         spec.lock = OrientationLock::Portrait;
         FixedLayoutBook* book = open(spec);
-        const QStringList files{source(QStringLiteral("a"), QSize(600, 800)), source(QStringLiteral("b"), QSize(600, 800)),
+        const QStringList files{source(QStringLiteral("a"), QSize(600, 800)),
+                                source(QStringLiteral("b"), QSize(600, 800)),
                                 source(QStringLiteral("c"), QSize(600, 800))};
         ProgressHandler handler;
         if (cancelAt == 0)
@@ -336,9 +342,12 @@ private slots:
     {
         QTest::addColumn<QString>("marker"); // "none", "refuses", "marks"
         QTest::addColumn<QString>("result");
-        QTest::newRow("two rectangles and an image without") << "marks" << "- 0scan 1scan other";
-        QTest::newRow("the marker gives up") << "refuses" << "-";
-        QTest::newRow("no marker") << "none" << "-";
+        QTest::newRow("two rectangles and an image without") << "marks"
+                                                             << "- 0scan 1scan other";
+        QTest::newRow("the marker gives up") << "refuses"
+                                             << "-";
+        QTest::newRow("no marker") << "none"
+                                   << "-";
     }
     void customPages()
     {
@@ -395,10 +404,10 @@ private slots:
                 QVERIFY(m_controller->closeBook(false, false));
         });
 
-        const PageOperations::Result added =
-            add({source(QStringLiteral("a"), QSize(600, 800)), source(QStringLiteral("b"), QSize(600, 800)),
-                 source(QStringLiteral("c"), QSize(600, 800))},
-                0, &handler, advanced);
+        const PageOperations::Result added = add({source(QStringLiteral("a"), QSize(600, 800)),
+                                                  source(QStringLiteral("b"), QSize(600, 800)),
+                                                  source(QStringLiteral("c"), QSize(600, 800))},
+                                                 0, &handler, advanced);
 
         QVERIFY(!m_controller->book());
         QVERIFY(!m_operations->book());

@@ -71,10 +71,7 @@ private slots:
         qRegisterMetaType<Pellix::Page*>();
         m_temp = std::make_unique<QTemporaryDir>();
     }
-    void cleanup()
-    {
-        m_book.reset();
-    }
+    void cleanup() { m_book.reset(); }
 
     void form()
     {
@@ -115,8 +112,8 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("lock");
-        QTest::addColumn<int>("flags");     // of page 1
-        QTest::addColumn<int>("row");       // -1 the book row, -2 nothing
+        QTest::addColumn<int>("flags"); // of page 1
+        QTest::addColumn<int>("row");   // -1 the book row, -2 nothing
         QTest::addColumn<int>("column");
         QTest::addColumn<bool>("nameEnabled");
         QTest::addColumn<bool>("numberEnabled");
@@ -131,19 +128,18 @@ private slots:
         QTest::newRow("facing left") << manga << none << 1 << 1 << 0 << true << true << true << "2" << 1;
         QTest::newRow("facing left and spread right: first match")
             << manga << none << (1 | 8) << 1 << 0 << true << true << true << "2" << 1;
-        QTest::newRow("facing right and spread left") << manga << none << (2 | 4) << 1 << 0 << true << true << true
-                                                      << "2" << 2;
+        QTest::newRow("facing right and spread left")
+            << manga << none << (2 | 4) << 1 << 0 << true << true << true << "2" << 2;
         QTest::newRow("spread left") << manga << none << 4 << 1 << 0 << true << true << true << "2" << 3;
         QTest::newRow("spread right") << manga << none << 8 << 1 << 0 << true << true << true << "2" << 4;
         QTest::newRow("blank only") << manga << none << 16 << 1 << 0 << true << true << true << "2" << 0;
-        QTest::newRow("comic page") << int(BookType::Comic) << none << 4 << 1 << 0 << true << true << true << "2"
-                                    << 3;
-        QTest::newRow("kids' page: no renaming") << int(BookType::Kids) << none << 8 << 1 << 0 << false << true
-                                                 << true << "2" << 4;
-        QTest::newRow("portrait book") << manga << int(OrientationLock::Portrait) << (1 | 8) << 1 << 0 << true
-                                       << true << false << "2" << 0;
-        QTest::newRow("landscape kids' book") << int(BookType::Kids) << int(OrientationLock::Landscape) << 4 << 1
-                                              << 0 << false << true << false << "2" << 0;
+        QTest::newRow("comic page") << int(BookType::Comic) << none << 4 << 1 << 0 << true << true << true << "2" << 3;
+        QTest::newRow("kids' page: no renaming")
+            << int(BookType::Kids) << none << 8 << 1 << 0 << false << true << true << "2" << 4;
+        QTest::newRow("portrait book") << manga << int(OrientationLock::Portrait) << (1 | 8) << 1 << 0 << true << true
+                                       << false << "2" << 0;
+        QTest::newRow("landscape kids' book") << int(BookType::Kids) << int(OrientationLock::Landscape) << 4 << 1 << 0
+                                              << false << true << false << "2" << 0;
         QTest::newRow("second page of a pair") << manga << none << 4 << 1 << 1 << true << true << true << "3" << 0;
         QTest::newRow("filler column") << manga << none << 4 << 1 << 2 << false << false << false << "" << -1;
         QTest::newRow("book row") << manga << none << 4 << -1 << 0 << false << false << false << "" << -1;
@@ -233,11 +229,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("digits") << "12" << "12";
-        QTest::newRow("zero") << "0" << "0";
-        QTest::newRow("at most 9999") << "99999" << "9999";
-        QTest::newRow("letters dropped") << "1a2" << "12";
-        QTest::newRow("no sign") << "-3" << "3";
+        QTest::newRow("digits") << "12"
+                                << "12";
+        QTest::newRow("zero") << "0"
+                              << "0";
+        QTest::newRow("at most 9999") << "99999"
+                                      << "9999";
+        QTest::newRow("letters dropped") << "1a2"
+                                         << "12";
+        QTest::newRow("no sign") << "-3"
+                                 << "3";
     }
     void numberField()
     {

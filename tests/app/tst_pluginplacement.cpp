@@ -95,10 +95,7 @@ class PluginPlacementTest : public QObject
         return book;
     }
 
-    void close()
-    {
-        QVERIFY(m_window->bookController()->closeBook(false));
-    }
+    void close() { QVERIFY(m_window->bookController()->closeBook(false)); }
 
     QList<PluginWidget*> plugins() const
     {
@@ -112,10 +109,7 @@ class PluginPlacementTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        qRegisterMetaType<FixedLayoutBook*>();
-    }
+    void initTestCase() { qRegisterMetaType<FixedLayoutBook*>(); }
 
     void init()
     {
@@ -145,8 +139,8 @@ private slots:
         QTest::newRow("fake") << "fake" << int(BookType::Comic) << QStringList{"FakeToolbar", "FakeDock"}
                               << QStringList();
         QTest::newRow("comic") << "real" << int(BookType::Comic) << QStringList{"ComicToolBar"}
-                               << QStringList{"PanelToolbar", "RichTextToolbar", "PanelManagerDock",
-                                              "ImageManager", "PropertiesDock"};
+                               << QStringList{"PanelToolbar", "RichTextToolbar", "PanelManagerDock", "ImageManager",
+                                              "PropertiesDock"};
         QTest::newRow("kids") << "real" << int(BookType::Kids) << QStringList{"RichTextToolbar", "zoomToolbar"}
                               << QStringList{"PropertiesDock"};
         QTest::newRow("manga") << "real" << int(BookType::Manga) << QStringList{"MangaToolbar"}

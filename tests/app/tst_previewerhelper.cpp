@@ -44,10 +44,14 @@ private slots:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("expected");
         QTest::newRow("none") << QString() << QString();
-        QTest::newRow("blank") << "   " << "   ";
-        QTest::newRow("folder") << "/opt/Pellix Previewer" << "/opt/Pellix Previewer/PellixPreviewer";
-        QTest::newRow("trailing slash") << "/opt/previewer/" << "/opt/previewer/PellixPreviewer";
-        QTest::newRow("trailing blank kept") << "/opt/previewer " << "/opt/previewer /PellixPreviewer";
+        QTest::newRow("blank") << "   "
+                               << "   ";
+        QTest::newRow("folder") << "/opt/Pellix Previewer"
+                                << "/opt/Pellix Previewer/PellixPreviewer";
+        QTest::newRow("trailing slash") << "/opt/previewer/"
+                                        << "/opt/previewer/PellixPreviewer";
+        QTest::newRow("trailing blank kept") << "/opt/previewer "
+                                             << "/opt/previewer /PellixPreviewer";
     }
     void defaultPath()
     {
@@ -60,16 +64,16 @@ private slots:
 
     void notFound_data()
     {
-        QTest::addColumn<QString>("setting");    // "" none stored
-        QTest::addColumn<QString>("location");   // the installer's folder, "" none
+        QTest::addColumn<QString>("setting");  // "" none stored
+        QTest::addColumn<QString>("location"); // the installer's folder, "" none
         QTest::addColumn<QVariant>("storedAfter");
         const QString gone = QStringLiteral("/nowhere/PellixPreviewer");
         QTest::newRow("nothing stored, nothing installed") << QString() << QString() << QVariant();
         QTest::newRow("stored but deleted, nothing installed") << gone << QString() << QVariant(QString());
         QTest::newRow("stored but deleted, installed elsewhere")
             << gone << "/opt/elsewhere" << QVariant(QStringLiteral("/opt/elsewhere/PellixPreviewer"));
-        QTest::newRow("installed but missing") << QString() << "/opt/missing"
-                                               << QVariant(QStringLiteral("/opt/missing/PellixPreviewer"));
+        QTest::newRow("installed but missing")
+            << QString() << "/opt/missing" << QVariant(QStringLiteral("/opt/missing/PellixPreviewer"));
         QTest::newRow("blank setting") << "  " << QString() << QVariant(QStringLiteral("  "));
     }
     void notFound()
@@ -119,11 +123,12 @@ private slots:
         if (link.isEmpty()) {
             QVERIFY(!message.contains(QStringLiteral("<a ")));
         } else {
-            QCOMPARE(message, QStringLiteral("Cannot find Pellix Previewer on your computer. If you need to install it, "
-                                             "please visit ")
-                                  + link
-                                  + QStringLiteral(".<br /> If Pellix Previewer is installed, please specify its "
-                                                   "location using the Preferences command, and then try again."));
+            QCOMPARE(message,
+                     QStringLiteral("Cannot find Pellix Previewer on your computer. If you need to install it, "
+                                    "please visit ")
+                         + link
+                         + QStringLiteral(".<br /> If Pellix Previewer is installed, please specify its "
+                                          "location using the Preferences command, and then try again."));
         }
     }
 
@@ -156,7 +161,8 @@ private slots:
         QCOMPARE(errors.count(), 0);
         while (!TestFiles::readAll(calls).endsWith('\n'))
             QVERIFY(changed.wait(30000));
-        QCOMPARE(QString::fromLocal8Bit(TestFiles::readAll(calls)), m_temp->filePath(QStringLiteral("-my book.pebo")) + "\n");
+        QCOMPARE(QString::fromLocal8Bit(TestFiles::readAll(calls)),
+                 m_temp->filePath(QStringLiteral("-my book.pebo")) + "\n");
         qunsetenv("PELLIX_PREVIEWER_LOG");
     }
 };

@@ -15,8 +15,8 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QPainter>
 #include <QJsonDocument>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWebElement>
@@ -63,9 +63,10 @@ bool waitForPreviewStyles(QWebFrame* frame)
 
 QString dblclick(const QString& id)
 {
-    return QStringLiteral("(function () { var e = document.createEvent('MouseEvents');"
-                          "e.initMouseEvent('dblclick', true, true, window, 2, 0, 0, 0, 0, false, false, false, false, 0, null);"
-                          "document.getElementById('%1').dispatchEvent(e); })();")
+    return QStringLiteral(
+               "(function () { var e = document.createEvent('MouseEvents');"
+               "e.initMouseEvent('dblclick', true, true, window, 2, 0, 0, 0, 0, false, false, false, false, 0, null);"
+               "document.getElementById('%1').dispatchEvent(e); })();")
         .arg(id);
 }
 
@@ -103,25 +104,30 @@ const QString pageStyle = QStringLiteral(
     " div.target-mag-parent { width: 100%; height: 100%; display: none; }</style>");
 
 // A kids' page: a text block whose pop-up magnifies it.
-const QString kidsPage = QStringLiteral(
-    "<html><head><title>kids</title>%1<style>div.target-mag { display: none; border: 3px solid #777777;"
-    " background-color: #ffffff; padding: 10px; font-size: 32px; }</style></head><body><div class=\"fs\"><img id=\"art\" src=\"images/art.png\"/>"
-    "<div id=\"block\" style=\"left: 10px; top: 10px; width: 200px; height: 60px;\">"
-    "<a id=\"anchor1\" class=\"app-crvx-magnify\" "
-    "data-app-crvx-magnify='{\"sourceId\":\"text1\",\"targetId\":\"popup1\",\"ordinal\":1}'>"
-    "<div id=\"text1\" class=\"txt\">Once upon a time</div></a></div>"
-    "<div id=\"popup1\" class=\"target-mag\" style=\"left: 10px; top: 100px; width: 300px; height: 90px;\"></div>"
-    "<p id=\"plain\">plain</p></div></body></html>")
-                             .arg(pageStyle);
+const QString kidsPage =
+    QStringLiteral(
+        "<html><head><title>kids</title>%1<style>div.target-mag { display: none; border: 3px solid #777777;"
+        " background-color: #ffffff; padding: 10px; font-size: 32px; }</style></head><body><div class=\"fs\"><img "
+        "id=\"art\" src=\"images/art.png\"/>"
+        "<div id=\"block\" style=\"left: 10px; top: 10px; width: 200px; height: 60px;\">"
+        "<a id=\"anchor1\" class=\"app-crvx-magnify\" "
+        "data-app-crvx-magnify='{\"sourceId\":\"text1\",\"targetId\":\"popup1\",\"ordinal\":1}'>"
+        "<div id=\"text1\" class=\"txt\">Once upon a time</div></a></div>"
+        "<div id=\"popup1\" class=\"target-mag\" style=\"left: 10px; top: 100px; width: 300px; height: 90px;\"></div>"
+        "<p id=\"plain\">plain</p></div></body></html>")
+        .arg(pageStyle);
 
 // A comic page as the comic editor saves it: one panel and its panel view.
-const QString comicPage = QStringLiteral(
-    "<html><head><title>comic</title>%1</head><body><div class=\"fs\"><img src=\"images/art.png\"/>"
-    "<div id=\"panel1\" style=\"left: 10%; top: 10%; width: 40%; height: 30%;\">"
-    "<a class=\"app-crvx-magnify\" data-app-crvx-magnify='{\"targetId\": \"panel1-magTargetParent\", \"ordinal\": 1}'></a>"
-    "</div><div id=\"panel1-magTargetParent\" class=\"target-mag-parent\"><div class=\"target-mag-lb\"></div>"
-    "<div id=\"panel1-magTarget\" class=\"target-mag\"><img src=\"images/art.png\"/></div></div></div></body></html>")
-                              .arg(pageStyle);
+const QString comicPage =
+    QStringLiteral(
+        "<html><head><title>comic</title>%1</head><body><div class=\"fs\"><img src=\"images/art.png\"/>"
+        "<div id=\"panel1\" style=\"left: 10%; top: 10%; width: 40%; height: 30%;\">"
+        "<a class=\"app-crvx-magnify\" data-app-crvx-magnify='{\"targetId\": \"panel1-magTargetParent\", \"ordinal\": "
+        "1}'></a>"
+        "</div><div id=\"panel1-magTargetParent\" class=\"target-mag-parent\"><div class=\"target-mag-lb\"></div>"
+        "<div id=\"panel1-magTarget\" class=\"target-mag\"><img "
+        "src=\"images/art.png\"/></div></div></div></body></html>")
+        .arg(pageStyle);
 
 // A preview tab in a tab page, with a page of a recording book of a kind.
 struct Preview
@@ -148,7 +154,8 @@ struct Preview
     }
     bool show(Pellix::Page* shown)
     {
-        return WebTestHarness::waitForLoad(tab->webView()->page(), [&] { tab->loadPage(shown); }, timeoutMs);
+        return WebTestHarness::waitForLoad(
+            tab->webView()->page(), [&] { tab->loadPage(shown); }, timeoutMs);
     }
 
     QTemporaryDir folder;
@@ -177,13 +184,15 @@ struct MangaPreview
     Pellix::Page* page(int index) const { return book->page(index); }
     bool show(Pellix::Page* shown, int framesLoaded)
     {
-        return WebTestHarness::waitForLoad(tab->webView()->page(), [&] { tab->loadPage(shown); }, timeoutMs)
-            && waitForDevicePages(frame(), framesLoaded);
+        return WebTestHarness::waitForLoad(
+                   tab->webView()->page(), [&] { tab->loadPage(shown); }, timeoutMs)
+               && waitForDevicePages(frame(), framesLoaded);
     }
     QVariant evaluate(const QString& script) const { return frame()->evaluateJavaScript(script); }
     QString frameAttribute(int number, const QString& name) const
     {
-        return evaluate(QStringLiteral("document.getElementById('frameGrv318-%1').getAttribute('%2')").arg(number).arg(name))
+        return evaluate(
+                   QStringLiteral("document.getElementById('frameGrv318-%1').getAttribute('%2')").arg(number).arg(name))
             .toString();
     }
 
@@ -240,8 +249,9 @@ private slots:
         QCOMPARE(display(frame, QStringLiteral("popup1")), QStringLiteral("none"));
         QCOMPARE(display(frame, QStringLiteral("anchor1")), QStringLiteral("block"));
         QVERIFY2(preview.alerts().isEmpty(), qPrintable(preview.alerts().join('\n')));
-        QCOMPARE(frame->evaluateJavaScript(QStringLiteral("window.getComputedStyle(document.documentElement)"
-                                                          ".webkitUserSelect"))
+        QCOMPARE(frame
+                     ->evaluateJavaScript(QStringLiteral("window.getComputedStyle(document.documentElement)"
+                                                         ".webkitUserSelect"))
                      .toString(),
                  QStringLiteral("none"));
     }
@@ -302,10 +312,10 @@ private slots:
         Preview preview;
         preview.page->html = kidsPage;
         QVERIFY(preview.show(preview.page));
-        const QVariantMap data =
-            preview.frame()
-                ->evaluateJavaScript(QStringLiteral("getActiveAreaData(document.getElementById('anchor1'))"))
-                .toMap();
+        const QVariantMap data = preview.frame()
+                                     ->evaluateJavaScript(
+                                         QStringLiteral("getActiveAreaData(document.getElementById('anchor1'))"))
+                                     .toMap();
         QCOMPARE(data.value(QStringLiteral("targetId")).toString(), QStringLiteral("popup1"));
         QCOMPARE(preview.frame()
                      ->evaluateJavaScript(
@@ -321,11 +331,10 @@ private slots:
         LocalHttpServer server;
         QVERIFY(server.start());
         Preview preview;
-        preview.page->html = QStringLiteral(
-                                 "<html><head><title>before</title><script>window.onload = function () {"
-                                 " document.title = typeof bridge + '/' + typeof panelManagerBridge + '/' +"
-                                 " typeof metricsBridge; };</script></head><body><div class=\"fs\">"
-                                 "<img src=\"%1\"/></div></body></html>")
+        preview.page->html = QStringLiteral("<html><head><title>before</title><script>window.onload = function () {"
+                                            " document.title = typeof bridge + '/' + typeof panelManagerBridge + '/' +"
+                                            " typeof metricsBridge; };</script></head><body><div class=\"fs\">"
+                                            "<img src=\"%1\"/></div></body></html>")
                                  .arg(server.url(QStringLiteral("/remote.png")).toString());
         QVERIFY(preview.show(preview.page));
         QCOMPARE(preview.frame()->title(), QStringLiteral("before"));
@@ -340,7 +349,8 @@ private slots:
         preview.page->html = QString(kidsPage).replace(QStringLiteral("Once upon"), QStringLiteral("Long ago"));
         LogCapture capture;
         QVERIFY(preview.show(preview.page));
-        QCOMPARE(preview.frame()->findFirstElement(QStringLiteral("#text1")).toPlainText(), QStringLiteral("Long ago a time"));
+        QCOMPARE(preview.frame()->findFirstElement(QStringLiteral("#text1")).toPlainText(),
+                 QStringLiteral("Long ago a time"));
         QVERIFY(capture.contains(QStringLiteral("INFO"), QStringLiteral("preview-html")));
         QVERIFY(!preview.tab->isDirty());
         QVERIFY(preview.tab->plugInWidgets().isEmpty());
@@ -351,13 +361,14 @@ private slots:
         Preview preview;
         preview.page->html = kidsPage;
         QVERIFY(preview.show(preview.page));
-        QVERIFY(WebTestHarness::waitForLoad(preview.tab->webView()->page(), [&] { preview.tab->clear(); }, timeoutMs));
+        QVERIFY(WebTestHarness::waitForLoad(
+            preview.tab->webView()->page(), [&] { preview.tab->clear(); }, timeoutMs));
         QVERIFY(preview.frame()->findFirstElement(QStringLiteral("body")).toPlainText().isEmpty());
         QVERIFY(preview.frame()->findFirstElement(QStringLiteral("#art")).isNull());
         // Nothing is shown, so the panel commands have nothing to walk.
         QVERIFY(QMetaObject::invokeMethod(preview.tab.get(), "nextPaneView"));
-        QVERIFY(WebTestHarness::waitForLoad(preview.tab->webView()->page(), [&] { preview.tab->loadPage(nullptr); },
-                                            timeoutMs));
+        QVERIFY(WebTestHarness::waitForLoad(
+            preview.tab->webView()->page(), [&] { preview.tab->loadPage(nullptr); }, timeoutMs));
         QVERIFY(preview.frame()->findFirstElement(QStringLiteral("#art")).isNull());
     }
 
@@ -450,9 +461,9 @@ private slots:
         QTemporaryDir folder;
         LandscapeHost host;
         host.landscape = landscape;
-        auto book = makeBook(BookSpec{BookType::Manga, OrientationLock(lock), WritingMode(writingMode),
-                                      LayoutType::SinglePage, 3},
-                             folder.filePath(QStringLiteral("book")));
+        auto book = makeBook(
+            BookSpec{BookType::Manga, OrientationLock(lock), WritingMode(writingMode), LayoutType::SinglePage, 3},
+            folder.filePath(QStringLiteral("book")));
         const QStringList marks = pairs.split(QLatin1Char(','));
         for (int i = 0; i < 2; ++i) {
             if (!marks.at(i).isEmpty())
@@ -470,7 +481,8 @@ private slots:
             recorded.replaceInStrings(fileUrl(book->page(i)), QStringLiteral("P%1").arg(i));
         QCOMPARE(recorded, calls);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(QFile::exists(book->page(i)->filePath()), calls.join(QString()).contains(QStringLiteral("P%1").arg(i)));
+            QCOMPARE(QFile::exists(book->page(i)->filePath()),
+                     calls.join(QString()).contains(QStringLiteral("P%1").arg(i)));
     }
 
     void noPageNoStatements()
@@ -490,12 +502,14 @@ private slots:
         QCOMPARE(manga.frameAttribute(1, QStringLiteral("data-frameStatus")), QStringLiteral("shown"));
         QCOMPARE(manga.frameAttribute(2, QStringLiteral("data-frameStatus")), QStringLiteral("hidden"));
         // The device page reaches into the page file in its frame.
-        QCOMPARE(manga.evaluate(QStringLiteral("document.getElementById('frameGrv318-1').contentDocument"
-                                               ".getElementsByTagName('img')[0].naturalWidth"))
+        QCOMPARE(manga
+                     .evaluate(QStringLiteral("document.getElementById('frameGrv318-1').contentDocument"
+                                              ".getElementsByTagName('img')[0].naturalWidth"))
                      .toInt(),
                  800);
         QVERIFY(manga.frameAttribute(1, QStringLiteral("data-fitZoom")).toDouble() > 0.5);
-        QVERIFY(!manga.evaluate(QStringLiteral("document.getElementsByTagName('iframe')[0].src")).toString().contains('"'));
+        QVERIFY(
+            !manga.evaluate(QStringLiteral("document.getElementsByTagName('iframe')[0].src")).toString().contains('"'));
         manga.tabPage.resize(758 + 160, 1024 + 160);
         Artefacts::save(manga.tab->webView());
     }
@@ -506,8 +520,9 @@ private slots:
     {
         MangaPreview manga(OrientationLock::Portrait, HorizontalLR, 1);
         QVERIFY(manga.show(manga.page(0), 1));
-        manga.evaluate(QStringLiteral("var placed = 0; var placePage = loadPage;"
-                                      "loadPage = function () { ++placed; return placePage.apply(this, arguments); };"));
+        manga.evaluate(
+            QStringLiteral("var placed = 0; var placePage = loadPage;"
+                           "loadPage = function () { ++placed; return placePage.apply(this, arguments); };"));
         QSignalSpy loads(manga.tab->webView(), &QWebView::loadFinished);
         manga.evaluate(QStringLiteral("var f = document.getElementById('frameGrv318-1'); f.src = f.src;"));
         QVERIFY(loads.wait(timeoutMs));
@@ -538,11 +553,15 @@ private slots:
         QTest::addColumn<QString>("slot");
         QTest::addColumn<QString>("quarter");
 
-        QTest::newRow("left to right, next") << int(HorizontalLR) << "nextPaneView" << "tl";
-        QTest::newRow("left to right, previous") << int(HorizontalLR) << "previousPaneView" << "br";
+        QTest::newRow("left to right, next") << int(HorizontalLR) << "nextPaneView"
+                                             << "tl";
+        QTest::newRow("left to right, previous") << int(HorizontalLR) << "previousPaneView"
+                                                 << "br";
         // The main window swaps the two actions' tips for these books.
-        QTest::newRow("right to left, next") << int(HorizontalRL) << "nextPaneView" << "bl";
-        QTest::newRow("right to left, previous") << int(HorizontalRL) << "previousPaneView" << "tr";
+        QTest::newRow("right to left, next") << int(HorizontalRL) << "nextPaneView"
+                                             << "bl";
+        QTest::newRow("right to left, previous") << int(HorizontalRL) << "previousPaneView"
+                                                 << "tr";
     }
 
     void thePanelCommandsFollowTheReadingDirection()

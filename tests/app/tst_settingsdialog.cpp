@@ -4,8 +4,8 @@
 
 #include "FileSelectWidget.h"
 #include "PellixPreviewerHelper.h"
-#include "ShellFixtures.h"
 #include "SettingsDialog.h"
+#include "ShellFixtures.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -71,7 +71,7 @@ private slots:
     {
         QTest::addColumn<bool>("storedExists");
         QTest::addColumn<bool>("installed");
-        QTest::addColumn<QString>("shown");  // "stored", "default" or ""
+        QTest::addColumn<QString>("shown"); // "stored", "default" or ""
         QTest::newRow("stored program") << true << true << "stored";
         QTest::newRow("stored program, nothing installed") << true << false << "stored";
         QTest::newRow("stale, installed elsewhere") << false << true << "default";
@@ -95,9 +95,10 @@ private slots:
             ShellFixtures::setPreviewerInstallLocation(installFolder);
         }
         SettingsDialog dialog;
-        const QString expected = shown == QLatin1String("stored")
-            ? stored
-            : shown == QLatin1String("default") ? installFolder + QStringLiteral("/PellixPreviewer") : QString();
+        const QString expected = shown == QLatin1String("stored") ? stored
+                                 : shown == QLatin1String("default")
+                                     ? installFolder + QStringLiteral("/PellixPreviewer")
+                                     : QString();
         QCOMPARE(dialog.previewerLocation()->path(), expected);
         // Closing stores what is shown: a stale path is replaced.
         dialog.accept();
@@ -136,7 +137,8 @@ private slots:
         const QString first = makeProgram(m_temp->filePath(QStringLiteral("first")));
         QSettings().setValue(PellixPreviewerHelper::previewerPathKey, first);
         SettingsDialog dialog;
-        QSettings().setValue(PellixPreviewerHelper::previewerPathKey, makeProgram(m_temp->filePath(QStringLiteral("b"))));
+        QSettings().setValue(PellixPreviewerHelper::previewerPathKey,
+                             makeProgram(m_temp->filePath(QStringLiteral("b"))));
         dialog.show();
         QCOMPARE(dialog.previewerLocation()->path(), first);
     }

@@ -21,16 +21,12 @@
 #include "DesignViewTab.h"
 #include "DontShowAgainDialog.h"
 #include "FileBrowserTree.h"
-#include "KidsBookDesignView.h"
-#include "KidsBookToolbar.h"
-#include "VLQWebView.h"
-#include "PellixPreviewerHelper.h"
-#include "TabManager.h"
-#include "ValidationResultDialog.h"
 #include "FixedLayoutBook.h"
 #include "FontManagerDockWidget.h"
 #include "ImageManagerDock.h"
+#include "KidsBookDesignView.h"
 #include "KidsBookDetailsPage.h"
+#include "KidsBookToolbar.h"
 #include "MainWindow.h"
 #include "NewComicWizard.h"
 #include "NewKidsbookWizard.h"
@@ -40,9 +36,13 @@
 #include "PanelManagerDock.h"
 #include "PanelManagerTree.h"
 #include "PanelManagerTreeItem.h"
+#include "PellixPreviewerHelper.h"
 #include "PreviewTab.h"
 #include "RegionPanelDetector.h"
 #include "SharedTypes.h"
+#include "TabManager.h"
+#include "VLQWebView.h"
+#include "ValidationResultDialog.h"
 #include "WebTestHarness.h"
 #include "WelcomeScreen.h"
 #include "ZoomLevelComboBox.h"
@@ -52,16 +52,16 @@
 #include <QFileSystemWatcher>
 #include <QImage>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWebFrame>
-#include <QMessageBox>
-#include <QTemporaryDir>
-#include <QToolBar>
 
 #include <memory>
 
@@ -143,7 +143,7 @@ class ShellEndToEndTest : public QObject
             pictures << picture(title + QStringLiteral("-page%1.png").arg(i), QColor(200, 80 + 40 * i, 60));
         m_dialogs->answerOpenFiles(pictures);
         QAction* command = type == int(BookType::Kids) ? m_window->form()->actionNewKidsBook
-                                                         : m_window->form()->actionNewComic;
+                                                       : m_window->form()->actionNewComic;
         command->trigger();
         FixedLayoutBook* book = m_window->currentBook();
         if (!book || book->metadata().title() != title || book->pageCount() != pages)
@@ -268,8 +268,7 @@ class ShellEndToEndTest : public QObject
             return false;
         SignalWait wait;
         wait.on(view, &DesignView::pageLoaded);
-        return wait.until([view, page] { return (!page || view->getPage() == page) && view->isViewReady(); },
-                          waitMs);
+        return wait.until([view, page] { return (!page || view->getPage() == page) && view->isViewReady(); }, waitMs);
     }
 
     // Shows the page of the row (one page a row) in the design view.
@@ -313,8 +312,8 @@ class ShellEndToEndTest : public QObject
             expected << parts.first() + QLatin1Char(' ') + parts.last();
         }
         if (listed != expected)
-            *failure = QStringLiteral("listed %1, the page has %2").arg(listed.join(QLatin1Char(',')),
-                                                                         expected.join(QLatin1Char(',')));
+            *failure = QStringLiteral("listed %1, the page has %2")
+                           .arg(listed.join(QLatin1Char(',')), expected.join(QLatin1Char(',')));
         return panels;
     }
 
@@ -499,10 +498,9 @@ private slots:
         answers.author = QStringLiteral("Rae Penn");
         answers.cover = picture(QStringLiteral("harbour-cover.png"), QColor(20, 60, 120));
         answers.folder = path(QStringLiteral("library/Harbour Lights"));
-        const QList<QList<QRect>> layouts{
-            {QRect(40, 40, 240, 300), QRect(320, 40, 240, 300), QRect(40, 400, 520, 300)},
-            {QRect(40, 40, 520, 300), QRect(40, 400, 520, 300)},
-            {QRect(60, 60, 480, 620)}};
+        const QList<QList<QRect>> layouts{{QRect(40, 40, 240, 300), QRect(320, 40, 240, 300), QRect(40, 400, 520, 300)},
+                                          {QRect(40, 40, 520, 300), QRect(40, 400, 520, 300)},
+                                          {QRect(60, 60, 480, 620)}};
         const QList<int> counts{3, 2, 1};
         QStringList pictures;
         for (int i = 0; i < layouts.size(); ++i)
@@ -552,8 +550,8 @@ private slots:
             row = QFileInfo(images->paths().at(i)).canonicalFilePath() == pageImage ? i : -1;
         QVERIFY2(row >= 0, qPrintable(pageImage + QStringLiteral(" among ") + images->paths().join(QLatin1Char(','))));
         images->imageList()->setCurrentRow(row);
-        m_dialogs->answerOpenFile(comicScan(QStringLiteral("harbour-1b"), layouts.at(0), Qt::darkGreen,
-                                            QFileInfo(pageImage).suffix()));
+        m_dialogs->answerOpenFile(
+            comicScan(QStringLiteral("harbour-1b"), layouts.at(0), Qt::darkGreen, QFileInfo(pageImage).suffix()));
         QSignalSpy replaced(images, &ImageManagerDock::imageReplaced);
         images->replaceAction()->trigger();
         QCOMPARE(replaced.count(), 1);
@@ -676,21 +674,23 @@ private slots:
             auto* preview = qobject_cast<PreviewTab*>(m_window->tabManager()->tabs().value(2));
             QVERIFY(preview);
             QTabWidget* tabs = m_window->form()->pageTabWidget;
-            QVERIFY(WebTestHarness::waitForLoad(preview->webView()->page(),
-                                                [&] { tabs->setCurrentWidget(preview->tabPage()); }, waitMs));
+            QVERIFY(WebTestHarness::waitForLoad(
+                preview->webView()->page(), [&] { tabs->setCurrentWidget(preview->tabPage()); }, waitMs));
             QWebFrame* device = preview->webView()->page()->mainFrame();
             QVERIFY(waitForDevicePages(device, 2));
             const auto side = [&](int number, const QString& what) {
                 return device->evaluateJavaScript(
                     QStringLiteral("(function () { var f = document.getElementById('frameGrv318-%1');"
-                                   " return %2; }())").arg(number).arg(what));
+                                   " return %2; }())")
+                        .arg(number)
+                        .arg(what));
             };
             QCOMPARE(side(1, QStringLiteral("f.getAttribute('side')")).toString(), QStringLiteral("right"));
             QCOMPARE(side(2, QStringLiteral("f.getAttribute('side')")).toString(), QStringLiteral("left"));
             QVERIFY(side(1, QStringLiteral("f.getBoundingClientRect().left")).toInt()
                     > side(2, QStringLiteral("f.getBoundingClientRect().left")).toInt());
-            QVERIFY(side(1, QStringLiteral("f.contentDocument.getElementsByTagName('img')[0].naturalWidth"))
-                        .toInt() > 0);
+            QVERIFY(side(1, QStringLiteral("f.contentDocument.getElementsByTagName('img')[0].naturalWidth")).toInt()
+                    > 0);
             Artefacts::save(m_window.get(), step(qPrintable(name)));
             tabs->setCurrentIndex(0);
         };

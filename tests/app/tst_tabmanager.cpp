@@ -25,8 +25,7 @@ class FakePlugin : public PluginWidget
 public:
     explicit FakePlugin(int pluginType)
         : m_type(pluginType)
-    {
-    }
+    {}
     bool isVisible() const override { return true; }
     void setVisible(bool) override {}
     int type() const override { return m_type; }
@@ -47,8 +46,7 @@ public:
         , m_name(name)
         , m_log(log)
         , m_names(names)
-    {
-    }
+    {}
 
     void setBook(int bookType) override { record(QStringLiteral("setBook(%1)").arg(bookType)); }
     void loadPage(Pellix::Page* page) override { record(QStringLiteral("loadPage(%1)").arg(name(page))); }
@@ -107,7 +105,10 @@ struct Editors
         });
     }
 
-    Pellix::Page* page(const QString& name) const { return name == QLatin1String("null") ? nullptr : pages.value(name); }
+    Pellix::Page* page(const QString& name) const
+    {
+        return name == QLatin1String("null") ? nullptr : pages.value(name);
+    }
     QStringList takeLog() { return std::exchange(log, QStringList()); }
     QStringList widgetTitles() const
     {
@@ -175,16 +176,22 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QString>("current");
 
-        QTest::newRow("first page") << "null" << "p1" << false << true
+        QTest::newRow("first page") << "null"
+                                    << "p1" << false << true
                                     << QStringList{"design.savePage(null)", "design.loadPage(p1)"} << "p1";
-        QTest::newRow("another page") << "p1" << "p2" << false << true
+        QTest::newRow("another page") << "p1"
+                                      << "p2" << false << true
                                       << QStringList{"design.savePage(p1)", "design.loadPage(p2)"} << "p2";
-        QTest::newRow("the page shown") << "p1" << "p1" << false << false << QStringList() << "p1";
+        QTest::newRow("the page shown") << "p1"
+                                        << "p1" << false << false << QStringList() << "p1";
         QTest::newRow("the page shown, reloaded")
-            << "p1" << "p1" << true << true << QStringList{"design.savePage(p1)", "design.loadPage(p1)"} << "p1";
-        QTest::newRow("no page") << "p1" << "null" << false << true
+            << "p1"
+            << "p1" << true << true << QStringList{"design.savePage(p1)", "design.loadPage(p1)"} << "p1";
+        QTest::newRow("no page") << "p1"
+                                 << "null" << false << true
                                  << QStringList{"design.savePage(p1)", "design.loadPage(null)"} << "null";
-        QTest::newRow("no page again") << "null" << "null" << false << true
+        QTest::newRow("no page again") << "null"
+                                       << "null" << false << true
                                        << QStringList{"design.savePage(null)", "design.loadPage(null)"} << "null";
     }
 
@@ -229,14 +236,16 @@ private slots:
         QTest::newRow("html to preview") << true << true << 1 << 2 << 2
                                          << QStringList{"html.savePage(p1)", "html.clear()", "preview.loadPage(p1)"};
         QTest::newRow("preview to design")
-            << true << true << 2 << 0 << 0 << QStringList{"preview.savePage(p1)", "preview.clear()", "design.loadPage(p1)"};
+            << true << true << 2 << 0 << 0
+            << QStringList{"preview.savePage(p1)", "preview.clear()", "design.loadPage(p1)"};
         // Tab widget index 1 is the preview while the HTML tab is hidden.
-        QTest::newRow("html hidden")
-            << false << true << 0 << 1 << 2 << QStringList{"design.savePage(p1)", "design.clear()", "preview.loadPage(p1)"};
+        QTest::newRow("html hidden") << false << true << 0 << 1 << 2
+                                     << QStringList{"design.savePage(p1)", "design.clear()", "preview.loadPage(p1)"};
         QTest::newRow("html hidden, back to design")
-            << false << true << 1 << 0 << 0 << QStringList{"preview.savePage(p1)", "preview.clear()", "design.loadPage(p1)"};
-        QTest::newRow("preview hidden")
-            << true << false << 0 << 1 << 1 << QStringList{"design.savePage(p1)", "design.clear()", "html.loadPage(p1)"};
+            << false << true << 1 << 0 << 0
+            << QStringList{"preview.savePage(p1)", "preview.clear()", "design.loadPage(p1)"};
+        QTest::newRow("preview hidden") << true << false << 0 << 1 << 1
+                                        << QStringList{"design.savePage(p1)", "design.clear()", "html.loadPage(p1)"};
     }
 
     void tabSwitch()
@@ -262,7 +271,8 @@ private slots:
         QCOMPARE(changed.count(), 1);
         // The old list index and the tab widget's index, whatever tab that is.
         const int oldIndex = from == 1 && !editors.tabs.at(1)->isEnabled() ? 2 : from;
-        QVERIFY(capture.contains(QStringLiteral("INFO"), QStringLiteral("Tab changed from %1 to %2").arg(oldIndex).arg(to)));
+        QVERIFY(capture.contains(QStringLiteral("INFO"),
+                                 QStringLiteral("Tab changed from %1 to %2").arg(oldIndex).arg(to)));
     }
 
     void hidingTheCurrentTabShowsTheDesignTabFirst()
@@ -288,8 +298,8 @@ private slots:
         QTest::newRow("both hidden") << QList<int>{-1, -2} << QStringList{"design"};
         QTest::newRow("preview shown while html hidden")
             << QList<int>{-1, -2, 2} << QStringList{"design", "HTML Preview"};
-        QTest::newRow("html back before preview") << QList<int>{-1, -2, 2, 1}
-                                                  << QStringList{"design", "HTML", "HTML Preview"};
+        QTest::newRow("html back before preview")
+            << QList<int>{-1, -2, 2, 1} << QStringList{"design", "HTML", "HTML Preview"};
         QTest::newRow("html shown twice") << QList<int>{1, 1} << QStringList{"design", "html", "preview"};
         QTest::newRow("preview hidden, shown twice")
             << QList<int>{-2, 2, 2} << QStringList{"design", "html", "HTML Preview"};

@@ -205,7 +205,7 @@ private slots:
         }
         unlisted.sort();
         QVERIFY2(unlisted.isEmpty(), qPrintable(QStringLiteral("texts the translation files do not list:\n")
-                                                    + unlisted.join(QLatin1Char('\n'))));
+                                                + unlisted.join(QLatin1Char('\n'))));
     }
 
     void everyTextTranslated_data()

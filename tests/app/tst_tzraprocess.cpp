@@ -57,8 +57,7 @@ bool waitForLogLine(const QString& home, const QString& log, const QString& text
     return wait.until(
         [&] {
             for (const QString& path : {QFileInfo(log).path(), log}) {
-                if (QFileInfo::exists(path) && !watcher.files().contains(path)
-                    && !watcher.directories().contains(path))
+                if (QFileInfo::exists(path) && !watcher.files().contains(path) && !watcher.directories().contains(path))
                     watcher.addPath(path);
             }
             return TestFiles::readAll(log).contains(text.toUtf8());
@@ -94,7 +93,13 @@ bool startTzra(QProcess* tzra, const QTemporaryDir& home, const QStringList& arg
 // Page colours told apart by their strongest channels, so that a page
 // drawn selected (tinted with the highlight) is still found, and the
 // highlight and the window's greys are none of them.
-enum class PageColour { Red, Green, Yellow, Magenta };
+enum class PageColour
+{
+    Red,
+    Green,
+    Yellow,
+    Magenta
+};
 
 QColor colourOf(PageColour colour)
 {
@@ -144,9 +149,9 @@ int pixelsLike(const QImage& image, PageColour colour)
 // to left, unlocked, its second and third pages a spread.
 QString savedBook(BookType type, const QString& folder, const QList<PageColour>& colours)
 {
-    BookMetadata metadata = ShellFixtures::metadata(type, type == BookType::Manga ? OrientationLock::None
-                                                                                  : OrientationLock::Portrait,
-                                                    type == BookType::Manga ? HorizontalRL : HorizontalLR);
+    BookMetadata metadata = ShellFixtures::metadata(
+        type, type == BookType::Manga ? OrientationLock::None : OrientationLock::Portrait,
+        type == BookType::Manga ? HorizontalRL : HorizontalLR);
     std::unique_ptr<Pellix::FixedLayoutBook> book(Pellix::BookFactory::instance()->newBook(metadata, folder));
     for (int i = 0; i < colours.size(); ++i) {
         QImage picture(600, 800, QImage::Format_RGB32);
@@ -242,8 +247,8 @@ private slots:
         // Maximized: the window asks for both maximized states (with no
         // window manager on the display nothing resizes it).
         QString state;
-        QVERIFY(runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")},
-                        &state));
+        QVERIFY(
+            runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_STATE")}, &state));
         QVERIFY2(state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_HORZ"))
                      && state.contains(QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT")),
                  qPrintable(state));
@@ -267,8 +272,8 @@ private slots:
         QCOMPARE(tzra.exitCode(), 0);
 
         const QString text = QString::fromUtf8(TestFiles::readAll(log));
-        for (const char* line : {"Version: 1.003", "Setting up UI", "Completed setting up UI", "Shutting down",
-                                 "Application terminated"})
+        for (const char* line :
+             {"Version: 1.003", "Setting up UI", "Completed setting up UI", "Shutting down", "Application terminated"})
             QVERIFY2(text.contains(QLatin1String(line)), line);
         QVERIFY(text.indexOf(QStringLiteral("Version: 1.003")) < text.indexOf(QStringLiteral("Setting up UI")));
         QCOMPARE(text.contains(QStringLiteral("Opened the book ") + m_book), opened);
@@ -337,8 +342,8 @@ private slots:
             QVERIFY(waitForLogLine(home.path(), log, QStringLiteral("Book not created by Storyloom: ") + opf));
             // The display name follows the box's own title on the display.
             const QString alert = display.next(
-                tzra.processId(), QStringLiteral("Unable to open this book ") + QChar(0x2014) + QLatin1Char(' ') + appTitle,
-                waitMs);
+                tzra.processId(),
+                QStringLiteral("Unable to open this book ") + QChar(0x2014) + QLatin1Char(' ') + appTitle, waitMs);
             QVERIFY2(!alert.isEmpty(), "no alert");
             QVERIFY(typeInto(alert, {QStringLiteral("Return")}));
             QVERIFY(display.gone(alert, waitMs));

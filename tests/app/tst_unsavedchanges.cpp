@@ -43,7 +43,8 @@ namespace {
 const int waitMs = 60000;
 
 // What the user does to the first page before closing the book.
-enum Edit {
+enum Edit
+{
     Nothing,
     TypedText,
     TextAdded,
@@ -146,8 +147,8 @@ class UnsavedChangesTest : public QObject
             return shownAfter([widget] { widget->setCurrentIndex(0); });
         if (index == 2) {
             auto* preview = static_cast<PreviewTab*>(tabs()->tabs().at(2));
-            return WebTestHarness::waitForLoad(preview->webView()->page(), [widget] { widget->setCurrentIndex(2); },
-                                               waitMs);
+            return WebTestHarness::waitForLoad(
+                preview->webView()->page(), [widget] { widget->setCurrentIndex(2); }, waitMs);
         }
         widget->setCurrentIndex(index);
         return true;
@@ -321,8 +322,8 @@ class UnsavedChangesTest : public QObject
     QString typedCss() const
     {
         return qobject_cast<KidsBookDesignView*>(view())
-            ? QStringLiteral("#crvx-vl-txt-1 { color: rgb(10, 20, 30); } ")
-            : QStringLiteral("div.fs { background-color: rgb(10, 20, 30); } ");
+                   ? QStringLiteral("#crvx-vl-txt-1 { color: rgb(10, 20, 30); } ")
+                   : QStringLiteral("div.fs { background-color: rgb(10, 20, 30); } ");
     }
 
     // The book at opf opened again, its first page in a design view of its
@@ -391,10 +392,7 @@ class UnsavedChangesTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        qRegisterMetaType<FixedLayoutBook*>();
-    }
+    void initTestCase() { qRegisterMetaType<FixedLayoutBook*>(); }
 
     void init()
     {

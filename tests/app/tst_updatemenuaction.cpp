@@ -95,9 +95,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         // Books with one page and a portrait lock, each in a window that has
         // shown no other book; the kind's layout shows the page manager.
-        struct Row {
+        struct Row
+        {
             const char* action;
-            const char* states[4];  // no book, kids, comic, manga
+            const char* states[4]; // no book, kids, comic, manga
         };
         const Row rows[] = {
             {"actionBuildAndPreviewVT9", {"DV", "EV", "EV", "EV"}},
@@ -146,13 +147,18 @@ private slots:
         QTest::addColumn<QStringList>("bar");
         const QStringList plainBar{"&File", "&View", "&Tools", "&Book Preview", "Settings", "Help"};
         const QStringList kidsBar{"&File", " Edit", "&View", "&Tools", "&Book Preview", "Settings", "Help"};
-        QTest::newRow("no book") << -1 << "- E" << "- D" << "- E" << QStringList{"Add Font"} << plainBar;
-        QTest::newRow("kids") << int(BookType::Kids) << "bar E" << "- D" << "- D" << QStringList{"Add Font"}
-                              << kidsBar;
-        QTest::newRow("comic") << int(BookType::Comic) << "- E" << "tools E" << "tools E"
-                               << QStringList{"Add Font", "Comics", "Device Mode"} << plainBar;
-        QTest::newRow("manga") << int(BookType::Manga) << "- E" << "tools D" << "tools E"
-                               << QStringList{"Add Font", "Comics", "Device Mode"} << plainBar;
+        QTest::newRow("no book") << -1 << "- E"
+                                 << "- D"
+                                 << "- E" << QStringList{"Add Font"} << plainBar;
+        QTest::newRow("kids") << int(BookType::Kids) << "bar E"
+                              << "- D"
+                              << "- D" << QStringList{"Add Font"} << kidsBar;
+        QTest::newRow("comic") << int(BookType::Comic) << "- E"
+                               << "tools E"
+                               << "tools E" << QStringList{"Add Font", "Comics", "Device Mode"} << plainBar;
+        QTest::newRow("manga") << int(BookType::Manga) << "- E"
+                               << "tools D"
+                               << "tools E" << QStringList{"Add Font", "Comics", "Device Mode"} << plainBar;
     }
     void menus()
     {
@@ -163,7 +169,7 @@ private slots:
         QFETCH(QStringList, tools);
         QFETCH(QStringList, bar);
         open(type);
-        m_window->updateMenus();  // a second pass moves nothing and adds nothing twice
+        m_window->updateMenus(); // a second pass moves nothing and adds nothing twice
         QCOMPARE(place(form()->menuEdit, form()), edit);
         QCOMPARE(place(form()->menuComics, form()), comics);
         QCOMPARE(place(form()->menuDevice_Mode, form()), deviceMode);

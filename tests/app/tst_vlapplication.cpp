@@ -74,8 +74,8 @@ private slots:
         }();
         MainWindow* window = MainWindow::instance();
         BookController* controller = window->bookController();
-        Pellix::FixedLayoutBook* open =
-            ShellFixtures::createBook(controller, BookType::Comic, temp.filePath(QStringLiteral("open")), 1);
+        Pellix::FixedLayoutBook* open = ShellFixtures::createBook(controller, BookType::Comic,
+                                                                  temp.filePath(QStringLiteral("open")), 1);
 
         ScriptedDialogs dialogs;
         // The unsaved-changes prompt comes first; Cancel keeps the open book.

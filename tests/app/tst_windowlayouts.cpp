@@ -91,9 +91,9 @@ class WindowLayoutsTest : public QObject
     // The toolbar of the kind's view that the test moves to the bottom.
     static QString movedToolBar(int type)
     {
-        return type == int(BookType::Comic) ? QStringLiteral("ComicToolBar")
-            : type == int(BookType::Kids)   ? QStringLiteral("RichTextToolbar")
-                                            : QStringLiteral("MangaToolbar");
+        return type == int(BookType::Comic)  ? QStringLiteral("ComicToolBar")
+               : type == int(BookType::Kids) ? QStringLiteral("RichTextToolbar")
+                                             : QStringLiteral("MangaToolbar");
     }
 
     // Rearranges what the window shows for the open book: the page manager
@@ -108,7 +108,7 @@ class WindowLayoutsTest : public QObject
     bool isRearranged(int type) const
     {
         return m_window->pageManager()->isHidden() && !m_window->fontManager()->isHidden()
-            && m_window->toolBarArea(toolBar(movedToolBar(type))) == Qt::BottomToolBarArea;
+               && m_window->toolBarArea(toolBar(movedToolBar(type))) == Qt::BottomToolBarArea;
     }
 
     // The design view's toolbars and docks as the design tab shows them, by
@@ -124,10 +124,7 @@ class WindowLayoutsTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        qRegisterMetaType<FixedLayoutBook*>();
-    }
+    void initTestCase() { qRegisterMetaType<FixedLayoutBook*>(); }
 
     void init()
     {
@@ -355,14 +352,14 @@ private slots:
     void defaultsPlaceTheRealPlugIns_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<QStringList>("docks");      // name:area:shown
-        QTest::addColumn<QStringList>("toolBars");   // name:line:shown
+        QTest::addColumn<QStringList>("docks");    // name:area:shown
+        QTest::addColumn<QStringList>("toolBars"); // name:line:shown
         QTest::addColumn<QStringList>("tabbed");
         QTest::newRow("comic") << int(BookType::Comic)
-                               << QStringList{"BookManager:left:1", "FontManagerDockWidget:right:0",
+                               << QStringList{"BookManager:left:1",       "FontManagerDockWidget:right:0",
                                               "PanelManagerDock:right:0", "ImageManager:right:0",
-                                              "PropertiesDock:bottom:0", "ConsoleDock:bottom:0"}
-                               << QStringList{"FileToolbar:1:0", "ViewToolbar:1:0", "PageToolbar:1:0",
+                                              "PropertiesDock:bottom:0",  "ConsoleDock:bottom:0"}
+                               << QStringList{"FileToolbar:1:0",  "ViewToolbar:1:0",  "PageToolbar:1:0",
                                               "PanelToolbar:2:0", "ComicToolBar:2:1", "RichTextToolbar:2:0"}
                                << QStringList{"PanelManagerDock", "ImageManager"};
         QTest::newRow("kids") << int(BookType::Kids)
@@ -387,9 +384,8 @@ private slots:
         QVERIFY(close());
         QVERIFY(open(type));
 
-        const QMap<QString, Qt::DockWidgetArea> areas{{"left", Qt::LeftDockWidgetArea},
-                                                      {"right", Qt::RightDockWidgetArea},
-                                                      {"bottom", Qt::BottomDockWidgetArea}};
+        const QMap<QString, Qt::DockWidgetArea> areas{
+            {"left", Qt::LeftDockWidgetArea}, {"right", Qt::RightDockWidgetArea}, {"bottom", Qt::BottomDockWidgetArea}};
         for (const QString& row : qAsConst(docks)) {
             const QStringList parts = row.split(QLatin1Char(':'));
             QDockWidget* widget = dock(parts.at(0));

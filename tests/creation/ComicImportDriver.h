@@ -21,15 +21,11 @@ class ComicImportDriver
 public:
     explicit ComicImportDriver(ComicImporterDialog* dialog)
         : m_dialog(dialog)
-    {
-    }
+    {}
 
     QGraphicsView* view() const { return m_dialog->findChild<QGraphicsView*>(QStringLiteral("gvImage")); }
     QGraphicsScene* scene() const { return view()->scene(); }
-    QPushButton* button(const char* name) const
-    {
-        return m_dialog->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
+    QPushButton* button(const char* name) const { return m_dialog->findChild<QPushButton*>(QString::fromLatin1(name)); }
     void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
 
     QPoint viewportPoint(const QPointF& scenePoint) const { return view()->mapFromScene(scenePoint); }
@@ -64,18 +60,12 @@ public:
         return all.isEmpty() ? nullptr : all.last();
     }
 
-    void hover(const QPointF& scenePoint) const
-    {
-        send(QEvent::MouseMove, scenePoint, Qt::NoButton, Qt::NoButton);
-    }
+    void hover(const QPointF& scenePoint) const { send(QEvent::MouseMove, scenePoint, Qt::NoButton, Qt::NoButton); }
     void press(const QPointF& scenePoint) const
     {
         send(QEvent::MouseButtonPress, scenePoint, Qt::LeftButton, Qt::LeftButton);
     }
-    void moveTo(const QPointF& scenePoint) const
-    {
-        send(QEvent::MouseMove, scenePoint, Qt::NoButton, Qt::LeftButton);
-    }
+    void moveTo(const QPointF& scenePoint) const { send(QEvent::MouseMove, scenePoint, Qt::NoButton, Qt::LeftButton); }
     void release(const QPointF& scenePoint) const
     {
         send(QEvent::MouseButtonRelease, scenePoint, Qt::LeftButton, Qt::NoButton);

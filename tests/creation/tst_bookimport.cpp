@@ -25,7 +25,7 @@ QByteArray container(const QString& fullPath)
     return "<?xml version=\"1.0\"?>\n"
            "<container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">"
            "<rootfiles><rootfile full-path=\""
-        + fullPath.toUtf8() + "\" media-type=\"application/oebps-package+xml\"/></rootfiles></container>";
+           + fullPath.toUtf8() + "\" media-type=\"application/oebps-package+xml\"/></rootfiles></container>";
 }
 
 const QByteArray package("<package version=\"2.0\"/>");
@@ -44,8 +44,8 @@ QStringList tree(const QString& root)
 {
     QStringList result;
     QDir dir(root);
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                    | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         result << entry.fileName();
         if (entry.isDir() && !entry.isSymLink()) {
@@ -71,14 +71,13 @@ QMap<QString, QByteArray> bookFolder()
     QByteArray png(3000, '\0');
     for (int i = 0; i < png.size(); ++i)
         png[i] = char(i * 13);
-    return {{"content.opf",
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-             "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
-             "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Small</dc:title>"
-             "<dc:language>en</dc:language></metadata><manifest>"
-             "<item id=\"p1\" href=\"html/page-1.xhtml\" media-type=\"application/xhtml+xml\"/>"
-             "<item id=\"i1\" href=\"html/images/page-1.png\" media-type=\"image/png\"/>"
-             "</manifest><spine><itemref idref=\"p1\"/></spine></package>"},
+    return {{"content.opf", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
+                            "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Small</dc:title>"
+                            "<dc:language>en</dc:language></metadata><manifest>"
+                            "<item id=\"p1\" href=\"html/page-1.xhtml\" media-type=\"application/xhtml+xml\"/>"
+                            "<item id=\"i1\" href=\"html/images/page-1.png\" media-type=\"image/png\"/>"
+                            "</manifest><spine><itemref idref=\"p1\"/></spine></package>"},
             {"html/page-1.xhtml", "<html><body><img src=\"images/page-1.png\"/></body></html>"},
             {"html/images/page-1.png", png}};
 }
@@ -90,8 +89,7 @@ public:
     ScriptedPebo(const QString& bookPath, const QString& outputDir, const QString& purgex)
         : Pebo(bookPath, outputDir)
         , m_purgex(purgex)
-    {
-    }
+    {}
 
 protected:
     QString purgexPath() const override { return m_purgex; }
@@ -109,16 +107,10 @@ class BookImportTest : public QObject
     QTemporaryDir* m_dir = nullptr;
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
-    QString script(const QString& name, const QString& body) const
-    {
-        return TestFiles::writeScript(path(name), body);
-    }
+    QString script(const QString& name, const QString& body) const { return TestFiles::writeScript(path(name), body); }
 
 private slots:
-    void initTestCase()
-    {
-        BookImporters::install();
-    }
+    void initTestCase() { BookImporters::install(); }
     void init()
     {
         m_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/import-XXXXXX"));
@@ -140,8 +132,8 @@ private slots:
         QTest::newRow("first package without a container")
             << Entries{{"mimetype", "application/epub+zip"}, {"book/b.opf", package}, {"book/a.opf", package}}
             << "tzra-book/book/b.opf";
-        QTest::newRow("no package at all") << Entries{{"mimetype", "application/epub+zip"}, {"page.xhtml", "<html/>"}}
-                                           << "";
+        QTest::newRow("no package at all")
+            << Entries{{"mimetype", "application/epub+zip"}, {"page.xhtml", "<html/>"}} << "";
     }
     void importsAnEpub()
     {
@@ -212,12 +204,11 @@ private slots:
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<QString>("opf");
         const Entries book = goodBook();
-        QTest::newRow("entry climbing out") << (Entries{{"../evil.txt", "x"}, {"OEBPS/../../evil2.txt", "x"}} + book)
-                                            << "tzra-book/OEBPS/content.opf";
+        QTest::newRow("entry climbing out")
+            << (Entries{{"../evil.txt", "x"}, {"OEBPS/../../evil2.txt", "x"}} + book) << "tzra-book/OEBPS/content.opf";
         QTest::newRow("absolute entry") << (Entries{{"@/evil.txt", "x"}} + book) << "tzra-book/OEBPS/content.opf";
         QTest::newRow("container names an entry outside")
-            << Entries{{"META-INF/container.xml", container("../outside.opf")}, {"../outside.opf", package}}
-            << "";
+            << Entries{{"META-INF/container.xml", container("../outside.opf")}, {"../outside.opf", package}} << "";
         QTest::newRow("container names a sibling folder sharing the name")
             << Entries{{"META-INF/container.xml", container("../tzra-book-evil/content.opf")},
                        {"../tzra-book-evil/content.opf", package}}
@@ -390,8 +381,7 @@ private slots:
             QVERIFY(BookFixtures::writeFile(path("source/" + it.key()), it.value()));
         }
         QProcess compiler;
-        compiler.start(ExternalProgram::resolve("bookforge"),
-                       {"-o", "Small Book.pebo", path("source/content.opf")});
+        compiler.start(ExternalProgram::resolve("bookforge"), {"-o", "Small Book.pebo", path("source/content.opf")});
         QVERIFY(compiler.waitForFinished(60000));
         QCOMPARE(compiler.exitCode(), 0);
         QVERIFY(QFile::rename(path("source/Small Book.pebo"), path("Small Book.pebo")));
@@ -402,14 +392,15 @@ private slots:
         std::unique_ptr<Pebo> pebo(importer.importPebo(path("Small Book.pebo"), path("out")));
         QVERIFY(pebo);
         QCOMPARE(pebo->opfFile(), QString("content.opf"));
-        QCOMPARE(texts(messages), QStringList({"Opening Pebo: " + path("Small Book.pebo"),
-                                               "Pebo Opened: " + path("Small Book.pebo")}));
+        QCOMPARE(texts(messages),
+                 QStringList({"Opening Pebo: " + path("Small Book.pebo"), "Pebo Opened: " + path("Small Book.pebo")}));
         pebo.reset();
 
         const QString opf = QFileUtils::importPebo(path("Small Book.pebo"));
         QCOMPARE(opf, path("tzra-Small Book/content.opf"));
         QStringList expected = sources.keys();
-        expected << "html" << "html/images";
+        expected << "html"
+                 << "html/images";
         expected.sort();
         QCOMPARE(tree(path("tzra-Small Book")), expected);
         for (auto it = sources.begin(); it != sources.end(); ++it)

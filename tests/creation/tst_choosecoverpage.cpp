@@ -28,10 +28,10 @@ double threadCpuMs()
     return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
 }
 
-const QString cannotImport =
-    QStringLiteral("The PDF you selected cannot be imported and may be damaged. Please select a different PDF.");
-const QString corruptImage =
-    QStringLiteral("Could not read image - selected image file might be corrupt. Cover image is not updated. ");
+const QString cannotImport = QStringLiteral(
+    "The PDF you selected cannot be imported and may be damaged. Please select a different PDF.");
+const QString corruptImage = QStringLiteral(
+    "Could not read image - selected image file might be corrupt. Cover image is not updated. ");
 const QString onePageQuestion = QStringLiteral(
     "Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page "
     "as your book cover. Click Cancel if you want to choose another PDF to use for your book.");
@@ -125,7 +125,8 @@ private slots:
         parts().choose->click();
         const ScriptedDialogs::Asked asked = m_dialogs->last(ScriptedDialogs::OpenFile);
         QCOMPARE(asked.title, QStringLiteral("Create Book from PDF..."));
-        QCOMPARE(asked.dir, VLSettings::instance()->path(VLSettings::ResourcesDir) + QStringLiteral(";;PDF Files (*.pdf)"));
+        QCOMPARE(asked.dir,
+                 VLSettings::instance()->path(VLSettings::ResourcesDir) + QStringLiteral(";;PDF Files (*.pdf)"));
         m_page->show();
         Artefacts::save(m_page.get(), QStringLiteral("cover-page-pdf-option"));
     }
@@ -141,8 +142,8 @@ private slots:
         const QString cover = image(QStringLiteral("front.png"), Qt::blue);
         choose(cover);
         QCOMPARE(m_dialogs->last(ScriptedDialogs::OpenFile).title, QStringLiteral("Choose Your Cover image..."));
-        QVERIFY(m_dialogs->last(ScriptedDialogs::OpenFile).dir.endsWith(
-            QStringLiteral(";;Images (*.png *.jpg *.jpeg *.bmp)")));
+        QVERIFY(m_dialogs->last(ScriptedDialogs::OpenFile)
+                    .dir.endsWith(QStringLiteral(";;Images (*.png *.jpg *.jpeg *.bmp)")));
         QCOMPARE(m_page->coverImagePath(), cover);
         QCOMPARE(parts().caption->text(), QStringLiteral("Cover: front.png"));
         QCOMPARE(parts().choose->text(), QStringLiteral("Replace Cover Image..."));
@@ -300,8 +301,8 @@ private slots:
         m_metrics->calls.clear();
         choose(pdf);
         QCOMPARE(m_dialogs->last(ScriptedDialogs::OpenFile).title, QStringLiteral("Choose Your Cover image..."));
-        QVERIFY(m_dialogs->last(ScriptedDialogs::OpenFile).dir.endsWith(
-            QStringLiteral(";;Images (*.png *.jpg *.jpeg *.bmp *.pdf)")));
+        QVERIFY(m_dialogs->last(ScriptedDialogs::OpenFile)
+                    .dir.endsWith(QStringLiteral(";;Images (*.png *.jpg *.jpeg *.bmp *.pdf)")));
         QCOMPARE(imported.count(), 0);
         QCOMPARE(m_metrics->calls, (QStringList{"start import-pdf", "stop import-pdf"}));
         const QFileInfo copy(m_page->coverImagePath());

@@ -117,8 +117,8 @@ private slots:
             const QColor expected = bookPageColour(i);
             // JPEG (the TIFF pages) shifts colours a little; corners show
             // whether a cut took in part of the other half.
-            for (const QPointF& at : {QPointF(0.5, 0.5), QPointF(0.05, 0.05), QPointF(0.95, 0.05),
-                                      QPointF(0.05, 0.95), QPointF(0.95, 0.95)}) {
+            for (const QPointF& at : {QPointF(0.5, 0.5), QPointF(0.05, 0.05), QPointF(0.95, 0.05), QPointF(0.05, 0.95),
+                                      QPointF(0.95, 0.95)}) {
                 const QColor seen = image.pixelColor(int(at.x() * (image.width() - 1)),
                                                      int(at.y() * (image.height() - 1)));
                 QVERIFY2(colourNear(seen, expected, 12),

@@ -136,14 +136,13 @@ private slots:
         QTest::addColumn<QPointF>("at");
         QTest::addColumn<QRectF>("expected");
         QTest::newRow("room for it") << QSize(1000, 800) << QPointF(200, 300) << QRectF(200, 300, 100, 100);
-        QTest::newRow("30 px from the right edge") << QSize(1000, 800) << QPointF(970, 300)
-                                                   << QRectF(900, 300, 100, 100);
+        QTest::newRow("30 px from the right edge")
+            << QSize(1000, 800) << QPointF(970, 300) << QRectF(900, 300, 100, 100);
         QTest::newRow("image 80 px high") << QSize(1000, 80) << QPointF(200, 40) << QRectF(200, 0, 100, 80);
-        QTest::newRow("near the bottom-right corner") << QSize(1000, 800) << QPointF(995, 795)
-                                                      << QRectF(900, 700, 100, 100);
+        QTest::newRow("near the bottom-right corner")
+            << QSize(1000, 800) << QPointF(995, 795) << QRectF(900, 700, 100, 100);
         QTest::newRow("image under 100 px both ways") << QSize(60, 80) << QPointF(30, 40) << QRectF(0, 0, 60, 80);
-        QTest::newRow("last pixel of a 100 px image") << QSize(100, 100) << QPointF(99, 99)
-                                                      << QRectF(0, 0, 100, 100);
+        QTest::newRow("last pixel of a 100 px image") << QSize(100, 100) << QPointF(99, 99) << QRectF(0, 0, 100, 100);
     }
     void newPageIsClampedToTheImage()
     {
@@ -205,14 +204,13 @@ private slots:
         QTest::addColumn<QRectF>("expected");
         using Path = QList<QPointF>;
         QTest::newRow("move") << QPointF(50, 50) << Path{{200, 180}} << QRectF(150, 130, 100, 100);
-        QTest::newRow("move stops at 0") << QPointF(50, 50) << Path{{120, 120}, {10, 20}}
-                                         << QRectF(0, 0, 100, 100);
+        QTest::newRow("move stops at 0") << QPointF(50, 50) << Path{{120, 120}, {10, 20}} << QRectF(0, 0, 100, 100);
         QTest::newRow("move stops at the right and bottom edges")
             << QPointF(50, 50) << Path{{390, 290}, {600, 500}} << QRectF(300, 200, 100, 100);
 
         QTest::newRow("left edge") << QPointF(1, 50) << Path{{60, 150}} << QRectF(60, 100, 140, 100);
-        QTest::newRow("left edge to 0, then beyond") << QPointF(1, 50) << Path{{0, 150}, {-20, 150}}
-                                                     << QRectF(0, 100, 200, 100);
+        QTest::newRow("left edge to 0, then beyond")
+            << QPointF(1, 50) << Path{{0, 150}, {-20, 150}} << QRectF(0, 100, 200, 100);
         QTest::newRow("left edge past the right edge keeps a width")
             << QPointF(1, 50) << Path{{199, 150}, {200, 150}, {260, 150}} << QRectF(199, 100, 1, 100);
         QTest::newRow("right edge takes in the pointer's pixel")
@@ -223,8 +221,8 @@ private slots:
             << QPointF(98, 50) << Path{{101, 150}, {100, 150}, {40, 150}} << QRectF(100, 100, 2, 100);
 
         QTest::newRow("top edge") << QPointF(50, 1) << Path{{150, 40}} << QRectF(100, 40, 100, 160);
-        QTest::newRow("top edge to 0, then beyond") << QPointF(50, 1) << Path{{150, 0}, {150, -10}}
-                                                    << QRectF(100, 0, 100, 200);
+        QTest::newRow("top edge to 0, then beyond")
+            << QPointF(50, 1) << Path{{150, 0}, {150, -10}} << QRectF(100, 0, 100, 200);
         QTest::newRow("top edge past the bottom edge keeps a height")
             << QPointF(50, 1) << Path{{150, 199}, {150, 260}} << QRectF(100, 199, 100, 1);
         QTest::newRow("bottom edge takes in the pointer's pixel")

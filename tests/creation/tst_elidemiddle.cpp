@@ -31,15 +31,14 @@ private slots:
         QTest::newRow("surrogate pairs: 5 pairs are 10 units, unchanged")
             << smile.repeated(5) << 10 << false << smile.repeated(5);
         QTest::newRow("surrogate pairs: 9 letters and a pair are 11 units")
-            << QStringLiteral("abcdefghi") + smile << 10 << false
-            << QStringLiteral("abc...i") + smile;
+            << QStringLiteral("abcdefghi") + smile << 10 << false << QStringLiteral("abc...i") + smile;
 
         QTest::newRow("limit 2: only the dots") << QStringLiteral("abcdef") << 2 << false << QStringLiteral("...");
         QTest::newRow("limit 0: only the dots") << QStringLiteral("abcdef") << 0 << false << QStringLiteral("...");
-        QTest::newRow("negative limit: only the dots") << QStringLiteral("abcdef") << -7 << false
-                                                       << QStringLiteral("...");
-        QTest::newRow("limit 5: one unit each side") << QStringLiteral("abcdef") << 5 << false
-                                                     << QStringLiteral("a...f");
+        QTest::newRow("negative limit: only the dots")
+            << QStringLiteral("abcdef") << -7 << false << QStringLiteral("...");
+        QTest::newRow("limit 5: one unit each side")
+            << QStringLiteral("abcdef") << 5 << false << QStringLiteral("a...f");
     }
     void elides()
     {

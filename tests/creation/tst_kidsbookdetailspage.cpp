@@ -50,10 +50,7 @@ class KidsBookDetailsPageTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(QDir().mkpath(documents()));
-    }
+    void initTestCase() { QVERIFY(QDir().mkpath(documents())); }
     void init()
     {
         m_temp = std::make_unique<QTemporaryDir>();
@@ -105,11 +102,21 @@ private slots:
         QTest::addColumn<QString>("author");
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("all given") << "Moon" << "Ann" << "de" << true;
-        QTest::newRow("blank title") << "   " << "Ann" << "de" << false;
-        QTest::newRow("blank author") << "Moon" << " " << "de" << false;
-        QTest::newRow("prompt selected") << "Moon" << "Ann" << "" << false;
-        QTest::newRow("publisher is optional") << "Moon" << "Ann" << "nl" << true;
+        QTest::newRow("all given") << "Moon"
+                                   << "Ann"
+                                   << "de" << true;
+        QTest::newRow("blank title") << "   "
+                                     << "Ann"
+                                     << "de" << false;
+        QTest::newRow("blank author") << "Moon"
+                                      << " "
+                                      << "de" << false;
+        QTest::newRow("prompt selected") << "Moon"
+                                         << "Ann"
+                                         << "" << false;
+        QTest::newRow("publisher is optional") << "Moon"
+                                               << "Ann"
+                                               << "nl" << true;
     }
     void requiredFields()
     {
@@ -175,12 +182,17 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("plain") << "/books/moon" << "/books/moon";
-        QTest::newRow("trailing separator") << "/books/moon/" << "/books/moon";
-        QTest::newRow("several") << "/books/moon///" << "/books/moon";
-        QTest::newRow("blanks around") << "  /books/moon  " << "/books/moon";
+        QTest::newRow("plain") << "/books/moon"
+                               << "/books/moon";
+        QTest::newRow("trailing separator") << "/books/moon/"
+                                            << "/books/moon";
+        QTest::newRow("several") << "/books/moon///"
+                                 << "/books/moon";
+        QTest::newRow("blanks around") << "  /books/moon  "
+                                       << "/books/moon";
         // Separators are taken off before the blanks.
-        QTest::newRow("separator before a blank") << "/books/moon/ " << "/books/moon/";
+        QTest::newRow("separator before a blank") << "/books/moon/ "
+                                                  << "/books/moon/";
     }
     void folderAccessor()
     {
@@ -209,7 +221,7 @@ private slots:
         QFETCH(bool, editing);
         QFETCH(bool, follows);
         const QString startFolder = start == QLatin1String("!") ? m_temp->filePath(QStringLiteral("mine"))
-                                                               : documents() + start;
+                                                                : documents() + start;
         m_page->setFolder(startFolder);
         m_page->setEditingExistingBook(editing);
         m_page->show();
@@ -285,14 +297,20 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("items");
-        QTest::newRow("listed") << QStringList{"de"} << "de" << "German" << 10;
-        QTest::newRow("unlisted, named") << QStringList{"ja"} << "ja" << "Japanese" << 11;
-        QTest::newRow("unlisted, regional") << QStringList{"cy-GB"} << "cy-GB" << "Welsh" << 11;
-        QTest::newRow("unknown code") << QStringList{"tlh"} << "tlh" << "tlh" << 11;
-        QTest::newRow("unlisted twice") << QStringList{"ja", "en", "ja"} << "ja" << "Japanese" << 11;
-        QTest::newRow("codes are exact") << QStringList{"EN"} << "EN" << "EN" << 11;
-        QTest::newRow("empty selects the prompt") << QStringList{"de", ""} << "" << "Please select language of the book"
-                                                  << 10;
+        QTest::newRow("listed") << QStringList{"de"} << "de"
+                                << "German" << 10;
+        QTest::newRow("unlisted, named") << QStringList{"ja"} << "ja"
+                                         << "Japanese" << 11;
+        QTest::newRow("unlisted, regional") << QStringList{"cy-GB"} << "cy-GB"
+                                            << "Welsh" << 11;
+        QTest::newRow("unknown code") << QStringList{"tlh"} << "tlh"
+                                      << "tlh" << 11;
+        QTest::newRow("unlisted twice") << QStringList{"ja", "en", "ja"} << "ja"
+                                        << "Japanese" << 11;
+        QTest::newRow("codes are exact") << QStringList{"EN"} << "EN"
+                                         << "EN" << 11;
+        QTest::newRow("empty selects the prompt") << QStringList{"de", ""} << ""
+                                                  << "Please select language of the book" << 10;
     }
     void languages()
     {

@@ -24,7 +24,7 @@ QString state(QWidget* page, const QString& optionText)
     if (!group)
         return QStringLiteral("?");
     return QLatin1String(group->isVisibleTo(page) ? "shown" : "hidden")
-         + QLatin1String(group->isEnabled() ? "" : "/off");
+           + QLatin1String(group->isEnabled() ? "" : "/off");
 }
 
 } // namespace
@@ -43,18 +43,23 @@ private slots:
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<QString>("layoutGroup");
         QTest::addColumn<QString>("sideGroup");
-        QTest::newRow("fresh page") << QStringList() << QList<int>{0, 1, 1, 0} << "shown" << "shown";
-        QTest::newRow("defaults") << QStringList{"init"} << QList<int>{1, 2, 1, 1} << "shown" << "shown";
-        QTest::newRow("portrait hides both") << QStringList{"init", "click:Portrait"} << QList<int>{0, 1, 1, 1}
-                                             << "hidden" << "hidden";
+        QTest::newRow("fresh page") << QStringList() << QList<int>{0, 1, 1, 0} << "shown"
+                                    << "shown";
+        QTest::newRow("defaults") << QStringList{"init"} << QList<int>{1, 2, 1, 1} << "shown"
+                                  << "shown";
+        QTest::newRow("portrait hides both")
+            << QStringList{"init", "click:Portrait"} << QList<int>{0, 1, 1, 1} << "hidden"
+            << "hidden";
         QTest::newRow("landscape again keeps the choices")
             << QStringList{"init", "click:Left side", "click:Portrait", "click:Landscape"} << QList<int>{1, 2, 0, 1}
-            << "shown" << "shown";
+            << "shown"
+            << "shown";
         QTest::newRow("one image hides the side, which still answers")
-            << QStringList{"init", "click:Left side", "click:One image at a time"} << QList<int>{1, 1, 0, 1}
-            << "shown" << "hidden";
-        QTest::newRow("one image, right side by default") << QStringList{"init", "click:One image at a time"}
-                                                          << QList<int>{1, 1, 1, 1} << "shown" << "hidden";
+            << QStringList{"init", "click:Left side", "click:One image at a time"} << QList<int>{1, 1, 0, 1} << "shown"
+            << "hidden";
+        QTest::newRow("one image, right side by default")
+            << QStringList{"init", "click:One image at a time"} << QList<int>{1, 1, 1, 1} << "shown"
+            << "hidden";
         QTest::newRow("forward again resets")
             << QStringList{"init", "click:Portrait", "click:Left side", "init"} << QList<int>{1, 2, 1, 1} << "shown"
             << "shown";
@@ -64,10 +69,11 @@ private slots:
                                        << "shown";
         QTest::newRow("stored single page") << QStringList{"set:1,1"} << QList<int>{1, 1, 1, 1} << "shown"
                                             << "hidden/off";
-        QTest::newRow("single page, then spread") << QStringList{"set:1,1", "set:1,2"} << QList<int>{1, 2, 1, 1}
-                                                  << "shown" << "shown";
-        QTest::newRow("landscape with an unknown layout") << QStringList{"set:1,0"} << QList<int>{1, 1, 1, 0}
-                                                          << "shown" << "shown";
+        QTest::newRow("single page, then spread")
+            << QStringList{"set:1,1", "set:1,2"} << QList<int>{1, 2, 1, 1} << "shown"
+            << "shown";
+        QTest::newRow("landscape with an unknown layout") << QStringList{"set:1,0"} << QList<int>{1, 1, 1, 0} << "shown"
+                                                          << "shown";
         QTest::newRow("unknown orientation") << QStringList{"init", "set:2,1"} << QList<int>{1, 2, 1, 1} << "shown"
                                              << "shown";
         QTest::newRow("side right") << QStringList{"init", "side:0", "side:1"} << QList<int>{1, 2, 1, 1} << "shown"
@@ -75,7 +81,8 @@ private slots:
         QTest::newRow("unknown side") << QStringList{"init", "side:0", "side:2"} << QList<int>{1, 2, 0, 1} << "shown"
                                       << "shown";
         QTest::newRow("edit mode") << QStringList{"set:1,2", "side:0", "edit:1", "click:Portrait"}
-                                   << QList<int>{1, 2, 0, 1} << "shown/off" << "shown/off";
+                                   << QList<int>{1, 2, 0, 1} << "shown/off"
+                                   << "shown/off";
     }
     void cases()
     {
@@ -147,8 +154,8 @@ private slots:
             QCOMPARE(request.parent, static_cast<QWidget*>(&page));
             QCOMPARE(request.title, SharedConstants::appDisplayName);
         }
-        QCOMPARE(pages, (QStringList{"kids_book_orientation.html", "kids_book_landscape1.html",
-                                     "kids_book_landscape2.html"}));
+        QCOMPARE(pages,
+                 (QStringList{"kids_book_orientation.html", "kids_book_landscape1.html", "kids_book_landscape2.html"}));
     }
 };
 

@@ -36,11 +36,7 @@ class MetaDataPageTest : public QObject
     std::unique_ptr<MetaDataPage> m_page;
     QString m_cover;
 
-    template<typename T = QWidget>
-    T* part(const char* name) const
-    {
-        return formPart<T>(m_page.get(), name);
-    }
+    template<typename T = QWidget> T* part(const char* name) const { return formPart<T>(m_page.get(), name); }
     QLabel* status() const { return part<QLabel>("lblStatus"); }
     QLineEdit* line(const char* name) const { return part<QLineEdit>(name); }
     QColor swatch() const { return part<QPushButton>("btnColorBox")->palette().color(QPalette::Window); }
@@ -124,8 +120,8 @@ private slots:
         QCOMPARE(line("txtBorderColor")->text(), QStringLiteral("#000000"));
         QCOMPARE(m_page->borderColor(), QColor(0, 0, 0));
         QCOMPARE(m_page->panelMovementDirection(), 0);
-        for (const QString& text : {m_page->title(), m_page->author(), m_page->publisher(), m_page->coverImage(),
-                                    m_page->htmlToc()}) {
+        for (const QString& text :
+             {m_page->title(), m_page->author(), m_page->publisher(), m_page->coverImage(), m_page->htmlToc()}) {
             QVERIFY(!text.isNull());
             QVERIFY(text.isEmpty());
         }
@@ -139,9 +135,12 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("problems");
         QTest::newRow("fresh page, Documents holding a file")
-            << true << "#000000" << "" << QStringList{emptyFolder, noCover, noAuthor, noTitle};
-        QTest::newRow("fresh page, empty Documents") << false << "#000000" << "" << QStringList{noCover, noAuthor, noTitle};
-        QTest::newRow("all five") << true << "black" << "   " << QStringList{emptyFolder, badColour, noCover, noAuthor, noTitle};
+            << true << "#000000"
+            << "" << QStringList{emptyFolder, noCover, noAuthor, noTitle};
+        QTest::newRow("fresh page, empty Documents") << false << "#000000"
+                                                     << "" << QStringList{noCover, noAuthor, noTitle};
+        QTest::newRow("all five") << true << "black"
+                                  << "   " << QStringList{emptyFolder, badColour, noCover, noAuthor, noTitle};
     }
     void everyProblemAtOnce()
     {
@@ -209,9 +208,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("plain") << "/books/moon" << "/books/moon";
-        QTest::newRow("trailing separators") << "/books/moon///" << "/books/moon";
-        QTest::newRow("blanks around") << "  /books/moon  " << "/books/moon";
+        QTest::newRow("plain") << "/books/moon"
+                               << "/books/moon";
+        QTest::newRow("trailing separators") << "/books/moon///"
+                                             << "/books/moon";
+        QTest::newRow("blanks around") << "  /books/moon  "
+                                       << "/books/moon";
     }
     void folderAccessor()
     {
@@ -322,9 +324,13 @@ private slots:
         QTest::addColumn<QString>("lineName");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("filter");
-        QTest::newRow("cover") << "btnCoverImage" << "txtCoverImage" << "Choose Cover image"
+        QTest::newRow("cover") << "btnCoverImage"
+                               << "txtCoverImage"
+                               << "Choose Cover image"
                                << "Images (*.png *.jpg *.jpeg *.bmp)";
-        QTest::newRow("HTML TOC") << "btnHtmlTocBrowse" << "txtHtmlToc" << "Choose HTML TOC"
+        QTest::newRow("HTML TOC") << "btnHtmlTocBrowse"
+                                  << "txtHtmlToc"
+                                  << "Choose HTML TOC"
                                   << "HTML (*.html *.htm *.xhtml)";
     }
     void fileChoosers()
@@ -351,7 +357,8 @@ private slots:
         // Cancelled: the line empties; the remembered folder stays.
         part<QPushButton>(qPrintable(button))->click();
         QCOMPARE(dialogs.count(ScriptedDialogs::OpenFile), 2);
-        QCOMPARE(dialogs.last(ScriptedDialogs::OpenFile).dir, path(QStringLiteral("art")) + QStringLiteral(";;") + filter);
+        QCOMPARE(dialogs.last(ScriptedDialogs::OpenFile).dir,
+                 path(QStringLiteral("art")) + QStringLiteral(";;") + filter);
         QCOMPARE(line(qPrintable(lineName))->text(), QString());
         QCOMPARE(VLSettings::instance()->path(VLSettings::ResourcesDir), path(QStringLiteral("art")));
         if (lineName == QLatin1String("txtCoverImage")) {
@@ -434,8 +441,7 @@ private slots:
         QCOMPARE(tabs->isTabEnabled(2), virtualPanels);
         QVERIFY(!part("folderContainer")->isEnabled());
 
-        for (int direction : {1, 0, 7, 1})
-        {
+        for (int direction : {1, 0, 7, 1}) {
             m_page->setPanelMovementDirection(direction);
             QCOMPARE(m_page->panelMovementDirection(), direction == 1 ? 1 : 0);
             QCOMPARE(part<QRadioButton>("rb_horizontal")->isChecked(), direction != 1);

@@ -27,8 +27,7 @@ namespace {
 
 // The page images a converter thread made, in page order; the thread's end
 // is told by a queued connection.
-template<typename Thread>
-QStringList convert(Thread* thread)
+template<typename Thread> QStringList convert(Thread* thread)
 {
     SignalWait ended;
     ended.on(thread, &QThread::finished);
@@ -96,7 +95,8 @@ class NewComicBookTest : public QObject
         if (!driver.finish())
             return nullptr;
         *made = wizard.bookMetadata();
-        std::unique_ptr<FixedLayoutBook> book(BookFactory::instance()->newBook(wizard.bookMetadata(), wizard.bookFolder()));
+        std::unique_ptr<FixedLayoutBook> book(
+            BookFactory::instance()->newBook(wizard.bookMetadata(), wizard.bookFolder()));
         if (book && !book->generateOpf())
             return nullptr;
         return book;
@@ -268,7 +268,8 @@ private slots:
         const QString cover = QFileInfo(opf).dir().absoluteFilePath(package.coverImage().path());
         QVERIFY2(cover.startsWith(answers.folder + QLatin1Char('/')), qPrintable(cover));
         QVERIFY(colourNear(centreColour(cover), QColor(40, 90, 160), 6));
-        QVERIFY(package.htmlTocHref().isEmpty() || QFileInfo(QFileInfo(opf).dir().absoluteFilePath(package.htmlTocHref())).isFile());
+        QVERIFY(package.htmlTocHref().isEmpty()
+                || QFileInfo(QFileInfo(opf).dir().absoluteFilePath(package.htmlTocHref())).isFile());
         checkPages(pageImages(opf), colours);
     }
 };

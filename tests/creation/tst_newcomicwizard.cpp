@@ -204,17 +204,15 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QSize>("canvas");
         const QString plain = QStringLiteral("library/Night Watch");
-        QTest::newRow("comic, portrait, horizontal-lr")
-            << "en" << true << "rb_portrait" << false << false << false << false << plain << 0 << 0 << 0
-            << QSize(1200, 1920);
+        QTest::newRow("comic, portrait, horizontal-lr") << "en" << true << "rb_portrait" << false << false << false
+                                                        << false << plain << 0 << 0 << 0 << QSize(1200, 1920);
         QTest::newRow("comic, landscape, horizontal-rl, HD, TOC")
             << "de" << true << "rb_landscape" << true << false << true << true << plain << 0 << 1 << 1
             << QSize(1920, 1200);
         QTest::newRow("manga, unlocked, vertical-rl")
             << "ja" << false << "" << true << true << false << true << plain << 2 << 2 << 3 << QSize(1200, 1920);
-        QTest::newRow("manga, portrait, vertical-lr")
-            << "fr" << false << "rb_portrait" << false << true << false << false << plain << 2 << 0 << 2
-            << QSize(1200, 1920);
+        QTest::newRow("manga, portrait, vertical-lr") << "fr" << false << "rb_portrait" << false << true << false
+                                                      << false << plain << 2 << 0 << 2 << QSize(1200, 1920);
         QTest::newRow("manga, landscape, horizontal-rl, folder with trailing separator")
             << "zh" << false << "rb_landscape" << true << false << true << false << plain + QStringLiteral("/") << 2
             << 1 << 1 << QSize(1920, 1200);

@@ -57,11 +57,7 @@ class NewKidsbookWizardTest : public QObject
     std::unique_ptr<NewKidsbookWizard> m_wizard;
 
     QString path(const QString& name) const { return m_temp->filePath(name); }
-    template<typename T>
-    T* page(int id) const
-    {
-        return qobject_cast<T*>(m_wizard->page(id));
-    }
+    template<typename T> T* page(int id) const { return qobject_cast<T*>(m_wizard->page(id)); }
     QAbstractButton* button(QWizard::WizardButton which) const { return m_wizard->button(which); }
     void next()
     {
@@ -238,10 +234,9 @@ private slots:
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("side");
         QTest::newRow("portrait") << QStringList{"Portrait"} << 0 << QSize(1200, 1920) << 1 << 1;
-        QTest::newRow("portrait, side chosen before") << QStringList{"Left side", "Portrait"} << 0 << QSize(1200, 1920)
-                                                      << 1 << 0;
-        QTest::newRow("landscape, one image") << QStringList{"One image at a time"} << 1 << QSize(1920, 1200) << 1
-                                              << 1;
+        QTest::newRow("portrait, side chosen before")
+            << QStringList{"Left side", "Portrait"} << 0 << QSize(1200, 1920) << 1 << 0;
+        QTest::newRow("landscape, one image") << QStringList{"One image at a time"} << 1 << QSize(1920, 1200) << 1 << 1;
         QTest::newRow("spread, first page right") << QStringList() << 1 << QSize(1920, 1200) << 2 << 1;
         QTest::newRow("spread, first page left") << QStringList{"Left side"} << 1 << QSize(1920, 1200) << 2 << 0;
     }
@@ -528,7 +523,8 @@ private slots:
         QVERIFY(colourNear(centreColour(cover), pageColour(0), 3));
         QCOMPARE(book->pageCount(), 3);
         for (int i = 0; i < 3; ++i)
-            QVERIFY2(colourNear(centreColour(book->page(i)->imagePath()), pageColour(i + 1), 3), qPrintable(QString::number(i)));
+            QVERIFY2(colourNear(centreColour(book->page(i)->imagePath()), pageColour(i + 1), 3),
+                     qPrintable(QString::number(i)));
     }
 
     // Last: quitting the application removes the handed-over copies.

@@ -45,8 +45,7 @@ PaneDetectionParams params(int left, int right, int top, int bottom, const QColo
     return p;
 }
 
-template <typename T>
-T* child(QDialog& dialog, const char* name)
+template<typename T> T* child(QDialog& dialog, const char* name)
 {
     return dialog.findChild<T*>(QString::fromLatin1(name));
 }
@@ -119,10 +118,7 @@ class PaneDetectionSettingsDialogTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_temp = std::make_unique<QTemporaryDir>();
-    }
+    void init() { m_temp = std::make_unique<QTemporaryDir>(); }
 
     void cleanup()
     {
@@ -226,16 +222,14 @@ private slots:
         QTest::newRow("none") << QList<int>{0, 0, 0, 0} << QList<int>{} << QList<int>{};
         QTest::newRow("left 10 of 1200 is 2.5 preview pixels")
             << QList<int>{10, 0, 0, 0} << range(0, 2) << QList<int>{};
-        QTest::newRow("right and bottom")
-            << QList<int>{0, 40, 0, 24} << range(290, 300) << range(354, 360);
+        QTest::newRow("right and bottom") << QList<int>{0, 40, 0, 24} << range(290, 300) << range(354, 360);
     }
     void hatchedMargins()
     {
         QFETCH(QList<int>, margins);
         QFETCH(QList<int>, columns);
         QFETCH(QList<int>, rows);
-        PaneDetectionSettingsDialog dialog(params(margins[0], margins[1], margins[2], margins[3]),
-                                           filled(1200, 1440));
+        PaneDetectionSettingsDialog dialog(params(margins[0], margins[1], margins[2], margins[3]), filled(1200, 1440));
         QCOMPARE(hatchedColumns(preview(dialog)), columns);
         QCOMPARE(hatchedRows(preview(dialog)), rows);
         // Changing a margin hatches anew.

@@ -20,11 +20,7 @@ class PanelSelectionPageTest : public QObject
 
     std::unique_ptr<PanelSelectionPage> m_page;
 
-    template<typename T = QWidget>
-    T* part(const char* name) const
-    {
-        return formPart<T>(m_page.get(), name);
-    }
+    template<typename T = QWidget> T* part(const char* name) const { return formPart<T>(m_page.get(), name); }
     QComboBox* combo() const { return part<QComboBox>("cbLang"); }
     QRadioButton* radio(const char* name) const { return part<QRadioButton>(name); }
     QSize canvas() const { return QSize(m_page->originalWidth(), m_page->originalHeight()); }
@@ -52,14 +48,8 @@ class PanelSelectionPageTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        m_page = std::make_unique<PanelSelectionPage>();
-    }
-    void cleanup()
-    {
-        m_page.reset();
-    }
+    void init() { m_page = std::make_unique<PanelSelectionPage>(); }
+    void cleanup() { m_page.reset(); }
 
     void form()
     {
@@ -82,8 +72,9 @@ private slots:
         QVERIFY(part("lblRecoUserPanels")->isHidden());
         QVERIFY(part("lblRecoVirtualPanels")->isHidden());
         // Manga books start here too.
-        QCOMPARE(part<QLabel>("lblBookKind")->text(),
-                 QStringLiteral("Comic and manga books both start here: Yes makes a comic book, No makes a manga book."));
+        QCOMPARE(
+            part<QLabel>("lblBookKind")->text(),
+            QStringLiteral("Comic and manga books both start here: Yes makes a comic book, No makes a manga book."));
         QVERIFY(!part("lblBookKind")->isHidden());
         QCOMPARE(part("lblBookKind")->parentWidget(), part("panelTypeContainer"));
         for (QRadioButton* button : m_page->findChildren<QRadioButton*>())
@@ -117,9 +108,9 @@ private slots:
             codes << list->itemData(i).toString();
             QCOMPARE(list->itemText(i), SharedConstants::languageNames.value(codes.last()));
         }
-        QCOMPARE(codes, (QStringList{"af", "br",  "co", "cy-GB", "da", "de", "en", "es", "fi", "fr", "frp",
-                                     "frr", "frs", "fy", "ga", "gd", "gsw", "gv", "is", "it", "ja", "kw",
-                                     "lb", "nb", "nl", "nn", "no", "pt", "rm", "ru", "sco", "sv", "zh"}));
+        QCOMPARE(codes, (QStringList{"af",  "br",  "co", "cy-GB", "da", "de",  "en", "es", "fi",  "fr", "frp",
+                                     "frr", "frs", "fy", "ga",    "gd", "gsw", "gv", "is", "it",  "ja", "kw",
+                                     "lb",  "nb",  "nl", "nn",    "no", "pt",  "rm", "ru", "sco", "sv", "zh"}));
         // The prompt: nothing chosen, the questions wait, nothing answered.
         QCOMPARE(m_page->language(), QString());
         QVERIFY(!m_page->language().isNull());
@@ -150,17 +141,15 @@ private slots:
         // The panel answer stays, so the canvas stays too.
         QTest::newRow("en, landscape, de") << QStringList{"en", "click rb_landscape", "de"} << true << false << 0
                                            << false << false << QSize(1920, 1200);
-        QTest::newRow("ja, landscape, zh") << QStringList{"ja", "click rb_landscape", "zh"} << true << true << 2
-                                           << true << true << QSize(1920, 1200);
-        QTest::newRow("en, landscape, ja") << QStringList{"en", "click rb_landscape", "ja"} << true << true << 2
-                                           << true << true << QSize(1200, 1920);
-        QTest::newRow("ja, en") << QStringList{"ja", "en"} << true << false << 0 << false << false
-                                << QSize(1200, 1920);
+        QTest::newRow("ja, landscape, zh")
+            << QStringList{"ja", "click rb_landscape", "zh"} << true << true << 2 << true << true << QSize(1920, 1200);
+        QTest::newRow("en, landscape, ja")
+            << QStringList{"en", "click rb_landscape", "ja"} << true << true << 2 << true << true << QSize(1200, 1920);
+        QTest::newRow("ja, en") << QStringList{"ja", "en"} << true << false << 0 << false << false << QSize(1200, 1920);
         // The prompt again: the questions wait, the answers stay.
         QTest::newRow("en, landscape, prompt") << QStringList{"en", "click rb_landscape", ""} << false << false << 1
                                                << false << false << QSize(1920, 1200);
-        QTest::newRow("ja, prompt") << QStringList{"ja", ""} << false << true << 2 << true << true
-                                    << QSize(1200, 1920);
+        QTest::newRow("ja, prompt") << QStringList{"ja", ""} << false << true << 2 << true << true << QSize(1200, 1920);
     }
     void languageDefaults()
     {
@@ -332,11 +321,16 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("items");
-        QTest::newRow("listed") << QStringList{"de"} << "de" << "German" << 34;
-        QTest::newRow("listed, regional code") << QStringList{"cy-GB"} << "cy-GB" << "Welsh" << 34;
-        QTest::newRow("unlisted") << QStringList{"tlh"} << "tlh" << "tlh" << 35;
-        QTest::newRow("unlisted twice") << QStringList{"tlh", "de", "tlh"} << "tlh" << "tlh" << 35;
-        QTest::newRow("codes are exact") << QStringList{"EN"} << "EN" << "EN" << 35;
+        QTest::newRow("listed") << QStringList{"de"} << "de"
+                                << "German" << 34;
+        QTest::newRow("listed, regional code") << QStringList{"cy-GB"} << "cy-GB"
+                                               << "Welsh" << 34;
+        QTest::newRow("unlisted") << QStringList{"tlh"} << "tlh"
+                                  << "tlh" << 35;
+        QTest::newRow("unlisted twice") << QStringList{"tlh", "de", "tlh"} << "tlh"
+                                        << "tlh" << 35;
+        QTest::newRow("codes are exact") << QStringList{"EN"} << "EN"
+                                         << "EN" << 35;
         QTest::newRow("empty selects the prompt") << QStringList{"de", ""} << ""
                                                   << "Please select language of the book" << 34;
     }
@@ -412,13 +406,13 @@ private slots:
         QTest::newRow("language") << "btnLanguageSelectionHelp" << true << ""
                                   << "The language of your book will determine defaults for various book settings."
                                   << QSize(400, 100) << none;
-        QTest::newRow("panel views") << "btn_userPanelHelp" << true << "panel_selection.html" << "" << none
-                                     << QSize(940, 650);
+        QTest::newRow("panel views") << "btn_userPanelHelp" << true << "panel_selection.html"
+                                     << "" << none << QSize(940, 650);
         QTest::newRow("orientation, panel views") << "btnOrientationHelp" << true << "orientation_userpanels.html"
                                                   << "" << none << QSize(640, 410);
-        QTest::newRow("orientation, virtual panels") << "btnOrientationHelp" << false
-                                                     << "orientation_virtualpanels.html" << "" << none
-                                                     << QSize(900, 660);
+        QTest::newRow("orientation, virtual panels")
+            << "btnOrientationHelp" << false << "orientation_virtualpanels.html"
+            << "" << none << QSize(900, 660);
         QTest::newRow("page turn") << "btnPageTurnHelp" << true << ""
                                    << "For page turn direction, select Left-to-Right or Right-to-Left based on the "
                                       "direction you want your readers to turn pages."

@@ -23,8 +23,7 @@ public:
     StandInHelper(const QString& program, const QStringList& arguments)
         : m_program(program)
         , m_arguments(arguments)
-    {
-    }
+    {}
     QString program() override { return m_program; }
     QStringList arguments(const QString&) override { return m_arguments; }
     void setPageLimit(int) override {}
@@ -112,11 +111,14 @@ private slots:
         // Announced on the conversion's thread, each once it is whole.
         QStringList announced;
         QStringList unreadable;
-        connect(thread, &PDFImageConversionThread::imageExtracted, thread, [&](const QString& image) {
-            announced << image;
-            if (QImage(image).size() != QSize(300, 300))
-                unreadable << image;
-        }, Qt::DirectConnection);
+        connect(
+            thread, &PDFImageConversionThread::imageExtracted, thread,
+            [&](const QString& image) {
+                announced << image;
+                if (QImage(image).size() != QSize(300, 300))
+                    unreadable << image;
+            },
+            Qt::DirectConnection);
         thread->setPageLimit(limit);
         thread->start();
         QVERIFY(thread->wait(60000));
@@ -194,9 +196,8 @@ private slots:
         const QStringList folders = tempFolders(QStringLiteral("pdfimport-"));
         QCOMPARE(folders.size(), 1);
         const QDir folder(QDir(QDir::tempPath()).absoluteFilePath(folders.first()));
-        QVERIFY(TestFiles::waitInFolder(folder.path(), [&folder] {
-            return !folder.entryList({"*.ppm"}, QDir::Files).isEmpty();
-        }, 60000));
+        QVERIFY(TestFiles::waitInFolder(
+            folder.path(), [&folder] { return !folder.entryList({"*.ppm"}, QDir::Files).isEmpty(); }, 60000));
         QVERIFY2(thread->isRunning(), "the conversion ended before the cancel");
         QVERIFY(processRunningWith(pdf));
 
@@ -246,9 +247,8 @@ private slots:
         QTest::newRow("two lines") << QByteArray("first line\r\nsecond line\r\n")
                                    << "<pre>first line\nsecond line</pre>";
         QTest::newRow("no final line feed") << QByteArray("50%\rdone\r\npartial") << "50%done\npartial";
-        QTest::newRow("markup is shown as text")
-            << QByteArray("<img src=x onerror=alert(1)> & more\n")
-            << "<pre>&lt;img src=x onerror=alert(1)&gt; &amp; more</pre>";
+        QTest::newRow("markup is shown as text") << QByteArray("<img src=x onerror=alert(1)> & more\n")
+                                                 << "<pre>&lt;img src=x onerror=alert(1)&gt; &amp; more</pre>";
     }
     void converterOutputReachesTheConsole()
     {
@@ -270,8 +270,8 @@ private slots:
         QTest::newRow("exit code") << "/bin/sh" << QStringList{"-c", "exit 3"} << 3 << QString();
         QTest::newRow("crash") << "/bin/sh" << QStringList{"-c", "kill -SEGV $$"} << -1 << QString();
         QTest::newRow("missing program") << "/nonexistent/pdftoppm" << QStringList() << -1 << "*";
-        QTest::newRow("bare name is not looked up") << "sh" << QStringList{"-c", "exit 0"} << -1
-                                                    << "Program not found: sh";
+        QTest::newRow("bare name is not looked up")
+            << "sh" << QStringList{"-c", "exit 0"} << -1 << "Program not found: sh";
     }
     void converterFailures()
     {

@@ -129,15 +129,9 @@ class RegionDetectionThreadTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegionPanelDetector::install();
-    }
+    void initTestCase() { RegionPanelDetector::install(); }
 
-    void init()
-    {
-        m_temp = std::make_unique<QTemporaryDir>();
-    }
+    void init() { m_temp = std::make_unique<QTemporaryDir>(); }
 
     void cleanup()
     {

@@ -32,8 +32,8 @@ QRect reportedFor(const QRect& panel, const QRect& detected, bool colourGiven)
 bool near(const DetectedRegion& r, const QRect& expected, int tolerance)
 {
     return qAbs(r.x - expected.x()) <= tolerance && qAbs(r.y - expected.y()) <= tolerance
-        && qAbs(r.x + r.width - (expected.x() + expected.width())) <= tolerance
-        && qAbs(r.y + r.height - (expected.y() + expected.height())) <= tolerance;
+           && qAbs(r.x + r.width - (expected.x() + expected.width())) <= tolerance
+           && qAbs(r.y + r.height - (expected.y() + expected.height())) <= tolerance;
 }
 
 QString describe(const std::vector<DetectedRegion>& regions)
@@ -76,7 +76,7 @@ QImage pageWith(QImage page, const QVector<QRect>& panels)
 // Two columns and three rows on an 800 x 1200 page.
 QVector<QRect> gridPanels()
 {
-    return {QRect(40, 40, 350, 360), QRect(410, 40, 350, 360), QRect(40, 420, 350, 360),
+    return {QRect(40, 40, 350, 360),   QRect(410, 40, 350, 360), QRect(40, 420, 350, 360),
             QRect(410, 420, 350, 360), QRect(40, 800, 350, 360), QRect(410, 800, 350, 360)};
 }
 
@@ -103,7 +103,10 @@ QByteArray exifRotated90()
     QByteArray tiff("II*\0", 4);
     tiff += QByteArray::fromHex("08000000"); // first IFD at offset 8
     tiff += QByteArray::fromHex("0100");     // one entry
-    tiff += QByteArray::fromHex("1201" "0300" "01000000" "06000000"); // Orientation, SHORT, 1, value 6
+    tiff += QByteArray::fromHex("1201"
+                                "0300"
+                                "01000000"
+                                "06000000"); // Orientation, SHORT, 1, value 6
     tiff += QByteArray::fromHex("00000000"); // no next IFD
     const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
     const int length = payload.size() + 2;
@@ -165,8 +168,8 @@ private slots:
     void openCvLoadsWithTheFirstDetection()
     {
         QVERIFY(!openCvLoaded());
-        const std::vector<DetectedRegion> found =
-            detect(save(pageWith(blankPage(800, 1200), gridPanels())), QMargins(), Qt::white);
+        const std::vector<DetectedRegion> found = detect(save(pageWith(blankPage(800, 1200), gridPanels())), QMargins(),
+                                                         Qt::white);
         QVERIFY(openCvLoaded());
         verifyRegions(found, gridPanels());
     }
@@ -220,13 +223,12 @@ private slots:
         // Overlapping panels come out as one region around both.
         const QVector<QRect> overlapping = {QRect(40, 40, 500, 500), QRect(400, 400, 360, 500),
                                             QRect(40, 960, 720, 200)};
-        QTest::newRow("overlapping panels")
-            << pageWith(blankPage(800, 1200), overlapping) << "png" << QMargins() << white
-            << QVector<QRect>{QRect(40, 40, 720, 860), overlapping.at(2)};
+        QTest::newRow("overlapping panels") << pageWith(blankPage(800, 1200), overlapping) << "png" << QMargins()
+                                            << white << QVector<QRect>{QRect(40, 40, 720, 860), overlapping.at(2)};
 
         const QVector<QRect> full = {QRect(20, 20, 760, 1160)};
-        QTest::newRow("one full-page panel") << pageWith(blankPage(800, 1200), full) << "png" << QMargins() << white
-                                             << full;
+        QTest::newRow("one full-page panel")
+            << pageWith(blankPage(800, 1200), full) << "png" << QMargins() << white << full;
         QTest::newRow("one full-page panel, colour not given")
             << pageWith(blankPage(800, 1200), full) << "png" << QMargins() << QColor() << full;
 

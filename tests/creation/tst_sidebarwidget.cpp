@@ -76,10 +76,10 @@ private slots:
         QString shown;
         for (int row = 0; row < list->count(); ++row) {
             const QImage image = iconImage(list->item(row)->icon());
-            shown += image.isNull() ? QLatin1Char('-')
-                   : image == arrow ? QLatin1Char('>')
-                   : image == empty ? QLatin1Char('.')
-                                    : QLatin1Char('?');
+            shown += image.isNull()   ? QLatin1Char('-')
+                     : image == arrow ? QLatin1Char('>')
+                     : image == empty ? QLatin1Char('.')
+                                      : QLatin1Char('?');
         }
         QCOMPARE(shown, expected);
     }

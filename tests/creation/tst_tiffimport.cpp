@@ -42,10 +42,7 @@ class TiffImportTest : public QObject
     QTemporaryDir* m_dir = nullptr;
     QString path(const QString& name) const { return m_dir->filePath(name); }
 
-    QString script(const QString& name, const QString& body) const
-    {
-        return TestFiles::writeScript(path(name), body);
-    }
+    QString script(const QString& name, const QString& body) const { return TestFiles::writeScript(path(name), body); }
 
 private slots:
     void init()
@@ -159,7 +156,8 @@ private slots:
         int result = 0;
         QThread* worker = QThread::create([&] { result = tools.runConversion(tiff, work.path()); });
         worker->start();
-        QVERIFY(TestFiles::waitInFolder(QFileInfo(marker).absolutePath(), [&marker] { return QFileInfo::exists(marker); }));
+        QVERIFY(
+            TestFiles::waitInFolder(QFileInfo(marker).absolutePath(), [&marker] { return QFileInfo::exists(marker); }));
         tools.cancelConversion();
         // The slow tool would run for 30 s more.
         QVERIFY(worker->wait(20000));

@@ -47,8 +47,7 @@ private slots:
         QTest::newRow("back at the start") << QStringList{"prev=0"} << 1;
         QTest::newRow("forward and back") << QStringList{"next=1", "next=2", "prev=1", "prev=0", "prev=0"} << 5;
         QTest::newRow("reset") << QStringList{"next=1", "next=2", "reset", "next=1", "prev=0"} << 5;
-        QTest::newRow("the end stays reachable") << QStringList{"next=1", "next=2", "next=3", "next=-1", "prev=2"}
-                                                 << 4;
+        QTest::newRow("the end stays reachable") << QStringList{"next=1", "next=2", "next=3", "next=-1", "prev=2"} << 4;
     }
     void steps()
     {

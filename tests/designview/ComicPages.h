@@ -41,7 +41,7 @@ inline QString savedCss()
 inline QString head()
 {
     return bookRules() + QStringLiteral("<style class=\"data-app-crvx-vl-editing-style\">\n") + savedCss()
-        + QStringLiteral("</style>\n");
+           + QStringLiteral("</style>\n");
 }
 
 inline QString imagePanel(int number)
@@ -66,13 +66,13 @@ inline QString body()
 {
     return QStringLiteral("\n<div class=\"fs\">\n\n<div>\n\t<img src=\"images/page.png\" class=\"singlePage\"/>\n"
                           "</div>\n\n")
-        + source(2) + source(5) + source(9) + imagePanel(2) + imagePanel(5)
-        + QStringLiteral("<div id=\"p-9-magTargetParent\" class=\"target-mag-parent\">\n"
-                         "\t<div class=\"target-mag-lb\"></div>\n"
-                         "\t<div id=\"p-9-magTarget\" class=\"target-mag\" crvx-vl-id-rtbar=\"crvx-vl-id-rtbar\" >\n"
-                         "\t\t<div class=\"target-mag-text\" id=\"crvx-vl-id-rtbar-p-9-magTarget\">\n"
-                         "Look <span id=\"crvx-vl-id-rtbar-crvx-vl-id-rtbar-p-9-magTarget-1\">out</span>!\n"
-                         "</div>\n\t</div>\n</div>\n\n\n</div>\n");
+           + source(2) + source(5) + source(9) + imagePanel(2) + imagePanel(5)
+           + QStringLiteral("<div id=\"p-9-magTargetParent\" class=\"target-mag-parent\">\n"
+                            "\t<div class=\"target-mag-lb\"></div>\n"
+                            "\t<div id=\"p-9-magTarget\" class=\"target-mag\" crvx-vl-id-rtbar=\"crvx-vl-id-rtbar\" >\n"
+                            "\t\t<div class=\"target-mag-text\" id=\"crvx-vl-id-rtbar-p-9-magTarget\">\n"
+                            "Look <span id=\"crvx-vl-id-rtbar-crvx-vl-id-rtbar-p-9-magTarget-1\">out</span>!\n"
+                            "</div>\n\t</div>\n</div>\n\n\n</div>\n");
 }
 
 // The page image, 500 x 1000, in folder/images/page.png.
@@ -91,8 +91,8 @@ inline bool writePageImage(const QString& folder)
 
 // The comic editor's scripts on the page, with the case files; the page
 // lives in folder (see writePageImage).
-inline PageFixture fixture(const QString& folder, const QStringList& caseFiles,
-                           const QString& headHtml = head(), const QString& bodyHtml = body())
+inline PageFixture fixture(const QString& folder, const QStringList& caseFiles, const QString& headHtml = head(),
+                           const QString& bodyHtml = body())
 {
     PageFixture page;
     page.scripts = QStringList{QStringLiteral(":/js/js/comic-edit.js")};

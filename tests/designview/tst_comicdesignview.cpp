@@ -137,7 +137,8 @@ QVariant evaluate(ComicDesignView& view, const QString& script)
 
 bool show(ComicDesignView& view, Pellix::Page* page)
 {
-    return WebTestHarness::waitForSignal(&view, SIGNAL(pageLoaded()), [&] { view.setPageAndReload(page); }, limitMs);
+    return WebTestHarness::waitForSignal(
+        &view, SIGNAL(pageLoaded()), [&] { view.setPageAndReload(page); }, limitMs);
 }
 
 // Waits until the editor of the page shown took its first undo state.
@@ -160,31 +161,33 @@ QStringList ordinals(ComicDesignView& view)
 // Each panel's source and view boxes (relative to the page) and its kind.
 QVariantList panelLayout(ComicDesignView& view)
 {
-    return evaluate(view, QStringLiteral(
-                              "(function () {"
-                              "  var page = $('div.fs')[0].getBoundingClientRect();"
-                              "  function box(element) {"
-                              "    var r = element.getBoundingClientRect();"
-                              "    return [Math.round(r.left - page.left), Math.round(r.top - page.top),"
-                              "            Math.round(r.width), Math.round(r.height)];"
-                              "  }"
-                              "  return GView.model._arrayOfEls.map(function (e) {"
-                              "    var target = document.getElementById(e.targetId);"
-                              "    target.style.display = 'block';"
-                              "    var image = $(target).find('img')[0];"
-                              "    var row = [e.sourceId, e.ordinal, e.popupType, box(document.getElementById(e.sourceId)),"
-                              "               box($(target).find('div.target-mag')[0]), image ? box(image) : null];"
-                              "    target.style.display = '';"
-                              "    return row;"
-                              "  });"
-                              "}())"))
+    return evaluate(view,
+                    QStringLiteral(
+                        "(function () {"
+                        "  var page = $('div.fs')[0].getBoundingClientRect();"
+                        "  function box(element) {"
+                        "    var r = element.getBoundingClientRect();"
+                        "    return [Math.round(r.left - page.left), Math.round(r.top - page.top),"
+                        "            Math.round(r.width), Math.round(r.height)];"
+                        "  }"
+                        "  return GView.model._arrayOfEls.map(function (e) {"
+                        "    var target = document.getElementById(e.targetId);"
+                        "    target.style.display = 'block';"
+                        "    var image = $(target).find('img')[0];"
+                        "    var row = [e.sourceId, e.ordinal, e.popupType, box(document.getElementById(e.sourceId)),"
+                        "               box($(target).find('div.target-mag')[0]), image ? box(image) : null];"
+                        "    target.style.display = '';"
+                        "    return row;"
+                        "  });"
+                        "}())"))
         .toList();
 }
 
 QRect boxAt(const QVariant& value)
 {
     const QVariantList box = value.toList();
-    return box.size() == 4 ? QRect(box.at(0).toInt(), box.at(1).toInt(), box.at(2).toInt(), box.at(3).toInt()) : QRect();
+    return box.size() == 4 ? QRect(box.at(0).toInt(), box.at(1).toInt(), box.at(2).toInt(), box.at(3).toInt())
+                           : QRect();
 }
 
 QStringList treeIds(PanelManagerDock* dock)
@@ -207,8 +210,8 @@ QStringList pagePanelIds(ComicDesignView& view)
 QList<bool> paneActionStates(ComicDesignView& view)
 {
     QList<bool> states;
-    for (const char* name : {"actionDragTapRegion", "actionNextPane", "actionPreviousPane", "actionSortPane",
-                             "actionViewPaneAutoAdjust"})
+    for (const char* name :
+         {"actionDragTapRegion", "actionNextPane", "actionPreviousPane", "actionSortPane", "actionViewPaneAutoAdjust"})
         states << view.findChild<QAction*>(QLatin1String(name))->isEnabled();
     return states;
 }
@@ -230,8 +233,8 @@ QAction* action(ComicDesignView& view, const char* name)
 // page to be shown again.
 bool detect(ComicDesignView& view)
 {
-    return WebTestHarness::waitForSignal(&view, SIGNAL(pageLoaded()), [&] { view.detectCurrentPageRegion(); },
-                                         limitMs);
+    return WebTestHarness::waitForSignal(
+        &view, SIGNAL(pageLoaded()), [&] { view.detectCurrentPageRegion(); }, limitMs);
 }
 
 // Runs the busy dialog for real; a guard ends it should it never close.
@@ -289,8 +292,8 @@ private slots:
             order << (entry->isSeparator() ? QStringLiteral("|") : entry->objectName());
         QCOMPARE(order, (QStringList{"actionProperties", "|", "actionSortPane", "|", "actionDetectPane",
                                      "actionPaneDetectionSettings", "|", "actionUndo", "|", "actionPreviousPane",
-                                     "actionNextPane", "|", "actionEditCSS", "|", "", "|",
-                                     "actionViewPaneAutoAdjust", "actionDragTapRegion"}));
+                                     "actionNextPane", "|", "actionEditCSS", "|", "", "|", "actionViewPaneAutoAdjust",
+                                     "actionDragTapRegion"}));
         QCOMPARE(bar->widgetForAction(bar->actions().at(14)), static_cast<QWidget*>(view.zoomBox()));
         QCOMPARE(view.zoomBox()->currentText(), QStringLiteral("100%"));
         QVERIFY(view.zoomBox()->isEditable());
@@ -325,22 +328,58 @@ private slots:
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("shortcut");
         QTest::addColumn<bool>("checkable");
-        QTest::newRow("detect") << "actionDetectPane" << "Detect Panels" << "Auto Detect Panels" << "Ctrl+D" << false;
-        QTest::newRow("next") << "actionNextPane" << "Next Panel" << "Next Panel" << "" << false;
-        QTest::newRow("previous") << "actionPreviousPane" << "PreviousPane" << "Previous Panel" << "" << false;
-        QTest::newRow("settings") << "actionPaneDetectionSettings" << "Panel Detection Settings"
-                                  << "Panel Detection Settings" << "Ctrl+G" << false;
-        QTest::newRow("undo") << "actionUndo" << "Undo" << "Undo" << "" << false;
-        QTest::newRow("sort") << "actionSortPane" << "SortPane" << "Sort Panels" << "" << false;
-        QTest::newRow("drag") << "actionDragTapRegion" << "Drag Tap Target" << "Drag Tap Target" << "" << true;
-        QTest::newRow("auto adjust") << "actionViewPaneAutoAdjust" << "Panel View Auto Adjust"
-                                     << "Panel View Auto Adjust" << "" << true;
-        QTest::newRow("properties") << "actionProperties" << "Properties" << "Show/Hide Properties" << "" << true;
-        QTest::newRow("edit panel") << "editPanelView" << "Edit Panel" << "Edit Panel" << "" << false;
-        QTest::newRow("magnification") << "setMagFactor" << "Set Magnification Factor"
-                                       << "Set Magnification Factor" << "" << false;
-        QTest::newRow("show panel") << "showPanelView" << "Show Panel" << "Show Panel" << "" << true;
-        QTest::newRow("edit css") << "actionEditCSS" << "Edit CSS" << "Edit CSS" << "Ctrl+Shift+H" << false;
+        QTest::newRow("detect") << "actionDetectPane"
+                                << "Detect Panels"
+                                << "Auto Detect Panels"
+                                << "Ctrl+D" << false;
+        QTest::newRow("next") << "actionNextPane"
+                              << "Next Panel"
+                              << "Next Panel"
+                              << "" << false;
+        QTest::newRow("previous") << "actionPreviousPane"
+                                  << "PreviousPane"
+                                  << "Previous Panel"
+                                  << "" << false;
+        QTest::newRow("settings") << "actionPaneDetectionSettings"
+                                  << "Panel Detection Settings"
+                                  << "Panel Detection Settings"
+                                  << "Ctrl+G" << false;
+        QTest::newRow("undo") << "actionUndo"
+                              << "Undo"
+                              << "Undo"
+                              << "" << false;
+        QTest::newRow("sort") << "actionSortPane"
+                              << "SortPane"
+                              << "Sort Panels"
+                              << "" << false;
+        QTest::newRow("drag") << "actionDragTapRegion"
+                              << "Drag Tap Target"
+                              << "Drag Tap Target"
+                              << "" << true;
+        QTest::newRow("auto adjust") << "actionViewPaneAutoAdjust"
+                                     << "Panel View Auto Adjust"
+                                     << "Panel View Auto Adjust"
+                                     << "" << true;
+        QTest::newRow("properties") << "actionProperties"
+                                    << "Properties"
+                                    << "Show/Hide Properties"
+                                    << "" << true;
+        QTest::newRow("edit panel") << "editPanelView"
+                                    << "Edit Panel"
+                                    << "Edit Panel"
+                                    << "" << false;
+        QTest::newRow("magnification") << "setMagFactor"
+                                       << "Set Magnification Factor"
+                                       << "Set Magnification Factor"
+                                       << "" << false;
+        QTest::newRow("show panel") << "showPanelView"
+                                    << "Show Panel"
+                                    << "Show Panel"
+                                    << "" << true;
+        QTest::newRow("edit css") << "actionEditCSS"
+                                  << "Edit CSS"
+                                  << "Edit CSS"
+                                  << "Ctrl+Shift+H" << false;
     }
 
     void actions()
@@ -560,7 +599,8 @@ private slots:
         fixture.page()->layout()->setScalingState(Pellix::ImageScalingState::Failed, 0);
         LogCapture log;
         view.detectCurrentPageRegion();
-        QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Panel Detection not done due to image scaling failed")));
+        QVERIFY(log.contains(QStringLiteral("INFO"),
+                             QStringLiteral("Panel Detection not done due to image scaling failed")));
         QCOMPARE(fixture.dialogs.asked().size(), 0);
         QVERIFY(fixture.page()->regions().isEmpty());
         QVERIFY(view.isViewReady());
@@ -618,9 +658,11 @@ private slots:
         QCOMPARE(layout.size(), 3);
         const QRect first = boxAt(layout.at(0).toList().value(3));
         // Where the first panel is drawn (within a few pixels of its frame).
-        QVERIFY2(qAbs(first.x() - 40) <= 6 && qAbs(first.y() - 40) <= 6 && qAbs(first.width() - 240) <= 8
-                     && qAbs(first.height() - 300) <= 8,
-                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(first.x()).arg(first.y()).arg(first.width()).arg(first.height())));
+        QVERIFY2(
+            qAbs(first.x() - 40) <= 6 && qAbs(first.y() - 40) <= 6 && qAbs(first.width() - 240) <= 8
+                && qAbs(first.height() - 300) <= 8,
+            qPrintable(
+                QStringLiteral("%1 %2 %3 %4").arg(first.x()).arg(first.y()).arg(first.width()).arg(first.height())));
     }
 
     // The page's context menu asks for all pages through the main window.
@@ -724,7 +766,9 @@ private slots:
             auto* targetDialog = qobject_cast<TargetDefinitionDialog*>(dialog);
             if (!targetDialog)
                 return int(QDialog::Rejected);
-            sentRect = targetDialog->webView()->page()->mainFrame()
+            sentRect = targetDialog->webView()
+                           ->page()
+                           ->mainFrame()
                            ->evaluateJavaScript(QStringLiteral("(function () { var r = targetDefinition.getRect();"
                                                                " return [r.x, r.y, r.width, r.height]; }())"))
                            .toList();
@@ -736,9 +780,9 @@ private slots:
         action(view, "editPanelView")->trigger();
         QCOMPARE(fixture.dialogs.last(ScriptedDialogs::Dialog).className, QStringLiteral("TargetDefinitionDialog"));
         QCOMPARE(sentRect.size(), 4);
-        const QVariantList region = evaluate(view, QStringLiteral(
-                                                       "(function () { var v = $('#reg-2-magTarget')[0].style;"
-                                                       " return [v.left, v.top, v.width, v.height]; }())"))
+        const QVariantList region = evaluate(view,
+                                             QStringLiteral("(function () { var v = $('#reg-2-magTarget')[0].style;"
+                                                            " return [v.left, v.top, v.width, v.height]; }())"))
                                         .toList();
         // 250 % of the chosen 100 x 100 around its middle.
         QCOMPARE(region, (QVariantList{"25px", "125px", "250px", "250px"}));
@@ -757,7 +801,8 @@ private slots:
 
         MarkingTranslator translator({QStringLiteral("ComicDesignView")});
         const auto removeTranslator = qScopeGuard([&] { translator.remove(); });
-        QVERIFY(WebTestHarness::waitForSignal(&view, SIGNAL(pageLoaded()), [&] { translator.install(); }, limitMs));
+        QVERIFY(WebTestHarness::waitForSignal(
+            &view, SIGNAL(pageLoaded()), [&] { translator.install(); }, limitMs));
         QCOMPARE(fixture.page()->panelCount(), 4);
         QCOMPARE(ordinals(view), (QStringList{"reg-1=1", "reg-2=2", "reg-3=3", "reg-4=4"}));
         QCOMPARE(action(view, "actionDetectPane")->text(), QStringLiteral("[Detect Panels]"));
@@ -854,8 +899,8 @@ private slots:
         QVERIFY(afterFirstSnapshot(view));
         LogCapture log;
         QVERIFY(WebTestHarness::waitForSignal(
-            &view, SIGNAL(pageLoaded()),
-            [&] { frameOf(view)->load(QUrl::fromLocalFile(fixture.page()->filePath())); }, limitMs));
+            &view, SIGNAL(pageLoaded()), [&] { frameOf(view)->load(QUrl::fromLocalFile(fixture.page()->filePath())); },
+            limitMs));
         QVERIFY(log.contains(QStringLiteral("WARN"),
                              QStringLiteral("The page frame lost the page to another load; setting it again")));
         QVERIFY(afterFirstSnapshot(view));
@@ -887,8 +932,8 @@ private slots:
         fixture.page()->updateThumbnail(QString(), QRect());
         const qint64 thumbnail = fixture.page()->layout()->thumbnail()->cacheKey();
         QSignalSpy console(fixture.page(), &Pellix::Page::emitConsoleMessage);
-        QVERIFY(WebTestHarness::waitForSignal(&view, SIGNAL(pageLoaded()),
-                                              [&] { emit view.imageManager()->imageReplaced(); }, limitMs));
+        QVERIFY(WebTestHarness::waitForSignal(
+            &view, SIGNAL(pageLoaded()), [&] { emit view.imageManager()->imageReplaced(); }, limitMs));
         QCOMPARE(fixture.host.landscapes, QList<bool>{false});
         // A new thumbnail of the whole image, for the page manager.
         QVERIFY(fixture.page()->layout()->thumbnail()->cacheKey() != thumbnail);
@@ -931,7 +976,8 @@ private slots:
             QVERIFY(afterFirstSnapshot(view));
             view.save();
             QVERIFY(fixture.page()->pageLevelCss()->startsWith(QStringLiteral("div.fs {\nmargin-top")));
-            QVERIFY(WebTestHarness::waitForSignal(&view, SIGNAL(pageLoaded()), [&] { view.reload(); }, limitMs));
+            QVERIFY(WebTestHarness::waitForSignal(
+                &view, SIGNAL(pageLoaded()), [&] { view.reload(); }, limitMs));
         }
         QVERIFY(afterFirstSnapshot(view));
         loaded.clear();
@@ -1005,7 +1051,8 @@ private slots:
         QVERIFY2(css >= 0 && html > css, qPrintable(lines.join(QLatin1Char('\n'))));
 
         // Shown again from the model: what the book will write.
-        QVERIFY(WebTestHarness::waitForSignal(&view, SIGNAL(pageLoaded()), [&] { view.reload(); }, limitMs));
+        QVERIFY(WebTestHarness::waitForSignal(
+            &view, SIGNAL(pageLoaded()), [&] { view.reload(); }, limitMs));
         QVERIFY(afterFirstSnapshot(view));
         const QStringList savedOrdinals = ordinals(view);
         const QVariantList savedLayout = panelLayout(view);

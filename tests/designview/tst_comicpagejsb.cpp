@@ -35,7 +35,8 @@ private slots:
         bridge.log(QStringLiteral("Element #p-4  has no valid Ordinal specified"), level);
         QCOMPARE(console.count(), shown ? 1 : 0);
         if (shown)
-            QCOMPARE(console.first().first().toString(), QStringLiteral("Element #p-4  has no valid Ordinal specified"));
+            QCOMPARE(console.first().first().toString(),
+                     QStringLiteral("Element #p-4  has no valid Ordinal specified"));
     }
 
     void loadingDone()

@@ -17,10 +17,9 @@ QTemporaryDir* pageFolder()
 
 PageFixture casesFixture()
 {
-    return ComicPages::fixture(pageFolder()->path(),
-                               {QStringLiteral(SL_TEST_DATA_DIR "/comic-fixtures.js"),
-                                QStringLiteral(SL_TEST_DATA_DIR "/comic-model-cases.js"),
-                                QStringLiteral(SL_TEST_DATA_DIR "/comic-view-cases.js")});
+    return ComicPages::fixture(pageFolder()->path(), {QStringLiteral(SL_TEST_DATA_DIR "/comic-fixtures.js"),
+                                                      QStringLiteral(SL_TEST_DATA_DIR "/comic-model-cases.js"),
+                                                      QStringLiteral(SL_TEST_DATA_DIR "/comic-view-cases.js")});
 }
 
 QString dataText(const QString& name)
@@ -52,10 +51,10 @@ Generated generate(PageScriptHarness& harness, const PageFixture& fixture, const
         result.error = harness.lastError();
         return result;
     }
-    const CaseResult generated = harness.evaluateAsync(QStringLiteral(
-        "function (done) { afterFirstSnapshot(function () { %1;"
-        " var css = GView.generateCSS(); done({css: css, html: GView.generateHTML()}); }); }")
-                                                           .arg(edits));
+    const CaseResult generated = harness.evaluateAsync(
+        QStringLiteral("function (done) { afterFirstSnapshot(function () { %1;"
+                       " var css = GView.generateCSS(); done({css: css, html: GView.generateHTML()}); }); }")
+            .arg(edits));
     result.error = generated.ok ? QString() : generated.message;
     result.css = generated.value.toObject().value(QStringLiteral("css")).toString();
     result.html = generated.value.toObject().value(QStringLiteral("html")).toString();
@@ -86,11 +85,11 @@ private slots:
         const int head = page.html.indexOf(QStringLiteral("</head>"));
         QVERIFY(head > 0);
         QCOMPARE(page.html.mid(head), dataText(QStringLiteral("comic-golden-body.html")));
-        QVERIFY(page.html.startsWith(QStringLiteral(
-            "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\"> \n"
-            "<html xmlns=\"http://www.w3.org/1999/xhtml\"> \n<head>\n"
-            "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">\n")));
+        QVERIFY(page.html.startsWith(
+            QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                           "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\"> \n"
+                           "<html xmlns=\"http://www.w3.org/1999/xhtml\"> \n<head>\n"
+                           "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">\n")));
         // No trace of the editor in the head.
         const QString headText = page.html.left(head);
         for (const QString& trace : {QStringLiteral("<script"), QStringLiteral("<style"), QStringLiteral("cx-css"),
@@ -117,15 +116,18 @@ private slots:
                                  << "@media print { \n  body { color: black; }\n}\n";
         QTest::newRow("two rules") << "h1 { color: red; } p { margin: 0px; }"
                                    << "h1 { color: red; }\np { margin: 0px; }\n";
-        QTest::newRow("page container beyond its place")
-            << "div.fs { background-color: rgb(1, 2, 3); margin: 0px; }"
-            << "div.fs { background-color: rgb(1, 2, 3); }\n";
+        QTest::newRow("page container beyond its place") << "div.fs { background-color: rgb(1, 2, 3); margin: 0px; }"
+                                                         << "div.fs { background-color: rgb(1, 2, 3); }\n";
         QTest::newRow("page image beyond its size") << "img.singlePage { opacity: 0.5 !important; }"
-                                                     << "img.singlePage { opacity: 0.5 !important; }\n";
-        QTest::newRow("page container's place") << "div.fs { margin: 0px; }" << "";
-        QTest::newRow("a panel's place") << "#p-5 { top: 10%; }" << "";
-        QTest::newRow("a panel gone") << "#p-7-magTarget img { width: 5px; } #p-7 { top: 1%; }" << "";
-        QTest::newRow("a rich-text span gone") << "#crvx-vl-id-rtbar-gone { color: red; }" << "";
+                                                    << "img.singlePage { opacity: 0.5 !important; }\n";
+        QTest::newRow("page container's place") << "div.fs { margin: 0px; }"
+                                                << "";
+        QTest::newRow("a panel's place") << "#p-5 { top: 10%; }"
+                                         << "";
+        QTest::newRow("a panel gone") << "#p-7-magTarget img { width: 5px; } #p-7 { top: 1%; }"
+                                      << "";
+        QTest::newRow("a rich-text span gone") << "#crvx-vl-id-rtbar-gone { color: red; }"
+                                               << "";
     }
     void typedRulesAreKept()
     {
@@ -133,20 +135,20 @@ private slots:
         QFETCH(QString, kept);
         PageScriptHarness first;
         const QString typedHead = ComicPages::bookRules()
-            + QStringLiteral("<style class=\"data-app-crvx-vl-editing-style\">\n%1%2\n</style>\n")
-                  .arg(ComicPages::savedCss(), typed);
-        const Generated once = generate(first, ComicPages::fixture(pageFolder()->path(),
-                                                                   {QStringLiteral(SL_TEST_DATA_DIR "/comic-fixtures.js")},
-                                                                   typedHead));
+                                  + QStringLiteral("<style class=\"data-app-crvx-vl-editing-style\">\n%1%2\n</style>\n")
+                                        .arg(ComicPages::savedCss(), typed);
+        const Generated once = generate(
+            first, ComicPages::fixture(pageFolder()->path(), {QStringLiteral(SL_TEST_DATA_DIR "/comic-fixtures.js")},
+                                       typedHead));
         QVERIFY2(once.error.isEmpty(), qPrintable(once.error));
         QCOMPARE(once.css, dataText(QStringLiteral("comic-golden.css")) + kept);
 
         PageScriptHarness second;
-        const QString head = ComicPages::bookRules()
+        const QString head =
+            ComicPages::bookRules()
             + QStringLiteral("<style class=\"data-app-crvx-vl-editing-style\">\n%1</style>\n").arg(once.css);
-        const PageFixture reloaded = ComicPages::fixture(pageFolder()->path(),
-                                                         {QStringLiteral(SL_TEST_DATA_DIR "/comic-fixtures.js")},
-                                                         head, once.body());
+        const PageFixture reloaded = ComicPages::fixture(
+            pageFolder()->path(), {QStringLiteral(SL_TEST_DATA_DIR "/comic-fixtures.js")}, head, once.body());
         const Generated twice = generate(second, reloaded);
         QVERIFY2(twice.error.isEmpty(), qPrintable(twice.error));
         QCOMPARE(twice.css, once.css);
@@ -158,14 +160,14 @@ private slots:
         QTest::addColumn<QString>("ordinals");
         QTest::newRow("as saved") << QString() << QStringLiteral("p-1=1,p-2=2,p-3=3");
         // Places and sizes off the pixel grid.
-        QTest::newRow("after edits")
-            << QStringLiteral("GView.handleAdd(GView, ops.ADD_TEXT_PANE, {x: 333.3, y: 777.7});"
-                              " GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {x: 123.4, y: 456.6});"
-                              " bridge.returns.getMagnificationFactor = 1.75;"
-                              " GView.handleMagFactor(GView, anchorOf('p-5'));"
-                              " $('#p-2').css({left: '61.37px', width: '150.6px'});"
-                              " GView.onResizeActiveArea(GView, $('#p-2')[0])")
-            << QStringLiteral("p-1=1,p-2=2,p-3=3,p-4=4,p-5=5");
+        QTest::newRow("after edits") << QStringLiteral(
+            "GView.handleAdd(GView, ops.ADD_TEXT_PANE, {x: 333.3, y: 777.7});"
+            " GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {x: 123.4, y: 456.6});"
+            " bridge.returns.getMagnificationFactor = 1.75;"
+            " GView.handleMagFactor(GView, anchorOf('p-5'));"
+            " $('#p-2').css({left: '61.37px', width: '150.6px'});"
+            " GView.onResizeActiveArea(GView, $('#p-2')[0])")
+                                     << QStringLiteral("p-1=1,p-2=2,p-3=3,p-4=4,p-5=5");
     }
 
     // What the editor writes reads back to the same panels and numbers.
@@ -178,11 +180,11 @@ private slots:
         QVERIFY2(once.error.isEmpty(), qPrintable(once.error));
 
         PageScriptHarness second;
-        const QString head = ComicPages::bookRules()
+        const QString head =
+            ComicPages::bookRules()
             + QStringLiteral("<style class=\"data-app-crvx-vl-editing-style\">\n%1</style>\n").arg(once.css);
-        const PageFixture reloaded = ComicPages::fixture(pageFolder()->path(),
-                                                         {QStringLiteral(SL_TEST_DATA_DIR "/comic-fixtures.js")},
-                                                         head, once.body());
+        const PageFixture reloaded = ComicPages::fixture(
+            pageFolder()->path(), {QStringLiteral(SL_TEST_DATA_DIR "/comic-fixtures.js")}, head, once.body());
         const Generated twice = generate(second, reloaded);
         QVERIFY2(twice.error.isEmpty(), qPrintable(twice.error));
         QCOMPARE(twice.css, once.css);

@@ -29,10 +29,10 @@ private slots:
         PageScriptHarness harness;
         QVERIFY2(harness.load(fixture()), qPrintable(harness.lastError()));
         const QStringList urls = harness.scriptUrls();
-        QCOMPARE(urls.mid(1, 7), QStringList({"qrc:/js/js/jquery.min.js", "qrc:/js/js/jquery-ui.min.js",
-                                              "qrc:/js/js/custom-values.js", "qrc:/js/js/messages.js",
-                                              "qrc:/js/js/vl-draggable.js", "qrc:/js/js/vl-toolbar.js",
-                                              "qrc:/js/js/common.js"}));
+        QCOMPARE(urls.mid(1, 7),
+                 QStringList({"qrc:/js/js/jquery.min.js", "qrc:/js/js/jquery-ui.min.js", "qrc:/js/js/custom-values.js",
+                              "qrc:/js/js/messages.js", "qrc:/js/js/vl-draggable.js", "qrc:/js/js/vl-toolbar.js",
+                              "qrc:/js/js/common.js"}));
         // Every script ran: the last definition of each is there.
         const CaseResult defined = harness.evaluateJson(
             "[typeof jQuery.ui.draggable, typeof KidsBookConstants, typeof Messages_L, typeof $.fn.vldraggable,"
@@ -47,9 +47,15 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("placeholder");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("nl") << "nl" << "HIER TEKST INVOEREN" << "Waarschuwing";
-        QTest::newRow("de") << "de" << "HIER TEXT EINGEBEN" << "Warnung";
-        QTest::newRow("en") << "en" << "ENTER TEXT HERE" << "Warning";
+        QTest::newRow("nl") << "nl"
+                            << "HIER TEKST INVOEREN"
+                            << "Waarschuwing";
+        QTest::newRow("de") << "de"
+                            << "HIER TEXT EINGEBEN"
+                            << "Warnung";
+        QTest::newRow("en") << "en"
+                            << "ENTER TEXT HERE"
+                            << "Warning";
     }
     void theDeclaredLanguageChoosesTheTexts()
     {

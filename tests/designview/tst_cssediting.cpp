@@ -6,9 +6,9 @@
 #include "CSSEditingDialog.h"
 #include "CSSEditingJSB.h"
 #include "LogCapture.h"
+#include "PageScriptHarness.h"
 #include "ScriptedDialogs.h"
 #include "TestFiles.h"
-#include "PageScriptHarness.h"
 #include "WebTestHarness.h"
 
 #include <QComboBox>
@@ -56,8 +56,7 @@ class FixedController : public CSSEditingController
 public:
     explicit FixedController(const CSSEditingData& entry)
         : m_entry(entry)
-    {
-    }
+    {}
     CSSEditingData currentEntry() const override { return m_entry; }
 
 private:
@@ -131,8 +130,8 @@ private slots:
         QTest::newRow("upper-case suffix") << "book/css/UPPER.CSS" << true << true << "b {}";
         QTest::newRow("outside the book") << "other/theme.css" << true << false << "body { color: black; }\n";
         QTest::newRow("a folder named like the book") << "book-2/css/near.css" << true << false << "i {}\n";
-        QTest::newRow("a link to a sheet outside") << "book/css/link.css" << true << false
-                                                   << "body { color: black; }\n";
+        QTest::newRow("a link to a sheet outside")
+            << "book/css/link.css" << true << false << "body { color: black; }\n";
         QTest::newRow("not a style sheet") << "book/content.opf" << true << false << "<package/>";
         QTest::newRow("a folder") << "book/css" << false << false << "";
         QTest::newRow("missing") << "book/css/none.css" << false << false << "";
@@ -311,10 +310,16 @@ private slots:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("readOnly");
-        QTest::newRow("page") << 0 << "" << "p { color: red; }" << false;
-        QTest::newRow("../ sheet of the book") << 1 << "" << "p { margin: 0; }\n" << false;
-        QTest::newRow("outside the book") << 2 << "Read Only CSS File!" << "body { color: black; }\n" << true;
-        QTest::newRow("missing") << 3 << "File inaccessible or does not exist!" << "" << true;
+        QTest::newRow("page") << 0 << ""
+                              << "p { color: red; }" << false;
+        QTest::newRow("../ sheet of the book") << 1 << ""
+                                               << "p { margin: 0; }\n"
+                                               << false;
+        QTest::newRow("outside the book") << 2 << "Read Only CSS File!"
+                                          << "body { color: black; }\n"
+                                          << true;
+        QTest::newRow("missing") << 3 << "File inaccessible or does not exist!"
+                                 << "" << true;
     }
     void theEditorShowsEachEntry()
     {

@@ -85,7 +85,8 @@ private slots:
                                   " width: 100px; height: 100px\"></div>"
                                   "<div id=\"bar-host\" style=\"position: absolute; left: 300px; top: 50px;"
                                   " width: 100px; height: 100px\"></div>"));
-        harness.evaluate("$('#bar-host').vltoolbar({hoverElement: '#hover', topPosition: '0px', rightPosition: '0px'});");
+        harness.evaluate(
+            "$('#bar-host').vltoolbar({hoverElement: '#hover', topPosition: '0px', rightPosition: '0px'});");
         harness.mouseMove(harness.elementCenter("#hover"));
         QCOMPARE(barDisplay(harness, "#bar-host"), QString("block"));
 

@@ -118,8 +118,10 @@ class FontManagerDockWidgetTest : public QObject
         QByteArray rules = "\xef\xbb\xbf@charset UTF-8;\n";
         for (const QString& font : fonts) {
             const QByteArray family = QFileInfo(font).baseName().toUtf8();
-            rules += "@font-face {\nfont-family: '" + family + "';\nfont-style: normal;\nfont-weight: normal;\n"
-                     "src: url('../fonts/" + font.toUtf8() + "');\n}\n";
+            rules += "@font-face {\nfont-family: '" + family
+                     + "';\nfont-style: normal;\nfont-weight: normal;\n"
+                       "src: url('../fonts/"
+                     + font.toUtf8() + "');\n}\n";
         }
         return rules;
     }
@@ -182,9 +184,9 @@ private slots:
             QCOMPARE(box->currentIndex(), 0);
         }
         for (int i = 0; i < 3; ++i)
-            QVERIFY(log.contains("DEBUG", QStringLiteral("Processing page number %1 file %2")
-                                              .arg(i)
-                                              .arg(fontBook->page(i)->filePath())));
+            QVERIFY(log.contains(
+                "DEBUG",
+                QStringLiteral("Processing page number %1 file %2").arg(i).arg(fontBook->page(i)->filePath())));
         QVERIFY(log.contains("DEBUG", "Tracking CSS file " + cssPath()));
         QCOMPARE(log.count("DEBUG", "Tracking CSS file " + fontsCss()), 1);
         QVERIFY(!log.contains("ERROR", "timed out"));

@@ -39,21 +39,45 @@ private slots:
     void requests_data()
     {
         QTest::addColumn<QString>("operation");
-        QTest::addColumn<QString>("name"); // in the fixture folder
+        QTest::addColumn<QString>("name");     // in the fixture folder
         QTest::addColumn<QString>("reported"); // "font", "css" or ""
 
-        QTest::newRow("font") << "GET" << "font.ttf" << "font";
-        QTest::newRow("open type font, capitals") << "GET" << "Font.OTF" << "font";
-        QTest::newRow("style sheet") << "GET" << "sheet.css" << "css";
-        QTest::newRow("style sheet, capitals") << "GET" << "SHEET.CSS" << "css";
-        QTest::newRow("font, head") << "HEAD" << "font.ttf" << "";
-        QTest::newRow("font, posted") << "POST" << "font.ttf" << "";
-        QTest::newRow("style sheet, head") << "HEAD" << "sheet.css" << "";
-        QTest::newRow("style sheet, posted") << "POST" << "sheet.css" << "";
-        QTest::newRow("missing font") << "GET" << "missing.ttf" << "";
-        QTest::newRow("missing style sheet") << "GET" << "missing.css" << "";
-        QTest::newRow("folder named like a style sheet") << "GET" << "folder.css" << "";
-        QTest::newRow("page") << "GET" << "page.html" << "";
+        QTest::newRow("font") << "GET"
+                              << "font.ttf"
+                              << "font";
+        QTest::newRow("open type font, capitals") << "GET"
+                                                  << "Font.OTF"
+                                                  << "font";
+        QTest::newRow("style sheet") << "GET"
+                                     << "sheet.css"
+                                     << "css";
+        QTest::newRow("style sheet, capitals") << "GET"
+                                               << "SHEET.CSS"
+                                               << "css";
+        QTest::newRow("font, head") << "HEAD"
+                                    << "font.ttf"
+                                    << "";
+        QTest::newRow("font, posted") << "POST"
+                                      << "font.ttf"
+                                      << "";
+        QTest::newRow("style sheet, head") << "HEAD"
+                                           << "sheet.css"
+                                           << "";
+        QTest::newRow("style sheet, posted") << "POST"
+                                             << "sheet.css"
+                                             << "";
+        QTest::newRow("missing font") << "GET"
+                                      << "missing.ttf"
+                                      << "";
+        QTest::newRow("missing style sheet") << "GET"
+                                             << "missing.css"
+                                             << "";
+        QTest::newRow("folder named like a style sheet") << "GET"
+                                                         << "folder.css"
+                                                         << "";
+        QTest::newRow("page") << "GET"
+                              << "page.html"
+                              << "";
     }
     // Fonts are reported and served renamed; style sheets are reported and
     // served as they are; nothing else is reported.
@@ -102,8 +126,8 @@ private slots:
         QVERIFY(!family.isEmpty());
         QCOMPARE(served(), first);
 
-        QVERIFY(TestFiles::writeFile(path, TestFiles::readAll(QStringLiteral(
-                                               "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"))));
+        QVERIFY(TestFiles::writeFile(
+            path, TestFiles::readAll(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"))));
         const QByteArray changed = served();
         QVERIFY(changed != first);
         QVERIFY(!TestReplies::fontFamily(changed).isEmpty());

@@ -40,8 +40,8 @@ private slots:
         QStringList entries;
         for (int i = 0; i < box->count(); ++i)
             entries << box->itemText(i);
-        QCOMPARE(entries, QStringList({"8", "9", "10", "11", "12", "14", "16", "18", "20", "22", "24", "28", "30",
-                                       "32", "36", "40", "44", "48", "60", "72", "96"}));
+        QCOMPARE(entries, QStringList({"8",  "9",  "10", "11", "12", "14", "16", "18", "20", "22", "24",
+                                       "28", "30", "32", "36", "40", "44", "48", "60", "72", "96"}));
         QVERIFY(box->isEditable());
         QCOMPARE(box->insertPolicy(), QComboBox::NoInsert);
         // The box and both buttons sit on the owner's toolbar.
@@ -69,7 +69,8 @@ private slots:
         QTest::newRow("1 down stays") << "1" << false << false << "1" << QStringList{} << 0;
         QTest::newRow("96 up gives 97") << "96" << false << true << "97" << QStringList{"97"} << 0;
         QTest::newRow("100 down gives 99") << "100" << false << false << "99" << QStringList{"99"} << 0;
-        QTest::newRow("999 up shows 1000 and reports nothing") << "999" << false << true << "1000" << QStringList{} << 0;
+        QTest::newRow("999 up shows 1000 and reports nothing")
+            << "999" << false << true << "1000" << QStringList{} << 0;
         QTest::newRow("empty up steps +2") << "" << false << true << "" << QStringList{} << 2;
         QTest::newRow("empty down steps -2") << "" << false << false << "" << QStringList{} << -2;
         QTest::newRow("13.5 up steps +2") << "13.5" << false << true << "13.5" << QStringList{} << 2;
@@ -116,11 +117,16 @@ private slots:
         QTest::addColumn<QString>("report");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("reports");
-        QTest::newRow("24px") << "24px" << "24" << QStringList{"24"};
-        QTest::newRow("24") << "24" << "24" << QStringList{"24"};
-        QTest::newRow("mixed") << "" << "" << QStringList{};
-        QTest::newRow("fraction") << "13.5px" << "13.5" << QStringList{};
-        QTest::newRow("another unit") << "2em" << "2em" << QStringList{};
+        QTest::newRow("24px") << "24px"
+                              << "24" << QStringList{"24"};
+        QTest::newRow("24") << "24"
+                            << "24" << QStringList{"24"};
+        QTest::newRow("mixed") << ""
+                               << "" << QStringList{};
+        QTest::newRow("fraction") << "13.5px"
+                                  << "13.5" << QStringList{};
+        QTest::newRow("another unit") << "2em"
+                                      << "2em" << QStringList{};
     }
     void aReportedSizeShowsAndIsReported()
     {
@@ -139,11 +145,21 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("lastReport");
-        QTest::newRow("a size") << "36" << "36" << "36";
-        QTest::newRow("0 first is refused") << "0" << "" << "";
-        QTest::newRow("a letter is refused") << "a" << "" << "";
-        QTest::newRow("a fourth digit is refused") << "1234" << "123" << "123";
-        QTest::newRow("a point is refused") << "13.5" << "135" << "135";
+        QTest::newRow("a size") << "36"
+                                << "36"
+                                << "36";
+        QTest::newRow("0 first is refused") << "0"
+                                            << ""
+                                            << "";
+        QTest::newRow("a letter is refused") << "a"
+                                             << ""
+                                             << "";
+        QTest::newRow("a fourth digit is refused") << "1234"
+                                                   << "123"
+                                                   << "123";
+        QTest::newRow("a point is refused") << "13.5"
+                                            << "135"
+                                            << "135";
     }
     void typing()
     {

@@ -170,8 +170,8 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("replaced");
         QTest::newRow("1921 x 1000 is too large") << QSize(1921, 1000) << true << false << 0 << false;
-        QTest::newRow("1920 x 1920 is not, its ratio asks") << QSize(1920, 1920) << false << true
-                                                          << int(QMessageBox::Ok) << true;
+        QTest::newRow("1920 x 1920 is not, its ratio asks")
+            << QSize(1920, 1920) << false << true << int(QMessageBox::Ok) << true;
         QTest::newRow("ratio 0.6250") << QSize(300, 480) << false << false << 0 << true;
         QTest::newRow("ratio 0.6255") << QSize(1201, 1920) << false << false << 0 << true;
         QTest::newRow("ratio 0.75, kept") << QSize(600, 800) << false << true << int(QMessageBox::Cancel) << false;
@@ -207,7 +207,8 @@ private slots:
         }
         QStringList expected;
         if (refused)
-            expected << "This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.";
+            expected
+                << "This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.";
         if (asked)
             expected << "This image has different aspect ratio than that of the original image. It may cause problems."
                         " Do you still want to continue?";
@@ -254,7 +255,8 @@ private slots:
         connect(&book.dock, &ImageManagerDock::imageReplaced, this, [&] { heard << QStringLiteral("replaced"); });
         LogCapture log;
         book.dock.replaceAction()->trigger();
-        QCOMPARE(heard, (QStringList{"Can not replace the current image thumb file. Image remove failed.", "replaced"}));
+        QCOMPARE(heard,
+                 (QStringList{"Can not replace the current image thumb file. Image remove failed.", "replaced"}));
         QVERIFY(log.contains("WARN", "Cannot remove the old thumb image file. Image delete failed."));
         QCOMPARE(fileColour(book.image), QColor(Qt::blue));
         QVERIFY(!QFile::exists(book.image + QStringLiteral(".temp")));
@@ -305,8 +307,8 @@ private slots:
         dock.replaceAction()->trigger();
         VLNetworkAccessManager::setBookFolder(QString());
 
-        QCOMPARE(dock.copies, (QStringList{"page.png -> page.png.temp", "new.png -> page.png",
-                                           "page.png.temp -> page.png"}));
+        QCOMPARE(dock.copies,
+                 (QStringList{"page.png -> page.png.temp", "new.png -> page.png", "page.png.temp -> page.png"}));
         const QString backup = folder + QStringLiteral("/page.png.temp");
         QCOMPARE(TestFiles::readAll(backup), original);
         QCOMPARE(failed.last().at(0).toString(),
@@ -352,11 +354,16 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("an image outside the book") << "outside" << "Only images inside the book's folder can be replaced.";
-        QTest::newRow("a link out of the book") << "link" << "Only images inside the book's folder can be replaced.";
-        QTest::newRow("no book open") << "no book" << "Only images inside the book's folder can be replaced.";
-        QTest::newRow("an unreadable new file") << "unreadable" << "The chosen file cannot be read as an image.";
-        QTest::newRow("the image itself") << "itself" << "";
+        QTest::newRow("an image outside the book") << "outside"
+                                                   << "Only images inside the book's folder can be replaced.";
+        QTest::newRow("a link out of the book") << "link"
+                                                << "Only images inside the book's folder can be replaced.";
+        QTest::newRow("no book open") << "no book"
+                                      << "Only images inside the book's folder can be replaced.";
+        QTest::newRow("an unreadable new file") << "unreadable"
+                                                << "The chosen file cannot be read as an image.";
+        QTest::newRow("the image itself") << "itself"
+                                          << "";
     }
 
     void refusedBeforeAnythingChanges()
@@ -396,8 +403,8 @@ private slots:
         if (!message.isEmpty())
             QCOMPARE(dialogs.last(ScriptedDialogs::Message).text, message);
         // Refused in the book: no file was offered.
-        QCOMPARE(dialogs.count(ScriptedDialogs::OpenFile), kind == QLatin1String("unreadable")
-                                                               || kind == QLatin1String("itself") ? 1 : 0);
+        QCOMPARE(dialogs.count(ScriptedDialogs::OpenFile),
+                 kind == QLatin1String("unreadable") || kind == QLatin1String("itself") ? 1 : 0);
         QCOMPARE(done.count() + failed.count(), 0);
         QCOMPARE(TestFiles::readAll(listed), listedBefore);
         QCOMPARE(TestFiles::readAll(book.image), book.original);

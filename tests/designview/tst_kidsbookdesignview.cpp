@@ -341,9 +341,12 @@ private slots:
         QTest::addColumn<QString>("interfaceLanguage");
         QTest::addColumn<QString>("bookLanguage");
         QTest::addColumn<bool>("offered");
-        QTest::newRow("en, en") << "en" << "en" << true;
-        QTest::newRow("de, en") << "de" << "en" << false;
-        QTest::newRow("en, fr") << "en" << "fr" << false;
+        QTest::newRow("en, en") << "en"
+                                << "en" << true;
+        QTest::newRow("de, en") << "de"
+                                << "en" << false;
+        QTest::newRow("en, fr") << "en"
+                                << "fr" << false;
     }
     void autoDetectOnlyInEnglish()
     {
@@ -457,7 +460,7 @@ private slots:
 
         QWebFrame* frame = DesignView::designFrame(m_view->webView());
         const QPoint inText = frame->geometry().topLeft()
-            + frame->findFirstElement(QStringLiteral("#crvx-vl-txt-1")).geometry().center();
+                              + frame->findFirstElement(QStringLiteral("#crvx-vl-txt-1")).geometry().center();
         QTest::mouseClick(m_view->webView(), Qt::LeftButton, Qt::NoModifier, inText);
         QTest::keyClick(m_view->webView(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(m_view->webView(), QStringLiteral("Goodnight Moon"));

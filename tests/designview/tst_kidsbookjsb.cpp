@@ -100,13 +100,13 @@ private slots:
         PageScriptHarness harness;
         harness.addBridge(QStringLiteral("bridge"), &bridge);
         QVERIFY2(harness.load(fixture()), qPrintable(harness.lastError()));
-        harness.evaluate(QStringLiteral(
-            "window.got = [];"
-            "bridge.restoreZoomCallback.connect(function (z) { got.push(['zoom', z, typeof z]); });"
-            "bridge.contextMenuCallback.connect(function (a) { got.push(['menu', a, typeof a]); });"
-            "bridge.stylesheetModified.connect(function (css) { got.push(['css', css, typeof css]); });"
-            "bridge.emitAddBaseTextWithTextPopup.connect(function () { got.push(['text']); });"
-            "bridge.emitAddTapTargetWithTextPopup.connect(function () { got.push(['tap']); });"));
+        harness.evaluate(
+            QStringLiteral("window.got = [];"
+                           "bridge.restoreZoomCallback.connect(function (z) { got.push(['zoom', z, typeof z]); });"
+                           "bridge.contextMenuCallback.connect(function (a) { got.push(['menu', a, typeof a]); });"
+                           "bridge.stylesheetModified.connect(function (css) { got.push(['css', css, typeof css]); });"
+                           "bridge.emitAddBaseTextWithTextPopup.connect(function () { got.push(['text']); });"
+                           "bridge.emitAddTapTargetWithTextPopup.connect(function () { got.push(['tap']); });"));
         bridge.restoreZoom(0.75);
         emit bridge.contextMenuCallback(6);
         emit bridge.stylesheetModified(QStringLiteral("p { color: red }"));

@@ -35,8 +35,7 @@ struct Side
 } // namespace
 
 namespace QTest {
-template<>
-char* toString(const Side& side)
+template<> char* toString(const Side& side)
 {
     return qstrdup(QStringLiteral("%1 %2").arg(side.image, side.texts.join(QLatin1Char('|'))).toUtf8().constData());
 }
@@ -154,10 +153,7 @@ class KidsBookProcessorTest : public QObject
         return Side{QFileInfo(image).completeBaseName().left(1), texts(page, index)};
     }
 
-    static Side expected(const QString& name)
-    {
-        return name.isEmpty() ? Side() : Side{name, {name}};
-    }
+    static Side expected(const QString& name) { return name.isEmpty() ? Side() : Side{name, {name}}; }
 
     void compareSides(KidsBook* book, const QStringList& after)
     {
@@ -283,13 +279,12 @@ private slots:
         QTest::addColumn<QStringList>("after");
         QTest::newRow("2 to 4") << 2 << 4 << 1 << 2 << QList<int>{0, 1, 2}
                                 << QStringList{"A", "B", "C", "D", "F", "G", "H", "I", "J", ""};
-        QTest::newRow("end beyond the book") << 3 << 9 << 1 << 1 << QList<int>{0, 1}
-                                             << QStringList{"A", "B", "C", "D", "E", "F", "H", "I", "J", ""};
-        QTest::newRow("start not in the book")
-            << -1 << -1 << 1 << 5 << QList<int>{0, 1, 2, 3, 4}
-            << QStringList{"B", "C", "D", "E", "F", "G", "H", "I", "J", ""};
-        QTest::newRow("left side asked: shifted as the right") << 4 << -1 << 0 << 0 << QList<int>{0}
-            << QStringList{"A", "B", "C", "D", "E", "F", "G", "H", "J", ""};
+        QTest::newRow("end beyond the book")
+            << 3 << 9 << 1 << 1 << QList<int>{0, 1} << QStringList{"A", "B", "C", "D", "E", "F", "H", "I", "J", ""};
+        QTest::newRow("start not in the book") << -1 << -1 << 1 << 5 << QList<int>{0, 1, 2, 3, 4}
+                                               << QStringList{"B", "C", "D", "E", "F", "G", "H", "I", "J", ""};
+        QTest::newRow("left side asked: shifted as the right")
+            << 4 << -1 << 0 << 0 << QList<int>{0} << QStringList{"A", "B", "C", "D", "E", "F", "G", "H", "J", ""};
     }
     void walk()
     {
@@ -319,8 +314,8 @@ private slots:
     void carriedSideOnOnePage()
     {
         auto book = spreadBook({"A", "B"});
-        auto other = KidsBooks::make(m_temp->filePath(QStringLiteral("other")), m_temp->filePath(QStringLiteral("src2")),
-                                     true, 1);
+        auto other = KidsBooks::make(m_temp->filePath(QStringLiteral("other")),
+                                     m_temp->filePath(QStringLiteral("src2")), true, 1);
         write(KidsBooks::page(other.get(), 0), {{}, {QStringLiteral("Z")}});
         const QVariant carried = KidsBooks::page(other.get(), 0)->elementsData(1);
         const QString image = m_temp->filePath(QStringLiteral("src/Z.png"));
@@ -337,16 +332,15 @@ private slots:
         auto book = spreadBook({"A", "B", "C", "D", "E", "F", "G", "H"});
         const QStringList before{"A", "B", "C", "D", "E", "F", "G", "H"};
         const QMap<QString, QString> files = savedFiles(m_temp->filePath(QStringLiteral("book")));
-        const auto restore = qScopeGuard([] {
-            Pellix::KidsPageProcessor::setFactory([] { return new Pellix::KidsBookProcessor; });
-        });
+        const auto restore = qScopeGuard(
+            [] { Pellix::KidsPageProcessor::setFactory([] { return new Pellix::KidsBookProcessor; }); });
         Pellix::KidsPageProcessor::setFactory([] {
             auto* processor = new Pellix::KidsBookProcessor;
             // Before the model's own wait hears of the page.
             connect(processor, &DesignView::pageLoaded, processor, [processor] {
                 if (processor->getPage() && processor->getPage()->index() == 1)
-                    processor->designFrame()->evaluateJavaScript(QStringLiteral(
-                        "VLKidsEdit.shiftPageLeft = function () { throw new Error('broken page'); };"));
+                    processor->designFrame()->evaluateJavaScript(
+                        QStringLiteral("VLKidsEdit.shiftPageLeft = function () { throw new Error('broken page'); };"));
             });
             return static_cast<Pellix::KidsPageProcessor*>(processor);
         });
@@ -384,9 +378,8 @@ private slots:
             processor->webView()->page()->setVisibilityState(QWebPage::VisibilityStateVisible);
             return static_cast<Pellix::KidsPageProcessor*>(processor);
         };
-        const auto restore = qScopeGuard([] {
-            Pellix::KidsPageProcessor::setFactory([] { return new Pellix::KidsBookProcessor; });
-        });
+        const auto restore = qScopeGuard(
+            [] { Pellix::KidsPageProcessor::setFactory([] { return new Pellix::KidsBookProcessor; }); });
         QMap<QString, QString> saved[2];
         for (const bool seen : {false, true}) {
             const QString folder = m_temp->filePath(seen ? QStringLiteral("seen") : QStringLiteral("unseen"));

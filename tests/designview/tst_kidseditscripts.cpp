@@ -66,18 +66,18 @@ class KidsEditScriptsTest : public QObject
     // Waits until the editor's pictures have loaded, so that a screenshot shows them.
     static bool picturesLoaded(PageScriptHarness& harness)
     {
-        const CaseResult loaded = harness.evaluateAsync(QStringLiteral(
-            "function (done) {"
-            "  var names = ['css/images/basetext.png', 'css/images/basetext-selected.png',"
-            "               'css/images/basetext-warning.png', 'icons/overlap alert icon.png',"
-            "               'icons/Link icon.png', 'icons/open-popup.png'];"
-            "  var left = names.length;"
-            "  $.each(names, function (i, name) {"
-            "    var image = new Image();"
-            "    image.onload = image.onerror = function () { if (--left === 0) { done(true); } };"
-            "    image.src = 'qrc:/icon/' + name;"
-            "  });"
-            "}"));
+        const CaseResult loaded = harness.evaluateAsync(
+            QStringLiteral("function (done) {"
+                           "  var names = ['css/images/basetext.png', 'css/images/basetext-selected.png',"
+                           "               'css/images/basetext-warning.png', 'icons/overlap alert icon.png',"
+                           "               'icons/Link icon.png', 'icons/open-popup.png'];"
+                           "  var left = names.length;"
+                           "  $.each(names, function (i, name) {"
+                           "    var image = new Image();"
+                           "    image.onload = image.onerror = function () { if (--left === 0) { done(true); } };"
+                           "    image.src = 'qrc:/icon/' + name;"
+                           "  });"
+                           "}"));
         return loaded.ok;
     }
 
@@ -117,9 +117,10 @@ private slots:
         QVERIFY2(result.ok, qPrintable(result.message));
         const QJsonObject types = result.value.toObject().value(QStringLiteral("elementTypes")).toObject();
         const QJsonObject actions = result.value.toObject().value(QStringLiteral("actions")).toObject();
-        const QMap<QString, int> programTypes{{"OUTSIDE", OUTSIDE}, {"FS", FS}, {"BASETEXTONLY", BASETEXTONLY},
-                                              {"BASETEXTWITHTEXTPOPUP", BASETEXTWITHTEXTPOPUP},
-                                              {"TAPTARGET", TAPTARGET}, {"TEXTPOPUP", TEXTPOPUP}};
+        const QMap<QString, int> programTypes{
+            {"OUTSIDE", OUTSIDE},           {"FS", FS},
+            {"BASETEXTONLY", BASETEXTONLY}, {"BASETEXTWITHTEXTPOPUP", BASETEXTWITHTEXTPOPUP},
+            {"TAPTARGET", TAPTARGET},       {"TEXTPOPUP", TEXTPOPUP}};
         QCOMPARE(types.size(), programTypes.size());
         for (auto it = programTypes.cbegin(); it != programTypes.cend(); ++it)
             QCOMPARE(types.value(it.key()).toInt(-1), it.value());
@@ -140,11 +141,10 @@ private slots:
     void unseenPageSavesTheSame_data()
     {
         QTest::addColumn<QString>("script");
-        QTest::newRow("texts added")
-            << "kidsAddText(100, 100, 200, 100);"
-               "kidsText(1).innerHTML = 'A <span style=\"color: blue\">b</span>';"
-               "VLKidsEdit.addTapTargetWithTextPopup({left: 600, top: 300}, 100, 50, true);"
-               "kidsAddText(0, 450, 200, 100);";
+        QTest::newRow("texts added") << "kidsAddText(100, 100, 200, 100);"
+                                        "kidsText(1).innerHTML = 'A <span style=\"color: blue\">b</span>';"
+                                        "VLKidsEdit.addTapTargetWithTextPopup({left: 600, top: 300}, 100, 50, true);"
+                                        "kidsAddText(0, 450, 200, 100);";
         QTest::newRow("pop-up removed and made again") << "kidsAddText(100, 100, 200, 100);"
                                                           "VLKidsEdit.removeTextPopupOnly(kidsAnchor(1));"
                                                           "kidsAddText(150, 150, 200, 100);"
@@ -181,7 +181,7 @@ private slots:
             QCOMPARE(harness.evaluate(QStringLiteral("$('.' + CustomTagClasses.toolBarBar).length > 0")).toBool(),
                      seen);
             saved[seen] = harness.evaluate(QStringLiteral("VLKidsEdit.getStyleSheetFromDOM()")).toString()
-                + harness.evaluate(QStringLiteral("VLKidsEdit.getHTMLBody()")).toString();
+                          + harness.evaluate(QStringLiteral("VLKidsEdit.getHTMLBody()")).toString();
             QVERIFY2(harness.errors().isEmpty(), qPrintable(harness.errors().join(QLatin1Char('\n'))));
         }
         QVERIFY(saved[1].contains(QStringLiteral("crvx-vl-txt-cont-")));
@@ -235,12 +235,12 @@ private slots:
         for (int step = 1; step <= 10; ++step)
             harness.mouseMove(corner + QPoint(10 * step, 5 * step));
         harness.mouseRelease(corner + QPoint(100, 50));
-        QCOMPARE(harness.evaluate(QStringLiteral("kidsRule('#crvx-vl-txt-cont-1').getPropertyValue('width')"))
-                     .toString(),
-                 QStringLiteral("30%"));
-        QCOMPARE(harness.evaluate(QStringLiteral("kidsRule('#crvx-vl-txt-1').getPropertyValue('min-height')"))
-                     .toString(),
-                 QStringLiteral("150px"));
+        QCOMPARE(
+            harness.evaluate(QStringLiteral("kidsRule('#crvx-vl-txt-cont-1').getPropertyValue('width')")).toString(),
+            QStringLiteral("30%"));
+        QCOMPARE(
+            harness.evaluate(QStringLiteral("kidsRule('#crvx-vl-txt-1').getPropertyValue('min-height')")).toString(),
+            QStringLiteral("150px"));
         QVERIFY(counted(harness).contains(QStringLiteral("base-text-resize")));
     }
 
@@ -279,10 +279,10 @@ private slots:
     void screenshots()
     {
         PageScriptHarness harness;
-        QVERIFY(shownWithText(harness,
-                              QStringLiteral("kidsAddText(100, 100, 300, 120); kidsText(1).innerHTML = 'Once upon a "
-                                             "time'; kidsAddText(600, 200, 300, 120); "
-                                             "VLKidsEdit.openTextPopup('crvx-vl-anchor-1', 'crvx-vl-txt-mag-1'); true;")));
+        QVERIFY(shownWithText(
+            harness, QStringLiteral("kidsAddText(100, 100, 300, 120); kidsText(1).innerHTML = 'Once upon a "
+                                    "time'; kidsAddText(600, 200, 300, 120); "
+                                    "VLKidsEdit.openTextPopup('crvx-vl-anchor-1', 'crvx-vl-txt-mag-1'); true;")));
         QVERIFY(screenshot(harness, QStringLiteral("kids-editor-open-popup")));
         harness.evaluate(QStringLiteral("VLKidsEdit.closeTextPopup(); kidsDragTo(kidsContainer(2), 300, 150); true;"));
         QCOMPARE(harness.evaluate(QStringLiteral("[kidsWarned(1), kidsWarned(2)]")).toList(),

@@ -55,8 +55,7 @@ struct DockedPage
         showPanelView->setCheckable(true);
         dock.setView(web.view());
         dock.setPanelToolBar(&panelToolBar);
-        dock.registerAction(QStringLiteral("showPanelView"), showPanelView,
-                            ContextMenu | DockToolbar | PanelToolbar);
+        dock.registerAction(QStringLiteral("showPanelView"), showPanelView, ContextMenu | DockToolbar | PanelToolbar);
         dock.setBridge(bridge.get());
         web.addBridge(QStringLiteral("panelManagerBridge"), bridge.get());
         QObject::connect(web.view(), &QWebView::loadFinished, &dock, &PanelManagerDock::initDock);

@@ -205,8 +205,8 @@ private slots:
         tree.setView(page.web.view());
         tree.resize(240, 760);
         for (const ColouredPanel& panel : colouredPanels())
-            tree.addPanel(panel.id, panel.id == QLatin1String("p2"), panel.rect.x(), panel.rect.y(),
-                          panel.rect.width(), panel.rect.height());
+            tree.addPanel(panel.id, panel.id == QLatin1String("p2"), panel.rect.x(), panel.rect.y(), panel.rect.width(),
+                          panel.rect.height());
         tree.QTreeWidget::setCurrentItem(tree.topLevelItem(1));
         tree.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
@@ -324,10 +324,14 @@ private slots:
         QTest::addColumn<QString>("onto");
         QTest::addColumn<bool>("fromThisList");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("onto another row") << "C" << "A" << true << QStringList{"C", "A", "B"};
-        QTest::newRow("onto empty space") << "A" << "" << true << QStringList{"B", "C", "A"};
-        QTest::newRow("onto its own row") << "B" << "B" << true << QStringList{"A", "B", "C"};
-        QTest::newRow("from another widget") << "A" << "C" << false << QStringList{"A", "B", "C"};
+        QTest::newRow("onto another row") << "C"
+                                          << "A" << true << QStringList{"C", "A", "B"};
+        QTest::newRow("onto empty space") << "A"
+                                          << "" << true << QStringList{"B", "C", "A"};
+        QTest::newRow("onto its own row") << "B"
+                                          << "B" << true << QStringList{"A", "B", "C"};
+        QTest::newRow("from another widget") << "A"
+                                             << "C" << false << QStringList{"A", "B", "C"};
     }
 
     void drops()
@@ -426,7 +430,7 @@ private slots:
         ScriptedDialogs dialogs;
         QSignalSpy removal(&tree, &PanelManagerTree::removePanel);
 
-        tree.removePanelHandler();  // nothing current
+        tree.removePanelHandler(); // nothing current
         tree.removePanelHandler(QStringLiteral("nothing"));
         QCOMPARE(dialogs.count(ScriptedDialogs::Dialog), 0);
 

@@ -128,18 +128,18 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QVariantList>("emitted");
         const QRect page(0, 0, 600, 800);
-        QTest::newRow("width beyond the page") << page << 2 << "550" << QStringList{"100", "50", "200", "150"}
-                                               << QVariantList();
-        QTest::newRow("x beyond the page") << page << 0 << "500" << QStringList{"100", "50", "200", "150"}
-                                           << QVariantList();
-        QTest::newRow("height beyond the page") << page << 3 << "790" << QStringList{"100", "50", "200", "150"}
-                                                << QVariantList();
+        QTest::newRow("width beyond the page")
+            << page << 2 << "550" << QStringList{"100", "50", "200", "150"} << QVariantList();
+        QTest::newRow("x beyond the page")
+            << page << 0 << "500" << QStringList{"100", "50", "200", "150"} << QVariantList();
+        QTest::newRow("height beyond the page")
+            << page << 3 << "790" << QStringList{"100", "50", "200", "150"} << QVariantList();
         QTest::newRow("the same value") << page << 0 << "100" << QStringList{"100", "50", "200", "150"}
                                         << QVariantList();
         QTest::newRow("y alone") << page << 1 << "60" << QStringList{"100", "60", "200", "150"}
                                  << QVariantList{100, 60, 200, 150};
-        QTest::newRow("width up to the edge") << page << 2 << "500" << QStringList{"100", "50", "500", "150"}
-                                              << QVariantList{100, 50, 500, 150};
+        QTest::newRow("width up to the edge")
+            << page << 2 << "500" << QStringList{"100", "50", "500", "150"} << QVariantList{100, 50, 500, 150};
         QTest::newRow("no page set yet") << QRect() << 1 << "60" << QStringList{"100", "50", "200", "150"}
                                          << QVariantList();
     }
@@ -165,8 +165,8 @@ private slots:
         QCOMPARE(changed.count(), emitted.isEmpty() ? 0 : 1);
         if (!emitted.isEmpty()) {
             QCOMPARE(changed.at(0), emitted);
-            QCOMPARE(toolBar.currentRect(), QRect(emitted.at(0).toInt(), emitted.at(1).toInt(),
-                                                  emitted.at(2).toInt(), emitted.at(3).toInt()));
+            QCOMPARE(toolBar.currentRect(),
+                     QRect(emitted.at(0).toInt(), emitted.at(1).toInt(), emitted.at(2).toInt(), emitted.at(3).toInt()));
         }
     }
 

@@ -31,8 +31,8 @@ private slots:
         // Typing runs the box's inline completion: "1" becomes "10%" for a moment.
         QTest::newRow("120 and leave") << "120" << -1 << true << QList<int>{1, 10, 12, 120, 120} << "120%" << 120;
         QTest::newRow("12") << "12" << -1 << false << QList<int>{1, 10, 12} << "12" << 12;
-        QTest::newRow("a fourth digit cannot be typed") << "1234" << -1 << false << QList<int>{1, 10, 12, 123}
-                                                        << "123" << 123;
+        QTest::newRow("a fourth digit cannot be typed")
+            << "1234" << -1 << false << QList<int>{1, 10, 12, 123} << "123" << 123;
         QTest::newRow("emptied and left") << "" << -1 << true << QList<int>{100, 100} << "100%" << 100;
         QTest::newRow("0%") << "0%" << -1 << false << QList<int>{0, 0} << "0%" << 0;
         QTest::newRow("0% and leave") << "0%" << -1 << true << QList<int>{0, 0} << "0%" << 0;

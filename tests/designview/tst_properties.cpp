@@ -21,9 +21,9 @@ QStringList rowNames(QTreeWidgetItem* heading)
 {
     QStringList names;
     for (int i = 0; i < heading->childCount(); ++i)
-        names << heading->child(i)->text(0) + (heading->child(i)->text(1).isEmpty()
-                                                   ? QString()
-                                                   : QStringLiteral("=") + heading->child(i)->text(1));
+        names << heading->child(i)->text(0)
+                     + (heading->child(i)->text(1).isEmpty() ? QString()
+                                                             : QStringLiteral("=") + heading->child(i)->text(1));
     return names;
 }
 
@@ -149,15 +149,21 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QVariantList>("reports");
-        QTest::newRow("a style value") << "Styles" << "color" << 1 << "blue"
+        QTest::newRow("a style value") << "Styles"
+                                       << "color" << 1 << "blue"
                                        << QVariantList{change(2, "color", "red", "color", "blue")};
-        QTest::newRow("a style renamed") << "Styles" << "color" << 0 << "background-color"
+        QTest::newRow("a style renamed") << "Styles"
+                                         << "color" << 0 << "background-color"
                                          << QVariantList{change(2, "color", "red", "background-color", "red")};
-        QTest::newRow("the same value with spaces") << "Styles" << "color" << 1 << "  red " << QVariantList{};
-        QTest::newRow("a class renamed") << "Classes" << "A" << 0 << "C" << QVariantList{change(1, "A", "", "C", "")};
-        QTest::newRow("a class name cleared") << "Classes" << "B" << 0 << "" << QVariantList{change(1, "B", "", "", "")};
+        QTest::newRow("the same value with spaces") << "Styles"
+                                                    << "color" << 1 << "  red " << QVariantList{};
+        QTest::newRow("a class renamed") << "Classes"
+                                         << "A" << 0 << "C" << QVariantList{change(1, "A", "", "C", "")};
+        QTest::newRow("a class name cleared") << "Classes"
+                                              << "B" << 0 << "" << QVariantList{change(1, "B", "", "", "")};
         QTest::newRow("untrimmed text is reported as typed")
-            << "Styles" << "font-size" << 1 << " 14px" << QVariantList{change(2, "font-size", "12px", "font-size", " 14px")};
+            << "Styles"
+            << "font-size" << 1 << " 14px" << QVariantList{change(2, "font-size", "12px", "font-size", " 14px")};
     }
     void edits()
     {
@@ -237,10 +243,9 @@ private slots:
         QTest::addColumn<QStringList>("stylesLeft");
         QTest::newRow("a style row") << "color" << QVariantList{change(2, "color", "red", "", "")}
                                      << QStringList{"font-size=12px"};
-        QTest::newRow("a new row never committed") << "new" << QVariantList{}
-                                                    << QStringList{"color=red", "font-size=12px"};
-        QTest::newRow("a heading") << "heading" << QVariantList{}
-                                   << QStringList{"color=red", "font-size=12px"};
+        QTest::newRow("a new row never committed")
+            << "new" << QVariantList{} << QStringList{"color=red", "font-size=12px"};
+        QTest::newRow("a heading") << "heading" << QVariantList{} << QStringList{"color=red", "font-size=12px"};
         QTest::newRow("nothing current") << "" << QVariantList{} << QStringList{"color=red", "font-size=12px"};
     }
     void deleting()

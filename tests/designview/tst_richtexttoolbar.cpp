@@ -46,9 +46,8 @@ void runAction(RichTextToolbar* toolbar, int action)
 
 QVariantMap fullReport()
 {
-    return QVariantMap{{"1", "georgia"}, {"2", "24px"}, {"3", true},        {"4", ""},
-                       {"5", true},      {"6", "#1A2B3C"}, {"7", "1.50"}, {"8", "0.0"},
-                       {"10", "center"}};
+    return QVariantMap{{"1", "georgia"}, {"2", "24px"}, {"3", true},  {"4", ""},       {"5", true},
+                       {"6", "#1A2B3C"}, {"7", "1.50"}, {"8", "0.0"}, {"10", "center"}};
 }
 
 bool writeImage(const QString& path, int width, int height)
@@ -105,17 +104,20 @@ private slots:
         KidsBookToolbar toolbar;
         MarkingTranslator translator(QStringList{"RichTextToolbar", "KidsBookToolbar", "FontSizeController"});
         translator.install();
-        const QStringList translated{toolbar.windowTitle(), toolbar.boldAction()->toolTip(),
-                                     toolbar.fontColorAction()->toolTip(), toolbar.lineHeightBox()->toolTip(),
+        const QStringList translated{toolbar.windowTitle(),
+                                     toolbar.boldAction()->toolTip(),
+                                     toolbar.fontColorAction()->toolTip(),
+                                     toolbar.lineHeightBox()->toolTip(),
                                      toolbar.fontSizeController()->sizeBox()->toolTip(),
                                      toolbar.fontSizeController()->increaseAction()->toolTip(),
-                                     toolbar.addTextButton()->text(), toolbar.addPopupButton()->toolTip(),
+                                     toolbar.addTextButton()->text(),
+                                     toolbar.addPopupButton()->toolTip(),
                                      toolbar.justifyAction()->toolTip()};
         const QKeySequence shortcut = toolbar.addTextButton()->shortcut();
         translator.remove();
-        QCOMPARE(translated, QStringList({"[Text]", "[Bold]", "[Text Color]", "[Line Height]", "[Font Size]",
-                                          "[Increase Font Size]", "[Add Text]", "[Add pop-up to page]",
-                                          "[Align justify]"}));
+        QCOMPARE(translated,
+                 QStringList({"[Text]", "[Bold]", "[Text Color]", "[Line Height]", "[Font Size]",
+                              "[Increase Font Size]", "[Add Text]", "[Add pop-up to page]", "[Align justify]"}));
         // The action texts are fixed; a translated button keeps its shortcut.
         QCOMPARE(toolbar.boldAction()->text(), QStringLiteral("Bold"));
         QCOMPARE(shortcut, QKeySequence(Qt::CTRL + Qt::Key_T));
@@ -131,7 +133,9 @@ private slots:
         const QVariantMap nothing;
         for (bool kids : {false, true}) {
             const QString toolbar = kids ? QStringLiteral("kids: ") : QStringLiteral("base: ");
-            auto row = [&](const char* name) -> QTestData& { return QTest::newRow(qPrintable(toolbar + QLatin1String(name))); };
+            auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(toolbar + QLatin1String(name)));
+            };
             row("0 reset") << kids << 0 << nothing;
             row("1 family") << kids << 1 << QVariantMap{{"fontfamily", "Georgia"}};
             row("2 size") << kids << 2 << QVariantMap{{"fontsize", "24px"}};
@@ -249,12 +253,20 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("alignment");
         QTest::addColumn<QString>("size");
-        QTest::newRow("a family not offered") << QVariantMap{{"1", "Comic Sans"}} << "" << "right" << "30";
-        QTest::newRow("an alignment word outside the four") << QVariantMap{{"10", "start"}} << "Arial" << "right"
+        QTest::newRow("a family not offered") << QVariantMap{{"1", "Comic Sans"}} << ""
+                                              << "right"
+                                              << "30";
+        QTest::newRow("an alignment word outside the four") << QVariantMap{{"10", "start"}} << "Arial"
+                                                            << "right"
                                                             << "30";
-        QTest::newRow("a family in another case") << QVariantMap{{"1", "ARIAL"}} << "Arial" << "right" << "30";
-        QTest::newRow("a mixed size") << QVariantMap{{"2", ""}} << "Arial" << "right" << "";
-        QTest::newRow("a key that is no code") << QVariantMap{{"x", "left"}, {"99", "left"}} << "Arial" << "right"
+        QTest::newRow("a family in another case") << QVariantMap{{"1", "ARIAL"}} << "Arial"
+                                                  << "right"
+                                                  << "30";
+        QTest::newRow("a mixed size") << QVariantMap{{"2", ""}} << "Arial"
+                                      << "right"
+                                      << "";
+        QTest::newRow("a key that is no code") << QVariantMap{{"x", "left"}, {"99", "left"}} << "Arial"
+                                               << "right"
                                                << "30";
     }
     void reportEdges()
@@ -299,9 +311,8 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("arial and GEORGIA") << QVariantList{"arial", "GEORGIA"} << QStringList{"Arial", "Georgia"};
         QTest::newRow("none") << QVariantList{} << QStringList{"Georgia"};
-        QTest::newRow("each once, sorted")
-            << QVariantList{"times NEW roman", "Verdana", "verdana", "", "Andika"}
-            << QStringList{"Andika", "Georgia", "Times new roman", "Verdana"};
+        QTest::newRow("each once, sorted") << QVariantList{"times NEW roman", "Verdana", "verdana", "", "Andika"}
+                                           << QStringList{"Andika", "Georgia", "Times new roman", "Verdana"};
     }
     void addFonts()
     {
@@ -355,8 +366,8 @@ private slots:
         KidsBookToolbar kids;
         RichtextBridge kidsBridge;
         kids.setRichtextBridge(&kidsBridge);
-        const QList<QWidget*> widgets{kids.fontFamilyBox(), kids.fontSizeController()->sizeBox(),
-                                      kids.lineHeightBox(), kids.letterSpacingBox()};
+        const QList<QWidget*> widgets{kids.fontFamilyBox(), kids.fontSizeController()->sizeBox(), kids.lineHeightBox(),
+                                      kids.letterSpacingBox()};
         const QList<QAction*> actions{kids.boldAction(),
                                       kids.italicAction(),
                                       kids.underlineAction(),
@@ -515,11 +526,21 @@ private slots:
         QTest::addColumn<QString>("arrives");
         QTest::addColumn<QString>("size");
         // In the scaled images folder already: cat.png and cover.png.
-        QTest::newRow("beside one of the same name") << "outside/cat.png" << "cat-1.png" << "40px|30px";
-        QTest::newRow("already in the book") << "book/html/scaled-images/cover.png" << "cover.png" << "20px|10px";
-        QTest::newRow("a name to encode") << "outside/my cat #2.png" << "my cat #2.png" << "40px|30px";
-        QTest::newRow("unreadable") << "outside/broken.png" << "broken.png" << "0px|0px";
-        QTest::newRow("cancelled") << "" << "" << "";
+        QTest::newRow("beside one of the same name") << "outside/cat.png"
+                                                     << "cat-1.png"
+                                                     << "40px|30px";
+        QTest::newRow("already in the book") << "book/html/scaled-images/cover.png"
+                                             << "cover.png"
+                                             << "20px|10px";
+        QTest::newRow("a name to encode") << "outside/my cat #2.png"
+                                          << "my cat #2.png"
+                                          << "40px|30px";
+        QTest::newRow("unreadable") << "outside/broken.png"
+                                    << "broken.png"
+                                    << "0px|0px";
+        QTest::newRow("cancelled") << ""
+                                   << ""
+                                   << "";
     }
     void insertImage()
     {
@@ -568,12 +589,10 @@ private slots:
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
         // A URL that CSS can hold as it stands: nothing in it to read as syntax.
         const QString source = sent.value("imagesrc").toString();
-        QVERIFY2(source.startsWith("file:///") && !source.contains(' ') && !source.contains('#'),
-                 qPrintable(source));
+        QVERIFY2(source.startsWith("file:///") && !source.contains(' ') && !source.contains('#'), qPrintable(source));
         QCOMPARE(QUrl(source).toLocalFile(), path);
         QCOMPARE(sent.value("width").toString() + "|" + sent.value("height").toString(), size);
-        QCOMPARE(QDir(scaled).entryList(QDir::Files).size(),
-                 before.size() + (chosen.startsWith("book/") ? 0 : 1));
+        QCOMPARE(QDir(scaled).entryList(QDir::Files).size(), before.size() + (chosen.startsWith("book/") ? 0 : 1));
     }
 
     void insertImageWithoutABookAsksNothing()
@@ -612,10 +631,12 @@ private slots:
                                                 << "100%25.png";
         QTest::newRow("non-ASCII") << page << "file:///books/tale/html/k%C3%A4tzchen.png"
                                    << "k%C3%A4tzchen.png";
-        QTest::newRow("no source") << page << "" << "";
+        QTest::newRow("no source") << page << ""
+                                   << "";
         QTest::newRow("a source that is no file stays") << page << "scaled-images/cat.png"
                                                         << "scaled-images/cat.png";
-        QTest::newRow("no base keeps the source") << "" << "file:///books/tale/html/cat.png"
+        QTest::newRow("no base keeps the source") << ""
+                                                  << "file:///books/tale/html/cat.png"
                                                   << "file:///books/tale/html/cat.png";
     }
     void relativizedPaths()

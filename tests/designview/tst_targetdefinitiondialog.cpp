@@ -60,7 +60,8 @@ struct ComicPageFixture
 
 bool loadInto(TargetDefinitionDialog& dialog, Pellix::Page* page)
 {
-    return WebTestHarness::waitForLoad(dialog.webView()->page(), [&] { dialog.loadPage(page); }, loadLimitMs);
+    return WebTestHarness::waitForLoad(
+        dialog.webView()->page(), [&] { dialog.loadPage(page); }, loadLimitMs);
 }
 
 QVariant evaluate(TargetDefinitionDialog& dialog, const QString& script)
@@ -89,7 +90,8 @@ private slots:
         PageScriptHarness harness;
         QVERIFY2(harness.load(casesFixture()), qPrintable(harness.lastError()));
         QVERIFY(harness.show());
-        QVERIFY(harness.evaluate(QStringLiteral("targetDefinition.setRect('250px', '420px', '100px', '100px')")).toBool());
+        QVERIFY(
+            harness.evaluate(QStringLiteral("targetDefinition.setRect('250px', '420px', '100px', '100px')")).toBool());
         const QRect before = harness.elementRect(QStringLiteral(".data-app-crvx-vl-target-definition"));
         const QPoint grab = before.center();
         harness.mouseMove(grab);

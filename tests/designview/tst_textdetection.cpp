@@ -53,7 +53,9 @@ private slots:
         QTest::newRow("empty line dropped") << QByteArray("A\n\nB\n") << QStringLiteral("A\nB");
         QTest::newRow("first line empty") << QByteArray("\nA\n") << QStringLiteral("\nA");
         QTest::newRow("page end of the program") << QByteArray("HELLO\n\x0c") << QStringLiteral("HELLO");
-        QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xbc\xc3\x9f" "e\n") << QStringLiteral("Grüße");
+        QTest::newRow("UTF-8") << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                             "e\n")
+                               << QStringLiteral("Grüße");
     }
     void resultsDialog()
     {
@@ -159,9 +161,9 @@ private slots:
         QVERIFY(KidsBooks::loadedAfter(&view, [&] { view.setPageAndReload(KidsBooks::page(book.get(), 0)); }));
         view.zoomPage(50);
         QWebFrame* frame = DesignView::designFrame(view.webView());
-        frame->evaluateJavaScript(QStringLiteral(
-            "VLKidsEdit.addTapTargetWithTextPopup({left: 30, top: 240}, 440, 120, true);"
-            "VLKidsEdit.setCurrentEditElement('crvx-vl-txt-1');"));
+        frame->evaluateJavaScript(
+            QStringLiteral("VLKidsEdit.addTapTargetWithTextPopup({left: 30, top: 240}, 440, 120, true);"
+                           "VLKidsEdit.setCurrentEditElement('crvx-vl-txt-1');"));
 
         KidsTextDetection detection(KidsBooks::page(book.get(), 0), frame, view.getZoomValue());
         const QWebElement tap = frame->findFirstElement(QStringLiteral("#crvx-vl-txt-1"));
@@ -205,9 +207,10 @@ private slots:
                                     false, 1);
         KidsBookDesignView view;
         QVERIFY(KidsBooks::loadedAfter(&view, [&] { view.setPageAndReload(KidsBooks::page(book.get(), 0)); }));
-        DesignView::designFrame(view.webView())->evaluateJavaScript(QStringLiteral(
-            "VLKidsEdit.addTapTargetWithTextPopup({left: 30, top: 40}, 200, 100, true);"
-            "VLKidsEdit.setCurrentEditElement('crvx-vl-txt-1');"));
+        DesignView::designFrame(view.webView())
+            ->evaluateJavaScript(
+                QStringLiteral("VLKidsEdit.addTapTargetWithTextPopup({left: 30, top: 40}, 200, 100, true);"
+                               "VLKidsEdit.setCurrentEditElement('crvx-vl-txt-1');"));
         ScriptedDialogs dialogs;
         dialogs.answerMenu(QStringLiteral("Auto Detect Text"));
         view.showContextMenu(QPoint(5, 5));

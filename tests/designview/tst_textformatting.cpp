@@ -28,8 +28,7 @@ class CentralViewGuard
 public:
     explicit CentralViewGuard(QMainWindow* window)
         : m_window(window)
-    {
-    }
+    {}
     ~CentralViewGuard() { m_window->takeCentralWidget(); }
 
 private:

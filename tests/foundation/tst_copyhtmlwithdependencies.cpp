@@ -67,15 +67,14 @@ private slots:
         QVERIFY(writeImage(root.filePath("outside.png")));
         QVERIFY(writeImage(root.filePath("elsewhere/linked.png")));
         QVERIFY(QFile::link(root.filePath("elsewhere"), source + "/link"));
-        const QString page = QStringLiteral(
-            "<html><head><link rel='stylesheet' href='css/style.css'></head><body>"
-            "<img src='images/a.png'>"
-            "<img src='../outside.png'>"
-            "<img src='%1'>"
-            "<img src='link/linked.png'>"
-            "<img src='http://127.0.0.1:9/remote.png'>"
-            "<script>document.write(\"<img src='images/scripted.png'>\");</script>"
-            "</body></html>")
+        const QString page = QStringLiteral("<html><head><link rel='stylesheet' href='css/style.css'></head><body>"
+                                            "<img src='images/a.png'>"
+                                            "<img src='../outside.png'>"
+                                            "<img src='%1'>"
+                                            "<img src='link/linked.png'>"
+                                            "<img src='http://127.0.0.1:9/remote.png'>"
+                                            "<script>document.write(\"<img src='images/scripted.png'>\");</script>"
+                                            "</body></html>")
                                  .arg(QUrl::fromLocalFile(root.filePath("outside.png")).toString());
         QVERIFY(writeBytes(source + "/toc.html", page.toUtf8()));
 

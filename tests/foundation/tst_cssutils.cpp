@@ -60,31 +60,58 @@ private slots:
         QTest::addColumn<QString>("declarations");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("replaces the rule") << "p{a:1}" << "p" << "b:2" << "p { b:2 }";
-        QTest::newRow("empty text gets the rule") << "" << "p" << "b:2" << "p { b:2 }\n";
-        QTest::newRow("other rules stay")
-            << "div{a:1}\np {b:1}\nspan{c:1}\n" << "p" << "x:2" << "div{a:1}\np { x:2 }\nspan{c:1}\n";
-        QTest::newRow("every rule of the selector")
-            << "p{a:1} p {c:3}" << "p" << "b:2" << "p { b:2 } p { b:2 }";
-        QTest::newRow("longer id is another selector")
-            << "#page-img-left{left:0;}\n" << "#page-img" << "top:0;"
-            << "#page-img-left{left:0;}\n#page-img { top:0; }\n";
-        QTest::newRow("only the exact id of two")
-            << "#page-img-left{a:1}\n#page-img{a:1}\n#page-img-right{a:1}\n" << "#page-img" << "b:2"
-            << "#page-img-left{a:1}\n#page-img { b:2 }\n#page-img-right{a:1}\n";
-        QTest::newRow("selector inside another word")
-            << "#div2{a:1}" << "div" << "b:2" << "#div2{a:1}div { b:2 }\n";
-        QTest::newRow("pseudo-class is another selector")
-            << "#page-img:hover{a:1}" << "#page-img" << "b:2" << "#page-img:hover{a:1}#page-img { b:2 }\n";
-        QTest::newRow("grouped rule is left alone")
-            << "a, #page-img{a:1}" << "#page-img" << "b:2" << "a, #page-img{a:1}#page-img { b:2 }\n";
-        QTest::newRow("dot is literal") << "axb{a:1}" << "a.b" << "c:2" << "axb{a:1}a.b { c:2 }\n";
-        QTest::newRow("after a comment")
-            << "/* boxes */\n#page-img {a:1}" << "#page-img" << "b:2" << "/* boxes */\n#page-img { b:2 }";
-        QTest::newRow("inside a media block")
-            << "@media print{#page-img{a:1}}" << "#page-img" << "b:2" << "@media print{#page-img { b:2 }}";
-        QTest::newRow("backslashes in declarations are literal")
-            << "p{a:1}" << "p" << "content:\"\\2\\1\"" << "p { content:\"\\2\\1\" }";
+        QTest::newRow("replaces the rule") << "p{a:1}"
+                                           << "p"
+                                           << "b:2"
+                                           << "p { b:2 }";
+        QTest::newRow("empty text gets the rule") << ""
+                                                  << "p"
+                                                  << "b:2"
+                                                  << "p { b:2 }\n";
+        QTest::newRow("other rules stay") << "div{a:1}\np {b:1}\nspan{c:1}\n"
+                                          << "p"
+                                          << "x:2"
+                                          << "div{a:1}\np { x:2 }\nspan{c:1}\n";
+        QTest::newRow("every rule of the selector") << "p{a:1} p {c:3}"
+                                                    << "p"
+                                                    << "b:2"
+                                                    << "p { b:2 } p { b:2 }";
+        QTest::newRow("longer id is another selector") << "#page-img-left{left:0;}\n"
+                                                       << "#page-img"
+                                                       << "top:0;"
+                                                       << "#page-img-left{left:0;}\n#page-img { top:0; }\n";
+        QTest::newRow("only the exact id of two") << "#page-img-left{a:1}\n#page-img{a:1}\n#page-img-right{a:1}\n"
+                                                  << "#page-img"
+                                                  << "b:2"
+                                                  << "#page-img-left{a:1}\n#page-img { b:2 }\n#page-img-right{a:1}\n";
+        QTest::newRow("selector inside another word") << "#div2{a:1}"
+                                                      << "div"
+                                                      << "b:2"
+                                                      << "#div2{a:1}div { b:2 }\n";
+        QTest::newRow("pseudo-class is another selector") << "#page-img:hover{a:1}"
+                                                          << "#page-img"
+                                                          << "b:2"
+                                                          << "#page-img:hover{a:1}#page-img { b:2 }\n";
+        QTest::newRow("grouped rule is left alone") << "a, #page-img{a:1}"
+                                                    << "#page-img"
+                                                    << "b:2"
+                                                    << "a, #page-img{a:1}#page-img { b:2 }\n";
+        QTest::newRow("dot is literal") << "axb{a:1}"
+                                        << "a.b"
+                                        << "c:2"
+                                        << "axb{a:1}a.b { c:2 }\n";
+        QTest::newRow("after a comment") << "/* boxes */\n#page-img {a:1}"
+                                         << "#page-img"
+                                         << "b:2"
+                                         << "/* boxes */\n#page-img { b:2 }";
+        QTest::newRow("inside a media block") << "@media print{#page-img{a:1}}"
+                                              << "#page-img"
+                                              << "b:2"
+                                              << "@media print{#page-img { b:2 }}";
+        QTest::newRow("backslashes in declarations are literal") << "p{a:1}"
+                                                                 << "p"
+                                                                 << "content:\"\\2\\1\""
+                                                                 << "p { content:\"\\2\\1\" }";
     }
     void setRule()
     {
@@ -97,10 +124,7 @@ private slots:
     }
 
     // Callers may pass no text; the edit must be a no-op, not a crash.
-    void setRuleOnNullText()
-    {
-        CSSUtils::setRule(nullptr, QStringLiteral("p"), QStringLiteral("a:1"));
-    }
+    void setRuleOnNullText() { CSSUtils::setRule(nullptr, QStringLiteral("p"), QStringLiteral("a:1")); }
 
     void fontFaces_data()
     {
@@ -118,14 +142,12 @@ private slots:
         QTest::newRow("only double quotes go")
             << QByteArray("@font-face{font-family: \"Foo\";}@font-face{font-family:'Bar';}") << ""
             << QStringList{" Foo", "'Bar'"};
-        QTest::newRow("keyword in capitals")
-            << QByteArray("@FONT-FACE{font-family:X;}") << "" << QStringList{"X"};
+        QTest::newRow("keyword in capitals") << QByteArray("@FONT-FACE{font-family:X;}") << "" << QStringList{"X"};
         QTest::newRow("property in capitals gives no family")
             << QByteArray("@font-face{FONT-FAMILY:X;}@font-face{font-family:Y;}") << "" << QStringList{"Y"};
         QTest::newRow("last declaration without semicolon")
             << QByteArray("@font-face{src:url(x.ttf);font-family: \"X\" }") << "" << QStringList{" X"};
-        QTest::newRow("unclosed last block")
-            << QByteArray("@font-face{font-family:Z;") << "" << QStringList{"Z"};
+        QTest::newRow("unclosed last block") << QByteArray("@font-face{font-family:Z;") << "" << QStringList{"Z"};
         QTest::newRow("no blocks") << QByteArray("p{a:1}") << "" << QStringList();
     }
     void fontFaces()
@@ -171,20 +193,17 @@ private slots:
             << QByteArray("@font-face{font-family:A;src:url(a.ttf);}@font-face{font-family:B;src:url(a.ttf);}"
                           "@font-face{font-family:C;src:url(c.ttf);}p{a:1}")
             << "a.ttf" << QByteArray("@font-face{font-family:C;src:url(c.ttf);}p{a:1}\n");
-        QTest::newRow("block between others")
-            << QByteArray("p{a:1}\n@font-face { font-family: \"B\"; }\nq{b:1}\n") << "B"
-            << QByteArray("p{a:1}\n\nq{b:1}\n\n");
-        QTest::newRow("text is trimmed")
-            << QByteArray("@font-face{font-family:A;}@font-face{font-family:B;}") << "  B \n"
-            << QByteArray("@font-face{font-family:A;}\n");
+        QTest::newRow("block between others") << QByteArray("p{a:1}\n@font-face { font-family: \"B\"; }\nq{b:1}\n")
+                                              << "B" << QByteArray("p{a:1}\n\nq{b:1}\n\n");
+        QTest::newRow("text is trimmed") << QByteArray("@font-face{font-family:A;}@font-face{font-family:B;}")
+                                         << "  B \n"
+                                         << QByteArray("@font-face{font-family:A;}\n");
         QTest::newRow("empty text removes every block")
-            << QByteArray("@font-face{font-family:A;}p{a:1}@font-face{font-family:B;}") << ""
-            << QByteArray("p{a:1}\n");
+            << QByteArray("@font-face{font-family:A;}p{a:1}@font-face{font-family:B;}") << "" << QByteArray("p{a:1}\n");
         QTest::newRow("spaces only remove every block")
             << QByteArray("@font-face{font-family:A;}p{a:1}") << "   " << QByteArray("p{a:1}\n");
-        QTest::newRow("line ends are kept")
-            << QByteArray("p{a:1}\r\n@font-face{font-family:A;}\r\nq{b:1}\r\n") << "A"
-            << QByteArray("p{a:1}\r\n\r\nq{b:1}\r\n\n");
+        QTest::newRow("line ends are kept") << QByteArray("p{a:1}\r\n@font-face{font-family:A;}\r\nq{b:1}\r\n") << "A"
+                                            << QByteArray("p{a:1}\r\n\r\nq{b:1}\r\n\n");
     }
     void removeFontFace()
     {
@@ -214,22 +233,20 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<QByteArray>("expected");
 
-        QTest::newRow("every occurrence")
-            << QByteArray("p{font-family:Foo;}q{font-family:Foo,serif;}") << "Foo" << "Bar"
-            << QByteArray("p{font-family:Bar;}q{font-family:Bar,serif;}\n");
+        QTest::newRow("every occurrence") << QByteArray("p{font-family:Foo;}q{font-family:Foo,serif;}") << "Foo"
+                                          << "Bar" << QByteArray("p{font-family:Bar;}q{font-family:Bar,serif;}\n");
         QTest::newRow("text to find is trimmed, replacement is not")
-            << QByteArray("p{font-family:Foo;}") << " Foo  " << " 'Bar' " << QByteArray("p{font-family: 'Bar' ;}\n");
-        QTest::newRow("case-sensitive")
-            << QByteArray("p{font-family:foo;}") << "Foo" << "Bar" << QByteArray("p{font-family:foo;}\n");
+            << QByteArray("p{font-family:Foo;}") << " Foo  "
+            << " 'Bar' " << QByteArray("p{font-family: 'Bar' ;}\n");
+        QTest::newRow("case-sensitive") << QByteArray("p{font-family:foo;}") << "Foo"
+                                        << "Bar" << QByteArray("p{font-family:foo;}\n");
         QTest::newRow("utf-8 text round trip")
             << QByteArray("/* \xc3\xa9t\xc3\xa9 */p{font-family:Foo;}") << "Foo" << QString::fromUtf8("M\xc3\xa4rz")
             << QByteArray("/* \xc3\xa9t\xc3\xa9 */p{font-family:M\xc3\xa4rz;}\n");
-        QTest::newRow("byte-order mark is kept")
-            << QByteArray("\xef\xbb\xbfp{font-family:Foo;}") << "Foo" << "Bar"
-            << QByteArray("\xef\xbb\xbfp{font-family:Bar;}\n");
-        QTest::newRow("latin-1 bytes survive")
-            << QByteArray("/* caf\xe9 */p{font-family:Foo;}") << "Foo" << "Bar"
-            << QByteArray("/* caf\xe9 */p{font-family:Bar;}\n");
+        QTest::newRow("byte-order mark is kept") << QByteArray("\xef\xbb\xbfp{font-family:Foo;}") << "Foo"
+                                                 << "Bar" << QByteArray("\xef\xbb\xbfp{font-family:Bar;}\n");
+        QTest::newRow("latin-1 bytes survive") << QByteArray("/* caf\xe9 */p{font-family:Foo;}") << "Foo"
+                                               << "Bar" << QByteArray("/* caf\xe9 */p{font-family:Bar;}\n");
     }
     void replaceInFile()
     {
@@ -294,15 +311,24 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("name");
-        QTest::newRow("trimmed") << "  Sans \n" << "Sans";
-        QTest::newRow("single quotes") << "'Sans Pro'" << "Sans Pro";
-        QTest::newRow("double quotes") << "\"Sans\"" << "Sans";
-        QTest::newRow("quoted spaces stay") << "' Sans  Pro'" << " Sans  Pro";
-        QTest::newRow("unquoted spaces collapse") << "DejaVu \t  Sans" << "DejaVu Sans";
-        QTest::newRow("escaped quote") << "'O\\'Neil'" << "O'Neil";
-        QTest::newRow("hex escape takes one space") << "Sans\\20 Pro" << "Sans Pro";
-        QTest::newRow("one quote only") << "'Sans" << "'Sans";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("trimmed") << "  Sans \n"
+                                 << "Sans";
+        QTest::newRow("single quotes") << "'Sans Pro'"
+                                       << "Sans Pro";
+        QTest::newRow("double quotes") << "\"Sans\""
+                                       << "Sans";
+        QTest::newRow("quoted spaces stay") << "' Sans  Pro'"
+                                            << " Sans  Pro";
+        QTest::newRow("unquoted spaces collapse") << "DejaVu \t  Sans"
+                                                  << "DejaVu Sans";
+        QTest::newRow("escaped quote") << "'O\\'Neil'"
+                                       << "O'Neil";
+        QTest::newRow("hex escape takes one space") << "Sans\\20 Pro"
+                                                    << "Sans Pro";
+        QTest::newRow("one quote only") << "'Sans"
+                                        << "'Sans";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void familyName()
     {
@@ -352,8 +378,8 @@ private slots:
             << QByteArray("p{a:1}\n");
         QTest::newRow("inside a line, the rest of it stays")
             << QByteArray("p{a:1}@font-face{font-family:Sans}q{b:1}") << QByteArray("p{a:1}q{b:1}");
-        QTest::newRow("windows line ends") << QByteArray("@font-face{font-family:Sans}\r\np{a:1}\r\n")
-                                           << QByteArray("p{a:1}\r\n");
+        QTest::newRow("windows line ends")
+            << QByteArray("@font-face{font-family:Sans}\r\np{a:1}\r\n") << QByteArray("p{a:1}\r\n");
         QTest::newRow("the name elsewhere in a block")
             << QByteArray("@font-face{font-family:Other;src:local(Sans), url(Sans.ttf)}")
             << QByteArray("@font-face{font-family:Other;src:local(Sans), url(Sans.ttf)}");
@@ -380,36 +406,34 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
 
         const QString sans = QStringLiteral("Sans");
-        QTest::newRow("unquoted in a list") << QByteArray("p{font-family: Sans, serif}") << sans
-                                            << QByteArray("p{font-family: Georgia, serif}");
-        QTest::newRow("single quotes kept") << QByteArray("p{font-family:'Sans'}") << sans
-                                            << QByteArray("p{font-family:'Georgia'}");
-        QTest::newRow("double quotes, last of the list")
-            << QByteArray("p{font-family:serif, \"Sans\";}") << sans
-            << QByteArray("p{font-family:serif, \"Georgia\";}");
+        QTest::newRow("unquoted in a list")
+            << QByteArray("p{font-family: Sans, serif}") << sans << QByteArray("p{font-family: Georgia, serif}");
+        QTest::newRow("single quotes kept")
+            << QByteArray("p{font-family:'Sans'}") << sans << QByteArray("p{font-family:'Georgia'}");
+        QTest::newRow("double quotes, last of the list") << QByteArray("p{font-family:serif, \"Sans\";}") << sans
+                                                         << QByteArray("p{font-family:serif, \"Georgia\";}");
         QTest::newRow("longer names stay")
             << QByteArray("p{font-family:'Sans Pro', SansSerif, Sans-Bold, Sans Pro, Sans}") << sans
             << QByteArray("p{font-family:'Sans Pro', SansSerif, Sans-Bold, Sans Pro, Georgia}");
         QTest::newRow("selectors, urls and file names stay")
-            << QByteArray("@import url('Sans.css');\n.Sans, #Sans{background:url(Sans.png); font-family: Sans}")
-            << sans
+            << QByteArray("@import url('Sans.css');\n.Sans, #Sans{background:url(Sans.png); font-family: Sans}") << sans
             << QByteArray("@import url('Sans.css');\n.Sans, #Sans{background:url(Sans.png); font-family: Georgia}");
         QTest::newRow("shorthand") << QByteArray("p{font:italic bold 12px/30px Sans, serif}") << sans
                                    << QByteArray("p{font:italic bold 12px/30px Georgia, serif}");
-        QTest::newRow("shorthand, name of two words") << QByteArray("p{font: 12px DejaVu Sans}") << "DejaVu Sans"
-                                                      << QByteArray("p{font: 12px Georgia}");
-        QTest::newRow("shorthand, last word of another name") << QByteArray("p{font: 12px DejaVu Sans}") << sans
-                                                              << QByteArray("p{font: 12px DejaVu Sans}");
+        QTest::newRow("shorthand, name of two words")
+            << QByteArray("p{font: 12px DejaVu Sans}") << "DejaVu Sans" << QByteArray("p{font: 12px Georgia}");
+        QTest::newRow("shorthand, last word of another name")
+            << QByteArray("p{font: 12px DejaVu Sans}") << sans << QByteArray("p{font: 12px DejaVu Sans}");
         QTest::newRow("shorthand, line height apart") << QByteArray("p{font: bold large / normal Sans}") << sans
                                                       << QByteArray("p{font: bold large / normal Georgia}");
-        QTest::newRow("shorthand, weight in digits") << QByteArray("p{font: 700 1em 'Sans'}") << sans
-                                                     << QByteArray("p{font: 700 1em 'Georgia'}");
-        QTest::newRow("shorthand, system font") << QByteArray("p{font: caption}") << "caption"
-                                                << QByteArray("p{font: caption}");
+        QTest::newRow("shorthand, weight in digits")
+            << QByteArray("p{font: 700 1em 'Sans'}") << sans << QByteArray("p{font: 700 1em 'Georgia'}");
+        QTest::newRow("shorthand, system font")
+            << QByteArray("p{font: caption}") << "caption" << QByteArray("p{font: caption}");
         QTest::newRow("important") << QByteArray("p{font-family: Sans !important}") << sans
                                    << QByteArray("p{font-family: Georgia !important}");
-        QTest::newRow("any case, any spacing") << QByteArray("p{FONT-FAMILY: dejavu   sans}") << "DejaVu Sans"
-                                               << QByteArray("p{FONT-FAMILY: Georgia}");
+        QTest::newRow("any case, any spacing")
+            << QByteArray("p{FONT-FAMILY: dejavu   sans}") << "DejaVu Sans" << QByteArray("p{FONT-FAMILY: Georgia}");
         QTest::newRow("inside media rules") << QByteArray("@media print{p{color:red;font-family:Sans}}") << sans
                                             << QByteArray("@media print{p{color:red;font-family:Georgia}}");
         QTest::newRow("element selector named font")

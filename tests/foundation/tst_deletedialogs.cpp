@@ -112,7 +112,7 @@ private slots:
     void deletePermanently_data()
     {
         QTest::addColumn<bool>("shownAtFirst");
-        QTest::addColumn<int>("shownLater");  // -1: left as constructed
+        QTest::addColumn<int>("shownLater"); // -1: left as constructed
         QTest::addColumn<bool>("checked");
         QTest::addColumn<bool>("expected");
         QTest::newRow("shown, checked") << true << -1 << true << true;

@@ -14,8 +14,7 @@ class DeveloperLockTest : public QObject
 
     static QString digestOf(const QString& value, const QString& salt)
     {
-        return QString::fromLatin1(
-            QCryptographicHash::hash((value + salt).toUtf8(), QCryptographicHash::Md5).toHex());
+        return QString::fromLatin1(QCryptographicHash::hash((value + salt).toUtf8(), QCryptographicHash::Md5).toHex());
     }
 
 private slots:

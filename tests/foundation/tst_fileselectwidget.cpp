@@ -27,7 +27,7 @@ class FileSelectWidgetTest : public QObject
 {
     Q_OBJECT
 
-    QString m_books;  // a folder under home with a book file in it
+    QString m_books; // a folder under home with a book file in it
     QString m_opf;
 
 private slots:

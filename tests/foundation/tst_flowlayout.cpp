@@ -15,8 +15,7 @@ public:
     Box(const QSize& size, QWidget* parent)
         : QWidget(parent)
         , m_size(size)
-    {
-    }
+    {}
     QSize sizeHint() const override { return m_size; }
     QSize minimumSizeHint() const override { return m_size; }
 
@@ -67,21 +66,21 @@ private slots:
         QTest::addColumn<int>("hidden"); // the box hidden, or -1
         QTest::addColumn<Rects>("expected");
         QTest::addColumn<int>("height");
-        QTest::newRow("one row") << 200 << false << -1
-                                 << Rects{{0, 0, 40, 30}, {41, 0, 60, 20}, {102, 0, 50, 30}} << 30;
+        QTest::newRow("one row") << 200 << false << -1 << Rects{{0, 0, 40, 30}, {41, 0, 60, 20}, {102, 0, 50, 30}}
+                                 << 30;
         QTest::newRow("exactly one row") << 152 << false << -1
                                          << Rects{{0, 0, 40, 30}, {41, 0, 60, 20}, {102, 0, 50, 30}} << 30;
-        QTest::newRow("the last wraps") << 151 << false << -1
-                                        << Rects{{0, 0, 40, 30}, {41, 0, 60, 20}, {0, 31, 50, 30}} << 61;
+        QTest::newRow("the last wraps") << 151 << false << -1 << Rects{{0, 0, 40, 30}, {41, 0, 60, 20}, {0, 31, 50, 30}}
+                                        << 61;
         // A box wider than the row still takes its own width.
-        QTest::newRow("one a row") << 50 << false << -1
-                                   << Rects{{0, 0, 40, 30}, {0, 31, 60, 20}, {0, 52, 50, 30}} << 82;
-        QTest::newRow("a hidden box takes no room") << 91 << false << 1
-                                                    << Rects{{0, 0, 40, 30}, {}, {41, 0, 50, 30}} << 30;
-        QTest::newRow("right to left") << 200 << true << -1
-                                       << Rects{{160, 0, 40, 30}, {99, 0, 60, 20}, {48, 0, 50, 30}} << 30;
-        QTest::newRow("right to left, wrapped") << 120 << true << -1
-                                                << Rects{{80, 0, 40, 30}, {19, 0, 60, 20}, {70, 31, 50, 30}} << 61;
+        QTest::newRow("one a row") << 50 << false << -1 << Rects{{0, 0, 40, 30}, {0, 31, 60, 20}, {0, 52, 50, 30}}
+                                   << 82;
+        QTest::newRow("a hidden box takes no room")
+            << 91 << false << 1 << Rects{{0, 0, 40, 30}, {}, {41, 0, 50, 30}} << 30;
+        QTest::newRow("right to left") << 200 << true << -1 << Rects{{160, 0, 40, 30}, {99, 0, 60, 20}, {48, 0, 50, 30}}
+                                       << 30;
+        QTest::newRow("right to left, wrapped")
+            << 120 << true << -1 << Rects{{80, 0, 40, 30}, {19, 0, 60, 20}, {70, 31, 50, 30}} << 61;
     }
     void placing()
     {

@@ -126,16 +126,22 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("full");
         QTest::addColumn<QString>("postScript");
-        QTest::newRow("regular") << "DejaVuSans.ttf" << "Qx7fA2kLm9Zt0bWc4VnYpR33" << "Qx7fA2kLm9Zt0bWc4VnYpR33"
+        QTest::newRow("regular") << "DejaVuSans.ttf"
+                                 << "Qx7fA2kLm9Zt0bWc4VnYpR33"
+                                 << "Qx7fA2kLm9Zt0bWc4VnYpR33"
                                  << "Qx7fA2kLm9Zt0bWc4VnYpR33";
-        QTest::newRow("bold keeps its style") << "DejaVuSans-Bold.ttf" << "Renamed" << "Renamed Bold"
+        QTest::newRow("bold keeps its style") << "DejaVuSans-Bold.ttf"
+                                              << "Renamed"
+                                              << "Renamed Bold"
                                               << "Renamed-Bold";
-        QTest::newRow("italic serif") << "DejaVuSerif-Italic.ttf" << "Renamed" << "Renamed Italic"
+        QTest::newRow("italic serif") << "DejaVuSerif-Italic.ttf"
+                                      << "Renamed"
+                                      << "Renamed Italic"
                                       << "Renamed-Italic";
         QTest::newRow("spaces and accents") << "DejaVuSansMono.ttf" << QStringLiteral("Schrift \u00dcber")
                                             << QStringLiteral("Schrift \u00dcber") << "Schriftber";
-        QTest::newRow("beyond Mac Roman") << "DejaVuSans.ttf" << QStringLiteral("\u5b57\u4f53") << QStringLiteral("\u5b57\u4f53")
-                                          << "Font";
+        QTest::newRow("beyond Mac Roman")
+            << "DejaVuSans.ttf" << QStringLiteral("\u5b57\u4f53") << QStringLiteral("\u5b57\u4f53") << "Font";
     }
     void registersUnderNewFamily()
     {

@@ -46,19 +46,19 @@ private slots:
             << QByteArray("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" "
                           "\"http://www.w3.org/TR/xhtml11/DTD/xhtml11.dtd\"><html><p>a&nbsp;b</p></html>")
             << true << QString();
-        QTest::newRow("character and predefined references") << QByteArray("<r a=\"&lt;&#65;\">&amp;&#x42;</r>")
-                                                             << true << QString();
+        QTest::newRow("character and predefined references")
+            << QByteArray("<r a=\"&lt;&#65;\">&amp;&#x42;</r>") << true << QString();
         QTest::newRow("nested 256 deep") << nested(256) << true << QString();
         QTest::newRow("nested 257 deep") << nested(257) << false << "nested deeper than 256";
         QTest::newRow("nested 100,000 deep") << nested(100000) << false << "nested deeper than 256";
-        QTest::newRow("nested deep without end") << HostileXml::openTags("a", 300000) << false
-                                                 << "nested deeper than 256";
+        QTest::newRow("nested deep without end")
+            << HostileXml::openTags("a", 300000) << false << "nested deeper than 256";
         QTest::newRow("entity referenced a million times") << laughs() << false << "declares entities";
         QTest::newRow("entity declared, never used")
             << QByteArray("<!DOCTYPE r [<!ENTITY e \"x\">]><r/>") << false << "declares entities";
-        QTest::newRow("external entity")
-            << QByteArray("<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><r>&e;</r>") << false
-            << "declares entities";
+        QTest::newRow("external entity") << QByteArray(
+            "<!DOCTYPE r [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><r>&e;</r>")
+                                         << false << "declares entities";
         QTest::newRow("parameter entities")
             << QByteArray("<!DOCTYPE r [<!ENTITY % p \"<!ENTITY e 'zz'>\"> %p; ]><r>&e;</r>") << false << "";
         QTest::newRow("larger than the bound")

@@ -20,8 +20,7 @@ class ImageUtilsTest : public QObject
 
     // A generated image of one colour, written in the format of the name's suffix
     // unless a format is given.
-    QString makeImage(const QString& name, int width, int height, QColor colour = Qt::red,
-                      const char* format = nullptr)
+    QString makeImage(const QString& name, int width, int height, QColor colour = Qt::red, const char* format = nullptr)
     {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(colour);
@@ -53,7 +52,8 @@ private slots:
 
     void filters()
     {
-        QCOMPARE(ImageUtils::importImageFilter(), QStringLiteral("Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)"));
+        QCOMPARE(ImageUtils::importImageFilter(),
+                 QStringLiteral("Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)"));
         QCOMPARE(ImageUtils::imageFilter(), QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp)"));
         QCOMPARE(ImageUtils::imageOrPdfFilter(), QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.pdf)"));
         QCOMPARE(ImageUtils::pdfFilter(), QStringLiteral("PDF Files (*.pdf)"));
@@ -63,14 +63,22 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("format");
-        QTest::newRow("TIF") << "scan.TIF" << "jpg";
-        QTest::newRow("tiff") << "tiff" << "jpg";
-        QTest::newRow("jpeg") << "/a/b.jpeg" << "jpg";
-        QTest::newRow("ppm") << "page-001.ppm" << "jpg";
-        QTest::newRow("GIF") << "anim.GIF" << "gif";
-        QTest::newRow("bmp") << "page.bmp" << "png";
-        QTest::newRow("png") << "png" << "png";
-        QTest::newRow("nothing") << "" << "png";
+        QTest::newRow("TIF") << "scan.TIF"
+                             << "jpg";
+        QTest::newRow("tiff") << "tiff"
+                              << "jpg";
+        QTest::newRow("jpeg") << "/a/b.jpeg"
+                              << "jpg";
+        QTest::newRow("ppm") << "page-001.ppm"
+                             << "jpg";
+        QTest::newRow("GIF") << "anim.GIF"
+                             << "gif";
+        QTest::newRow("bmp") << "page.bmp"
+                             << "png";
+        QTest::newRow("png") << "png"
+                             << "png";
+        QTest::newRow("nothing") << ""
+                                 << "png";
     }
     void outputFormat()
     {
@@ -153,12 +161,10 @@ private slots:
         QTest::addColumn<QSize>("box");
         QTest::addColumn<QSize>("expected");
         QTest::newRow("wide into a square") << QSize(4000, 3000) << QSize(1000, 1000) << QSize(1000, 750);
-        QTest::newRow("square into a wide box: height decides") << QSize(3000, 3000) << QSize(1000, 500)
-                                                                << QSize(500, 500);
-        QTest::newRow("wide image, height overshoots more") << QSize(1000, 900) << QSize(2000, 400)
-                                                            << QSize(444, 400);
-        QTest::newRow("tall image, width overshoots more") << QSize(900, 1000) << QSize(300, 2000)
-                                                           << QSize(300, 333);
+        QTest::newRow("square into a wide box: height decides")
+            << QSize(3000, 3000) << QSize(1000, 500) << QSize(500, 500);
+        QTest::newRow("wide image, height overshoots more") << QSize(1000, 900) << QSize(2000, 400) << QSize(444, 400);
+        QTest::newRow("tall image, width overshoots more") << QSize(900, 1000) << QSize(300, 2000) << QSize(300, 333);
         QTest::newRow("fits already") << QSize(800, 600) << QSize(1000, 1000) << QSize(800, 600);
         QTest::newRow("exactly the box") << QSize(1000, 500) << QSize(1000, 500) << QSize(1000, 500);
         QTest::newRow("thin line keeps a pixel") << QSize(3000, 1) << QSize(100, 100) << QSize(100, 1);
@@ -308,8 +314,8 @@ private slots:
         QTest::newRow("count wins") << QList<QSize>{{1024, 768}, {800, 600}, {1024, 768}} << 0 << QSize(1024, 768);
         QTest::newRow("tie, portrait ratio") << QList<QSize>{{1200, 800}, {1000, 1600}} << 0 << QSize(1000, 1600);
         QTest::newRow("tie, landscape ratio") << QList<QSize>{{1000, 1600}, {1200, 800}} << 1 << QSize(1200, 800);
-        QTest::newRow("tie, taller wider one dropped") << QList<QSize>{{1000, 1200}, {800, 600}} << 0
-                                                       << QSize(800, 600);
+        QTest::newRow("tie, taller wider one dropped")
+            << QList<QSize>{{1000, 1200}, {800, 600}} << 0 << QSize(800, 600);
         QTest::newRow("tie, equal distance: first after sorting")
             << QList<QSize>{{1200, 1600}, {1000, 2000}} << 0 << QSize(1000, 2000);
         QTest::newRow("single") << QList<QSize>{{10, 20}} << 0 << QSize(10, 20);
@@ -345,8 +351,11 @@ private slots:
 
     void mostCommonImageSizeReadsHeaders()
     {
-        const QStringList paths{makeImage("a.png", 1200, 1600), makeImage("b.jpg", 1200, 1600),
-                                makeImage("c.png", 600, 800), makeText("d.png"), makeText("e.png"),
+        const QStringList paths{makeImage("a.png", 1200, 1600),
+                                makeImage("b.jpg", 1200, 1600),
+                                makeImage("c.png", 600, 800),
+                                makeText("d.png"),
+                                makeText("e.png"),
                                 makeText("f.png")};
         // Three unreadable files count as the invalid size and outnumber the rest.
         QCOMPARE(ImageUtils::mostCommonImageSize(paths, 0, 1), QSize(-1, -1));

@@ -33,12 +33,18 @@ private slots:
         QTest::addColumn<QString>("logLine");
         QTest::newRow("nothing stored") << QString() << QString() << "en" << true << "INFO Using en";
         QTest::newRow("ini only") << "de" << QString() << "de" << false << QString();
-        QTest::newRow("registry wins") << "de" << "fr" << "fr" << false << QString();
-        QTest::newRow("unsupported registry")
-            << "de" << "xx" << "en" << true << "WARN Falling back to default locale";
-        QTest::newRow("capital ini, supported registry") << "DE" << "it" << "it" << false << QString();
+        QTest::newRow("registry wins") << "de"
+                                       << "fr"
+                                       << "fr" << false << QString();
+        QTest::newRow("unsupported registry") << "de"
+                                              << "xx"
+                                              << "en" << true << "WARN Falling back to default locale";
+        QTest::newRow("capital ini, supported registry") << "DE"
+                                                         << "it"
+                                                         << "it" << false << QString();
         QTest::newRow("capital ini, no registry") << "DE" << QString() << "en" << true << "INFO Using en";
-        QTest::newRow("registry only") << QString() << "ja" << "ja" << false << QString();
+        QTest::newRow("registry only") << QString() << "ja"
+                                       << "ja" << false << QString();
     }
     void language()
     {

@@ -104,9 +104,13 @@ private slots:
 
         QAtomicInt reachedValue(-1);
         QAtomicInt reportsOffThread(0);
-        connect(&handler, &ProgressHandler::updateProgressSignal, &handler,
-                [&](int) { if (QThread::currentThread() != qApp->thread()) reportsOffThread.ref(); },
-                Qt::DirectConnection);
+        connect(
+            &handler, &ProgressHandler::updateProgressSignal, &handler,
+            [&](int) {
+                if (QThread::currentThread() != qApp->thread())
+                    reportsOffThread.ref();
+            },
+            Qt::DirectConnection);
         QThread* worker = QThread::create([&] {
             int i = 0;
             for (; i < 1000000 && !handler.wasCanceled(); ++i) {

@@ -52,18 +52,34 @@ private slots:
         const QString manifest = QStringLiteral(
             "<manifest><item id=\"a\" href=\"a.html\"/><item id=\"b\" href=\"b.html\"/>"
             "<other id=\"b\"/></manifest>");
-        QTest::newRow("first of two matches") << manifest << "id" << "b" << "item";
-        QTest::newRow("no match") << manifest << "id" << "c" << "";
-        QTest::newRow("case-sensitive value") << manifest << "id" << "B" << "";
-        QTest::newRow("other attribute") << manifest << "href" << "a.html" << "item";
-        QTest::newRow("only direct children")
-            << "<r><a><b id=\"x\"/></a></r>" << "id" << "x" << "";
-        QTest::newRow("empty value: child without the attribute")
-            << "<r><a id=\"x\"/><b/></r>" << "id" << "" << "b";
-        QTest::newRow("empty value: child with it empty")
-            << "<r><a id=\"x\"/><c id=\"\"/></r>" << "id" << "" << "c";
-        QTest::newRow("empty value: a text node first gives null")
-            << "<r>text<b/></r>" << "id" << "" << "";
+        QTest::newRow("first of two matches") << manifest << "id"
+                                              << "b"
+                                              << "item";
+        QTest::newRow("no match") << manifest << "id"
+                                  << "c"
+                                  << "";
+        QTest::newRow("case-sensitive value") << manifest << "id"
+                                              << "B"
+                                              << "";
+        QTest::newRow("other attribute") << manifest << "href"
+                                         << "a.html"
+                                         << "item";
+        QTest::newRow("only direct children") << "<r><a><b id=\"x\"/></a></r>"
+                                              << "id"
+                                              << "x"
+                                              << "";
+        QTest::newRow("empty value: child without the attribute") << "<r><a id=\"x\"/><b/></r>"
+                                                                  << "id"
+                                                                  << ""
+                                                                  << "b";
+        QTest::newRow("empty value: child with it empty") << "<r><a id=\"x\"/><c id=\"\"/></r>"
+                                                          << "id"
+                                                          << ""
+                                                          << "c";
+        QTest::newRow("empty value: a text node first gives null") << "<r>text<b/></r>"
+                                                                   << "id"
+                                                                   << ""
+                                                                   << "";
     }
     void childElementByAttribute()
     {
@@ -71,8 +87,7 @@ private slots:
         QFETCH(QString, attribute);
         QFETCH(QString, value);
         QFETCH(QString, found);
-        const QDomElement hit =
-            QDomUtils::childElementByAttribute(parse(xml).documentElement(), attribute, value);
+        const QDomElement hit = QDomUtils::childElementByAttribute(parse(xml).documentElement(), attribute, value);
         QCOMPARE(hit.tagName(), found);
         if (!found.isEmpty())
             QCOMPARE(hit.attribute(attribute), value);
@@ -84,15 +99,22 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("found"); // tag name, empty for none
 
-        const QString tree = QStringLiteral(
-            "<r><a><b id=\"k\"/></a><c id=\"k\"/><d id=\"d\"><e id=\"K\"/></d></r>");
-        QTest::newRow("depth first, pre-order") << tree << "k" << "b";
-        QTest::newRow("case-sensitive") << tree << "K" << "e";
-        QTest::newRow("none") << tree << "z" << "";
-        QTest::newRow("the element itself") << "<r id=\"r\"><a id=\"r\"/></r>" << "r" << "r";
-        QTest::newRow("empty id: the element without an id") << "<r><a/></r>" << "" << "r";
-        QTest::newRow("empty id: first descendant without one")
-            << "<r id=\"r\"><a id=\"a\"/><b/></r>" << "" << "b";
+        const QString tree = QStringLiteral("<r><a><b id=\"k\"/></a><c id=\"k\"/><d id=\"d\"><e id=\"K\"/></d></r>");
+        QTest::newRow("depth first, pre-order") << tree << "k"
+                                                << "b";
+        QTest::newRow("case-sensitive") << tree << "K"
+                                        << "e";
+        QTest::newRow("none") << tree << "z"
+                              << "";
+        QTest::newRow("the element itself") << "<r id=\"r\"><a id=\"r\"/></r>"
+                                            << "r"
+                                            << "r";
+        QTest::newRow("empty id: the element without an id") << "<r><a/></r>"
+                                                             << ""
+                                                             << "r";
+        QTest::newRow("empty id: first descendant without one") << "<r id=\"r\"><a id=\"a\"/><b/></r>"
+                                                                << ""
+                                                                << "b";
     }
     void elementById()
     {
@@ -106,10 +128,8 @@ private slots:
     void elementByIdFromNode()
     {
         const QDomDocument document = parse(QStringLiteral("<r id=\"r\"><a><b id=\"k\"/></a></r>"));
-        QCOMPARE(QDomUtils::elementById(QDomNode(document), QStringLiteral("k")).tagName(),
-                 QStringLiteral("b"));
-        QCOMPARE(QDomUtils::elementById(QDomNode(document), QStringLiteral("r")).tagName(),
-                 QStringLiteral("r"));
+        QCOMPARE(QDomUtils::elementById(QDomNode(document), QStringLiteral("k")).tagName(), QStringLiteral("b"));
+        QCOMPARE(QDomUtils::elementById(QDomNode(document), QStringLiteral("r")).tagName(), QStringLiteral("r"));
         // The node itself is not looked at, only its child elements.
         const QDomNode root = document.documentElement();
         QVERIFY(QDomUtils::elementById(root, QStringLiteral("r")).isNull());
@@ -140,33 +160,29 @@ private slots:
         QTest::newRow("line breaks and indentation")
             << page("", "<body>\r\n    <div class=\"fs\">\r\n\t<p>Hello   world</p>\r\n    </div>\r\n</body>")
             << page("", "<body>\n<div class=\"fs\">\n<p>Hello world</p>\n</div>\n</body>") << true;
-        QTest::newRow("quote styles")
-            << page("", "<body><div class='fs'><p>Hello world</p></div></body>")
-            << page("", "<body><div class=&quot;fs&quot;><p>Hello world</p></div></body>") << true;
+        QTest::newRow("quote styles") << page("", "<body><div class='fs'><p>Hello world</p></div></body>")
+                                      << page("", "<body><div class=&quot;fs&quot;><p>Hello world</p></div></body>")
+                                      << true;
         QTest::newRow("slashes") << page("", "<body><br/>a</body>") << page("", "<body><br>a</body>") << true;
-        QTest::newRow("different text")
-            << page("", "<body><p>Hello</p></body>") << page("", "<body><p>Hallo</p></body>") << false;
+        QTest::newRow("different text") << page("", "<body><p>Hello</p></body>")
+                                        << page("", "<body><p>Hallo</p></body>") << false;
         QTest::newRow("only the body counts")
             << page("<title>One</title>", body) << page("<title>Two</title>", body) << true;
         QTest::newRow("last end tag found in any letter case")
             << page("", "<body><p>a</p></BODY><p>tail</p>") << page("", "<body><p>a</p></BODY>") << true;
-        QTest::newRow("white space against none") << page("", "<body> <p>a</p></body>")
-                                                   << page("", "<body><p>a</p></body>") << false;
-        QTest::newRow("text after the body is ignored")
-            << page("", body) + "<!-- x -->" << page("", body) << true;
+        QTest::newRow("white space against none")
+            << page("", "<body> <p>a</p></body>") << page("", "<body><p>a</p></body>") << false;
+        QTest::newRow("text after the body is ignored") << page("", body) + "<!-- x -->" << page("", body) << true;
         QTest::newRow("no link in the view") << page("", body) << page(templateLink, body) << true;
         QTest::newRow("view link without a model link") << page(templateLink, body) << page("", body) << false;
-        QTest::newRow("attribute names differ")
-            << page(templateLink, body) << page(fontLink, body) << false;
+        QTest::newRow("attribute names differ") << page(templateLink, body) << page(fontLink, body) << false;
         QTest::newRow("only href differs")
-            << page(templateLink, body)
-            << page(QString(templateLink).replace("template.css", "other.css"), body) << true;
+            << page(templateLink, body) << page(QString(templateLink).replace("template.css", "other.css"), body)
+            << true;
         QTest::newRow("three links in another order")
-            << page(templateLink + fontLink + pageLink, body)
-            << page(pageLink + templateLink + fontLink, body) << true;
+            << page(templateLink + fontLink + pageLink, body) << page(pageLink + templateLink + fontLink, body) << true;
         QTest::newRow("model link with an extra attribute")
-            << page(pageLink, body)
-            << page(QString(pageLink).replace("/>", " media=\"all\"/>"), body) << false;
+            << page(pageLink, body) << page(QString(pageLink).replace("/>", " media=\"all\"/>"), body) << false;
         // Web engine markup is rarely well-formed XML: links parsed before
         // the first error still count.
         QTest::newRow("ill-formed view, links matched")

@@ -41,8 +41,8 @@ QStringList treeOf(const QString& root)
     QStringList entries;
     const QDir base(root);
     std::function<void(const QString&)> walk = [&](const QString& folder) {
-        const QFileInfoList infos =
-            QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QFileInfoList infos = QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                               | QDir::NoDotAndDotDot);
         for (const QFileInfo& info : infos) {
             const QString relative = base.relativeFilePath(info.absoluteFilePath());
             if (info.isSymLink()) {
@@ -112,17 +112,28 @@ private slots:
         QTest::addColumn<QString>("test");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("expected");
-        QTest::newRow("opf capitals") << "opf" << "/b/BOOK.OPF" << true;
-        QTest::newRow("opf only as last suffix") << "opf" << "/b/content.opf.bak" << false;
-        QTest::newRow("html XHTM") << "html" << "XHTM" << true;
-        QTest::newRow("html xml") << "html" << "xml" << true;
-        QTest::newRow("html shtml") << "html" << "shtml" << false;
-        QTest::newRow("css capitals") << "css" << "CSS" << true;
-        QTest::newRow("css scss") << "css" << "scss" << false;
-        QTest::newRow("font OTF") << "font" << "OTF" << true;
-        QTest::newRow("font woff") << "font" << "woff" << false;
-        QTest::newRow("ppm capitals") << "ppm" << "/s/page.PPM" << true;
-        QTest::newRow("ppm pgm") << "ppm" << "/s/page.pgm" << false;
+        QTest::newRow("opf capitals") << "opf"
+                                      << "/b/BOOK.OPF" << true;
+        QTest::newRow("opf only as last suffix") << "opf"
+                                                 << "/b/content.opf.bak" << false;
+        QTest::newRow("html XHTM") << "html"
+                                   << "XHTM" << true;
+        QTest::newRow("html xml") << "html"
+                                  << "xml" << true;
+        QTest::newRow("html shtml") << "html"
+                                    << "shtml" << false;
+        QTest::newRow("css capitals") << "css"
+                                      << "CSS" << true;
+        QTest::newRow("css scss") << "css"
+                                  << "scss" << false;
+        QTest::newRow("font OTF") << "font"
+                                  << "OTF" << true;
+        QTest::newRow("font woff") << "font"
+                                   << "woff" << false;
+        QTest::newRow("ppm capitals") << "ppm"
+                                      << "/s/page.PPM" << true;
+        QTest::newRow("ppm pgm") << "ppm"
+                                 << "/s/page.pgm" << false;
     }
     void suffixTests()
     {
@@ -149,14 +160,26 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("relative to the page's folder")
-            << "relative" << "/book/html/Page-1.html" << "/book/images/x.png" << "../images/x.png";
-        QTest::newRow("relative, same folder") << "relative" << "/book/html/Page-1.html" << "/book/html/s.css"
+        QTest::newRow("relative to the page's folder") << "relative"
+                                                       << "/book/html/Page-1.html"
+                                                       << "/book/images/x.png"
+                                                       << "../images/x.png";
+        QTest::newRow("relative, same folder") << "relative"
+                                               << "/book/html/Page-1.html"
+                                               << "/book/html/s.css"
                                                << "s.css";
-        QTest::newRow("relative, empty target") << "relative" << "/book/html/Page-1.html" << "" << "";
-        QTest::newRow("thumbnail keeps inner dots") << "thumb" << "/p/a.b.png" << "" << "/p/a.b_thumb.png";
-        QTest::newRow("percent encoding")
-            << "percent" << "C:\\My Books/ä&b~_.png" << "" << "C:\\My%20Books/%C3%A4%26b~_.png";
+        QTest::newRow("relative, empty target") << "relative"
+                                                << "/book/html/Page-1.html"
+                                                << ""
+                                                << "";
+        QTest::newRow("thumbnail keeps inner dots") << "thumb"
+                                                    << "/p/a.b.png"
+                                                    << ""
+                                                    << "/p/a.b_thumb.png";
+        QTest::newRow("percent encoding") << "percent"
+                                          << "C:\\My Books/ä&b~_.png"
+                                          << ""
+                                          << "C:\\My%20Books/%C3%A4%26b~_.png";
     }
     void pathTexts()
     {
@@ -540,11 +563,16 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("call");
-        QTest::newRow("opf") << "content.OPF" << "";
-        QTest::newRow("epub in capitals") << "x.EPUB" << "epub";
-        QTest::newRow("compiled book") << "x.pebo" << "pebo";
-        QTest::newRow("zip") << "x.zip" << "";
-        QTest::newRow("no suffix") << "epub" << "";
+        QTest::newRow("opf") << "content.OPF"
+                             << "";
+        QTest::newRow("epub in capitals") << "x.EPUB"
+                                          << "epub";
+        QTest::newRow("compiled book") << "x.pebo"
+                                       << "pebo";
+        QTest::newRow("zip") << "x.zip"
+                             << "";
+        QTest::newRow("no suffix") << "epub"
+                                   << "";
     }
     void opfPathForBook()
     {
@@ -589,13 +617,20 @@ private slots:
         QTest::addColumn<QString>("opfFile");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("error");
-        QTest::newRow("epub fails") << true << false << QString() << "" << "Failed to import EPUB";
-        QTest::newRow("pebo fails") << false << false << QString() << "" << "Failed to import Pebo";
-        QTest::newRow("epub without opf") << true << true << QString() << "" << "";
-        QTest::newRow("pebo without opf") << false << true << QString() << "" << "";
+        QTest::newRow("epub fails") << true << false << QString() << ""
+                                    << "Failed to import EPUB";
+        QTest::newRow("pebo fails") << false << false << QString() << ""
+                                    << "Failed to import Pebo";
+        QTest::newRow("epub without opf") << true << true << QString() << ""
+                                          << "";
+        QTest::newRow("pebo without opf") << false << true << QString() << ""
+                                          << "";
         QTest::newRow("pebo, absolute opf") << false << true << "/elsewhere/x/content.opf"
-                                            << "/elsewhere/x/content.opf" << "";
-        QTest::newRow("pebo, relative opf") << false << true << "content.opf" << "@/content.opf" << "";
+                                            << "/elsewhere/x/content.opf"
+                                            << "";
+        QTest::newRow("pebo, relative opf") << false << true << "content.opf"
+                                            << "@/content.opf"
+                                            << "";
     }
     void importResults()
     {

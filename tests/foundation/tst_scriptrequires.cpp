@@ -25,12 +25,12 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QStringList commonChain = js({"jquery.min.js", "jquery-ui.min.js", "custom-values.js", "messages.js",
                                             "vl-draggable.js", "vl-toolbar.js", "common.js"});
-        QTest::newRow("comic editor")
-            << ":/js/js/comic-edit.js"
-            << commonChain
-                   + js({"toolModel.js", "toolController.js", "toolView.js", "jquery.json-2.3.js",
-                         ":/contextmenu/contextmenu/jquery.contextMenu.js", "vl-styler.js", "richtext.js",
-                         "properties.js", "panelmanager.js", "comic-edit.js"});
+        QTest::newRow("comic editor") << ":/js/js/comic-edit.js"
+                                      << commonChain
+                                             + js({"toolModel.js", "toolController.js", "toolView.js",
+                                                   "jquery.json-2.3.js",
+                                                   ":/contextmenu/contextmenu/jquery.contextMenu.js", "vl-styler.js",
+                                                   "richtext.js", "properties.js", "panelmanager.js", "comic-edit.js"});
         QTest::newRow("preview") << ":/js/js/previewer.js" << commonChain + js({"previewer.js"});
         QTest::newRow("kids editor loader")
             << ":/js/js/kids-book-edit-loader.js"
@@ -42,8 +42,8 @@ private slots:
             << js({":/codemirror/codemirror/lib/codemirror.js", ":/codemirror/codemirror/mode/css/css.js"})
                    + commonChain + js({"css-edit.js"});
         QTest::newRow("help") << ":/js/js/help.js" << commonChain + js({"jquery.json-2.3.js", "help.js"});
-        QTest::newRow("tap-target page")
-            << ":/js/js/target-definition.js" << commonChain + js({"jquery.json-2.3.js", "target-definition.js"});
+        QTest::newRow("tap-target page") << ":/js/js/target-definition.js"
+                                         << commonChain + js({"jquery.json-2.3.js", "target-definition.js"});
     }
     void bundleOrders()
     {
@@ -76,8 +76,8 @@ private slots:
     {
         const QStringList entries = ScriptRequires::readRequires(QStringLiteral(":/js/js/kids-book-add-popup.js"));
         QCOMPARE(entries, js({"common.js", "jquery.min.js", "jquery-ui.min.js", ""}));
-        const QStringList order =
-            ScriptRequires::resolveScripts(QStringLiteral(":/js/js/kids-book-add-popup.js"), QStringList());
+        const QStringList order = ScriptRequires::resolveScripts(QStringLiteral(":/js/js/kids-book-add-popup.js"),
+                                                                 QStringList());
         QVERIFY(!order.contains(QString()));
         QCOMPARE(order.last(), QStringLiteral(":/js/js/kids-book-add-popup.js"));
         QCOMPARE(order.size(), 8);
@@ -117,9 +117,8 @@ private slots:
             << QStringList{":/testjs/leaf.js", ":/testjs/spaced.js", ":/testjs/b.js", ":/testjs/a.js",
                            ":/testjs/top.js"}
             << "Circular script requirement: :/testjs/a.js -> :/testjs/b.js -> :/testjs/a.js";
-        QTest::newRow("requires itself")
-            << ":/testjs/self.js" << QStringList{":/testjs/self.js"}
-            << "Circular script requirement: :/testjs/self.js -> :/testjs/self.js";
+        QTest::newRow("requires itself") << ":/testjs/self.js" << QStringList{":/testjs/self.js"}
+                                         << "Circular script requirement: :/testjs/self.js -> :/testjs/self.js";
     }
     void cycleEndsWithAnError()
     {

@@ -15,8 +15,7 @@ namespace {
 class GermanTexts : public QTranslator
 {
 public:
-    QString translate(const char* context, const char* source, const char* disambiguation,
-                      int n) const override
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
     {
         Q_UNUSED(disambiguation)
         Q_UNUSED(n)
@@ -65,12 +64,10 @@ private slots:
 
         QTest::newRow("two occurrences wrap once")
             << "one foo two foo three" << QStringList{"foo", "foo", "foo"} << QList<int>{4, 12, 4};
-        QTest::newRow("letter case ignored")
-            << "Foo and FOO" << QStringList{"foo", "foo"} << QList<int>{0, 8};
+        QTest::newRow("letter case ignored") << "Foo and FOO" << QStringList{"foo", "foo"} << QList<int>{0, 8};
         QTest::newRow("after a miss the search starts over")
             << "foo x foo" << QStringList{"foo", "zzz", "foo"} << QList<int>{0, -1, 0};
-        QTest::newRow("phrase with a space")
-            << "a big cat, a big dog" << QStringList{"big dog"} << QList<int>{13};
+        QTest::newRow("phrase with a space") << "a big cat, a big dog" << QStringList{"big dog"} << QList<int>{13};
         QTest::newRow("part of a word, next from the word's end")
             << "foofoo foo" << QStringList{"foo", "foo", "foo"} << QList<int>{0, 7, 0};
     }

@@ -60,10 +60,7 @@ class SharedDialogsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        QSettings().clear();
-    }
+    void cleanup() { QSettings().clear(); }
 
     void confirmationDialogForm()
     {
@@ -75,8 +72,8 @@ private slots:
         QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
         QVERIFY(hasAppIcon(dialog));
         QVERIFY(dialog.windowTitle().isEmpty());
-        QCOMPARE(buttonsOf(&dialog), (QList<QDialogButtonBox::StandardButton>{QDialogButtonBox::Ok,
-                                                                             QDialogButtonBox::Cancel}));
+        QCOMPARE(buttonsOf(&dialog),
+                 (QList<QDialogButtonBox::StandardButton>{QDialogButtonBox::Ok, QDialogButtonBox::Cancel}));
         QVERIFY(dialog.isLearnMoreVisible());
 
         dialog.setMessage(QStringLiteral("Delete the page?"));
@@ -146,8 +143,7 @@ private slots:
         QVERIFY(box->isHidden());
 
         dialog.setMessage(QStringLiteral("<b>Scaling</b> goes on"));
-        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("text"))->text(),
-                 QStringLiteral("<b>Scaling</b> goes on"));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("text"))->text(), QStringLiteral("<b>Scaling</b> goes on"));
     }
 
     void dontShowAgainDialogOnlyClosesByOk()

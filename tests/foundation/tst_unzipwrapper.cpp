@@ -12,10 +12,11 @@
 
 namespace {
 
-struct Entry {
+struct Entry
+{
     QByteArray name;
     QByteArray data;
-    bool badCrc = false; // stored as it is, with a wrong checksum
+    bool badCrc = false;      // stored as it is, with a wrong checksum
     qint64 declaredSize = -1; // stored as it is, claiming this size
 };
 
@@ -32,19 +33,19 @@ bool writeZip(const QString& path, const QList<Entry>& entries)
         if (entry.badCrc || entry.declaredSize >= 0) {
             const qint64 size = entry.declaredSize >= 0 ? entry.declaredSize : entry.data.size();
             ok = ok
-                && zipOpenNewFileInZip2_64(zip, entry.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0,
-                                           1, size > 0xffffffffLL ? 1 : 0)
-                    == ZIP_OK
-                && zipWriteInFileInZip(zip, entry.data.constData(), unsigned(entry.data.size())) == ZIP_OK
-                && zipCloseFileInZipRaw64(zip, ZPOS64_T(size), entry.badCrc ? crc ^ 0x5a5a5a5aUL : crc) == ZIP_OK;
+                 && zipOpenNewFileInZip2_64(zip, entry.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0,
+                                            1, size > 0xffffffffLL ? 1 : 0)
+                        == ZIP_OK
+                 && zipWriteInFileInZip(zip, entry.data.constData(), unsigned(entry.data.size())) == ZIP_OK
+                 && zipCloseFileInZipRaw64(zip, ZPOS64_T(size), entry.badCrc ? crc ^ 0x5a5a5a5aUL : crc) == ZIP_OK;
         } else {
             ok = ok
-                && zipOpenNewFileInZip(zip, entry.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                       Z_DEFAULT_COMPRESSION)
-                    == ZIP_OK
-                && (entry.data.isEmpty()
-                    || zipWriteInFileInZip(zip, entry.data.constData(), unsigned(entry.data.size())) == ZIP_OK)
-                && zipCloseFileInZip(zip) == ZIP_OK;
+                 && zipOpenNewFileInZip(zip, entry.name.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                        Z_DEFAULT_COMPRESSION)
+                        == ZIP_OK
+                 && (entry.data.isEmpty()
+                     || zipWriteInFileInZip(zip, entry.data.constData(), unsigned(entry.data.size())) == ZIP_OK)
+                 && zipCloseFileInZip(zip) == ZIP_OK;
         }
     }
     return zipClose(zip, nullptr) == ZIP_OK && ok;
@@ -146,10 +147,10 @@ private slots:
         for (char& c : big)
             c = char(QRandomGenerator::global()->bounded(256));
         QVERIFY(writeZip(path("book.epub"), {{"mimetype", "application/epub+zip"},
-                                              {"OEBPS/images/cover.png", big},
-                                              {"META-INF/", ""},
-                                              {"META-INF/container.xml", "<container/>"},
-                                              {"OEBPS/empty.css", ""}}));
+                                             {"OEBPS/images/cover.png", big},
+                                             {"META-INF/", ""},
+                                             {"META-INF/container.xml", "<container/>"},
+                                             {"OEBPS/empty.css", ""}}));
         UnzipWrapper zip(path("book.epub"));
         QSignalSpy spy(&zip, &UnzipWrapper::emitConsoleMessage);
         QVERIFY(!zip.open());
@@ -214,8 +215,7 @@ private slots:
         spy.clear();
         zip.extractAll(path("all"));
         zip.close();
-        QCOMPARE(messages(spy),
-                 QStringList({"Error closing file: page.html", "Extracting File page.html failed!"}));
+        QCOMPARE(messages(spy), QStringList({"Error closing file: page.html", "Extracting File page.html failed!"}));
         QVERIFY(!QFileInfo::exists(path("all/page.html")));
         QCOMPARE(bytesOf(path("all/ok.txt")), QByteArray("ok"));
         QCOMPARE(QDir(path("all")).entryList(QDir::Files | QDir::Hidden), QStringList{"ok.txt"});
@@ -303,10 +303,10 @@ private slots:
 
         spy.clear();
         zip.extractAll(path("out"));
-        QCOMPARE(messages(spy), QStringList({"Unable to write File: taken/x.txt", "Extracting File taken/x.txt failed!",
-                                             "Unable to create directory: " + path("out/blocked"),
-                                             "Unable to write File: blocked/y.txt",
-                                             "Extracting File blocked/y.txt failed!"}));
+        QCOMPARE(messages(spy),
+                 QStringList({"Unable to write File: taken/x.txt", "Extracting File taken/x.txt failed!",
+                              "Unable to create directory: " + path("out/blocked"),
+                              "Unable to write File: blocked/y.txt", "Extracting File blocked/y.txt failed!"}));
         QCOMPARE(bytesOf(path("out/blocked")), QByteArray("a file where a folder should be"));
 
         // A closed wrapper fails at the lookup and keeps its list.

@@ -28,11 +28,10 @@ private slots:
         QTest::newRow("ok") << int(QMessageBox::Ok) << int(QMessageBox::NoButton) << int(QMessageBox::Ok);
         QTest::newRow("yes/no") << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::Yes)
                                 << int(QMessageBox::No);
-        QTest::newRow("save/discard/cancel")
-            << int(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)
-            << int(QMessageBox::Save) << int(QMessageBox::Cancel);
-        QTest::newRow("default only") << int(QMessageBox::Save | QMessageBox::Discard)
-                                      << int(QMessageBox::Discard) << int(QMessageBox::Discard);
+        QTest::newRow("save/discard/cancel") << int(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)
+                                             << int(QMessageBox::Save) << int(QMessageBox::Cancel);
+        QTest::newRow("default only") << int(QMessageBox::Save | QMessageBox::Discard) << int(QMessageBox::Discard)
+                                      << int(QMessageBox::Discard);
     }
     void unansweredMessages()
     {
@@ -53,14 +52,11 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.answerMessage(QMessageBox::Yes);
         dialogs.answerOpenFiles({QStringLiteral("/a.png"), QStringLiteral("/b.png")});
-        QCOMPARE(UserDialogs::question(nullptr, QStringLiteral("T"), QStringLiteral("1")),
-                 QMessageBox::Yes);
-        QCOMPARE(UserDialogs::question(nullptr, QStringLiteral("T"), QStringLiteral("2")),
-                 QMessageBox::No);
+        QCOMPARE(UserDialogs::question(nullptr, QStringLiteral("T"), QStringLiteral("1")), QMessageBox::Yes);
+        QCOMPARE(UserDialogs::question(nullptr, QStringLiteral("T"), QStringLiteral("2")), QMessageBox::No);
         QCOMPARE(UserDialogs::instance()->openFileNames(nullptr, QStringLiteral("Pick"), QString()),
                  (QStringList{QStringLiteral("/a.png"), QStringLiteral("/b.png")}));
-        QVERIFY(UserDialogs::instance()->openFileNames(nullptr, QStringLiteral("Pick"), QString())
-                    .isEmpty());
+        QVERIFY(UserDialogs::instance()->openFileNames(nullptr, QStringLiteral("Pick"), QString()).isEmpty());
         QVERIFY(!UserDialogs::instance()->color(nullptr, Qt::red, QString()).isValid());
         bool ok = true;
         QVERIFY(UserDialogs::instance()->text(nullptr, {}, {}, QStringLiteral("x"), &ok).isEmpty());
@@ -108,8 +104,7 @@ private slots:
         QCOMPARE(UserDialogs::instance()->execMenu(&menu, QPoint()), static_cast<QAction*>(nullptr));
         QCOMPARE(UserDialogs::instance()->execMenu(&menu, QPoint()), deep);
         QCOMPARE(UserDialogs::instance()->execMenu(&menu, QPoint()), static_cast<QAction*>(nullptr));
-        QCOMPARE(dialogs.last(ScriptedDialogs::Menu).text,
-                 QStringLiteral("Delete Page|Disabled|Deep"));
+        QCOMPARE(dialogs.last(ScriptedDialogs::Menu).text, QStringLiteral("Delete Page|Disabled|Deep"));
     }
 };
 

@@ -21,20 +21,34 @@ private slots:
 
         const int none = int(Qt::NoModifier);
         const int ctrl = int(Qt::ControlModifier);
-        QTest::newRow("fourth character over the limit") << "max3" << "abc" << int(Qt::Key_D) << none << "d" << 1 << "abc";
-        QTest::newRow("space over the limit") << "max3" << "abc" << int(Qt::Key_Space) << none << " " << 1 << "abc";
-        QTest::newRow("character within the limit") << "max3" << "ab" << int(Qt::Key_C) << none << "c" << 0 << "abc";
-        QTest::newRow("validator refuses a letter") << "digits" << "12" << int(Qt::Key_X) << none << "x" << 1 << "12";
-        QTest::newRow("validator takes a digit") << "digits" << "12" << int(Qt::Key_3) << none << "3" << 0 << "123";
-        QTest::newRow("backspace at the start") << "max3" << "" << int(Qt::Key_Backspace) << none << "\b" << 0 << "";
-        QTest::newRow("delete at the end") << "max3" << "abc" << int(Qt::Key_Delete) << none << "\x7f" << 0 << "abc";
-        QTest::newRow("select all") << "max3" << "abc" << int(Qt::Key_A) << ctrl << "\x01" << 0 << "abc";
-        QTest::newRow("select all carrying its letter") << "max3" << "abc" << int(Qt::Key_A) << ctrl << "a" << 0 << "abc";
-        QTest::newRow("return") << "max3" << "abc" << int(Qt::Key_Return) << none << "\r" << 0 << "abc";
-        QTest::newRow("escape") << "max3" << "abc" << int(Qt::Key_Escape) << none << "\x1b" << 0 << "abc";
-        QTest::newRow("arrow") << "max3" << "abc" << int(Qt::Key_Left) << none << "" << 0 << "abc";
-        QTest::newRow("shift") << "max3" << "abc" << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << "" << 0 << "abc";
-        QTest::newRow("read-only field refuses nothing") << "readonly" << "ab" << int(Qt::Key_D) << none << "d" << 0 << "ab";
+        QTest::newRow("fourth character over the limit") << "max3"
+                                                         << "abc" << int(Qt::Key_D) << none << "d" << 1 << "abc";
+        QTest::newRow("space over the limit") << "max3"
+                                              << "abc" << int(Qt::Key_Space) << none << " " << 1 << "abc";
+        QTest::newRow("character within the limit") << "max3"
+                                                    << "ab" << int(Qt::Key_C) << none << "c" << 0 << "abc";
+        QTest::newRow("validator refuses a letter") << "digits"
+                                                    << "12" << int(Qt::Key_X) << none << "x" << 1 << "12";
+        QTest::newRow("validator takes a digit") << "digits"
+                                                 << "12" << int(Qt::Key_3) << none << "3" << 0 << "123";
+        QTest::newRow("backspace at the start") << "max3"
+                                                << "" << int(Qt::Key_Backspace) << none << "\b" << 0 << "";
+        QTest::newRow("delete at the end") << "max3"
+                                           << "abc" << int(Qt::Key_Delete) << none << "\x7f" << 0 << "abc";
+        QTest::newRow("select all") << "max3"
+                                    << "abc" << int(Qt::Key_A) << ctrl << "\x01" << 0 << "abc";
+        QTest::newRow("select all carrying its letter") << "max3"
+                                                        << "abc" << int(Qt::Key_A) << ctrl << "a" << 0 << "abc";
+        QTest::newRow("return") << "max3"
+                                << "abc" << int(Qt::Key_Return) << none << "\r" << 0 << "abc";
+        QTest::newRow("escape") << "max3"
+                                << "abc" << int(Qt::Key_Escape) << none << "\x1b" << 0 << "abc";
+        QTest::newRow("arrow") << "max3"
+                               << "abc" << int(Qt::Key_Left) << none << "" << 0 << "abc";
+        QTest::newRow("shift") << "max3"
+                               << "abc" << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << "" << 0 << "abc";
+        QTest::newRow("read-only field refuses nothing") << "readonly"
+                                                         << "ab" << int(Qt::Key_D) << none << "d" << 0 << "ab";
     }
     void typing()
     {
@@ -82,14 +96,22 @@ private slots:
         QTest::addColumn<int>("refusals");
         QTest::addColumn<QString>("after");
 
-        QTest::newRow("full field, slot") << "abc" << "xyz" << false << false << 1 << "abc";
-        QTest::newRow("full field, Ctrl+V") << "abc" << "xyz" << true << false << 1 << "abc";
-        QTest::newRow("empty clipboard, slot") << "abc" << "" << false << false << 0 << "abc";
-        QTest::newRow("empty clipboard, Ctrl+V") << "abc" << "" << true << false << 0 << "abc";
-        QTest::newRow("fits, slot") << "a" << "xy" << false << false << 0 << "axy";
-        QTest::newRow("fits, Ctrl+V") << "a" << "xy" << true << false << 0 << "axy";
-        QTest::newRow("read-only, Ctrl+V") << "a" << "xy" << true << true << 0 << "a";
-        QTest::newRow("read-only, slot") << "a" << "xy" << false << true << 0 << "a";
+        QTest::newRow("full field, slot") << "abc"
+                                          << "xyz" << false << false << 1 << "abc";
+        QTest::newRow("full field, Ctrl+V") << "abc"
+                                            << "xyz" << true << false << 1 << "abc";
+        QTest::newRow("empty clipboard, slot") << "abc"
+                                               << "" << false << false << 0 << "abc";
+        QTest::newRow("empty clipboard, Ctrl+V") << "abc"
+                                                 << "" << true << false << 0 << "abc";
+        QTest::newRow("fits, slot") << "a"
+                                    << "xy" << false << false << 0 << "axy";
+        QTest::newRow("fits, Ctrl+V") << "a"
+                                      << "xy" << true << false << 0 << "axy";
+        QTest::newRow("read-only, Ctrl+V") << "a"
+                                           << "xy" << true << true << 0 << "a";
+        QTest::newRow("read-only, slot") << "a"
+                                         << "xy" << false << true << 0 << "a";
     }
     void pasting()
     {

@@ -29,10 +29,9 @@ SourceLoggers loggersInSources()
 {
     static const QRegularExpression named(QStringLiteral("^VL_CLASS_LOGGER\\(\\w+, \"([^\"]+)\"\\)"),
                                           QRegularExpression::MultilineOption);
-    static const QRegularExpression late(
-        QStringLiteral("^[ \\t]+(VL_CLASS_LOGGER\\(|.*\\bClassLogger\\s+\\w+\\s*[({])"
-                       "|\\bVLLogger\\s+\\w+\\s*[({]|\\bVLLogger\\s*[({]\\s*Q"),
-        QRegularExpression::MultilineOption);
+    static const QRegularExpression late(QStringLiteral("^[ \\t]+(VL_CLASS_LOGGER\\(|.*\\bClassLogger\\s+\\w+\\s*[({])"
+                                                        "|\\bVLLogger\\s+\\w+\\s*[({]|\\bVLLogger\\s*[({]\\s*Q"),
+                                         QRegularExpression::MultilineOption);
     const QString root = QStringLiteral(SL_SOURCE_DIR "/");
     QSet<QString> names;
     SourceLoggers found;

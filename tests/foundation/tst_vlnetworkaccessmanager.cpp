@@ -5,9 +5,9 @@
 #include "QFileUtils.h"
 #include "SignalWait.h"
 #include "TestReplies.h"
+#include "VLLogger.h"
 #include "VLNetworkAccessManager.h"
 #include "VLQByteArrayNetworkReply.h"
-#include "VLLogger.h"
 #include "VLSettings.h"
 #include "WebTestHarness.h"
 
@@ -80,10 +80,10 @@ private slots:
         log4cplus::Logger::getRoot().setLogLevel(log4cplus::DEBUG_LOG_LEVEL);
         QSettings settings;
         settings.setValue(VLSettings::lockSaltKey, lockSalt);
-        settings.setValue(VLSettings::lockDigestKeyPrefix + QStringLiteral("webinspector"),
-                          QString::fromLatin1(QCryptographicHash::hash((inspectorValue + lockSalt).toUtf8(),
-                                                                       QCryptographicHash::Md5)
-                                                  .toHex()));
+        settings.setValue(
+            VLSettings::lockDigestKeyPrefix + QStringLiteral("webinspector"),
+            QString::fromLatin1(
+                QCryptographicHash::hash((inspectorValue + lockSalt).toUtf8(), QCryptographicHash::Md5).toHex()));
         settings.setValue(QStringLiteral("settings/resrootpath"), m_resources.path());
         settings.sync();
         setInspectorUnlocked(false);
@@ -119,36 +119,84 @@ private slots:
         const QString web = QStringLiteral("http://127.0.0.1:9/page.html");
         for (int mode : {0, 1, 2, 3, -1})
             QTest::addRow("web address, mode %d", mode) << mode << "GET" << web << "rejected" << false;
-        QTest::newRow("data url") << 0 << "GET" << "data:text/html,<p>x</p>" << "rejected" << false;
-        QTest::newRow("folder") << 0 << "GET" << "@folder.html" << "rejected" << false;
-        QTest::newRow("missing file") << 0 << "GET" << "@missing.html" << "rejected" << false;
+        QTest::newRow("data url") << 0 << "GET"
+                                  << "data:text/html,<p>x</p>"
+                                  << "rejected" << false;
+        QTest::newRow("folder") << 0 << "GET"
+                                << "@folder.html"
+                                << "rejected" << false;
+        QTest::newRow("missing file") << 0 << "GET"
+                                      << "@missing.html"
+                                      << "rejected" << false;
 
-        QTest::newRow("page, any local") << 0 << "GET" << "@page.html" << "passed" << false;
-        QTest::newRow("resource, any local") << 0 << "GET" << "qrc:/webtest/webtest/probe.js" << "passed" << false;
-        QTest::newRow("resource, html and css") << 1 << "GET" << "qrc:/webtest/webtest/probe.css" << "rejected"
-                                                << false;
-        QTest::newRow("resource, html only") << 2 << "GET" << "qrc:/webtest/webtest/probe.js" << "rejected" << false;
-        QTest::newRow("upper-case page, html and css") << 1 << "GET" << "@page.XHTML" << "passed" << false;
-        QTest::newRow("style sheet, html and css") << 1 << "GET" << "@a.css" << "typed" << false;
-        QTest::newRow("image, html and css") << 1 << "GET" << "@a.png" << "rejected" << true;
-        QTest::newRow("page, html only") << 2 << "GET" << "@page.html" << "passed" << false;
-        QTest::newRow("style sheet, html only") << 2 << "GET" << "@a.css" << "rejected" << false;
-        QTest::newRow("image, html only") << 2 << "GET" << "@a.png" << "rejected" << true;
-        QTest::newRow("page, mode 3") << 3 << "GET" << "@page.html" << "rejected" << false;
-        QTest::newRow("page, mode -1") << -1 << "GET" << "@page.html" << "rejected" << false;
+        QTest::newRow("page, any local") << 0 << "GET"
+                                         << "@page.html"
+                                         << "passed" << false;
+        QTest::newRow("resource, any local") << 0 << "GET"
+                                             << "qrc:/webtest/webtest/probe.js"
+                                             << "passed" << false;
+        QTest::newRow("resource, html and css") << 1 << "GET"
+                                                << "qrc:/webtest/webtest/probe.css"
+                                                << "rejected" << false;
+        QTest::newRow("resource, html only") << 2 << "GET"
+                                             << "qrc:/webtest/webtest/probe.js"
+                                             << "rejected" << false;
+        QTest::newRow("upper-case page, html and css") << 1 << "GET"
+                                                       << "@page.XHTML"
+                                                       << "passed" << false;
+        QTest::newRow("style sheet, html and css") << 1 << "GET"
+                                                   << "@a.css"
+                                                   << "typed" << false;
+        QTest::newRow("image, html and css") << 1 << "GET"
+                                             << "@a.png"
+                                             << "rejected" << true;
+        QTest::newRow("page, html only") << 2 << "GET"
+                                         << "@page.html"
+                                         << "passed" << false;
+        QTest::newRow("style sheet, html only") << 2 << "GET"
+                                                << "@a.css"
+                                                << "rejected" << false;
+        QTest::newRow("image, html only") << 2 << "GET"
+                                          << "@a.png"
+                                          << "rejected" << true;
+        QTest::newRow("page, mode 3") << 3 << "GET"
+                                      << "@page.html"
+                                      << "rejected" << false;
+        QTest::newRow("page, mode -1") << -1 << "GET"
+                                       << "@page.html"
+                                       << "rejected" << false;
 
-        QTest::newRow("font file") << 0 << "GET" << "@font.ttf" << "renamed" << false;
-        QTest::newRow("font file in capitals") << 0 << "GET" << "@A.TTF" << "renamed" << false;
-        QTest::newRow("font file posted") << 0 << "POST" << "@font.ttf" << "passed" << false;
-        QTest::newRow("font file, head") << 0 << "HEAD" << "@font.ttf" << "passed" << false;
-        QTest::newRow("font resource") << 0 << "GET" << "qrc:/webtest/webtest/font.ttf" << "renamed" << false;
-        QTest::newRow("font resource in capitals") << 0 << "GET" << "qrc:/webtest/webtest/FONT.TTF" << "passed"
-                                                   << false;
-        QTest::newRow("font resource, head") << 0 << "HEAD" << "qrc:/webtest/webtest/font.ttf" << "passed" << false;
-        QTest::newRow("style sheet resource") << 0 << "GET" << "qrc:/webtest/webtest/probe.css" << "passed" << false;
+        QTest::newRow("font file") << 0 << "GET"
+                                   << "@font.ttf"
+                                   << "renamed" << false;
+        QTest::newRow("font file in capitals") << 0 << "GET"
+                                               << "@A.TTF"
+                                               << "renamed" << false;
+        QTest::newRow("font file posted") << 0 << "POST"
+                                          << "@font.ttf"
+                                          << "passed" << false;
+        QTest::newRow("font file, head") << 0 << "HEAD"
+                                         << "@font.ttf"
+                                         << "passed" << false;
+        QTest::newRow("font resource") << 0 << "GET"
+                                       << "qrc:/webtest/webtest/font.ttf"
+                                       << "renamed" << false;
+        QTest::newRow("font resource in capitals") << 0 << "GET"
+                                                   << "qrc:/webtest/webtest/FONT.TTF"
+                                                   << "passed" << false;
+        QTest::newRow("font resource, head") << 0 << "HEAD"
+                                             << "qrc:/webtest/webtest/font.ttf"
+                                             << "passed" << false;
+        QTest::newRow("style sheet resource") << 0 << "GET"
+                                              << "qrc:/webtest/webtest/probe.css"
+                                              << "passed" << false;
 
-        QTest::newRow("image with thumbnail") << 0 << "GET" << "@a.png" << "thumbnail" << true;
-        QTest::newRow("image in capitals") << 0 << "GET" << "@A.PNG" << "passed" << false;
+        QTest::newRow("image with thumbnail") << 0 << "GET"
+                                              << "@a.png"
+                                              << "thumbnail" << true;
+        QTest::newRow("image in capitals") << 0 << "GET"
+                                           << "@A.PNG"
+                                           << "passed" << false;
     }
     void createRequest()
     {
@@ -240,7 +288,8 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("missing resource") << "qrc:/webtest/webtest/missing.ttf"
                                           << "Opening the font file for renaming failed";
-        QTest::newRow("not a font") << "@broken.ttf" << "Unable to rename the font to ";
+        QTest::newRow("not a font") << "@broken.ttf"
+                                    << "Unable to rename the font to ";
     }
     void fontFailures()
     {
@@ -292,12 +341,20 @@ private slots:
     void thumbnailsStayInTheBook_data()
     {
         QTest::addColumn<QString>("bookFolder");
-        QTest::addColumn<QString>("requested");   // relative to the outside folder, or "@" + book-relative
-        QTest::addColumn<QString>("notWritten");  // the thumbnail that must not appear, outside folder
-        QTest::newRow("no book open") << "" << "one.png" << "one_thumb.png";
-        QTest::newRow("another folder") << "@" << "two.png" << "two_thumb.png";
-        QTest::newRow("through a link out of the book") << "@" << "@linked/three.png" << "three_thumb.png";
-        QTest::newRow("thumbnail is a link") << "@" << "@four.png" << "target-of-link.png";
+        QTest::addColumn<QString>("requested");  // relative to the outside folder, or "@" + book-relative
+        QTest::addColumn<QString>("notWritten"); // the thumbnail that must not appear, outside folder
+        QTest::newRow("no book open") << ""
+                                      << "one.png"
+                                      << "one_thumb.png";
+        QTest::newRow("another folder") << "@"
+                                        << "two.png"
+                                        << "two_thumb.png";
+        QTest::newRow("through a link out of the book") << "@"
+                                                        << "@linked/three.png"
+                                                        << "three_thumb.png";
+        QTest::newRow("thumbnail is a link") << "@"
+                                             << "@four.png"
+                                             << "target-of-link.png";
     }
     void thumbnailsStayInTheBook()
     {
@@ -314,8 +371,7 @@ private slots:
         QFile::link(m_outside.filePath("target-of-link.png"), book + "/four_thumb.png");
 
         VLNetworkAccessManager::setBookFolder(bookFolder.isEmpty() ? QString() : book);
-        const QString image = requested.startsWith('@') ? book + "/" + requested.mid(1)
-                                                        : m_outside.filePath(requested);
+        const QString image = requested.startsWith('@') ? book + "/" + requested.mid(1) : m_outside.filePath(requested);
         LogCapture logs;
         VLNetworkAccessManager manager(AnyLocal);
         QNetworkReply* reply = manager.get(QNetworkRequest(QUrl::fromLocalFile(image)));
@@ -343,25 +399,41 @@ private slots:
         QTest::addColumn<QString>("folder");    // "@": the fixture folder
         QTest::addColumn<QString>("requested"); // "@name" in the fixture folder, "^name" outside, else a URL
         QTest::addColumn<bool>("served");
-        QTest::newRow("page inside") << "@" << "@page.html" << true;
-        QTest::newRow("style sheet inside") << "@" << "@a.css" << true;
-        QTest::newRow("font inside") << "@" << "@font.ttf" << true;
-        QTest::newRow("image inside") << "@" << "@a.png" << true;
-        QTest::newRow("link inside to inside") << "@" << "@alias.css" << true;
-        QTest::newRow("resource") << "@" << "qrc:/webtest/webtest/probe.js" << true;
-        QTest::newRow("climbs out with ../") << "@" << "@sub/../../" + QFileInfo(m_outside.path()).fileName()
-                                                           + "/secret.css"
-                                             << false;
-        QTest::newRow("absolute path outside") << "@" << "^secret.css" << false;
-        QTest::newRow("file URL outside") << "@" << "file://" + m_outside.filePath("secret.css") << false;
-        QTest::newRow("link inside to outside") << "@" << "@escape.css" << false;
-        QTest::newRow("linked folder inside") << "@" << "@outward/secret.css" << false;
-        QTest::newRow("image outside through a link") << "@" << "@escape.png" << false;
-        QTest::newRow("missing inside") << "@" << "@missing.css" << false;
-        QTest::newRow("web address") << "@" << "http://127.0.0.1:9/a.css" << false;
-        QTest::newRow("data URL") << "@" << "data:text/css,p{}" << false;
-        QTest::newRow("no folder: a file") << "" << "@page.html" << false;
-        QTest::newRow("no folder: a resource") << "" << "qrc:/webtest/webtest/probe.js" << true;
+        QTest::newRow("page inside") << "@"
+                                     << "@page.html" << true;
+        QTest::newRow("style sheet inside") << "@"
+                                            << "@a.css" << true;
+        QTest::newRow("font inside") << "@"
+                                     << "@font.ttf" << true;
+        QTest::newRow("image inside") << "@"
+                                      << "@a.png" << true;
+        QTest::newRow("link inside to inside") << "@"
+                                               << "@alias.css" << true;
+        QTest::newRow("resource") << "@"
+                                  << "qrc:/webtest/webtest/probe.js" << true;
+        QTest::newRow("climbs out with ../")
+            << "@"
+            << "@sub/../../" + QFileInfo(m_outside.path()).fileName() + "/secret.css" << false;
+        QTest::newRow("absolute path outside") << "@"
+                                               << "^secret.css" << false;
+        QTest::newRow("file URL outside") << "@"
+                                          << "file://" + m_outside.filePath("secret.css") << false;
+        QTest::newRow("link inside to outside") << "@"
+                                                << "@escape.css" << false;
+        QTest::newRow("linked folder inside") << "@"
+                                              << "@outward/secret.css" << false;
+        QTest::newRow("image outside through a link") << "@"
+                                                      << "@escape.png" << false;
+        QTest::newRow("missing inside") << "@"
+                                        << "@missing.css" << false;
+        QTest::newRow("web address") << "@"
+                                     << "http://127.0.0.1:9/a.css" << false;
+        QTest::newRow("data URL") << "@"
+                                  << "data:text/css,p{}" << false;
+        QTest::newRow("no folder: a file") << ""
+                                           << "@page.html" << false;
+        QTest::newRow("no folder: a resource") << ""
+                                               << "qrc:/webtest/webtest/probe.js" << true;
     }
     void confinedToTheFolder()
     {
@@ -377,7 +449,7 @@ private slots:
         QDir(m_dir.path()).mkpath("sub");
 
         const QUrl url = requested.startsWith('@')   ? fileUrl(requested.mid(1))
-            : requested.startsWith('^')              ? QUrl::fromLocalFile(m_outside.filePath(requested.mid(1)))
+                         : requested.startsWith('^') ? QUrl::fromLocalFile(m_outside.filePath(requested.mid(1)))
                                                      : QUrl(requested);
         LogCapture logs;
         VLNetworkAccessManager manager(AnyLocal);
@@ -407,11 +479,16 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("name");
-        QTest::newRow("png") << "png" << "bomb.png";
-        QTest::newRow("jpeg") << "jpeg" << "bomb.jpg";
-        QTest::newRow("tiff") << "tiff" << "bomb.tif";
-        QTest::newRow("png in capitals") << "png" << "bomb.PNG";
-        QTest::newRow("png under another name") << "png" << "bomb.dat";
+        QTest::newRow("png") << "png"
+                             << "bomb.png";
+        QTest::newRow("jpeg") << "jpeg"
+                              << "bomb.jpg";
+        QTest::newRow("tiff") << "tiff"
+                              << "bomb.tif";
+        QTest::newRow("png in capitals") << "png"
+                                         << "bomb.PNG";
+        QTest::newRow("png under another name") << "png"
+                                                << "bomb.dat";
     }
     void picturesTooLargeAreRefused()
     {
@@ -447,14 +524,17 @@ private slots:
         QTest::addColumn<bool>("unlocked");
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("expected"); // the bytes served; "rejected" when refused
-        QTest::newRow("script, locked") << false << "qrc:/webtest/webtest/probe.js" << "var probe = 'bundle';\n";
-        QTest::newRow("script, unlocked") << true << "qrc:/webtest/webtest/probe.js" << "var probe = 'folder';";
+        QTest::newRow("script, locked") << false << "qrc:/webtest/webtest/probe.js"
+                                        << "var probe = 'bundle';\n";
+        QTest::newRow("script, unlocked") << true << "qrc:/webtest/webtest/probe.js"
+                                          << "var probe = 'folder';";
         QTest::newRow("style sheet, unlocked") << true << "qrc:/webtest/webtest/probe.css"
                                                << "body { color: rgb(9, 9, 9); }";
-        QTest::newRow("dot-dot out of the folder") << true << "qrc:/webtest/webtest/../../../" + m_outside.path()
-                                                          + "/secret.js"
-                                                   << "rejected";
-        QTest::newRow("absolute path") << true << "qrc://" + m_outside.path() + "/secret.js" << "rejected";
+        QTest::newRow("dot-dot out of the folder")
+            << true << "qrc:/webtest/webtest/../../../" + m_outside.path() + "/secret.js"
+            << "rejected";
+        QTest::newRow("absolute path") << true << "qrc://" + m_outside.path() + "/secret.js"
+                                       << "rejected";
     }
     void resourcesFromTheDeveloperFolder()
     {
@@ -493,8 +573,8 @@ private slots:
     {
         const QByteArray data = "0123456789abcdefghij";
         VLNetworkAccessManager manager(AnyLocal);
-        auto* reply = new VLQByteArrayNetworkReply(QNetworkAccessManager::GetOperation,
-                                                   QNetworkRequest(QUrl("qrc:/x")), data, &manager);
+        auto* reply = new VLQByteArrayNetworkReply(QNetworkAccessManager::GetOperation, QNetworkRequest(QUrl("qrc:/x")),
+                                                   data, &manager);
         QCOMPARE(reply->url(), QUrl("qrc:/x"));
         QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), reply->bytesAvailable());
         QStringList events;
@@ -552,15 +632,16 @@ private slots:
             .on(web.page(), &QWebPage::repaintRequested);
         QVERIFY(fontApplied.until([&web] {
             return web.evaluate("document.getElementById('probe').offsetWidth").toInt()
-                > web.evaluate("document.getElementById('plain').offsetWidth").toInt();
+                   > web.evaluate("document.getElementById('plain').offsetWidth").toInt();
         }));
     }
 
     void refusedStyleSheetIsMissingFromThePage()
     {
         QVERIFY(writeBytes(m_dir.filePath("styled/red.css"), "p { color: rgb(255, 0, 0); }"));
-        QVERIFY(writeBytes(m_dir.filePath("styled/page.html"),
-                           "<html><head><link rel='stylesheet' href='red.css'></head><body><p id='p'>x</p></body></html>"));
+        QVERIFY(
+            writeBytes(m_dir.filePath("styled/page.html"),
+                       "<html><head><link rel='stylesheet' href='red.css'></head><body><p id='p'>x</p></body></html>"));
         const QString colour = "getComputedStyle(document.getElementById('p')).color";
 
         WebTestHarness htmlOnly(HtmlOnly);

@@ -165,7 +165,8 @@ private slots:
         VLQWebView view(nullptr, AnyLocal, nullptr);
         QVERIFY(WebTestHarness::waitForLoad(view.page(), [&] { view.setHtml("<p>x</p>"); }));
         ScriptedDialogs dialogs;
-        const QVariant result = view.page()->mainFrame()->evaluateJavaScript("alert('x <b>y</b>'); window.after = 7; 5");
+        const QVariant result = view.page()->mainFrame()->evaluateJavaScript(
+            "alert('x <b>y</b>'); window.after = 7; 5");
         QCOMPARE(dialogs.count(ScriptedDialogs::Message), 1);
         QCOMPARE(dialogs.last(ScriptedDialogs::Message).title, SharedConstants::appDisplayName);
         QCOMPARE(dialogs.last(ScriptedDialogs::Message).text, QString("x <b>y</b>"));
@@ -306,10 +307,11 @@ private slots:
             << "<span style=\"background-color: blue;\">a</span> and <span style=\"background-color: red;\">b</span>"
             << background << "<span style=\"\">a</span> and <span style=\"\">b</span>";
         QTest::newRow("no span") << "<b>x</b> y" << background << "<b>x</b> y";
-        QTest::newRow("other elements keep theirs")
-            << "<b style=\"background-color: blue;\">x</b>" << background << "<b style=\"background-color: blue;\">x</b>";
-        QTest::newRow("several properties") << "<span style=\"color: red; font-size: 12px; margin: 0px;\">x</span>"
-                                            << QStringList{"color", "margin"} << "<span style=\"font-size: 12px;\">x</span>";
+        QTest::newRow("other elements keep theirs") << "<b style=\"background-color: blue;\">x</b>" << background
+                                                    << "<b style=\"background-color: blue;\">x</b>";
+        QTest::newRow("several properties")
+            << "<span style=\"color: red; font-size: 12px; margin: 0px;\">x</span>" << QStringList{"color", "margin"}
+            << "<span style=\"font-size: 12px;\">x</span>";
         QTest::newRow("empty") << "" << background << "";
     }
     void removeSpanStyleProperties()
@@ -338,7 +340,8 @@ private slots:
         // A load that does not end in time is reported, not waited for.
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(!WebTestHarness::waitForLoad(web.page(), [] {}, 200));
+        QVERIFY(!WebTestHarness::waitForLoad(
+            web.page(), [] {}, 200));
         QVERIFY(timer.elapsed() < 20000); // by its own bound, not the default one
     }
 };

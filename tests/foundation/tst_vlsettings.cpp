@@ -6,8 +6,8 @@
 
 #include <QDir>
 #include <QStandardPaths>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 class VLSettingsTest : public QObject
 {
@@ -139,9 +139,12 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<bool>("warns");
         QTest::newRow("none") << QString() << "Pellix Nova" << false;
-        QTest::newRow("merrowdale") << "Pellix Merrowdale" << "Pellix Merrowdale" << false;
-        QTest::newRow("case differs") << "pellix nova" << "Pellix Nova" << true;
-        QTest::newRow("unknown") << "Pellix Zero" << "Pellix Nova" << true;
+        QTest::newRow("merrowdale") << "Pellix Merrowdale"
+                                    << "Pellix Merrowdale" << false;
+        QTest::newRow("case differs") << "pellix nova"
+                                      << "Pellix Nova" << true;
+        QTest::newRow("unknown") << "Pellix Zero"
+                                 << "Pellix Nova" << true;
     }
     void deviceMode()
     {
@@ -176,8 +179,7 @@ private slots:
         QTest::newRow("manga portrait, default") << QString() << int(BookType::Manga) << false << 758 << 1024;
         QTest::newRow("comic portrait, merrowdale")
             << "Pellix Merrowdale" << int(BookType::Comic) << false << 758 << 1024;
-        QTest::newRow("manga landscape, nova chosen")
-            << "Pellix Nova" << int(BookType::Manga) << true << 1024 << 758;
+        QTest::newRow("manga landscape, nova chosen") << "Pellix Nova" << int(BookType::Manga) << true << 1024 << 758;
     }
     void deviceDimensions()
     {

@@ -14,15 +14,12 @@ inline QString domDifference(const QDomNode& actual, const QDomNode& expected,
                              const QString& where = QStringLiteral("/"))
 {
     if (actual.nodeType() != expected.nodeType())
-        return where + QStringLiteral(": node type %1, expected %2")
-                           .arg(actual.nodeType())
-                           .arg(expected.nodeType());
+        return where + QStringLiteral(": node type %1, expected %2").arg(actual.nodeType()).arg(expected.nodeType());
     if (actual.nodeName() != expected.nodeName())
         return where + QStringLiteral(": name %1, expected %2").arg(actual.nodeName(), expected.nodeName());
     if (actual.isText() || actual.isComment() || actual.isCDATASection()) {
         if (actual.nodeValue() != expected.nodeValue())
-            return where + QStringLiteral(": text '%1', expected '%2'")
-                               .arg(actual.nodeValue(), expected.nodeValue());
+            return where + QStringLiteral(": text '%1', expected '%2'").arg(actual.nodeValue(), expected.nodeValue());
         return QString();
     }
     if (actual.isElement()) {
@@ -41,8 +38,9 @@ inline QString domDifference(const QDomNode& actual, const QDomNode& expected,
                 as << it.key() + QLatin1Char('=') + it.value();
             for (auto it = e.begin(); it != e.end(); ++it)
                 es << it.key() + QLatin1Char('=') + it.value();
-            return where + QStringLiteral(": attributes [%1], expected [%2]")
-                               .arg(as.join(QLatin1Char(' ')), es.join(QLatin1Char(' ')));
+            return where
+                   + QStringLiteral(": attributes [%1], expected [%2]")
+                         .arg(as.join(QLatin1Char(' ')), es.join(QLatin1Char(' ')));
         }
     }
     const QDomNodeList ac = actual.childNodes();

@@ -40,7 +40,10 @@ public:
         calls << QStringLiteral("start ") + metricName;
         return &m_handle;
     }
-    void stopTimer(Timer timer) override { calls << (timer == &m_handle ? QStringLiteral("stop") : QStringLiteral("stop ?")); }
+    void stopTimer(Timer timer) override
+    {
+        calls << (timer == &m_handle ? QStringLiteral("stop") : QStringLiteral("stop ?"));
+    }
     void setBookType(const QString& bookType) override { calls << QStringLiteral("type ") + bookType; }
 
     QStringList calls;
@@ -176,10 +179,7 @@ private slots:
         BookImporter::setInstance(&m_importer);
         Pellix::Comic::PanelDetector::setInstance(&m_detector);
     }
-    void cleanup()
-    {
-        QVERIFY(waitForScalingIdle());
-    }
+    void cleanup() { QVERIFY(waitForScalingIdle()); }
     void init()
     {
         m_temp = std::make_unique<QTemporaryDir>();
@@ -199,9 +199,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("typeName");
         QTest::addColumn<QString>("bookClass");
-        QTest::newRow("comic") << 0 << "comic" << "Pellix::ComicBook";
-        QTest::newRow("kids") << 1 << "kids" << "Pellix::KidsBook";
-        QTest::newRow("manga") << 2 << "manga" << "Pellix::MangaBook";
+        QTest::newRow("comic") << 0 << "comic"
+                               << "Pellix::ComicBook";
+        QTest::newRow("kids") << 1 << "kids"
+                              << "Pellix::KidsBook";
+        QTest::newRow("manga") << 2 << "manga"
+                               << "Pellix::MangaBook";
     }
     void newBookOfEveryKind()
     {
@@ -266,9 +269,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("typeName");
         QTest::addColumn<QString>("bookClass");
-        QTest::newRow("kids") << 1 << "kids" << "Pellix::KidsBook";
-        QTest::newRow("comic") << 0 << "comic" << "Pellix::ComicBook";
-        QTest::newRow("manga") << 2 << "manga" << "Pellix::MangaBook";
+        QTest::newRow("kids") << 1 << "kids"
+                              << "Pellix::KidsBook";
+        QTest::newRow("comic") << 0 << "comic"
+                               << "Pellix::ComicBook";
+        QTest::newRow("manga") << 2 << "manga"
+                               << "Pellix::MangaBook";
     }
     void opensOwnBooks()
     {
@@ -302,7 +308,8 @@ private slots:
     {
         BookMetadata m = metadata(BookType::Comic);
         m.setLayoutType(LayoutType::SinglePage);
-        std::unique_ptr<FixedLayoutBook> made(BookFactory::instance()->newBook(m, m_temp->filePath(QStringLiteral("comic"))));
+        std::unique_ptr<FixedLayoutBook> made(
+            BookFactory::instance()->newBook(m, m_temp->filePath(QStringLiteral("comic"))));
         const QList<std::vector<DetectedRegion>> panels{
             {detectedRegion(60, 160, 240, 240), detectedRegion(300, 160, 240, 240), detectedRegion(60, 440, 480, 320)},
             {detectedRegion(30, 40, 540, 720)},
@@ -341,7 +348,8 @@ private slots:
         m.setLayoutType(LayoutType::SinglePage);
         m.setOrientationLock(OrientationLock::None);
         m.setWritingMode(HorizontalRL);
-        std::unique_ptr<FixedLayoutBook> made(BookFactory::instance()->newBook(m, m_temp->filePath(QStringLiteral("manga"))));
+        std::unique_ptr<FixedLayoutBook> made(
+            BookFactory::instance()->newBook(m, m_temp->filePath(QStringLiteral("manga"))));
         for (int i = 0; i < 5; ++i) {
             const QString image = m_temp->filePath(QStringLiteral("leaf-%1.png").arg(i));
             QVERIFY(plainImage(600, 800, QColor(50 * i, 60, 90)).save(image));
@@ -402,8 +410,7 @@ private slots:
     {
         QTest::addColumn<QString>("metadata");
         const QString stamp = appVersionStamp();
-        QTest::newRow("foreign source before the stamp")
-            << metas("children", "Panelloom-1.0", "urn:isbn:123#" + stamp);
+        QTest::newRow("foreign source before the stamp") << metas("children", "Panelloom-1.0", "urn:isbn:123#" + stamp);
         QTest::newRow("no source") << metas("children", "Panelloom-1.0", "");
         QTest::newRow("source without a slash") << metas("children", "Panelloom-1.0", "TZRA");
         QTest::newRow("another generator") << metas("children", "Calibre", stamp);
@@ -530,13 +537,18 @@ private slots:
     {
         QTest::addColumn<QString>("opf");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("made for the book") << "in/tzra-Moon/OEBPS/content.opf" << "in/tzra-Moon";
+        QTest::newRow("made for the book") << "in/tzra-Moon/OEBPS/content.opf"
+                                           << "in/tzra-Moon";
         QTest::newRow("made a second time") << "in/tzra-Moon-1700000000000/content.opf"
                                             << "in/tzra-Moon-1700000000000";
-        QTest::newRow("beside the book") << "in/content.opf" << "";
-        QTest::newRow("above the book") << "content.opf" << "";
-        QTest::newRow("another book's import") << "in/tzra-Sun/content.opf" << "";
-        QTest::newRow("not an import") << "in/Moon/content.opf" << "";
+        QTest::newRow("beside the book") << "in/content.opf"
+                                         << "";
+        QTest::newRow("above the book") << "content.opf"
+                                        << "";
+        QTest::newRow("another book's import") << "in/tzra-Sun/content.opf"
+                                               << "";
+        QTest::newRow("not an import") << "in/Moon/content.opf"
+                                       << "";
     }
     void extractionFolder()
     {

@@ -11,8 +11,8 @@
 
 namespace {
 
-using TestFiles::writeFile;
 using TestFiles::readAll;
+using TestFiles::writeFile;
 
 } // namespace
 
@@ -145,11 +145,15 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("stamped");
         QTest::newRow("empty") << "" << s;
-        QTest::newRow("foreign") << "A" << "A#" + s;
-        QTest::newRow("foreign around an old stamp") << "A#TZRA/1.002/abc/win#B" << "A#B#" + s;
+        QTest::newRow("foreign") << "A"
+                                 << "A#" + s;
+        QTest::newRow("foreign around an old stamp") << "A#TZRA/1.002/abc/win#B"
+                                                     << "A#B#" + s;
         QTest::newRow("short name inside a part") << "made-by-TZRA-tools" << s;
-        QTest::newRow("empty parts dropped") << "##A##TZRA/1/2/win#" << "A#" + s;
-        QTest::newRow("short name compared with case") << "tzra/1.0" << "tzra/1.0#" + s;
+        QTest::newRow("empty parts dropped") << "##A##TZRA/1/2/win#"
+                                             << "A#" + s;
+        QTest::newRow("short name compared with case") << "tzra/1.0"
+                                                       << "tzra/1.0#" + s;
         QTest::newRow("current stamp only") << s << s;
     }
     void sourceStamp()
@@ -168,15 +172,15 @@ private slots:
 
     void tocCopiedIntoTheBook_data()
     {
-        QTest::addColumn<QString>("tocPath");   // relative to the test folder, or below the book
+        QTest::addColumn<QString>("tocPath"); // relative to the test folder, or below the book
         QTest::addColumn<bool>("absolute");
         QTest::addColumn<bool>("copied");
         QTest::addColumn<QString>("resultPath");
         QTest::newRow("absolute, outside") << "chosen/contents.html" << true << true << "contents.html";
         QTest::newRow("relative, inside the book") << "extra/contents.html" << false << true << "contents.html";
         QTest::newRow("already at its place") << "book/contents.html" << true << true << "contents.html";
-        QTest::newRow("relative, climbing out") << "../chosen/contents.html" << false << false
-                                                << "../chosen/contents.html";
+        QTest::newRow("relative, climbing out")
+            << "../chosen/contents.html" << false << false << "../chosen/contents.html";
         QTest::newRow("missing file") << "chosen/none.html" << true << false << "";
     }
     void tocCopiedIntoTheBook()
@@ -236,18 +240,35 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("href");
         QTest::addColumn<QString>("resolved");
-        QTest::newRow("plain") << "/book" << "toc.ncx" << "/book/toc.ncx";
-        QTest::newRow("sub-folder") << "/book" << "misc/vl_book.log" << "/book/misc/vl_book.log";
-        QTest::newRow("dot segments inside") << "/book/" << "html/../html/./p.html" << "/book/html/p.html";
-        QTest::newRow("climbing out") << "/book" << "../etc/passwd" << QString();
-        QTest::newRow("climbing out and back") << "/book" << "../book/toc.ncx" << "/book/toc.ncx";
-        QTest::newRow("sibling with a common prefix") << "/book" << "../bookshelf/x" << QString();
-        QTest::newRow("absolute inside") << "/book" << "/book/a/b.html" << "/book/a/b.html";
-        QTest::newRow("absolute outside") << "/book" << "/etc/passwd" << QString();
-        QTest::newRow("the folder itself") << "/book" << "." << QString();
-        QTest::newRow("empty href") << "/book" << "" << QString();
-        QTest::newRow("relative folder") << "book" << "toc.ncx" << QString();
-        QTest::newRow("no folder") << "" << "toc.ncx" << QString();
+        QTest::newRow("plain") << "/book"
+                               << "toc.ncx"
+                               << "/book/toc.ncx";
+        QTest::newRow("sub-folder") << "/book"
+                                    << "misc/vl_book.log"
+                                    << "/book/misc/vl_book.log";
+        QTest::newRow("dot segments inside") << "/book/"
+                                             << "html/../html/./p.html"
+                                             << "/book/html/p.html";
+        QTest::newRow("climbing out") << "/book"
+                                      << "../etc/passwd" << QString();
+        QTest::newRow("climbing out and back") << "/book"
+                                               << "../book/toc.ncx"
+                                               << "/book/toc.ncx";
+        QTest::newRow("sibling with a common prefix") << "/book"
+                                                      << "../bookshelf/x" << QString();
+        QTest::newRow("absolute inside") << "/book"
+                                         << "/book/a/b.html"
+                                         << "/book/a/b.html";
+        QTest::newRow("absolute outside") << "/book"
+                                          << "/etc/passwd" << QString();
+        QTest::newRow("the folder itself") << "/book"
+                                           << "." << QString();
+        QTest::newRow("empty href") << "/book"
+                                    << "" << QString();
+        QTest::newRow("relative folder") << "book"
+                                         << "toc.ncx" << QString();
+        QTest::newRow("no folder") << ""
+                                   << "toc.ncx" << QString();
     }
     void packagePaths()
     {
@@ -267,22 +288,62 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("href");
         QTest::addColumn<bool>("inside");
-        QTest::newRow("file linked out") << "book/a.html" << "outside/a.html" << "book" << "a.html" << false;
-        QTest::newRow("file linked to a device") << "book/a.html" << "/dev/zero" << "book" << "a.html" << false;
-        QTest::newRow("file linked inside") << "book/a.html" << "book/html/real.html" << "book" << "a.html" << true;
-        QTest::newRow("folder linked out, new file below")
-            << "book/misc" << "outside" << "book" << "misc/vl_book.log" << false;
-        QTest::newRow("folder linked out, deeper below")
-            << "book/misc" << "outside" << "book" << "misc/new/x.log" << false;
-        QTest::newRow("folder linked inside") << "book/alias" << "book/html" << "book" << "alias/new.html" << true;
-        QTest::newRow("link to the parent folder") << "book/up" << "." << "book" << "up/outside/a.html" << false;
-        QTest::newRow("link to the book folder itself") << "book/self" << "book" << "book" << "self" << false;
-        QTest::newRow("below a link to the book folder") << "book/self" << "book" << "book" << "self/x.html" << true;
-        QTest::newRow("dangling link out") << "book/d.html" << "outside/none.html" << "book" << "d.html" << false;
-        QTest::newRow("dangling link inside") << "book/d.html" << "book/none.html" << "book" << "d.html" << false;
-        QTest::newRow("not there yet") << "" << "" << "book" << "new/deeper/x.html" << true;
-        QTest::newRow("book reached through a link") << "shelf" << "book" << "shelf" << "html/real.html" << true;
-        QTest::newRow("book not made yet") << "" << "" << "nobook" << "toc.ncx" << true;
+        QTest::newRow("file linked out") << "book/a.html"
+                                         << "outside/a.html"
+                                         << "book"
+                                         << "a.html" << false;
+        QTest::newRow("file linked to a device") << "book/a.html"
+                                                 << "/dev/zero"
+                                                 << "book"
+                                                 << "a.html" << false;
+        QTest::newRow("file linked inside") << "book/a.html"
+                                            << "book/html/real.html"
+                                            << "book"
+                                            << "a.html" << true;
+        QTest::newRow("folder linked out, new file below") << "book/misc"
+                                                           << "outside"
+                                                           << "book"
+                                                           << "misc/vl_book.log" << false;
+        QTest::newRow("folder linked out, deeper below") << "book/misc"
+                                                         << "outside"
+                                                         << "book"
+                                                         << "misc/new/x.log" << false;
+        QTest::newRow("folder linked inside") << "book/alias"
+                                              << "book/html"
+                                              << "book"
+                                              << "alias/new.html" << true;
+        QTest::newRow("link to the parent folder") << "book/up"
+                                                   << "."
+                                                   << "book"
+                                                   << "up/outside/a.html" << false;
+        QTest::newRow("link to the book folder itself") << "book/self"
+                                                        << "book"
+                                                        << "book"
+                                                        << "self" << false;
+        QTest::newRow("below a link to the book folder") << "book/self"
+                                                         << "book"
+                                                         << "book"
+                                                         << "self/x.html" << true;
+        QTest::newRow("dangling link out") << "book/d.html"
+                                           << "outside/none.html"
+                                           << "book"
+                                           << "d.html" << false;
+        QTest::newRow("dangling link inside") << "book/d.html"
+                                              << "book/none.html"
+                                              << "book"
+                                              << "d.html" << false;
+        QTest::newRow("not there yet") << ""
+                                       << ""
+                                       << "book"
+                                       << "new/deeper/x.html" << true;
+        QTest::newRow("book reached through a link") << "shelf"
+                                                     << "book"
+                                                     << "shelf"
+                                                     << "html/real.html" << true;
+        QTest::newRow("book not made yet") << ""
+                                           << ""
+                                           << "nobook"
+                                           << "toc.ncx" << true;
     }
     void packagePathsThroughLinks()
     {
@@ -295,8 +356,8 @@ private slots:
         QVERIFY(writeFile(dir.filePath(QStringLiteral("book/html/real.html")), "<html/>"));
         QVERIFY(writeFile(dir.filePath(QStringLiteral("outside/a.html")), "<html/>"));
         if (!link.isEmpty())
-            QVERIFY(QFile::link(target.startsWith(QLatin1Char('/')) ? target : dir.filePath(target),
-                                dir.filePath(link)));
+            QVERIFY(
+                QFile::link(target.startsWith(QLatin1Char('/')) ? target : dir.filePath(target), dir.filePath(link)));
         const QString result = PackagePath::resolveInside(dir.filePath(folder), href);
         QCOMPARE(result, inside ? QDir::cleanPath(dir.filePath(folder) + QLatin1Char('/') + href) : QString());
     }

@@ -83,8 +83,8 @@ PaneDetectionParams params(int margin, int grey, bool override = false)
 bool sameParams(const PaneDetectionParams& a, const PaneDetectionParams& b)
 {
     return a.leftMargin == b.leftMargin && a.rightMargin == b.rightMargin && a.topMargin == b.topMargin
-        && a.bottomMargin == b.bottomMargin && a.backgroundColor == b.backgroundColor
-        && a.mergeOverlappingRects == b.mergeOverlappingRects && a.overrideBookSetting == b.overrideBookSetting;
+           && a.bottomMargin == b.bottomMargin && a.backgroundColor == b.backgroundColor
+           && a.mergeOverlappingRects == b.mergeOverlappingRects && a.overrideBookSetting == b.overrideBookSetting;
 }
 
 } // namespace
@@ -114,10 +114,7 @@ class ComicBookTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Pellix::Comic::PanelDetector::setInstance(&m_detector);
-    }
+    void initTestCase() { Pellix::Comic::PanelDetector::setInstance(&m_detector); }
 
     void init()
     {

@@ -14,8 +14,8 @@
 #include "QDomUtils.h"
 #include "QFileUtils.h"
 #include "ScaleImageThread.h"
-#include "ScalingWait.h"
 #include "ScalingHandle.h"
+#include "ScalingWait.h"
 #include "ScriptRequires.h"
 #include "VLQWebView.h"
 
@@ -127,10 +127,7 @@ class ComicPageTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        Pellix::Comic::PanelDetector::setInstance(&m_detector);
-    }
+    void initTestCase() { Pellix::Comic::PanelDetector::setInstance(&m_detector); }
 
     void init()
     {
@@ -242,10 +239,9 @@ private slots:
         detect(page, {region(60, 440, 480, 320), region(300, 160, 240, 240), region(60, 160, 240, 240)});
 
         const QString html = page->toHtml();
-        QDomDocument expected =
-            parseXml(QString::fromUtf8(fixture(QStringLiteral("page-generated.html")))
-                         .replace(QStringLiteral("TZRA/1.003/abc123/linux"), appVersionStamp())
-                         .toUtf8());
+        QDomDocument expected = parseXml(QString::fromUtf8(fixture(QStringLiteral("page-generated.html")))
+                                             .replace(QStringLiteral("TZRA/1.003/abc123/linux"), appVersionStamp())
+                                             .toUtf8());
         const QDomDocument actual = parseXml(html.toUtf8());
         QCOMPARE(domDifference(actual.documentElement(), expected.documentElement()), QString());
         QCOMPARE(actual.doctype().name(), QStringLiteral("html"));
@@ -373,23 +369,32 @@ private slots:
         QTest::addColumn<bool>("ours");
         const QString anchor = QStringLiteral("<div><a class=\"app-crvx-magnify\"></a></div>");
         QTest::newRow("no anchors") << "<div class=\"fs\"><div><img src=\"images/a.png\"></div></div>"
-                                    << "TZRA/1.0" << "html/images/a.png" << 0 << true;
+                                    << "TZRA/1.0"
+                                    << "html/images/a.png" << 0 << true;
         QTest::newRow("anchor with another class is no panel")
             << "<div class=\"fs\"><div><img src=\"images/a.png\"></div>" + anchor
                    + "<div><a class=\"app-crvx-magnify other\"></a></div></div>"
-            << "TZRA/1.0" << "html/images/a.png" << 1 << true;
-        QTest::newRow("short name in lower case") << "<div><img src=\"a.png\"></div>" << "tzra/1.0"
+            << "TZRA/1.0"
+            << "html/images/a.png" << 1 << true;
+        QTest::newRow("short name in lower case") << "<div><img src=\"a.png\"></div>"
+                                                  << "tzra/1.0"
                                                   << "html/a.png" << 0 << false;
         QTest::newRow("no generator") << "<div><img src=\"a.png\"></div>" << QString() << "html/a.png" << 0 << false;
-        QTest::newRow("percent-encoded src") << "<div><img src=\"images/Page%201.jpg\"></div>" << "TZRA"
+        QTest::newRow("percent-encoded src") << "<div><img src=\"images/Page%201.jpg\"></div>"
+                                             << "TZRA"
                                              << "html/images/Page 1.jpg" << 0 << true;
-        QTest::newRow("src up and into another folder") << "<div><img src=\"../scans/a.png\"></div>" << "TZRA"
+        QTest::newRow("src up and into another folder") << "<div><img src=\"../scans/a.png\"></div>"
+                                                        << "TZRA"
                                                         << "scans/a.png" << 0 << true;
         QTest::newRow("image outside a div is not the page image")
-            << "<img src=\"logo.png\"><div><img src=\"a.png\"></div>" << "TZRA" << "html/a.png" << 0 << true;
+            << "<img src=\"logo.png\"><div><img src=\"a.png\"></div>"
+            << "TZRA"
+            << "html/a.png" << 0 << true;
         // An empty src names no image, not the page's folder.
-        QTest::newRow("empty src") << "<div><img src=\"\"></div>" << "TZRA" << QString() << 0 << true;
-        QTest::newRow("no image") << "<div class=\"fs\"></div>" << "TZRA" << QString() << 0 << true;
+        QTest::newRow("empty src") << "<div><img src=\"\"></div>"
+                                   << "TZRA" << QString() << 0 << true;
+        QTest::newRow("no image") << "<div class=\"fs\"></div>"
+                                  << "TZRA" << QString() << 0 << true;
     }
     void parsingDetails()
     {
@@ -399,12 +404,12 @@ private slots:
         QFETCH(int, panels);
         QFETCH(bool, ours);
         const QString meta = generator.isNull()
-            ? QString()
-            : QStringLiteral("<meta name=\"generator\" content=\"%1\">").arg(generator);
+                                 ? QString()
+                                 : QStringLiteral("<meta name=\"generator\" content=\"%1\">").arg(generator);
         const QString pageFile = m_html + QStringLiteral("/Page-1.html");
-        QVERIFY(writeFile(pageFile, QStringLiteral("<html><head>%1<title>t</title></head><body>%2</body></html>")
-                                        .arg(meta, body)
-                                        .toUtf8()));
+        QVERIFY(writeFile(
+            pageFile,
+            QStringLiteral("<html><head>%1<title>t</title></head><body>%2</body></html>").arg(meta, body).toUtf8()));
         ComicPage page(pageFile, QString(), m_book.get());
         QCOMPARE(page.imagePath(), imagePath.isEmpty() ? QString() : m_folder + QLatin1Char('/') + imagePath);
         QCOMPARE(page.hasNoImages(), imagePath.isEmpty());
@@ -457,8 +462,11 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("filePath");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("title") << "Cover" << "html/Page-1.html" << "Cover";
-        QTest::newRow("file name") << QString() << "html/Page-1.html" << "Page-1.html";
+        QTest::newRow("title") << "Cover"
+                               << "html/Page-1.html"
+                               << "Cover";
+        QTest::newRow("file name") << QString() << "html/Page-1.html"
+                                   << "Page-1.html";
         QTest::newRow("image name") << QString() << QString() << "Scan-04.jpg";
     }
     void displayName()
@@ -555,10 +563,11 @@ private slots:
         QCOMPARE(m_detector.bytesSeen, readAll(page->imagePath()));
         QVERIFY(!QFileInfo::exists(m_detector.path));
 
-        QVERIFY(logs.contains(QStringLiteral("INFO"), QStringLiteral("Beginning Region Detection ") + page->imagePath()));
+        QVERIFY(
+            logs.contains(QStringLiteral("INFO"), QStringLiteral("Beginning Region Detection ") + page->imagePath()));
         QVERIFY(logs.contains(QStringLiteral("INFO"), QStringLiteral("copied ") + page->imagePath()));
-        const QRegularExpression done(QStringLiteral(
-            "<font style=\"color:green\"> Found Regions in .* <b> \\( [0-9.e+-]+ sec\\) </b> </font>"));
+        const QRegularExpression done(
+            QStringLiteral("<font style=\"color:green\"> Found Regions in .* <b> \\( [0-9.e+-]+ sec\\) </b> </font>"));
         bool found = false;
         for (const QString& line : logs.lines())
             found = found || done.match(line).hasMatch();
@@ -570,8 +579,9 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<QRectF>>("expected");
         QTest::newRow("one region stays as found") << 1 << QList<QRectF>{QRectF(50, 50, 40, 40)};
-        QTest::newRow("reading order")
-            << 3 << QList<QRectF>{QRectF(10, 10, 40, 40), QRectF(50, 10, 40, 40), QRectF(10, 50, 80, 40)};
+        QTest::newRow("reading order") << 3
+                                       << QList<QRectF>{QRectF(10, 10, 40, 40), QRectF(50, 10, 40, 40),
+                                                        QRectF(10, 50, 80, 40)};
     }
     void detectionSorting()
     {
@@ -655,9 +665,10 @@ private slots:
         QCOMPARE(document.findAll(QStringLiteral("link[data-app-crvx-vl-created-style=data-app-crvx-vl-created-style]"))
                      .count(),
                  0);
-        QCOMPARE(document.findAll(QStringLiteral("link[data-app-crvx-vl-created-style=data-app-crvx-vl-template-style]"))
-                     .count(),
-                 1);
+        QCOMPARE(
+            document.findAll(QStringLiteral("link[data-app-crvx-vl-created-style=data-app-crvx-vl-template-style]"))
+                .count(),
+            1);
 
         QStringList scripts;
         for (const QWebElement& script : document.findAll(QStringLiteral("head script")))
@@ -697,8 +708,8 @@ private slots:
         Pellix::Utils::VLQWebView view(nullptr, HtmlOnly);
         view.setHtml(QStringLiteral("<html><head><title>t</title></head><body><div></div></body></html>"));
         page->prepareDesignView(view.page()->mainFrame()->documentElement());
-        const QWebElement style =
-            view.page()->mainFrame()->documentElement().findFirst(QStringLiteral("style.data-app-crvx-vl-editing-style"));
+        const QWebElement style = view.page()->mainFrame()->documentElement().findFirst(
+            QStringLiteral("style.data-app-crvx-vl-editing-style"));
         QVERIFY(!style.isNull());
         QCOMPARE(style.toPlainText(), QStringLiteral(" "));
         QCOMPARE(style.attribute(QStringLiteral("href")), QUrl::fromLocalFile(m_html).toString());
@@ -713,9 +724,9 @@ private slots:
                                << QStringLiteral("div.fs {\nwidth: 600px;\n}\n#reg-1 {\ntop: 5%;\n}\n") << 2;
         QTest::newRow("< and &") << QStringLiteral("p > b::after { content: \"<&amp;>\"; }")
                                  << QStringLiteral("p > b::after { content: \"<&amp;>\"; }") << 1;
-        QTest::newRow("an end tag in a string") << QStringLiteral("p::after { content: \"</style><b>\"; }\ndiv { top: 1px; }")
-                                                << QStringLiteral("p::after { content: \"<\\/style><b>\"; }\ndiv { top: 1px; }")
-                                                << 2;
+        QTest::newRow("an end tag in a string")
+            << QStringLiteral("p::after { content: \"</style><b>\"; }\ndiv { top: 1px; }")
+            << QStringLiteral("p::after { content: \"<\\/style><b>\"; }\ndiv { top: 1px; }") << 2;
     }
 
     // What the page-level CSS holds reaches the design view as it is.
@@ -736,10 +747,12 @@ private slots:
         view.setHtml(written);
         QVERIFY(!loaded.isEmpty() || loaded.wait(30000));
         QWebFrame* frame = view.page()->mainFrame();
-        const QWebElement style = frame->documentElement().findFirst(QStringLiteral("style.data-app-crvx-vl-editing-style"));
+        const QWebElement style = frame->documentElement().findFirst(
+            QStringLiteral("style.data-app-crvx-vl-editing-style"));
         QCOMPARE(style.toInnerXml(), shown);
-        QCOMPARE(frame->evaluateJavaScript(QStringLiteral("document.querySelector('style').sheet.cssRules.length")).toInt(),
-                 rules);
+        QCOMPARE(
+            frame->evaluateJavaScript(QStringLiteral("document.querySelector('style').sheet.cssRules.length")).toInt(),
+            rules);
         QCOMPARE(frame->findAllElements(QStringLiteral("b")).count(), 0);
     }
 

@@ -61,20 +61,20 @@ private slots:
         QTest::addColumn<qint64>("budget");
         QTest::addColumn<QSize>("result");
         QTest::newRow("small, into 400 x 400") << QSize(300, 500) << qint64(50000) << comicBudget << QSize(240, 400);
-        QTest::newRow("exactly 400 wide counts as small") << QSize(400, 600) << qint64(50000) << comicBudget
-                                                          << QSize(266, 400);
+        QTest::newRow("exactly 400 wide counts as small")
+            << QSize(400, 600) << qint64(50000) << comicBudget << QSize(266, 400);
         QTest::newRow("meets the rules") << QSize(1000, 1500) << qint64(500000) << comicBudget << QSize(1000, 1500);
-        QTest::newRow("1920 wide meets the rules") << QSize(1920, 1000) << qint64(500000) << comicBudget
-                                                   << QSize(1920, 1000);
-        QTest::newRow("large, under the budget") << QSize(3000, 4000) << qint64(500000) << comicBudget
-                                                 << QSize(1440, 1920);
+        QTest::newRow("1920 wide meets the rules")
+            << QSize(1920, 1000) << qint64(500000) << comicBudget << QSize(1920, 1000);
+        QTest::newRow("large, under the budget")
+            << QSize(3000, 4000) << qint64(500000) << comicBudget << QSize(1440, 1920);
         // 2,000,000 / (819,200 x 1.3) leaves 799 x 1065: too narrow, so 1200 x 1920.
-        QTest::newRow("over the comic budget") << QSize(1500, 2000) << qint64(2000000) << comicBudget
-                                               << QSize(1200, 1600);
-        QTest::newRow("at the budget, enlarged then cut to 1920") << QSize(1800, 1800) << comicBudget << comicBudget
-                                                                  << QSize(1920, 1920);
-        QTest::newRow("kids' budget, only the largest side") << QSize(1500, 2000) << qint64(2000000) << kidsBudget
-                                                             << QSize(1440, 1920);
+        QTest::newRow("over the comic budget")
+            << QSize(1500, 2000) << qint64(2000000) << comicBudget << QSize(1200, 1600);
+        QTest::newRow("at the budget, enlarged then cut to 1920")
+            << QSize(1800, 1800) << comicBudget << comicBudget << QSize(1920, 1920);
+        QTest::newRow("kids' budget, only the largest side")
+            << QSize(1500, 2000) << qint64(2000000) << kidsBudget << QSize(1440, 1920);
     }
     void fittingRules()
     {
@@ -101,8 +101,8 @@ private slots:
         QTest::newRow("large picture") << plainImage(3000, 4000) << "c.jpg" << 0 << false << "cover-image.jpg"
                                        << QSize(1440, 1920);
         // Still over the budget after the one pass: kept all the same.
-        QTest::newRow("over the comic budget") << noiseImage(1000, 1500) << "c.png" << 0 << false << "cover-image.png"
-                                               << QSize(1200, 1800);
+        QTest::newRow("over the comic budget")
+            << noiseImage(1000, 1500) << "c.png" << 0 << false << "cover-image.png" << QSize(1200, 1800);
         QTest::newRow("kids' budget") << noiseImage(800, 1000) << "c.png" << 1 << false << "cover-image.png"
                                       << QSize(800, 1000);
         QTest::newRow("HD comic budget") << noiseImage(800, 1000) << "c.png" << 0 << true << "cover-image.png"
@@ -173,7 +173,8 @@ private slots:
             QCOMPARE(storedSize(m.coverImage().path()), QSize(600, 900));
         } else {
             QCOMPARE(m.coverImage().path(), path);
-            QVERIFY(log.contains(QStringLiteral("ERROR"), QStringLiteral("Image file given for scaling does not exist")));
+            QVERIFY(
+                log.contains(QStringLiteral("ERROR"), QStringLiteral("Image file given for scaling does not exist")));
         }
     }
 
@@ -181,9 +182,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("missing file") << "missing" << "Image file given for scaling does not exist";
-        QTest::newRow("not a picture") << "garbage" << "Image failed to load for pane detection";
-        QTest::newRow("book folder cannot be written") << "unwritable" << "Failed to save scaled image";
+        QTest::newRow("missing file") << "missing"
+                                      << "Image file given for scaling does not exist";
+        QTest::newRow("not a picture") << "garbage"
+                                       << "Image failed to load for pane detection";
+        QTest::newRow("book folder cannot be written") << "unwritable"
+                                                       << "Failed to save scaled image";
     }
     void failures()
     {

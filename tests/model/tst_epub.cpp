@@ -18,8 +18,10 @@ QByteArray container(const QByteArray& fullPath)
 {
     return "<?xml version=\"1.0\"?>\n"
            "<container version=\"1.0\" xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">"
-           "<rootfiles><rootfile full-path=\"" + fullPath + "\" media-type=\"application/oebps-package+xml\"/>"
-           "</rootfiles></container>";
+           "<rootfiles><rootfile full-path=\""
+           + fullPath
+           + "\" media-type=\"application/oebps-package+xml\"/>"
+             "</rootfiles></container>";
 }
 
 const QByteArray package("<package version=\"2.0\"/>");
@@ -54,25 +56,22 @@ private slots:
                        {"OEBPS/content.opf", package}}
             << "OEBPS/content.opf" << QStringList();
         QTest::newRow("container names a missing package")
-            << Entries{{"META-INF/container.xml", container("OEBPS/none.opf")},
-                       {"OEBPS/content.opf", package}}
+            << Entries{{"META-INF/container.xml", container("OEBPS/none.opf")}, {"OEBPS/content.opf", package}}
             << "OEBPS/content.opf" << QStringList();
         QTest::newRow("container points outside the archive")
-            << Entries{{"META-INF/container.xml", container("../../../etc/book.opf")},
-                       {"book/package.opf", package}}
+            << Entries{{"META-INF/container.xml", container("../../../etc/book.opf")}, {"book/package.opf", package}}
             << "book/package.opf" << QStringList();
         QTest::newRow("container points to an absolute path")
-            << Entries{{"META-INF/container.xml", container("/tmp/book.opf")}, {"a.opf", package}}
-            << "a.opf" << QStringList();
-        QTest::newRow("container not well-formed")
-            << Entries{{"META-INF/container.xml", "<container><rootfiles>"}, {"b.opf", package}}
-            << "b.opf" << QStringList();
-        QTest::newRow("container without rootfile")
-            << Entries{{"META-INF/container.xml", "<container/>"}, {"c.opf", package}} << "c.opf"
+            << Entries{{"META-INF/container.xml", container("/tmp/book.opf")}, {"a.opf", package}} << "a.opf"
             << QStringList();
+        QTest::newRow("container not well-formed")
+            << Entries{{"META-INF/container.xml", "<container><rootfiles>"}, {"b.opf", package}} << "b.opf"
+            << QStringList();
+        QTest::newRow("container without rootfile")
+            << Entries{{"META-INF/container.xml", "<container/>"}, {"c.opf", package}} << "c.opf" << QStringList();
         QTest::newRow("container name climbing out is not extracted")
-            << Entries{{"../container.xml", container("d.opf")}, {"d.opf", package}}
-            << "d.opf" << QStringList{"Unable to open container.xml"};
+            << Entries{{"../container.xml", container("d.opf")}, {"d.opf", package}} << "d.opf"
+            << QStringList{"Unable to open container.xml"};
         QTest::newRow("container nested without end")
             << Entries{{"META-INF/container.xml", QByteArray("<container>") + HostileXml::openTags("a", 100000)},
                        {"e.opf", package}}
@@ -104,8 +103,7 @@ private slots:
     void containerStaysInTheExtractionFolder()
     {
         QTemporaryDir extraction;
-        EPub epub(archive({{"META-INF/container.xml", container("OEBPS/content.opf")},
-                           {"OEBPS/content.opf", package}}),
+        EPub epub(archive({{"META-INF/container.xml", container("OEBPS/content.opf")}, {"OEBPS/content.opf", package}}),
                   extraction.path());
         QVERIFY(!epub.open());
         QCOMPARE(epub.findOpf(), QStringLiteral("OEBPS/content.opf"));

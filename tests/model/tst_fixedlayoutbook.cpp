@@ -104,9 +104,8 @@ QByteArray package(const QString& metas, const QStringList& pages, const QString
         manifest += QStringLiteral("<item id=\"p%1\" href=\"%2\" media-type=\"application/xhtml+xml\"/>")
                         .arg(i)
                         .arg(parts.at(0));
-        spine += parts.size() > 1
-                     ? QStringLiteral("<itemref idref=\"p%1\" properties=\"%2\"/>").arg(i).arg(parts.at(1))
-                     : QStringLiteral("<itemref idref=\"p%1\"/>").arg(i);
+        spine += parts.size() > 1 ? QStringLiteral("<itemref idref=\"p%1\" properties=\"%2\"/>").arg(i).arg(parts.at(1))
+                                  : QStringLiteral("<itemref idref=\"p%1\"/>").arg(i);
     }
     return QStringLiteral("<?xml version=\"1.0\"?>\n<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\">"
                           "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">%1</metadata>"
@@ -133,10 +132,7 @@ class FixedLayoutBookTest : public QObject
     std::unique_ptr<QTemporaryDir> m_temp;
     QString m_folder;
 
-    std::unique_ptr<MangaBook> newBook()
-    {
-        return std::make_unique<MangaBook>(metadata(m_folder), m_folder);
-    }
+    std::unique_ptr<MangaBook> newBook() { return std::make_unique<MangaBook>(metadata(m_folder), m_folder); }
 
     // Pages named after letters, made one after the other.
     QList<Page*> letterPages(FixedLayoutBook* book, const QString& letters)
@@ -183,9 +179,12 @@ private slots:
     {
         QTest::addColumn<QString>("opfName");
         QTest::addColumn<QString>("output");
-        QTest::newRow("default") << "content.opf" << "content.pebo";
-        QTest::newRow("other suffix") << "Harbour Book.xml" << "Harbour Book.pebo";
-        QTest::newRow("base name ends at the first dot") << "v1.2.opf" << "v1.pebo";
+        QTest::newRow("default") << "content.opf"
+                                 << "content.pebo";
+        QTest::newRow("other suffix") << "Harbour Book.xml"
+                                      << "Harbour Book.pebo";
+        QTest::newRow("base name ends at the first dot") << "v1.2.opf"
+                                                         << "v1.pebo";
     }
     void outputPath()
     {
@@ -206,9 +205,12 @@ private slots:
         QTest::addColumn<QString>("listed");
         QTest::addColumn<QString>("expected");
         QTest::newRow("not listed") << QString() << "misc/vl_book.log";
-        QTest::newRow("listed elsewhere") << "logs/book.txt" << "logs/book.txt";
-        QTest::newRow("leaving the book") << "../outside.log" << "misc/vl_book.log";
-        QTest::newRow("absolute") << "%1/elsewhere.log" << "misc/vl_book.log";
+        QTest::newRow("listed elsewhere") << "logs/book.txt"
+                                          << "logs/book.txt";
+        QTest::newRow("leaving the book") << "../outside.log"
+                                          << "misc/vl_book.log";
+        QTest::newRow("absolute") << "%1/elsewhere.log"
+                                  << "misc/vl_book.log";
     }
     void bookLogLocation()
     {
@@ -217,9 +219,9 @@ private slots:
         if (listed.contains(QLatin1String("%1")))
             listed = listed.arg(m_temp->path());
         const QString item =
-            listed.isNull() ? QString()
-                            : QStringLiteral("<item id=\"vl-book-log\" href=\"%1\" media-type=\"corvex/data-log\"/>")
-                                  .arg(listed);
+            listed.isNull()
+                ? QString()
+                : QStringLiteral("<item id=\"vl-book-log\" href=\"%1\" media-type=\"corvex/data-log\"/>").arg(listed);
         const QString opfPath = m_folder + QStringLiteral("/content.opf");
         QVERIFY(writeFile(opfPath, package(QString(), {}, item)));
         {
@@ -232,10 +234,11 @@ private slots:
         const QString log = QString::fromUtf8(readAll(m_folder + QLatin1Char('/') + expected));
         QVERIFY2(log.contains(QStringLiteral("FixedLayoutBook.Probe")), qPrintable(log));
         QVERIFY(!log.contains(QStringLiteral("after the book closed")));
-        const QRegularExpression line(QStringLiteral(
-            "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d,\\d{3} \\[\\d+\\] INFO FixedLayoutBook.Probe <> - "
-            "while the book is open$"),
-                                      QRegularExpression::MultilineOption);
+        const QRegularExpression line(
+            QStringLiteral(
+                "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d,\\d{3} \\[\\d+\\] INFO FixedLayoutBook.Probe <> - "
+                "while the book is open$"),
+            QRegularExpression::MultilineOption);
         QVERIFY2(line.match(log).hasMatch(), qPrintable(log));
         QVERIFY(!QFileInfo::exists(m_temp->filePath(QStringLiteral("outside.log"))));
         QVERIFY(!QFileInfo::exists(m_temp->filePath(QStringLiteral("elsewhere.log"))));
@@ -270,10 +273,10 @@ private slots:
         QTest::newRow("empty book") << QList<QSize>() << QList<qint64>() << qint64(0);
         QTest::newRow("one large page") << QList<QSize>{QSize(2000, 2000)} << QList<qint64>{3000000}
                                         << qint64(36745600);
-        QTest::newRow("largest of small pages") << QList<QSize>{QSize(1000, 1000), QSize(800, 600)}
-                                                << QList<qint64>{500000, 200000} << qint64(9400000);
-        QTest::newRow("exactly at the bound") << QList<QSize>{QSize(1920, 1920)} << QList<qint64>{1}
-                                              << qint64(29491202);
+        QTest::newRow("largest of small pages")
+            << QList<QSize>{QSize(1000, 1000), QSize(800, 600)} << QList<qint64>{500000, 200000} << qint64(9400000);
+        QTest::newRow("exactly at the bound")
+            << QList<QSize>{QSize(1920, 1920)} << QList<qint64>{1} << qint64(29491202);
         QTest::newRow("unmeasured image counts its file only")
             << QList<QSize>{QSize(-1, -1), QSize(0, 500)} << QList<qint64>{1000, 24} << qint64(2048);
     }
@@ -383,8 +386,7 @@ private slots:
         QCOMPARE(book->pageCount(), 2);
         QVERIFY(book->isModified());
         QCOMPARE(navPointCount(m_folder + QStringLiteral("/toc.ncx")), 0);
-        QCOMPARE(spineHrefs(readXml(book->opfPath())),
-                 QStringList({"html/Page-0.html", "html/Page-1.html"}));
+        QCOMPARE(spineHrefs(readXml(book->opfPath())), QStringList({"html/Page-0.html", "html/Page-1.html"}));
         QVERIFY(!capture.contains(QStringLiteral("INFO"), QStringLiteral("Deleting page from index")));
         delete stranger;
     }
@@ -519,11 +521,12 @@ private slots:
             QVERIFY(writeFile(m_folder + QStringLiteral("/html/%1.html").arg(name),
                               pageFile(QStringLiteral("images/a.png"))));
         QVERIFY(writeFile(m_temp->filePath(QStringLiteral("outside.html")), pageFile(QStringLiteral("x.png"))));
-        QVERIFY(writeFile(m_folder + QStringLiteral("/toc.ncx"),
-                          "<?xml version=\"1.0\"?><ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\">"
-                          "<head/><docTitle><text>t</text></docTitle><navMap>"
-                          "<navPoint id=\"n1\" playOrder=\"1\"><navLabel><text>Opening</text></navLabel>"
-                          "<content src=\"html/Page-0.html\"/></navPoint></navMap></ncx>"));
+        QVERIFY(
+            writeFile(m_folder + QStringLiteral("/toc.ncx"),
+                      "<?xml version=\"1.0\"?><ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\">"
+                      "<head/><docTitle><text>t</text></docTitle><navMap>"
+                      "<navPoint id=\"n1\" playOrder=\"1\"><navLabel><text>Opening</text></navLabel>"
+                      "<content src=\"html/Page-0.html\"/></navPoint></navMap></ncx>"));
         const QString metas = QStringLiteral(
             "<dc:title>Tide</dc:title><dc:creator>R. Vale</dc:creator><dc:language>nl</dc:language>"
             "<dc:source>isbn:9#TZRA/1</dc:source>"
@@ -606,8 +609,8 @@ private slots:
                           package(QString(), {"html/Page-0.html", "html/Page-1.html"})));
         OpenedBook book(m_folder + QStringLiteral("/content.opf"));
         QCOMPARE(book.pageCount(), opened ? 2 : 1);
-        const QString named = QStringLiteral("File Too Large: %1/html/Page-1.html (page files over 2 MB are not opened)")
-                                  .arg(m_folder);
+        const QString named =
+            QStringLiteral("File Too Large: %1/html/Page-1.html (page files over 2 MB are not opened)").arg(m_folder);
         QCOMPARE(book.consoleMessages.count(named), opened ? 0 : 1);
     }
 
@@ -787,8 +790,12 @@ private slots:
         // default title of its position.
         QCOMPARE(points.at(1).toElement().elementsByTagName(QStringLiteral("text")).at(0).toElement().text(),
                  QStringLiteral("Page-2"));
-        QCOMPARE(points.at(1).toElement().elementsByTagName(QStringLiteral("content")).at(0).toElement().attribute(
-                     QStringLiteral("src")),
+        QCOMPARE(points.at(1)
+                     .toElement()
+                     .elementsByTagName(QStringLiteral("content"))
+                     .at(0)
+                     .toElement()
+                     .attribute(QStringLiteral("src")),
                  QStringLiteral("html/Page-1.html"));
         QCOMPARE(ncx->pageTitle(QStringLiteral("html/Page-0.html")), QStringLiteral("A"));
         book->rebuildNcx(false);

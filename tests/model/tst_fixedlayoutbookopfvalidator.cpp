@@ -56,11 +56,10 @@ private slots:
         QTest::newRow("fixed layout in capitals")
             << true << Metas{{QStringLiteral("fixed-layout"), QStringLiteral("TRUE")}, bookType} << false
             << "Error: Not a Fixed Layout Book\n";
-        QTest::newRow("fixed layout false")
-            << true << Metas{{QStringLiteral("fixed-layout"), QStringLiteral("false")}} << false
-            << "Error: Not a Fixed Layout Book\n";
-        QTest::newRow("no title, no book type") << false << Metas{fixedLayout} << false
-                                                << "Error: dc:title not found!\n";
+        QTest::newRow("fixed layout false") << true << Metas{{QStringLiteral("fixed-layout"), QStringLiteral("false")}}
+                                            << false << "Error: Not a Fixed Layout Book\n";
+        QTest::newRow("no title, no book type")
+            << false << Metas{fixedLayout} << false << "Error: dc:title not found!\n";
         QTest::newRow("no book type ends the check")
             << true << Metas{fixedLayout, resolution} << true << "Error: book-type not found!\n";
         QTest::newRow("no book type after a warning")

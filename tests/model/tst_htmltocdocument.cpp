@@ -43,11 +43,19 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("tocPath");
         QTest::addColumn<QString>("path");
-        QTest::newRow("bare name inside the book") << "/Books/MyManga" << "toc.html" << "/Books/MyManga/toc.html";
-        QTest::newRow("sub-folder") << "/Books/MyManga" << "text/./toc.html" << "/Books/MyManga/text/toc.html";
-        QTest::newRow("absolute unchanged") << "/Books/MyManga" << "/elsewhere/toc.html" << "/elsewhere/toc.html";
-        QTest::newRow("climbing out") << "/Books/MyManga" << "../Other/toc.html" << QString();
-        QTest::newRow("no book folder") << "" << "toc.html" << QString();
+        QTest::newRow("bare name inside the book") << "/Books/MyManga"
+                                                   << "toc.html"
+                                                   << "/Books/MyManga/toc.html";
+        QTest::newRow("sub-folder") << "/Books/MyManga"
+                                    << "text/./toc.html"
+                                    << "/Books/MyManga/text/toc.html";
+        QTest::newRow("absolute unchanged") << "/Books/MyManga"
+                                            << "/elsewhere/toc.html"
+                                            << "/elsewhere/toc.html";
+        QTest::newRow("climbing out") << "/Books/MyManga"
+                                      << "../Other/toc.html" << QString();
+        QTest::newRow("no book folder") << ""
+                                        << "toc.html" << QString();
     }
     void path()
     {
@@ -79,7 +87,8 @@ private slots:
         QCOMPARE(title(toc), QStringLiteral("Other"));
 
         // A page outside the book is not read, and the old one is dropped.
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("secret.html")), "<html><head><title>Secret</title></head></html>"));
+        QVERIFY(
+            writeFile(dir.filePath(QStringLiteral("secret.html")), "<html><head><title>Secret</title></head></html>"));
         LogCapture log;
         toc.setMetadata(metadata(book, QStringLiteral("../secret.html")));
         QVERIFY(toc.path().isNull());

@@ -118,8 +118,7 @@ private slots:
         QTest::newRow("budget then largest side")
             << QSize(6000, 4000) << qint64(2000000) << QSize(1920, 1280) << QSize(1920, 1280);
         // Keeping the aspect ratio inside the box cuts the width.
-        QTest::newRow("budget only")
-            << QSize(3000, 1800) << qint64(2000000) << QSize(1597, 958) << QSize(1596, 958);
+        QTest::newRow("budget only") << QSize(3000, 1800) << qint64(2000000) << QSize(1597, 958) << QSize(1596, 958);
         QTest::newRow("the box enlarges small pictures")
             << QSize(800, 600) << qint64(5000000) << QSize(1200, 1920) << QSize(1200, 900);
     }
@@ -130,7 +129,8 @@ private slots:
         QFETCH(QSize, box);
         QFETCH(QSize, result);
         QCOMPARE(ImageElement::sizeLimitTarget(size, fileSize, comicLimit), box);
-        const QImage scaled = ImageElement::applySizeLimits(plainImage(size.width(), size.height()), fileSize, comicLimit);
+        const QImage scaled = ImageElement::applySizeLimits(plainImage(size.width(), size.height()), fileSize,
+                                                            comicLimit);
         QCOMPARE(scaled.size(), result);
     }
 
@@ -144,14 +144,14 @@ private slots:
         QTest::addColumn<QByteArray>("format");
         QTest::newRow("meets the rules") << plainImage(1200, 1800) << "keep.jpg" << comicLimit << QSize(1200, 1800)
                                          << QByteArray("jpeg");
-        QTest::newRow("small, into 400 x 400") << plainImage(300, 300) << "small.png" << comicLimit << QSize(400, 400)
-                                               << QByteArray("png");
-        QTest::newRow("narrow and small") << plainImage(300, 500) << "narrow.png" << comicLimit << QSize(240, 400)
-                                          << QByteArray("png");
+        QTest::newRow("small, into 400 x 400")
+            << plainImage(300, 300) << "small.png" << comicLimit << QSize(400, 400) << QByteArray("png");
+        QTest::newRow("narrow and small")
+            << plainImage(300, 500) << "narrow.png" << comicLimit << QSize(240, 400) << QByteArray("png");
         QTest::newRow("too large a file for a comic")
             << noiseImage(1500, 2000) << "noise.jpg" << comicLimit << QSize(1200, 1600) << QByteArray("jpeg");
-        QTest::newRow("too large a picture") << plainImage(2400, 3600) << "page.jpg" << kidsLimit << QSize(1280, 1920)
-                                             << QByteArray("jpeg");
+        QTest::newRow("too large a picture")
+            << plainImage(2400, 3600) << "page.jpg" << kidsLimit << QSize(1280, 1920) << QByteArray("jpeg");
     }
     void fitWritesTheFile()
     {
@@ -163,8 +163,8 @@ private slots:
         const QString path = m_dir.filePath(name);
         QImage out;
         QStringList messages;
-        QVERIFY(ImageElement::fitImage(image, limit, path, &out,
-                                       [&messages](const QString& text) { messages << text; }));
+        QVERIFY(
+            ImageElement::fitImage(image, limit, path, &out, [&messages](const QString& text) { messages << text; }));
         QCOMPARE(out.size(), written);
         QCOMPARE(storedSize(path), written);
         QCOMPARE(storedFormat(path), format);
@@ -181,13 +181,18 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("null image") << QImage() << "null.png" << "Image cannot be read" << "Image is corrupted";
-        QTest::newRow("unknown format") << plainImage(800, 800) << "page.xyz" << "Failed to save actual image"
+        QTest::newRow("null image") << QImage() << "null.png"
+                                    << "Image cannot be read"
+                                    << "Image is corrupted";
+        QTest::newRow("unknown format") << plainImage(800, 800) << "page.xyz"
+                                        << "Failed to save actual image"
                                         << "Failed to save actual image";
-        QTest::newRow("missing folder") << plainImage(800, 800) << "missing/page.png" << "Failed to save actual image"
+        QTest::newRow("missing folder") << plainImage(800, 800) << "missing/page.png"
+                                        << "Failed to save actual image"
                                         << "Failed to save actual image";
         QTest::newRow("scaled into a missing folder") << plainImage(300, 300) << "missing/small.png"
-                                                      << "Failed to save scaled image" << "Failed to save scaled image";
+                                                      << "Failed to save scaled image"
+                                                      << "Failed to save scaled image";
     }
     void fitFailures()
     {

@@ -131,9 +131,9 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("%%vl-border")));
 
         // Rules in order, each declaration on a line of its own.
-        const QStringList selectors{"div.fs {", "div.singlePage, div.leftPage, div.rightPage {", "div.target-mag {",
-                                    "a.app-crvx-magnify {", ".fs div.txt {",
-                                    "a[data-app-crvx-vl-tap-target] > div.txt {"};
+        const QStringList selectors{"div.fs {",         "div.singlePage, div.leftPage, div.rightPage {",
+                                    "div.target-mag {", "a.app-crvx-magnify {",
+                                    ".fs div.txt {",    "a[data-app-crvx-vl-tap-target] > div.txt {"};
         int at = 0;
         for (const QString& selector : selectors) {
             const int found = text.indexOf(QLatin1Char('\n') + selector + QLatin1Char('\n'), at);
@@ -142,7 +142,8 @@ private slots:
         }
         const int mag = text.indexOf(QStringLiteral("div.target-mag {"));
         const QString magRule = text.mid(mag, text.indexOf(QLatin1Char('}'), mag) - mag);
-        QVERIFY(magRule.indexOf(QStringLiteral("\tfont-size: 150%;\n")) < magRule.indexOf(QStringLiteral("\tfont-size: 44px;\n")));
+        QVERIFY(magRule.indexOf(QStringLiteral("\tfont-size: 150%;\n"))
+                < magRule.indexOf(QStringLiteral("\tfont-size: 44px;\n")));
         QVERIFY(magRule.contains(QStringLiteral("\tz-index: 12000;\n")));
         QVERIFY(text.contains(QStringLiteral("\tborder: 1px solid transparent;\n")));
 
@@ -417,8 +418,7 @@ private slots:
         QTest::newRow("never loads: side handed in") << "load" << 2 << -1 << 0 << true << unloaded;
         QTest::newRow("script throws: first page walked") << "throw" << 3 << 0 << 0 << false << unchanged;
         QTest::newRow("script throws: half-way") << "throw" << 2 << -1 << 0 << false << unchanged;
-        QTest::newRow("script throws: start page that keeps its left") << "throw" << 1 << 1 << 1 << false
-                                                                       << unchanged;
+        QTest::newRow("script throws: start page that keeps its left") << "throw" << 1 << 1 << 1 << false << unchanged;
         QTest::newRow("script throws: side handed in") << "throw" << 1 << 0 << 0 << true << unchanged;
     }
     void stoppedShiftPutsContentBack()

@@ -153,8 +153,7 @@ private slots:
                  QStringLiteral("data-app-crvx-vl-font-style"));
         QCOMPARE(head.firstChildElement(QStringLiteral("meta")).attribute(QStringLiteral("content")),
                  QStringLiteral("text/html; charset=utf-8"));
-        QCOMPARE(head.lastChildElement(QStringLiteral("meta")).attribute(QStringLiteral("content")),
-                 appVersionStamp());
+        QCOMPARE(head.lastChildElement(QStringLiteral("meta")).attribute(QStringLiteral("content")), appVersionStamp());
         QCOMPARE(head.firstChildElement(QStringLiteral("title")).text(), QStringLiteral("cat"));
 
         const QDomElement fs = root.firstChildElement(QStringLiteral("body")).firstChildElement();
@@ -172,12 +171,14 @@ private slots:
         QTest::addColumn<int>("layout");
         QTest::addColumn<QSize>("image");
         QTest::addColumn<QString>("css");
-        QTest::newRow("single page, centred") << 1024 << 1 << QSize(1000, 750)
+        QTest::newRow("single page, centred")
+            << 1024 << 1 << QSize(1000, 750)
             << "div.fs {width: 1024px;height: 768px; }\n"
                "#page-img {margin-top: 9px;margin-bottom: 9px;margin-left: 12px;margin-right: 12px;"
                "background-image: url(scaled-images/a.png);background-size: 1000px 750px;"
                "width: 1000px;height: 750px; }\n";
-        QTest::newRow("spread against the spine") << 2048 << 2 << QSize(1000, 700)
+        QTest::newRow("spread against the spine")
+            << 2048 << 2 << QSize(1000, 700)
             << "div.fs {width: 2048px;height: 768px; }\n"
                "#page-img-left {margin-left: 24px;margin-right: 0px;margin-top: 34px;margin-bottom: 34px;"
                "background-image: url(scaled-images/a.png);background-size: 1000px 700px;"
@@ -185,7 +186,8 @@ private slots:
                "#page-img-right {margin-left: 0px;margin-right: 24px;margin-top: 34px;margin-bottom: 34px;"
                "left:1024px;background-image: url(scaled-images/b.png);background-size: 1000px 700px;"
                "width: 1000px;height: 700px; }";
-        QTest::newRow("odd spread width rounds halves up") << 1025 << 2 << QSize(500, 768)
+        QTest::newRow("odd spread width rounds halves up")
+            << 1025 << 2 << QSize(500, 768)
             << "div.fs {width: 1025px;height: 768px; }\n"
                "#page-img-left {margin-left: 13px;margin-right: 0px;margin-top: 0px;margin-bottom: 0px;"
                "background-image: url(scaled-images/a.png);background-size: 500px 768px;"
@@ -250,8 +252,9 @@ private slots:
         const QString html = page->toHtml();
         QVERIFY(!page->pageLevelCss());
         WebTestHarness harness;
-        const QWebElement link =
-            parsed(harness, html).findFirst(QStringLiteral("link[data-app-crvx-vl-created-style=data-app-crvx-vl-created-style]"));
+        const QWebElement link = parsed(harness, html)
+                                     .findFirst(QStringLiteral(
+                                         "link[data-app-crvx-vl-created-style=data-app-crvx-vl-created-style]"));
         QCOMPARE(link.attribute(QStringLiteral("href")), QStringLiteral("css/crvx-vl-style-Page-1.css"));
     }
 
@@ -340,7 +343,8 @@ private slots:
         page->setEditedHtml(html);
         page->setImage(0, source(QStringLiteral("b.png"), 800, 600), QString(), QRect());
         page->toHtml();
-        QVERIFY(page->pageLevelCss()->contains(QStringLiteral("#page-img { background-image: url(scaled-images/b.png);")));
+        QVERIFY(
+            page->pageLevelCss()->contains(QStringLiteral("#page-img { background-image: url(scaled-images/b.png);")));
         QVERIFY(!page->pageLevelCss()->contains(QStringLiteral("page-img-left")));
 
         QVERIFY(writeFile(m_html + QStringLiteral("/Page-2.html"),
@@ -427,8 +431,9 @@ private slots:
         QCOMPARE(page->imagePath(0), QString());
         QVERIFY(page->hasNoImages());
         QCOMPARE(page->imageDir(), m_html);
-        QVERIFY(logs.contains(QStringLiteral("WARN"),
-                              QStringLiteral("Could not set image directory for page, falling back to default html directory")));
+        QVERIFY(logs.contains(
+            QStringLiteral("WARN"),
+            QStringLiteral("Could not set image directory for page, falling back to default html directory")));
     }
 
     void generatorMark_data()
@@ -460,13 +465,13 @@ private slots:
         QVERIFY(writeFile(m_html + QStringLiteral("/css/crvx-vl-style-Page-1.css"),
                           "#page-img {background-image: url(../scaled-images/a.png)}"));
         QVERIFY(writeFile(m_html + QStringLiteral("/css/book.css"), "body {}"));
-        const QString links = QStringLiteral(
-            "<link rel=\"stylesheet\" href=\"css/book.css\" "
-            "data-app-crvx-vl-created-style=\"data-app-crvx-vl-template-style\"/>"
-            "<link rel=\"stylesheet\" href=\"css/crvx-vl-style-Page-1.css\" "
-            "data-app-crvx-vl-created-style=\"data-app-crvx-vl-created-style\"/>");
-        QVERIFY(writeFile(m_html + QStringLiteral("/Page-1.html"),
-                          savedPage(QString(), singleBody, appVersionStamp(), QStringLiteral("<title>a</title>") + links)));
+        const QString links = QStringLiteral("<link rel=\"stylesheet\" href=\"css/book.css\" "
+                                             "data-app-crvx-vl-created-style=\"data-app-crvx-vl-template-style\"/>"
+                                             "<link rel=\"stylesheet\" href=\"css/crvx-vl-style-Page-1.css\" "
+                                             "data-app-crvx-vl-created-style=\"data-app-crvx-vl-created-style\"/>");
+        QVERIFY(
+            writeFile(m_html + QStringLiteral("/Page-1.html"),
+                      savedPage(QString(), singleBody, appVersionStamp(), QStringLiteral("<title>a</title>") + links)));
         KidsBookPage* page = openPage();
         QCOMPARE(page->imagePath(0), m_images + QStringLiteral("/a.png"));
         QVERIFY(page->pageLevelCss());
@@ -582,12 +587,14 @@ private slots:
         QCOMPARE(readText(sheet), *page->pageLevelCss());
         WebTestHarness harness;
         const QWebElement document = parsed(harness, html);
-        QCOMPARE(document.findFirst(QStringLiteral("link[data-app-crvx-vl-created-style=data-app-crvx-vl-created-style]"))
-                     .attribute(QStringLiteral("href")),
-                 QStringLiteral("crvx-vl-style-Page-1.css"));
-        QCOMPARE(document.findAll(QStringLiteral("link[data-app-crvx-vl-created-style=data-app-crvx-vl-template-style]"))
-                     .count(),
-                 1);
+        QCOMPARE(
+            document.findFirst(QStringLiteral("link[data-app-crvx-vl-created-style=data-app-crvx-vl-created-style]"))
+                .attribute(QStringLiteral("href")),
+            QStringLiteral("crvx-vl-style-Page-1.css"));
+        QCOMPARE(
+            document.findAll(QStringLiteral("link[data-app-crvx-vl-created-style=data-app-crvx-vl-template-style]"))
+                .count(),
+            1);
         QVERIFY(page->kidsLayout()->storedEditedHtml());
     }
 
@@ -607,9 +614,10 @@ private slots:
         QCOMPARE(document.findAll(QStringLiteral("link[data-app-crvx-vl-created-style=data-app-crvx-vl-created-style]"))
                      .count(),
                  0);
-        QCOMPARE(document.findAll(QStringLiteral("link[data-app-crvx-vl-created-style=data-app-crvx-vl-template-style]"))
-                     .count(),
-                 1);
+        QCOMPARE(
+            document.findAll(QStringLiteral("link[data-app-crvx-vl-created-style=data-app-crvx-vl-template-style]"))
+                .count(),
+            1);
         QVERIFY(!document.findFirst(QStringLiteral("#page-img")).isNull());
     }
 

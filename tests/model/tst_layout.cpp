@@ -75,10 +75,7 @@ class LayoutTest : public QObject
     }
 
 private slots:
-    void cleanup()
-    {
-        QVERIFY(waitUntilIdle());
-    }
+    void cleanup() { QVERIFY(waitUntilIdle()); }
 
     // Copied under its own name when it meets the rules, else queued under a
     // new one in the book's output format.
@@ -98,14 +95,14 @@ private slots:
                                  << false << true << QSize(600, 900);
         QTest::newRow("small tiff") << "scan.tif" << QSize(800, 1000) << QRect() << 0 << "scan.tif" << true << false
                                     << QSize(800, 1000);
-        QTest::newRow("large tiff") << "scan.tif" << QSize(2000, 2400) << QRect() << 0 << "p-scan.jpg" << false
-                                    << true << QSize(1600, 1920);
+        QTest::newRow("large tiff") << "scan.tif" << QSize(2000, 2400) << QRect() << 0 << "p-scan.jpg" << false << true
+                                    << QSize(1600, 1920);
         QTest::newRow("ppm of any size") << "scan.ppm" << QSize(500, 600) << QRect() << 0 << "p-scan.jpg" << false
                                          << true << QSize(500, 600);
-        QTest::newRow("small picture in a comic") << "tiny.png" << QSize(300, 300) << QRect() << 0 << "tiny.png"
-                                                  << true << true << QSize(400, 400);
-        QTest::newRow("small picture in a kids' book") << "tiny.png" << QSize(300, 300) << QRect() << 1 << "tiny.png"
-                                                       << true << false << QSize(300, 300);
+        QTest::newRow("small picture in a comic")
+            << "tiny.png" << QSize(300, 300) << QRect() << 0 << "tiny.png" << true << true << QSize(400, 400);
+        QTest::newRow("small picture in a kids' book")
+            << "tiny.png" << QSize(300, 300) << QRect() << 1 << "tiny.png" << true << false << QSize(300, 300);
     }
     void takingAnImage()
     {
@@ -229,9 +226,12 @@ private slots:
     {
         QTest::addColumn<QString>("existing");
         QTest::addColumn<QString>("targetName");
-        QTest::newRow("another picture") << "other" << "page-1.png";
-        QTest::newRow("the same picture") << "same" << "page.png";
-        QTest::newRow("the file itself") << "itself" << "page.png";
+        QTest::newRow("another picture") << "other"
+                                         << "page-1.png";
+        QTest::newRow("the same picture") << "same"
+                                          << "page.png";
+        QTest::newRow("the file itself") << "itself"
+                                         << "page.png";
     }
     void sameNameInTheBook()
     {
@@ -368,7 +368,8 @@ private slots:
         if (kind == QLatin1String("missing")) {
             QCOMPARE(messages.size(), 1);
             QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("Image file does not exist ") + source);
-            QVERIFY(log.contains(QStringLiteral("ERROR"), QStringLiteral("Image file given for scaling does not exist")));
+            QVERIFY(
+                log.contains(QStringLiteral("ERROR"), QStringLiteral("Image file given for scaling does not exist")));
             QVERIFY(corrupted.isEmpty());
         } else {
             QCOMPARE(corrupted.size(), 1);

@@ -12,8 +12,8 @@
 #include "OPFDocument.h"
 #include "PagePairing.h"
 #include "QFileUtils.h"
-#include "SharedConstants.h"
 #include "ScalingWait.h"
+#include "SharedConstants.h"
 #include "TestBooks.h"
 
 #include <QDomDocument>
@@ -102,9 +102,9 @@ QList<QPair<QString, QString>> navPoints(const QString& ncxPath)
     const QDomNodeList points = ncx.elementsByTagName(QStringLiteral("navPoint"));
     for (int i = 0; i < points.count(); ++i) {
         const QDomElement point = points.at(i).toElement();
-        result << qMakePair(point.elementsByTagName(QStringLiteral("content")).at(0).toElement().attribute(
-                                QStringLiteral("src")),
-                            point.elementsByTagName(QStringLiteral("text")).at(0).toElement().text());
+        result << qMakePair(
+            point.elementsByTagName(QStringLiteral("content")).at(0).toElement().attribute(QStringLiteral("src")),
+            point.elementsByTagName(QStringLiteral("text")).at(0).toElement().text());
     }
     return result;
 }
@@ -177,8 +177,8 @@ private slots:
         QCOMPARE(metaValue(opf, QStringLiteral("book-type")), QStringLiteral("comic"));
         QCOMPARE(metaCount(opf, QStringLiteral("region-mag")), 1);
         QCOMPARE(metaValue(opf, QStringLiteral("region-mag")), QStringLiteral("false"));
-        for (const QString& name : {QStringLiteral("fixed-layout"), QStringLiteral("zero-gutter"),
-                                    QStringLiteral("zero-margin")})
+        for (const QString& name :
+             {QStringLiteral("fixed-layout"), QStringLiteral("zero-gutter"), QStringLiteral("zero-margin")})
             QCOMPARE(metaValue(opf, name), QStringLiteral("true"));
         QCOMPARE(metaValue(opf, QStringLiteral("generator")), QStringLiteral("Panelloom-1.0"));
         QVERIFY(QFileInfo(m_folder + QStringLiteral("/toc.ncx")).isFile());
@@ -310,12 +310,15 @@ private slots:
         QCOMPARE(dcText(opf, QStringLiteral("dc:publisher")), QStringLiteral("Lantern House"));
         QCOMPARE(dcText(opf, QStringLiteral("dc:language")), QStringLiteral("ja"));
         QVERIFY(dcText(opf, QStringLiteral("dc:source")).startsWith(QStringLiteral("TZRA/")));
-        const QList<QPair<QString, QString>> expectedMetas = {
-            {"book-type", "comic"},          {"region-mag", "false"},
-            {"fixed-layout", "true"},        {"zero-gutter", "true"},
-            {"zero-margin", "true"},         {"generator", "Panelloom-1.0"},
-            {"orientation-lock", "portrait"}, {"primary-writing-mode", "horizontal-rl"},
-            {"original-resolution", "758x1024"}};
+        const QList<QPair<QString, QString>> expectedMetas = {{"book-type", "comic"},
+                                                              {"region-mag", "false"},
+                                                              {"fixed-layout", "true"},
+                                                              {"zero-gutter", "true"},
+                                                              {"zero-margin", "true"},
+                                                              {"generator", "Panelloom-1.0"},
+                                                              {"orientation-lock", "portrait"},
+                                                              {"primary-writing-mode", "horizontal-rl"},
+                                                              {"original-resolution", "758x1024"}};
         for (const auto& meta : expectedMetas) {
             QCOMPARE(metaCount(opf, meta.first), 1);
             QCOMPARE(metaValue(opf, meta.first), meta.second);
@@ -407,7 +410,8 @@ private slots:
         QVERIFY(book->generateOpf());
 
         // What the book holds now, to be found again.
-        struct Held {
+        struct Held
+        {
             QString file;
             QString image;
             QString title;

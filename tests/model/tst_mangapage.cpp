@@ -110,11 +110,21 @@ private slots:
         QTest::addColumn<QString>("imageName");
         QTest::addColumn<QString>("src");
         QTest::addColumn<QString>("title");
-        QTest::newRow("beside the page") << "0017.jpg" << "0017.jpg" << "0017";
-        QTest::newRow("scaled images") << "scaled-images/0017.jpg" << "scaled-images/0017.jpg" << "0017";
-        QTest::newRow("title up to the first dot") << "0017.final.jpg" << "0017.final.jpg" << "0017";
-        QTest::newRow("blank encoded") << "night sky.png" << "night%20sky.png" << "night sky";
-        QTest::newRow("no image") << "" << "" << "";
+        QTest::newRow("beside the page") << "0017.jpg"
+                                         << "0017.jpg"
+                                         << "0017";
+        QTest::newRow("scaled images") << "scaled-images/0017.jpg"
+                                       << "scaled-images/0017.jpg"
+                                       << "0017";
+        QTest::newRow("title up to the first dot") << "0017.final.jpg"
+                                                   << "0017.final.jpg"
+                                                   << "0017";
+        QTest::newRow("blank encoded") << "night sky.png"
+                                       << "night%20sky.png"
+                                       << "night sky";
+        QTest::newRow("no image") << ""
+                                  << ""
+                                  << "";
     }
     // The generated file, and the same page read back from it.
     void generatedFile()
@@ -201,13 +211,18 @@ private slots:
         QTest::addColumn<QString>("src");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("relative to the page") << "img/a.png" << "{book}/html/img/a.png" << false;
-        QTest::newRow("parent steps kept") << "../art/a.png" << "{book}/html/../art/a.png" << false;
-        QTest::newRow("absolute inside") << "{book}/art/a.png" << "{book}/art/a.png" << false;
-        QTest::newRow("absolute outside") << "{temp}/a.png" << "" << true;
-        QTest::newRow("relative outside") << "../../a.png" << "" << true;
-        QTest::newRow("percent-encoded") << "img/%C3%A9t%C3%A9%201.png" << "{book}/html/img/\u00e9t\u00e9 1.png"
-                                         << false;
+        QTest::newRow("relative to the page") << "img/a.png"
+                                              << "{book}/html/img/a.png" << false;
+        QTest::newRow("parent steps kept") << "../art/a.png"
+                                           << "{book}/html/../art/a.png" << false;
+        QTest::newRow("absolute inside") << "{book}/art/a.png"
+                                         << "{book}/art/a.png" << false;
+        QTest::newRow("absolute outside") << "{temp}/a.png"
+                                          << "" << true;
+        QTest::newRow("relative outside") << "../../a.png"
+                                          << "" << true;
+        QTest::newRow("percent-encoded") << "img/%C3%A9t%C3%A9%201.png"
+                                         << "{book}/html/img/\u00e9t\u00e9 1.png" << false;
     }
     void imageSources()
     {
@@ -225,8 +240,8 @@ private slots:
         QCOMPARE(page->layout()->imageElement(0)->hasNoImage(), refused);
         QCOMPARE(console.count(), refused ? 1 : 0);
         // The image folder follows the image, never out of the book.
-        QCOMPARE(page->imageDir(), refused ? m_html + QStringLiteral("/scaled-images")
-                                           : QFileInfo(expected).absolutePath());
+        QCOMPARE(page->imageDir(),
+                 refused ? m_html + QStringLiteral("/scaled-images") : QFileInfo(expected).absolutePath());
     }
 
     void editedHtml()
@@ -274,7 +289,8 @@ private slots:
     {
         LogCapture capture;
         auto page = existingPage(QStringLiteral("Page-0.html"), pageWithImage(QStringLiteral("later.png")));
-        QVERIFY(capture.contains(QStringLiteral("ERROR"), QStringLiteral("Error loading the image for size detection")));
+        QVERIFY(
+            capture.contains(QStringLiteral("ERROR"), QStringLiteral("Error loading the image for size detection")));
         QVERIFY(!page->layout()->isLoaded());
         QCOMPARE(page->imagePath(), m_html + QStringLiteral("/later.png"));
         QVERIFY(page->isGeneratedByApp());

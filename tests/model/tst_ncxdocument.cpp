@@ -6,9 +6,9 @@
 
 #include "DomCompare.h"
 #include "LogCapture.h"
-#include "VLLogger.h"
 #include "NcxDocument.h"
 #include "OPFDocument.h"
+#include "VLLogger.h"
 
 #include <QTemporaryDir>
 
@@ -16,8 +16,8 @@
 
 namespace {
 
-using TestFiles::writeFile;
 using TestFiles::readAll;
+using TestFiles::writeFile;
 
 QString fixture(const QString& name)
 {
@@ -90,7 +90,8 @@ private slots:
         LogCapture log;
         NcxDocument ncx(path, &opf);
         QVERIFY(log.contains(QStringLiteral("DEBUG"), QStringLiteral("No NCX found at ") + path));
-        QVERIFY(log.contains(QStringLiteral("DEBUG"), QStringLiteral("Found item-2 at 2 in spine and at 2 in menifest")));
+        QVERIFY(
+            log.contains(QStringLiteral("DEBUG"), QStringLiteral("Found item-2 at 2 in spine and at 2 in menifest")));
         QCOMPARE(ncx.folder(), QDir(folder));
 
         const QByteArray bytes = readAll(path);
@@ -165,10 +166,13 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
-        QTest::newRow("letter case ignored") << "html/PAGE-1.HTML" << "One";
-        QTest::newRow("first src the path ends with") << "/book/html/Page-2.html" << "Two";
+        QTest::newRow("letter case ignored") << "html/PAGE-1.HTML"
+                                             << "One";
+        QTest::newRow("first src the path ends with") << "/book/html/Page-2.html"
+                                                      << "Two";
         QTest::newRow("no match") << "html/Page-9.html" << QString();
-        QTest::newRow("empty label") << "html/Page-3.html" << "";
+        QTest::newRow("empty label") << "html/Page-3.html"
+                                     << "";
     }
     void pageTitle()
     {
@@ -194,17 +198,15 @@ private slots:
         QTest::addColumn<QString>("path"); // below the NCX's folder
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QString>("log");
-        QTest::newRow("cleaned path") << "html/./Page-1.html"
-                                      << QStringList{"New", "Lost", "Two", "Two again", ""}
+        QTest::newRow("cleaned path") << "html/./Page-1.html" << QStringList{"New", "Lost", "Two", "Two again", ""}
                                       << "Match found, setting New as page title";
-        QTest::newRow("letter case counts") << "html/PAGE-1.HTML"
-                                            << QStringList{"One", "Lost", "Two", "Two again", ""}
-                                            << "New not set.";
+        QTest::newRow("letter case counts")
+            << "html/PAGE-1.HTML" << QStringList{"One", "Lost", "Two", "Two again", ""} << "New not set.";
         QTest::newRow("resolved src") << "Page-2.html" << QStringList{"One", "Lost", "New", "Two again", ""}
                                       << "Match found, setting New as page title";
-        QTest::newRow("empty label stays empty") << "html/Page-3.html"
-                                                 << QStringList{"One", "Lost", "Two", "Two again", ""}
-                                                 << "Match found, setting New as page title";
+        QTest::newRow("empty label stays empty")
+            << "html/Page-3.html" << QStringList{"One", "Lost", "Two", "Two again", ""}
+            << "Match found, setting New as page title";
     }
     void setPageTitle()
     {
@@ -237,8 +239,8 @@ private slots:
     void unreadableNcxIsKept_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("not well-formed")
-            << QByteArray("<ncx><head/><navMap><navPoint><content src=\"a.html\"></navMap></ncx>");
+        QTest::newRow("not well-formed") << QByteArray(
+            "<ncx><head/><navMap><navPoint><content src=\"a.html\"></navMap></ncx>");
         QTest::newRow("folder in its place") << QByteArray();
         QTest::newRow("nested without end")
             << QByteArray("<ncx><head/><navMap>") + HostileXml::openTags("navPoint", 100000);

@@ -6,9 +6,9 @@
 
 #include "DomCompare.h"
 #include "LogCapture.h"
-#include "VLLogger.h"
 #include "OPFDocument.h"
 #include "PageSpreadProperties.h"
+#include "VLLogger.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -45,8 +45,10 @@ QStringList attributeValues(const OPFDocument& opf, const QString& tag, const QS
 
 bool hasProperties(const OPFDocument& opf, int index)
 {
-    return opf.elementsByTagName(QStringLiteral("itemref")).at(index).toElement().hasAttribute(
-        QStringLiteral("properties"));
+    return opf.elementsByTagName(QStringLiteral("itemref"))
+        .at(index)
+        .toElement()
+        .hasAttribute(QStringLiteral("properties"));
 }
 
 } // namespace
@@ -110,8 +112,7 @@ private slots:
         QTest::newRow("capitals are not names") << "Page-Spread-Left" << 0;
         QTest::newRow("several pair flags combine")
             << "page-spread-left page-spread-right" << int(PageSpreadLeft | PageSpreadRight);
-        QTest::newRow("unknown parts ignored")
-            << "rendition:spread-none facing-page-right" << int(FacingPageRight);
+        QTest::newRow("unknown parts ignored") << "rendition:spread-none facing-page-right" << int(FacingPageRight);
         QTest::newRow("tab is not a separator") << "layout-blank\tfacing-page-left" << 0;
     }
     void propertiesToSpreadFlags()
@@ -135,11 +136,11 @@ private slots:
         QDomDocument saved = parseXml(bytes);
         QDomElement package = saved.documentElement();
         const QString uid = package.attribute(QStringLiteral("unique-identifier"));
-        QVERIFY2(QRegularExpression(QStringLiteral(
-                     "^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"))
-                     .match(uid)
-                     .hasMatch(),
-                 qPrintable(uid));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}$"))
+                .match(uid)
+                .hasMatch(),
+            qPrintable(uid));
         package.setAttribute(QStringLiteral("unique-identifier"), QStringLiteral("X"));
         const QDomDocument expected = parseXml(
             "<package version=\"2.0\" unique-identifier=\"X\" xmlns=\"http://www.idpf.org/2007/opf\">"
@@ -273,8 +274,7 @@ private slots:
         QCOMPARE(opf.coverImage().path(), QStringLiteral("cover-image.jpg"));
         QCOMPARE(opf.ncxHref(), QStringLiteral("toc.ncx"));
         QCOMPARE(opf.htmlTocHref(), QStringLiteral("toc.html"));
-        QCOMPARE(opf.manifestItem(QStringLiteral("ncx")).attribute(QStringLiteral("href")),
-                 QStringLiteral("toc.ncx"));
+        QCOMPARE(opf.manifestItem(QStringLiteral("ncx")).attribute(QStringLiteral("href")), QStringLiteral("toc.ncx"));
 
         // The table of contents left the spine: positions are pages.
         QCOMPARE(opf.spineCount(), 2);
@@ -456,9 +456,12 @@ private slots:
         QTest::addColumn<bool>("absolute");
         QTest::addColumn<QString>("href");
         QTest::addColumn<QString>("mediaType");
-        QTest::newRow("in the package folder") << "cover-image.PNG" << true << "cover-image.PNG" << "image/png";
-        QTest::newRow("in a sub-folder") << "images/c.jpeg" << true << "images/c.jpeg" << "image/jpeg";
-        QTest::newRow("relative, unchanged") << "x/../c.JPG" << false << "x/../c.JPG" << "image/jpg";
+        QTest::newRow("in the package folder") << "cover-image.PNG" << true << "cover-image.PNG"
+                                               << "image/png";
+        QTest::newRow("in a sub-folder") << "images/c.jpeg" << true << "images/c.jpeg"
+                                         << "image/jpeg";
+        QTest::newRow("relative, unchanged") << "x/../c.JPG" << false << "x/../c.JPG"
+                                             << "image/jpg";
     }
     void coverImage()
     {
@@ -476,8 +479,7 @@ private slots:
         QCOMPARE(opf.elementsByTagName(QStringLiteral("item")).count(), items);
         QCOMPARE(opf.coverImage().id(), QStringLiteral("cover-image"));
         QCOMPARE(opf.coverImage().path(), href);
-        QCOMPARE(opf.manifestItem(QStringLiteral("cover-image")).attribute(QStringLiteral("media-type")),
-                 mediaType);
+        QCOMPARE(opf.manifestItem(QStringLiteral("cover-image")).attribute(QStringLiteral("media-type")), mediaType);
 
         opf.setCoverImage(CoverImage(QStringLiteral("other"), QString()));
         QCOMPARE(opf.coverImage().id(), QStringLiteral("cover-image"));
@@ -494,16 +496,20 @@ private slots:
         QTest::addColumn<QString>("error");
         const QStringList ids{"a", "b"};
         const QStringList hrefs{"a.html", "b.png"};
-        QTest::newRow("new") << "c.css" << "c" << false << "c" << QStringList{"a", "b", "c"}
+        QTest::newRow("new") << "c.css"
+                             << "c" << false << "c" << QStringList{"a", "b", "c"}
                              << QStringList{"a.html", "b.png", "c.css"} << "";
-        QTest::newRow("empty href") << "" << "c" << true << QString() << ids << hrefs << "";
-        QTest::newRow("known href keeps its id") << "b.png" << "z" << true << "b" << ids << hrefs << "";
-        QTest::newRow("taken id replaced") << "n.png" << "b" << true << "b" << ids
-                                           << QStringList{"a.html", "n.png"} << "";
-        QTest::newRow("taken id clashes") << "n.png" << "b" << false << QString() << ids << hrefs
-                                          << "ID clash while adding manifest item: b";
-        QTest::newRow("generated from the child count") << "p.html" << "" << false << "item-2"
-                                                        << QStringList{"a", "b", "item-2"}
+        QTest::newRow("empty href") << ""
+                                    << "c" << true << QString() << ids << hrefs << "";
+        QTest::newRow("known href keeps its id") << "b.png"
+                                                 << "z" << true << "b" << ids << hrefs << "";
+        QTest::newRow("taken id replaced") << "n.png"
+                                           << "b" << true << "b" << ids << QStringList{"a.html", "n.png"} << "";
+        QTest::newRow("taken id clashes")
+            << "n.png"
+            << "b" << false << QString() << ids << hrefs << "ID clash while adding manifest item: b";
+        QTest::newRow("generated from the child count") << "p.html"
+                                                        << "" << false << "item-2" << QStringList{"a", "b", "item-2"}
                                                         << QStringList{"a.html", "b.png", "p.html"} << "";
     }
     void addManifestItem()
@@ -545,8 +551,7 @@ private slots:
         // Removing the first page leaves two children; the next generated
         // id must not be item-2 again.
         opf.removePage(QFileInfo(opf.path()).absolutePath() + QStringLiteral("/html/./Page-0.html"));
-        QCOMPARE(attributeValues(opf, QStringLiteral("item"), QStringLiteral("id")),
-                 (QStringList{"item-1", "item-2"}));
+        QCOMPARE(attributeValues(opf, QStringLiteral("item"), QStringLiteral("id")), (QStringList{"item-1", "item-2"}));
         QCOMPARE(attributeValues(opf, QStringLiteral("itemref"), QStringLiteral("idref")),
                  (QStringList{"item-1", "item-2"}));
         opf.addPage(QStringLiteral("html/Page-3.html"), 0);
@@ -647,8 +652,7 @@ private slots:
                                                " href=\"toc.html\"/></guide>")
                                           .documentElement()),
                  QString());
-        QCOMPARE(opf.manifestItem(QStringLiteral("toc")).attribute(QStringLiteral("href")),
-                 QStringLiteral("toc.html"));
+        QCOMPARE(opf.manifestItem(QStringLiteral("toc")).attribute(QStringLiteral("href")), QStringLiteral("toc.html"));
         QCOMPARE(opf.spineCount(), 0);
         opf.ensureHtmlTocInSpine();
         opf.addPage(QStringLiteral("html/Page-0.html"), 0);
@@ -710,8 +714,7 @@ private slots:
         QVERIFY(opf.manifestItem(QStringLiteral("toc")).isNull());
         QCOMPARE(attributeValues(opf, QStringLiteral("itemref"), QStringLiteral("idref")),
                  (QStringList{"item-1", "item-2"}));
-        QCOMPARE(attributeValues(opf, QStringLiteral("reference"), QStringLiteral("type")),
-                 QStringList{"text"});
+        QCOMPARE(attributeValues(opf, QStringLiteral("reference"), QStringLiteral("type")), QStringList{"text"});
         opf.setHtmlToc(QString());
         QCOMPARE(opf.elementsByTagName(QStringLiteral("item")).count(), 4);
     }

@@ -81,14 +81,24 @@ private slots:
         QTest::addColumn<QString>("pageName");
         QTest::addColumn<QString>("reference");
         QTest::addColumn<QString>("href");
-        QTest::newRow("no reference") << "Page-12.html" << "" << "crvx-vl-style-Page-12.css";
-        QTest::newRow("blank reference") << "Page-12.html" << "  " << "crvx-vl-style-Page-12.css";
-        QTest::newRow("reference folder missing") << "Page-12.html" << "../nowhere/template.css"
+        QTest::newRow("no reference") << "Page-12.html"
+                                      << ""
+                                      << "crvx-vl-style-Page-12.css";
+        QTest::newRow("blank reference") << "Page-12.html"
+                                         << "  "
+                                         << "crvx-vl-style-Page-12.css";
+        QTest::newRow("reference folder missing") << "Page-12.html"
+                                                  << "../nowhere/template.css"
                                                   << "crvx-vl-style-Page-12.css";
-        QTest::newRow("beside the book sheet") << "Page-3.html" << "css/crvx-vl-style-template.css"
+        QTest::newRow("beside the book sheet") << "Page-3.html"
+                                               << "css/crvx-vl-style-template.css"
                                                << "css/crvx-vl-style-Page-3.css";
-        QTest::newRow("folder above") << "Page-3.html" << "../styles/x.css" << "../styles/crvx-vl-style-Page-3.css";
-        QTest::newRow("name up to the first dot") << "Page-3.v2.html" << "" << "crvx-vl-style-Page-3.css";
+        QTest::newRow("folder above") << "Page-3.html"
+                                      << "../styles/x.css"
+                                      << "../styles/crvx-vl-style-Page-3.css";
+        QTest::newRow("name up to the first dot") << "Page-3.v2.html"
+                                                  << ""
+                                                  << "crvx-vl-style-Page-3.css";
     }
     void ownStyleSheetHref()
     {
@@ -123,10 +133,10 @@ private slots:
         QCOMPARE(p->save(), writable);
         QCOMPARE(p->isModified(), !writable);
         if (writable) {
-            QCOMPARE(readAll(p->filePath()),
-                     QByteArray("\xEF\xBB\xBF") + QStringLiteral("<html><body><a data-app-crvx-magnify='{\"targetId\":"
-                                                                 "\"t\"}'>Ünïcode</a></body></html>")
-                                                      .toUtf8());
+            QCOMPARE(readAll(p->filePath()), QByteArray("\xEF\xBB\xBF")
+                                                 + QStringLiteral("<html><body><a data-app-crvx-magnify='{\"targetId\":"
+                                                                  "\"t\"}'>Ünïcode</a></body></html>")
+                                                       .toUtf8());
             QVERIFY(messages.isEmpty());
         } else {
             QVERIFY(QFileInfo(p->filePath()).isDir());
@@ -219,7 +229,8 @@ private slots:
         p->addBookStyleSheetLinks(web.frame()->documentElement());
         QStringList hrefs;
         for (const QWebElement& link : web.frame()->findAllElements(QStringLiteral("head link")))
-            hrefs << link.attribute(PageMarkers::linkMarker) + QLatin1Char('=') + link.attribute(QStringLiteral("href"));
+            hrefs << link.attribute(PageMarkers::linkMarker) + QLatin1Char('=')
+                         + link.attribute(QStringLiteral("href"));
         QStringList expected;
         if (fonts)
             expected << QStringLiteral("data-app-crvx-vl-font-style=../crvx-vl-style-fonts.css");
@@ -283,12 +294,16 @@ private slots:
             "<link data-app-crvx-vl-created-style=\"data-app-crvx-vl-created-style\" href=\"own/page.css\">");
         const QString book = QStringLiteral(
             "<link data-app-crvx-vl-created-style=\"data-app-crvx-vl-template-style\" href=\"../t.css\">");
-        QTest::newRow("all three") << created + book << false << "p { margin: 0 }" << "book/t.css" << 1;
-        QTest::newRow("page keeps its CSS") << created + book << true << "kept" << "book/t.css" << 1;
-        QTest::newRow("no own sheet") << book << false << "" << "" << 1;
+        QTest::newRow("all three") << created + book << false << "p { margin: 0 }"
+                                   << "book/t.css" << 1;
+        QTest::newRow("page keeps its CSS") << created + book << true << "kept"
+                                            << "book/t.css" << 1;
+        QTest::newRow("no own sheet") << book << false << ""
+                                      << "" << 1;
         QTest::newRow("book sheet outside the book")
             << created + QString(book).replace(QStringLiteral("../t.css"), QStringLiteral("../../t.css")) << false
-            << "p { margin: 0 }" << "" << 1;
+            << "p { margin: 0 }"
+            << "" << 1;
     }
     void readingOwnStyleSheet()
     {
@@ -308,9 +323,8 @@ private slots:
         QCOMPARE(p->pageLevelCss() ? *p->pageLevelCss() : QString(), css);
         QCOMPARE(m_book->templateCssPath(), templatePath.isEmpty() ? QString() : m_dir.filePath(templatePath));
         QCOMPARE(web.frame()->findAllElements(QStringLiteral("link")).count(), linksLeft);
-        QCOMPARE(p->layout()->createdStyleHref(), head.contains(QStringLiteral("own/page.css"))
-                                                       ? QStringLiteral("own/page.css")
-                                                       : QString());
+        QCOMPARE(p->layout()->createdStyleHref(),
+                 head.contains(QStringLiteral("own/page.css")) ? QStringLiteral("own/page.css") : QString());
         QVERIFY(!log.lines().isEmpty());
         for (const QString& line : log.lines())
             QVERIFY2(line.contains(QStringLiteral("FixedLayoutBook.Page")), qPrintable(line));

@@ -37,7 +37,7 @@ QStringList spineHrefs(const QString& opfPath)
     const QDomNodeList items = opf.elementsByTagName(QStringLiteral("item"));
     for (int i = 0; i < items.count(); ++i)
         hrefs.insert(items.at(i).toElement().attribute(QStringLiteral("id")),
-            items.at(i).toElement().attribute(QStringLiteral("href")));
+                     items.at(i).toElement().attribute(QStringLiteral("href")));
     QStringList spine;
     const QDomNodeList refs = opf.elementsByTagName(QStringLiteral("itemref"));
     for (int i = 0; i < refs.count(); ++i)
@@ -52,8 +52,11 @@ QStringList ncxEntries(const QString& ncxPath)
     const QDomNodeList points = readXml(ncxPath).elementsByTagName(QStringLiteral("navPoint"));
     for (int i = 0; i < points.count(); ++i) {
         const QDomElement point = points.at(i).toElement();
-        entries << point.elementsByTagName(QStringLiteral("text")).at(0).toElement().text() + QLatin1Char('=') +
-                point.elementsByTagName(QStringLiteral("content")).at(0).toElement().attribute(QStringLiteral("src"));
+        entries << point.elementsByTagName(QStringLiteral("text")).at(0).toElement().text() + QLatin1Char('=')
+                       + point.elementsByTagName(QStringLiteral("content"))
+                             .at(0)
+                             .toElement()
+                             .attribute(QStringLiteral("src"));
     }
     return entries;
 }
@@ -87,7 +90,8 @@ QMap<QString, QByteArray> folderFiles(const QString& folder)
 
 } // namespace
 
-class PageFileRenamingTest : public QObject {
+class PageFileRenamingTest : public QObject
+{
     Q_OBJECT
 
     QTemporaryDir m_temp;
@@ -122,7 +126,7 @@ class PageFileRenamingTest : public QObject {
     static void verifyShows(Page* page, const QString& name)
     {
         QVERIFY2(QString::fromUtf8(readAll(page->filePath())).contains(name),
-            qPrintable(page->filePath() + QStringLiteral(" does not show ") + name));
+                 qPrintable(page->filePath() + QStringLiteral(" does not show ") + name));
     }
 
 private slots:
@@ -142,9 +146,9 @@ private slots:
         QFETCH(int, kind);
         const BookType type = BookType(kind);
         auto book = newBook(type);
-        const QList<Page*> pages = addPages(book.get(), { "alpha", "bravo", "charlie" });
+        const QList<Page*> pages = addPages(book.get(), {"alpha", "bravo", "charlie"});
         QVERIFY(book->generateOpf());
-        QCOMPARE(pageFileNames(*book), QStringList({ "Page-0.html", "Page-1.html", "Page-2.html" }));
+        QCOMPARE(pageFileNames(*book), QStringList({"Page-0.html", "Page-1.html", "Page-2.html"}));
         QMap<Page*, QString> sheetText;
         for (Page* page : pages) {
             const QString sheet = page->resolveHref(page->layout()->createdStyleHref());
@@ -152,16 +156,16 @@ private slots:
                 sheetText.insert(page, QString::fromUtf8(readAll(sheet)));
         }
 
-        book->movePages({ pages.at(2) }, 0);
+        book->movePages({pages.at(2)}, 0);
         QVERIFY(book->renamePageFiles(true));
         QVERIFY(book->generateOpf());
 
-        QCOMPARE(pageFileNames(*book), QStringList({ "Page-0.html", "Page-1.html", "Page-2.html" }));
+        QCOMPARE(pageFileNames(*book), QStringList({"Page-0.html", "Page-1.html", "Page-2.html"}));
         verifyShows(book->page(0), QStringLiteral("charlie"));
         verifyShows(book->page(1), QStringLiteral("alpha"));
         verifyShows(book->page(2), QStringLiteral("bravo"));
-        QCOMPARE(
-            spineHrefs(book->opfPath()), QStringList({ "html/Page-0.html", "html/Page-1.html", "html/Page-2.html" }));
+        QCOMPARE(spineHrefs(book->opfPath()),
+                 QStringList({"html/Page-0.html", "html/Page-1.html", "html/Page-2.html"}));
         const QStringList ncx = ncxEntries(book->bookFolder() + QStringLiteral("/toc.ncx"));
         QCOMPARE(ncx.size(), 3);
         for (int i = 0; i < 3; ++i)
@@ -174,8 +178,9 @@ private slots:
             if (!sheetText.contains(page))
                 continue;
             const QString sheet = page->resolveHref(page->layout()->createdStyleHref());
-            QCOMPARE(QFileInfo(sheet).fileName(),
-                QStringLiteral("crvx-vl-style-") + QFileInfo(page->filePath()).baseName() + QStringLiteral(".css"));
+            QCOMPARE(QFileInfo(sheet).fileName(), QStringLiteral("crvx-vl-style-")
+                                                      + QFileInfo(page->filePath()).baseName()
+                                                      + QStringLiteral(".css"));
             QCOMPARE(QString::fromUtf8(readAll(sheet)), sheetText.value(page));
             QVERIFY(QString::fromUtf8(readAll(page->filePath())).contains(QFileInfo(sheet).fileName()));
         }
@@ -199,7 +204,7 @@ private slots:
     void aFileInTheWayIsNeverTouched()
     {
         auto book = newBook(BookType::Manga);
-        const QList<Page*> pages = addPages(book.get(), { "alpha", "bravo" });
+        const QList<Page*> pages = addPages(book.get(), {"alpha", "bravo"});
         QVERIFY(book->generateOpf());
         const QString kept = book->page(0)->filePath();
         const QByteArray keptBytes = readAll(kept);
@@ -208,10 +213,10 @@ private slots:
 
         QVERIFY(book->renamePageFiles(true));
         QVERIFY(book->generateOpf());
-        QCOMPARE(pageFileNames(*book), QStringList({ "Page-0-1.html" }));
+        QCOMPARE(pageFileNames(*book), QStringList({"Page-0-1.html"}));
         verifyShows(book->page(0), QStringLiteral("bravo"));
         QCOMPARE(readAll(kept), keptBytes);
-        QCOMPARE(spineHrefs(book->opfPath()), QStringList({ "html/Page-0-1.html" }));
+        QCOMPARE(spineHrefs(book->opfPath()), QStringList({"html/Page-0-1.html"}));
     }
 
     // Without relisting, the NCX keeps its entries and labels; they name the
@@ -219,17 +224,17 @@ private slots:
     void unlistedNcxFollowsTheFiles()
     {
         auto book = newBook(BookType::Comic);
-        const QList<Page*> pages = addPages(book.get(), { "alpha", "bravo" });
+        const QList<Page*> pages = addPages(book.get(), {"alpha", "bravo"});
         pages.at(0)->setTitle(QStringLiteral("Cover"));
         pages.at(1)->setTitle(QStringLiteral("Story"));
         book->rebuildNcx(true);
         QVERIFY(book->generateOpf());
-        book->movePages({ pages.at(1) }, 0);
+        book->movePages({pages.at(1)}, 0);
         book->rebuildNcx(true);
         QVERIFY(book->renamePageFiles(false));
         QVERIFY(book->generateOpf());
         QCOMPARE(ncxEntries(book->bookFolder() + QStringLiteral("/toc.ncx")),
-            QStringList({ "Story=html/Page-0.html", "Cover=html/Page-1.html" }));
+                 QStringList({"Story=html/Page-0.html", "Cover=html/Page-1.html"}));
     }
 
     // One file that cannot be renamed: every file keeps its name, the pages
@@ -237,7 +242,7 @@ private slots:
     void aFailedRenameRestoresEveryName()
     {
         auto book = newBook(BookType::Manga);
-        const QList<Page*> pages = addPages(book.get(), { "alpha", "bravo", "charlie" });
+        const QList<Page*> pages = addPages(book.get(), {"alpha", "bravo", "charlie"});
         QVERIFY(book->generateOpf());
         const QMap<QString, QByteArray> before = folderFiles(book->htmlFolder());
         // The last file renamed cannot be: the others were moved already.
@@ -245,13 +250,13 @@ private slots:
         if (!TestFiles::makeImmutable(stuck, true))
             QSKIP("This file system cannot make a file immutable");
 
-        book->movePages({ pages.at(2) }, 0);
+        book->movePages({pages.at(2)}, 0);
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
         const bool renamed = book->renamePageFiles(true);
         TestFiles::makeImmutable(stuck, false);
         QVERIFY(!renamed);
         QCOMPARE(console.count(), 1);
-        QCOMPARE(pageFileNames(*book), QStringList({ "Page-2.html", "Page-0.html", "Page-1.html" }));
+        QCOMPARE(pageFileNames(*book), QStringList({"Page-2.html", "Page-0.html", "Page-1.html"}));
         QCOMPARE(folderFiles(book->htmlFolder()), before);
     }
 };

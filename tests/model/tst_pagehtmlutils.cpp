@@ -33,7 +33,8 @@ private slots:
     {
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("no attribute") << "<a class=\"x\" title=\"&quot;\">a</a>" << "<a class=\"x\" title=\"&quot;\">a</a>";
+        QTest::newRow("no attribute") << "<a class=\"x\" title=\"&quot;\">a</a>"
+                                      << "<a class=\"x\" title=\"&quot;\">a</a>";
         QTest::newRow("engine form")
             << "<a data-app-crvx-magnify=\"{&quot;targetId&quot;:&quot;t1&quot;,&quot;ordinal&quot;:1}\">x</a>"
             << "<a data-app-crvx-magnify='{\"targetId\":\"t1\",\"ordinal\":1}'>x</a>";
@@ -46,7 +47,8 @@ private slots:
                "<a data-app-crvx-magnify=\"{&quot;o&quot;:2}\"></a>"
             << "<a data-app-crvx-magnify='{\"o\":1}'></a><a data-app-crvx-magnify='{\"o\":1}'></a>"
                "<a data-app-crvx-magnify='{\"o\":2}'></a>";
-        QTest::newRow("empty value") << "<a data-app-crvx-magnify=\"\">" << "<a data-app-crvx-magnify=''>";
+        QTest::newRow("empty value") << "<a data-app-crvx-magnify=\"\">"
+                                     << "<a data-app-crvx-magnify=''>";
         QTest::newRow("other letter case untouched") << "<a DATA-APP-CRVX-MAGNIFY=\"{}\">"
                                                      << "<a DATA-APP-CRVX-MAGNIFY=\"{}\">";
     }
@@ -171,8 +173,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("paths");
         QTest::addColumn<QString>("className");
-        QTest::newRow("injected") << QStringList{":/js/js/a.js", ":/js/js/b.js"}
-                                  << PageMarkers::injectedScriptClass;
+        QTest::newRow("injected") << QStringList{":/js/js/a.js", ":/js/js/b.js"} << PageMarkers::injectedScriptClass;
         QTest::newRow("no class") << QStringList{":/js/js/comic-edit.js"} << QString();
         QTest::newRow("nothing") << QStringList() << PageMarkers::injectedScriptClass;
     }

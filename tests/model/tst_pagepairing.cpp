@@ -82,9 +82,8 @@ private slots:
         QTest::newRow("spread, right to left") << 1 << true << 0 << int(PageSpreadRight) << int(PageSpreadLeft);
         QTest::newRow("spread, vertical right to left")
             << 3 << true << 0 << int(PageSpreadRight) << int(PageSpreadLeft);
-        QTest::newRow("old marks replaced, blank kept")
-            << 0 << true << int(LayoutBlank | FacingPageRight) << int(LayoutBlank | PageSpreadLeft)
-            << int(PageSpreadRight);
+        QTest::newRow("old marks replaced, blank kept") << 0 << true << int(LayoutBlank | FacingPageRight)
+                                                        << int(LayoutBlank | PageSpreadLeft) << int(PageSpreadRight);
     }
     void marking()
     {

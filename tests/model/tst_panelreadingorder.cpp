@@ -45,8 +45,8 @@ private slots:
     {
         QTest::addColumn<QList<QRectF>>("input");
         QTest::addColumn<QList<QRectF>>("expected");
-        const QRectF a(0, 0, 48, 30), b(52, 2, 48, 28), c(0, 35, 100, 30), d(0, 70, 30, 30),
-            e(35, 72, 30, 26), f(70, 69, 30, 31);
+        const QRectF a(0, 0, 48, 30), b(52, 2, 48, 28), c(0, 35, 100, 30), d(0, 70, 30, 30), e(35, 72, 30, 26),
+            f(70, 69, 30, 31);
         const QList<QRectF> order{a, b, c, d, e, f};
         QTest::newRow("already in order") << order << order;
         QTest::newRow("reversed") << QList<QRectF>{f, e, d, c, b, a} << order;

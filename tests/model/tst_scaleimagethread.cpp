@@ -2,12 +2,12 @@
 
 #include "DontShowAgainDialog.h"
 #include "FakeBookFixture.h"
-#include "ScriptedDialogs.h"
 #include "ImageElement.h"
 #include "LogCapture.h"
 #include "QFileUtils.h"
 #include "ScaleImageThread.h"
 #include "ScalingWait.h"
+#include "ScriptedDialogs.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -94,10 +94,7 @@ private slots:
         broken.write("not an image at all");
     }
 
-    void cleanup()
-    {
-        QVERIFY(waitUntilIdle());
-    }
+    void cleanup() { QVERIFY(waitUntilIdle()); }
 
     // The stored image, its sizes on the element and its thumbnail.
     void scaledResult_data()
@@ -116,8 +113,8 @@ private slots:
                                           << QSize(1280, 1920) << QSize(1200, 1800);
         QTest::newRow("spread halves the box") << QSize(1800, 1800) << QRect() << "png" << 1 << QSize(2400, 1920) << 2
                                                << QSize(1800, 1800) << QSize(1200, 1200);
-        QTest::newRow("small comic picture") << QSize(300, 300) << QRect() << "png" << 0 << QSize(1200, 1920) << 1
-                                             << QSize(400, 400) << QSize(400, 400);
+        QTest::newRow("small comic picture")
+            << QSize(300, 300) << QRect() << "png" << 0 << QSize(1200, 1920) << 1 << QSize(400, 400) << QSize(400, 400);
     }
     void scaledResult()
     {
@@ -184,14 +181,14 @@ private slots:
         QTest::addColumn<int>("lowest");
         QTest::addColumn<QString>("message");
         QTest::newRow("scaled") << "page" << true << ImageScalingState::Done << -1 << "";
-        QTest::newRow("unreadable source") << "broken" << true << ImageScalingState::Failed << 0
-                                           << "Failed loading SOURCE";
+        QTest::newRow("unreadable source")
+            << "broken" << true << ImageScalingState::Failed << 0 << "Failed loading SOURCE";
         QTest::newRow("missing source") << "missing" << true << ImageScalingState::Failed << 0
                                         << "Failed loading SOURCE";
-        QTest::newRow("target cannot be written") << "plain" << false << ImageScalingState::Failed << -1
-                                                  << "Failed to save actual image TARGET";
-        QTest::newRow("scaled image cannot be written") << "page" << false << ImageScalingState::Failed << -1
-                                                        << "Failed to save scaled image TARGET";
+        QTest::newRow("target cannot be written")
+            << "plain" << false << ImageScalingState::Failed << -1 << "Failed to save actual image TARGET";
+        QTest::newRow("scaled image cannot be written")
+            << "page" << false << ImageScalingState::Failed << -1 << "Failed to save scaled image TARGET";
     }
     void countersAndMessages()
     {

@@ -58,7 +58,8 @@ bool hostileSeeds(const std::string& dir)
     std::string deep = "<container>";
     for (int i = 0; i < 5000; ++i)
         deep += "<a>";
-    const std::string laughs = "<!DOCTYPE c [<!ENTITY a \"" + std::string(1000, 'a')
+    const std::string laughs =
+        "<!DOCTYPE c [<!ENTITY a \"" + std::string(1000, 'a')
         + "\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]><container>&b;&b;&b;&b;&b;</container>";
     const std::vector<std::pair<std::string, std::vector<ZipFiles::Entry>>> archives = {
         {"bomb", {{"OEBPS/content.opf", std::vector<uint8_t>(size_t(40) << 20, 0)}}},
@@ -152,7 +153,8 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::strcmp(argv[1], "seeds") == 0)
         return seeds(argv[2]) ? 0 : 1;
     if (argc >= 4 && std::strcmp(argv[1], "big") == 0)
-        return big(argv[2], std::strtoul(argv[3], nullptr, 10), argc >= 5 && std::strcmp(argv[4], "media") == 0) ? 0 : 1;
+        return big(argv[2], std::strtoul(argv[3], nullptr, 10), argc >= 5 && std::strcmp(argv[4], "media") == 0) ? 0
+                                                                                                                 : 1;
     std::fprintf(stderr, "usage: purgex_makebook seeds DIR | big FILE MEGABYTES [media]\n");
     return 2;
 }

@@ -79,7 +79,8 @@ std::vector<uint8_t> archiveLyingAtItsEnd()
 }
 
 // The book with one record patched to raw bytes.
-CompiledBookWriter withRecords(const std::vector<std::pair<std::vector<uint8_t>, CompiledBookWriter::RecordKind>>& records)
+CompiledBookWriter
+withRecords(const std::vector<std::pair<std::vector<uint8_t>, CompiledBookWriter::RecordKind>>& records)
 {
     CompiledBookWriter w;
     w.fullName = "Sample Book";
@@ -138,7 +139,14 @@ const QVector<MalformedCase>& malformedCases()
         {"not a compiled book", [] { return modified([](W& w) { w.type = "DATA"; }); }, 2, nullptr, false},
         {"record 0 beyond the file", [] { return patched([](QByteArray& f) { patchWord(f, 78, 0x7FFFFFF0); }); }, 3,
          nullptr, false},
-        {"text database", [] { return modified([](W& w) { w.type = "TEXt"; w.creator = "REAd"; }); }, 0, ok, false},
+        {"text database",
+         [] {
+             return modified([](W& w) {
+                 w.type = "TEXt";
+                 w.creator = "REAd";
+             });
+         },
+         0, ok, false},
         {"record 0 of 10 bytes", [] { return withRecord0([](std::vector<uint8_t>& r) { r.resize(10); }); }, 0, ok,
          false},
         {"record 0 of 30 bytes", [] { return withRecord0([](std::vector<uint8_t>& r) { r.resize(30); }); }, 0, ok,
@@ -146,17 +154,19 @@ const QVector<MalformedCase>& malformedCases()
         {"record 0 of 100 bytes", [] { return withRecord0([](std::vector<uint8_t>& r) { r.resize(100); }); }, 36,
          noSource, false},
         {"VT9 part without boundary", [] { return modified([](W& w) { w.flags |= FlagVt9; }); }, 16, nullptr, false},
-        {"VT9 boundary of 8 bytes", [] {
+        {"VT9 boundary of 8 bytes",
+         [] {
              return modified([](W& w) {
                  w.flags |= FlagVt9;
                  w.exth.push_back({121, std::vector<uint8_t>(8, 0)});
              });
-         }, 16, nullptr, false},
+         },
+         16, nullptr, false},
         {"creator entry missing", [] { return modified([](W& w) { w.exth.pop_back(); }); }, 36, noSource, false},
         {"creator not accepted", [] { return modified([](W& w) { w.exth = W::creatorEntries(1, 2, 0, 1); }); }, 36,
          noSource, false},
-        {"creator version too old", [] { return modified([](W& w) { w.exth = W::creatorEntries(201, 1, 0, 9); }); },
-         36, noSource, false},
+        {"creator version too old", [] { return modified([](W& w) { w.exth = W::creatorEntries(201, 1, 0, 9); }); }, 36,
+         noSource, false},
         {"creator version 1.1, the oldest accepted",
          [] { return modified([](W& w) { w.exth = W::creatorEntries(201, 1, 1, 0); }); }, 0, ok, true},
         {"creator value shorter than a word", [] { return modified([](W& w) { w.exth[0].data = {201}; }); }, 36,
@@ -164,8 +174,8 @@ const QVector<MalformedCase>& malformedCases()
         {"format version 3", [] { return modified([](W& w) { w.version = 3; }); }, 36, noSource, false},
         {"encrypted", [] { return modified([](W& w) { w.encryption = 1; }); }, 36, noSource, false},
         {"EXTH block longer than record 0",
-         [] { return withRecord0([](std::vector<uint8_t>& r) { putBe32(&r[264 + 4], 0x7FFFFFF0); }); }, 36,
-         noSource, false},
+         [] { return withRecord0([](std::vector<uint8_t>& r) { putBe32(&r[264 + 4], 0x7FFFFFF0); }); }, 36, noSource,
+         false},
         {"EXTH entry of length zero",
          [] { return withRecord0([](std::vector<uint8_t>& r) { putBe32(&r[264 + 16], 0); }); }, 36, noSource, false},
         {"EXTH entry shorter than its head",
@@ -176,57 +186,72 @@ const QVector<MalformedCase>& malformedCases()
         {"empty source range", [] { return modified([](W& w) { w.sourceCount = 0; }); }, 36, noSource, false},
         {"source range without start", [] { return modified([](W& w) { w.sourceFirst = W::None; }); }, 36, noSource,
          false},
-        {"source range that wraps", [] {
+        {"source range that wraps",
+         [] {
              return modified([](W& w) {
                  w.sourceFirst = 0xFFFFFFF0;
                  w.sourceCount = 0x20;
              });
-         }, 36, noSource, false},
+         },
+         36, noSource, false},
         {"source range past the records", [] { return modified([](W& w) { w.sourceFirst = 9; }); }, 36, noSource,
          false},
         {"source range reaching one past the records", [] { return modified([](W& w) { w.sourceCount = 2; }); }, 3,
          nullptr, false},
-        {"no source record in the range", [] {
+        {"no source record in the range",
+         [] {
              return modified([](W& w) {
                  w.sourceFirst = 1;
                  w.sourceCount = 2;
              });
-         }, 36, noSource, false},
-        {"source record without its kind", [] {
-             CompiledBookWriter w = withRecords({{bytes("text"), W::Text}, {std::vector<uint8_t>{'S', 'R', 'C', 'S', 0, 0, 0, 8}, W::Source}});
+         },
+         36, noSource, false},
+        {"source record without its kind",
+         [] {
+             CompiledBookWriter w = withRecords(
+                 {{bytes("text"), W::Text}, {std::vector<uint8_t>{'S', 'R', 'C', 'S', 0, 0, 0, 8}, W::Source}});
              return compiled(w);
-         }, 36, noSource, false},
-        {"source header beyond the record", [] {
-             return compiled(withRecords({{bytes("text"), W::Text},
-                                          {rawSource(0xFFFF0000u, 0, sourceArchive()), W::Source}}));
-         }, 36, noSource, false},
-        {"unreadable record in the source range", [] {
+         },
+         36, noSource, false},
+        {"source header beyond the record",
+         [] {
+             return compiled(
+                 withRecords({{bytes("text"), W::Text}, {rawSource(0xFFFF0000u, 0, sourceArchive()), W::Source}}));
+         },
+         36, noSource, false},
+        {"unreadable record in the source range",
+         [] {
              CompiledBookWriter w = book();
              w.sourceFirst = 1;
              w.sourceCount = 4;
              QByteArray f = compiled(w);
              patchWord(f, 78 + 8 * 2, entryOffset(f, 3) + 1);
              return f;
-         }, 3, nullptr, false},
-        {"record that cannot be copied", [] {
-             return patched([](QByteArray& f) { patchWord(f, 78 + 8 * 1, entryOffset(f, 2) + 1); });
-         }, 3, nullptr, true},
-        {"media header beyond the record", [] {
+         },
+         3, nullptr, false},
+        {"record that cannot be copied",
+         [] { return patched([](QByteArray& f) { patchWord(f, 78 + 8 * 1, entryOffset(f, 2) + 1); }); }, 3, nullptr,
+         true},
+        {"media header beyond the record",
+         [] {
              std::vector<uint8_t> video = W::mediaRecord(true, 41, bytes("movie"));
              putBe32(&video[4], 0x1000);
              return compiled(withRecords({{bytes("text"), W::Text},
                                           {video, W::Resource},
                                           {W::sourceRecord(W::ZipKind, sourceArchive()), W::Source}}));
-         }, 3, nullptr, true},
+         },
+         3, nullptr, true},
         {"full name outside record 0",
          [] { return withRecord0([](std::vector<uint8_t>& r) { putBe32(&r[FullNameOffset], 0xFFFFFF00); }); }, 11,
          nullptr, true},
-        {"record 0 too large to grow", [] {
+        {"record 0 too large to grow",
+         [] {
              return modified([](W& w) {
                  w.fullName = std::string(64000, 'x');
                  w.record0Padding = 0;
              });
-         }, 13, nullptr, true},
+         },
+         13, nullptr, true},
     };
     return cases;
 }
@@ -260,9 +285,9 @@ class PurgexTest : public QObject
     static bool sane(const Run& r)
     {
         const QStringList l = lines(r);
-        return r.finished && r.status == QProcess::NormalExit && r.err.isEmpty() && l.size() >= 3 &&
-               l[0] == QString(68, QLatin1Char('*')) && l[1].contains(QLatin1String("Version: 1.0 Build: 101")) &&
-               l[2] == QString(68, QLatin1Char('*'));
+        return r.finished && r.status == QProcess::NormalExit && r.err.isEmpty() && l.size() >= 3
+               && l[0] == QString(68, QLatin1Char('*')) && l[1].contains(QLatin1String("Version: 1.0 Build: 101"))
+               && l[2] == QString(68, QLatin1Char('*'));
     }
 
     // The copy without -outdir: the book's folder followed by the unique ID.
@@ -334,8 +359,8 @@ private slots:
         const Run r = purgex({bookPath, "-outdir=" + out});
         QVERIFY(sane(r));
         QCOMPARE(r.exitCode, 0);
-        QCOMPARE(lines(r).mid(3), (QStringList{"OK: Source stripped. " + bookPath, "PATH : " + out + "/a.b.pebo",
-                                                QString()}));
+        QCOMPARE(lines(r).mid(3),
+                 (QStringList{"OK: Source stripped. " + bookPath, "PATH : " + out + "/a.b.pebo", QString()}));
         // Only the archive is left, byte for byte the payload.
         QCOMPARE(entries(out), QStringList{archive});
         QCOMPARE(readFile(out + QLatin1Char('/') + archive), toQByteArray(payload));
@@ -485,10 +510,10 @@ private slots:
         };
         const std::vector<uint8_t> movie = noise(12u << 20);
         const std::vector<uint8_t> sound = noise(10u << 20);
-        const std::vector<uint8_t> source =
-            ZipFiles::build({{"mimetype", bytes("application/epub+zip")}, {"images/big.jpg", noise(14u << 20)},
-                             {"page-1.xhtml", std::vector<uint8_t>(5000, 'x')}},
-                            false);
+        const std::vector<uint8_t> source = ZipFiles::build({{"mimetype", bytes("application/epub+zip")},
+                                                             {"images/big.jpg", noise(14u << 20)},
+                                                             {"page-1.xhtml", std::vector<uint8_t>(5000, 'x')}},
+                                                            false);
         CompiledBookWriter w = withRecords({{bytes("text"), W::Text},
                                             {W::mediaRecord(true, 41, movie), W::Resource},
                                             {noise(3u << 20), W::Resource},
@@ -504,9 +529,9 @@ private slots:
         // Far less address space than the book takes; enough for the program.
         QProcess p;
         p.setWorkingDirectory(m_work);
-        p.start(QStringLiteral("/bin/sh"), {"-c", "ulimit -v 16384 && exec \"$0\" \"$@\"",
-                                            QCoreApplication::applicationDirPath() + QStringLiteral("/purgex"),
-                                            bookPath});
+        p.start(QStringLiteral("/bin/sh"),
+                {"-c", "ulimit -v 16384 && exec \"$0\" \"$@\"",
+                 QCoreApplication::applicationDirPath() + QStringLiteral("/purgex"), bookPath});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
@@ -624,20 +649,28 @@ private slots:
         QTest::addColumn<QString>("blocked");
         QTest::addColumn<int>("code");
         QTest::addColumn<QByteArray>("earlier"); // an archive of that name from before
-        QTest::newRow("archive cannot be created") << false << "zip" << "a.zip" << 26 << QByteArray();
-        QTest::newRow("media file cannot be created") << true << "zip" << "1.mp4" << 26 << QByteArray();
-        QTest::newRow("payload is no archive to add media to") << true << "none" << "" << 35 << QByteArray();
-        QTest::newRow("payload is no archive") << false << "none" << "" << 35 << QByteArray();
-        QTest::newRow("entry that lies about its size") << false << "lying" << "" << 35 << QByteArray();
-        QTest::newRow("entry that lies, with media") << true << "lying" << "" << 35 << QByteArray();
-        QTest::newRow("entry that lies, earlier archive kept") << false << "lying" << "" << 35
-                                                              << QByteArray("earlier archive");
+        QTest::newRow("archive cannot be created") << false << "zip"
+                                                   << "a.zip" << 26 << QByteArray();
+        QTest::newRow("media file cannot be created") << true << "zip"
+                                                      << "1.mp4" << 26 << QByteArray();
+        QTest::newRow("payload is no archive to add media to") << true << "none"
+                                                               << "" << 35 << QByteArray();
+        QTest::newRow("payload is no archive") << false << "none"
+                                               << "" << 35 << QByteArray();
+        QTest::newRow("entry that lies about its size") << false << "lying"
+                                                        << "" << 35 << QByteArray();
+        QTest::newRow("entry that lies, with media") << true << "lying"
+                                                     << "" << 35 << QByteArray();
+        QTest::newRow("entry that lies, earlier archive kept") << false << "lying"
+                                                               << "" << 35 << QByteArray("earlier archive");
         // The lie shows only after most of the archive is written.
-        QTest::newRow("lie found once the copy is under way") << false << "late lie" << "" << 35 << QByteArray();
-        QTest::newRow("lie found once the copy is under way, with media")
-            << true << "late lie" << "" << 35 << QByteArray();
+        QTest::newRow("lie found once the copy is under way") << false << "late lie"
+                                                              << "" << 35 << QByteArray();
+        QTest::newRow("lie found once the copy is under way, with media") << true << "late lie"
+                                                                          << "" << 35 << QByteArray();
         QTest::newRow("lie found once the copy is under way, earlier archive kept")
-            << false << "late lie" << "" << 35 << QByteArray("earlier archive");
+            << false << "late lie"
+            << "" << 35 << QByteArray("earlier archive");
     }
     void archiveFailures()
     {
@@ -654,10 +687,10 @@ private slots:
             QVERIFY(ZipFiles::declareSize(source, 1u << 30));
         else if (payload == QLatin1String("late lie"))
             source = archiveLyingAtItsEnd();
-        CompiledBookWriter w = withRecords({{bytes("text"), W::Text},
-                                            {media ? W::mediaRecord(true, 41, bytes("movie")) : bytes("image"),
-                                             W::Resource},
-                                            {W::sourceRecord(W::ZipKind, source), W::Source}});
+        CompiledBookWriter w = withRecords(
+            {{bytes("text"), W::Text},
+             {media ? W::mediaRecord(true, 41, bytes("movie")) : bytes("image"), W::Resource},
+             {W::sourceRecord(W::ZipKind, source), W::Source}});
         const QString bookPath = writeBook(w);
         const QByteArray before = readFile(bookPath);
         const QString out = m_work + QStringLiteral("/out");
@@ -692,11 +725,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("target");
-        QTest::newRow("copy of the book") << "a.pebo" << "victim";
-        QTest::newRow("archive") << "a.zip" << "victim";
-        QTest::newRow("media file") << "1.mp4" << "victim";
-        QTest::newRow("archive, link leading nowhere") << "a.zip" << "nowhere";
-        QTest::newRow("archive, link to a folder") << "a.zip" << "folder";
+        QTest::newRow("copy of the book") << "a.pebo"
+                                          << "victim";
+        QTest::newRow("archive") << "a.zip"
+                                 << "victim";
+        QTest::newRow("media file") << "1.mp4"
+                                    << "victim";
+        QTest::newRow("archive, link leading nowhere") << "a.zip"
+                                                       << "nowhere";
+        QTest::newRow("archive, link to a folder") << "a.zip"
+                                                   << "folder";
     }
     void outputNamesTakenByLinks()
     {
@@ -789,7 +827,9 @@ private slots:
             QVERIFY(QFile::link(bookPath, out + QStringLiteral("/a.pebo")));
             args << "-outdir=" + out;
         } else if (setup == QLatin1String("hardlink")) {
-            QCOMPARE(::link(bookPath.toLocal8Bit().constData(), (out + QStringLiteral("/a.pebo")).toLocal8Bit().constData()), 0);
+            QCOMPARE(
+                ::link(bookPath.toLocal8Bit().constData(), (out + QStringLiteral("/a.pebo")).toLocal8Bit().constData()),
+                0);
             args << "-outdir=" + out;
         } else {
             other = writeBook(book(), QStringLiteral("in/sub/a.pebo"));

@@ -50,17 +50,28 @@ private slots:
         QTest::addColumn<bool>("baseIsFile");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("parent of the book folder") << "/books/" << false << "../out" << "/out";
-        QTest::newRow("subfolder") << "/books/" << false << "out" << "/books/out";
-        QTest::newRow("dot and forward separators") << "/books" << false << "./out/x" << "/books/out/x";
-        QTest::newRow("absolute stays as given") << "/books" << false << "/target/./x/.." << "/target/./x/..";
-        QTest::newRow("web address stays") << "/books" << false << "HTTP://host/x" << "HTTP://host/x";
-        QTest::newRow("empty gives the base") << "/books/a.pebo" << true << "" << "/books/a.pebo";
-        QTest::newRow("against a file") << "/books/a.pebo" << true << "out" << "/books/out";
-        QTest::newRow("no climbing above the root") << "/books" << false << "../../../x" << "/x";
-        QTest::newRow("relative base keeps its climb") << "books" << false << "../../out" << "../out";
-        QTest::newRow("climbs inside the text") << "/books" << false << "a/../../b/./c" << "/b/c";
-        QTest::newRow("book in the root") << "/a.pebo" << true << "out" << "/out";
+        QTest::newRow("parent of the book folder") << "/books/" << false << "../out"
+                                                   << "/out";
+        QTest::newRow("subfolder") << "/books/" << false << "out"
+                                   << "/books/out";
+        QTest::newRow("dot and forward separators") << "/books" << false << "./out/x"
+                                                    << "/books/out/x";
+        QTest::newRow("absolute stays as given") << "/books" << false << "/target/./x/.."
+                                                 << "/target/./x/..";
+        QTest::newRow("web address stays") << "/books" << false << "HTTP://host/x"
+                                           << "HTTP://host/x";
+        QTest::newRow("empty gives the base") << "/books/a.pebo" << true << ""
+                                              << "/books/a.pebo";
+        QTest::newRow("against a file") << "/books/a.pebo" << true << "out"
+                                        << "/books/out";
+        QTest::newRow("no climbing above the root") << "/books" << false << "../../../x"
+                                                    << "/x";
+        QTest::newRow("relative base keeps its climb") << "books" << false << "../../out"
+                                                       << "../out";
+        QTest::newRow("climbs inside the text") << "/books" << false << "a/../../b/./c"
+                                                << "/b/c";
+        QTest::newRow("book in the root") << "/a.pebo" << true << "out"
+                                          << "/out";
     }
     void resolveAgainst()
     {
@@ -77,11 +88,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("dots") << "/a/./b/../c" << "/a/c";
-        QTest::newRow("empty components") << "a//b/" << "a/b";
-        QTest::newRow("root's parent") << "/../x" << "/x";
-        QTest::newRow("leading climb kept") << "../a" << "../a";
-        QTest::newRow("nothing left") << "a/.." << ".";
+        QTest::newRow("dots") << "/a/./b/../c"
+                              << "/a/c";
+        QTest::newRow("empty components") << "a//b/"
+                                          << "a/b";
+        QTest::newRow("root's parent") << "/../x"
+                                       << "/x";
+        QTest::newRow("leading climb kept") << "../a"
+                                            << "../a";
+        QTest::newRow("nothing left") << "a/.."
+                                      << ".";
     }
     void normalizePath()
     {
@@ -97,11 +113,21 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "/out" << "a.pebo" << "/out/a.pebo";
-        QTest::newRow("folder with separator") << "/out/" << "a.pebo" << "/out/a.pebo";
-        QTest::newRow("current folder") << "" << "a.pebo" << "a.pebo";
-        QTest::newRow("parent refused") << "/out" << ".." << "";
-        QTest::newRow("separator refused") << "/out" << "../etc/x" << "";
+        QTest::newRow("plain") << "/out"
+                               << "a.pebo"
+                               << "/out/a.pebo";
+        QTest::newRow("folder with separator") << "/out/"
+                                               << "a.pebo"
+                                               << "/out/a.pebo";
+        QTest::newRow("current folder") << ""
+                                        << "a.pebo"
+                                        << "a.pebo";
+        QTest::newRow("parent refused") << "/out"
+                                        << ".."
+                                        << "";
+        QTest::newRow("separator refused") << "/out"
+                                           << "../etc/x"
+                                           << "";
     }
     void childPathIsOneComponent()
     {

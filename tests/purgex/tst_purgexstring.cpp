@@ -65,8 +65,8 @@ private slots:
         QTest::newRow("longer word is no match") << QByteArray("-recursexyz") << "-recurse" << false << false;
         QTest::newRow("capitals") << QByteArray("-RECURSE") << "-recurse" << false << true;
         QTest::newRow("shorter than the prefix") << QByteArray("-outdir") << "-outdir=" << true << false;
-        QTest::newRow("only ASCII letters fold") << QByteArray("\xC3\x89") << QString::fromUtf8("\xC3\xA9") << false
-                                                 << false;
+        QTest::newRow("only ASCII letters fold")
+            << QByteArray("\xC3\x89") << QString::fromUtf8("\xC3\xA9") << false << false;
         QTest::newRow("UTF-8 letters compare as characters")
             << QByteArray("\xC3\xA9t\xC3\xA9") << QString::fromUtf8("\xC3\xA9t\xC3\xA9") << false << true;
     }
@@ -138,7 +138,8 @@ private slots:
         QTest::addColumn<int>("codePage");
         QTest::addColumn<uint>("codePoint");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("UTF-16 surrogate pair") << String::CodePageUtf16 << 0x1F600u << QByteArray("\x3D\xD8\x00\xDE", 4);
+        QTest::newRow("UTF-16 surrogate pair")
+            << String::CodePageUtf16 << 0x1F600u << QByteArray("\x3D\xD8\x00\xDE", 4);
         QTest::newRow("UTF-8") << String::CodePageUtf8 << 0x20ACu << QByteArray("\xE2\x82\xAC");
         QTest::newRow("double-byte, high byte first") << 932 << 0x835Cu << QByteArray("\x83\x5C");
         QTest::newRow("single byte") << 1252 << 0xE9u << QByteArray("\xE9");
@@ -164,15 +165,15 @@ private slots:
                                          << String::CodePageUtf16 << QByteArray("\xE9\x00\x3D\xD8\x00\xDE", 6)
                                          << int(ErrorState::StatusNone);
         QTest::newRow("leading continuation bytes are skipped")
-            << QByteArray("\x80\x80" "ab") << String::CodePageUtf8 << String::CodePageAscii << QByteArray("ab")
-            << int(ErrorState::StatusNone);
+            << QByteArray("\x80\x80"
+                          "ab")
+            << String::CodePageUtf8 << String::CodePageAscii << QByteArray("ab") << int(ErrorState::StatusNone);
         QTest::newRow("latin high bytes") << QByteArray("\x80\xE9") << String::CodePageLatin << String::CodePageUtf8
                                           << QByteArray("\xE2\x82\xAC\xC3\xA9") << int(ErrorState::StatusNone);
         QTest::newRow("latin back") << QByteArray("\xE2\x82\xAC") << String::CodePageUtf8 << String::CodePageLatin
                                     << QByteArray("\x80") << int(ErrorState::StatusNone);
-        QTest::newRow("latin stand-in") << QByteArray("\xE4\xB8\x80") << String::CodePageUtf8
-                                        << String::CodePageLatin << QByteArray(" ")
-                                        << int(ErrorState::CharactersReplaced);
+        QTest::newRow("latin stand-in") << QByteArray("\xE4\xB8\x80") << String::CodePageUtf8 << String::CodePageLatin
+                                        << QByteArray(" ") << int(ErrorState::CharactersReplaced);
         QTest::newRow("seven-bit") << QByteArray("\xC3\xA9") << String::CodePageUtf8 << String::CodePageAscii
                                    << QByteArray("i") << int(ErrorState::CharactersReplaced);
         QTest::newRow("system code page") << QByteArray("\xD0\x9F\xD1\x80\xD0\xB8") << String::CodePageUtf8 << 1251

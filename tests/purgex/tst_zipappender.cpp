@@ -80,8 +80,10 @@ bool addWithLibrary(const QString& path, const QStringList& files, const QString
         info.tmz_date.tm_mday = uInt(local.tm_mday);
         info.tmz_date.tm_mon = uInt(local.tm_mon);
         info.tmz_date.tm_year = uInt(local.tm_year + 1900);
-        ok = ok && zipOpenNewFileInZip64(out, names[i].toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr, 0,
-                                         0, 0) == ZIP_OK;
+        ok = ok
+             && zipOpenNewFileInZip64(out, names[i].toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr, 0, 0,
+                                      0)
+                    == ZIP_OK;
         if (ok && !content.isEmpty())
             ok = zipWriteInFileInZip(out, content.constData(), unsigned(content.size())) == ZIP_OK;
         ok = zipCloseFileInZip(out) == ZIP_OK && ok;
@@ -137,8 +139,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("zip");
         QTest::addColumn<Files>("files");
-        QTest::newRow("deflated entries, one file")
-            << archive(pages(), false) << Files{{"1.mp4", noise(200000, 1)}};
+        QTest::newRow("deflated entries, one file") << archive(pages(), false) << Files{{"1.mp4", noise(200000, 1)}};
         QTest::newRow("stored entries, files of all sizes, one empty")
             << archive(pages(), true)
             << Files{{"1.mp4", "movie"}, {"2.mp3", ""}, {"3.m4a", noise(600000, 2)}, {"4.mpeg", noise(262144, 3)}};
@@ -168,9 +169,9 @@ private slots:
         std::vector<ZipFiles::Entry> content;
         QVERIFY(ZipFiles::read(byAppender.toStdString(), content));
         QCOMPARE(content.size(), pages().size() * (zip.size() > 22 ? 1 : 0) + size_t(files.size()));
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(content.back().second.data()),
-                            int(content.back().second.size())),
-                 files.last().second);
+        QCOMPARE(
+            QByteArray(reinterpret_cast<const char*>(content.back().second.data()), int(content.back().second.size())),
+            files.last().second);
     }
 
     // Archives whose end the library might read otherwise are left to it,

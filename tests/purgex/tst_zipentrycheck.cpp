@@ -59,7 +59,13 @@ QByteArray rawDeflate(const QByteArray& data)
     return out;
 }
 
-enum Form { Plain = 0, Descriptor = 1, SignedDescriptor = 2, Zip64 = 4 };
+enum Form
+{
+    Plain = 0,
+    Descriptor = 1,
+    SignedDescriptor = 2,
+    Zip64 = 4
+};
 
 struct Item
 {
@@ -87,10 +93,12 @@ QByteArray build(const QList<Item>& items, int form, Layout& at, const QByteArra
     QByteArray directory;
     for (const Item& item : items) {
         const QByteArray stored = item.deflated ? rawDeflate(item.data) : item.data;
-        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef*>(item.data.constData()), uInt(item.data.size())));
+        const quint32 crc = quint32(
+            crc32(0, reinterpret_cast<const Bytef*>(item.data.constData()), uInt(item.data.size())));
         const quint16 flags = descriptor ? 0x0008 : 0;
         const quint16 method = item.deflated ? 8 : 0;
-        const QByteArray extra = zip64 ? le16(1) + le16(16) + le64(quint64(item.data.size())) + le64(quint64(stored.size()))
+        const QByteArray extra = zip64 ? le16(1) + le16(16) + le64(quint64(item.data.size()))
+                                             + le64(quint64(stored.size()))
                                        : QByteArray();
         at.local << zip.size();
         zip += le32(0x04034b50) + le16(45) + le16(flags) + le16(method) + le16(0) + le16(0x5421);
@@ -111,16 +119,15 @@ QByteArray build(const QList<Item>& items, int form, Layout& at, const QByteArra
         } else {
             at.descriptor << -1;
         }
-        const QByteArray centralExtra =
-            zip64 ? le16(1) + le16(24) + le64(quint64(item.data.size())) + le64(quint64(stored.size())) +
-                        le64(quint64(at.local.last()))
-                  : QByteArray();
+        const QByteArray centralExtra = zip64 ? le16(1) + le16(24) + le64(quint64(item.data.size()))
+                                                    + le64(quint64(stored.size())) + le64(quint64(at.local.last()))
+                                              : QByteArray();
         const quint32 wide = 0xFFFFFFFF;
-        directory += le32(0x02014b50) + le16(45) + le16(45) + le16(flags) + le16(method) + le16(0) + le16(0x5421) +
-                     le32(crc) + le32(zip64 ? wide : quint32(stored.size())) +
-                     le32(zip64 ? wide : quint32(item.data.size())) + le16(quint32(item.name.size())) +
-                     le16(quint32(centralExtra.size())) + le16(0) + le16(0) + le16(0) + le32(0) +
-                     le32(zip64 ? wide : quint32(at.local.last())) + item.name + centralExtra;
+        directory += le32(0x02014b50) + le16(45) + le16(45) + le16(flags) + le16(method) + le16(0) + le16(0x5421)
+                     + le32(crc) + le32(zip64 ? wide : quint32(stored.size()))
+                     + le32(zip64 ? wide : quint32(item.data.size())) + le16(quint32(item.name.size()))
+                     + le16(quint32(centralExtra.size())) + le16(0) + le16(0) + le16(0) + le32(0)
+                     + le32(zip64 ? wide : quint32(at.local.last())) + item.name + centralExtra;
     }
     at.directory = zip.size();
     int offset = at.directory;
@@ -132,14 +139,14 @@ QByteArray build(const QList<Item>& items, int form, Layout& at, const QByteArra
     const int count = items.size();
     if (zip64) {
         const int record = zip.size();
-        zip += le32(0x06064b50) + le64(44) + le16(45) + le16(45) + le32(0) + le32(0) + le64(quint64(count)) +
-               le64(quint64(count)) + le64(quint64(directory.size())) + le64(quint64(at.directory));
+        zip += le32(0x06064b50) + le64(44) + le16(45) + le16(45) + le32(0) + le32(0) + le64(quint64(count))
+               + le64(quint64(count)) + le64(quint64(directory.size())) + le64(quint64(at.directory));
         zip += le32(0x07064b50) + le32(0) + le64(quint64(record)) + le32(1);
     }
     at.end = zip.size();
-    zip += le32(0x06054b50) + le16(0) + le16(0) + le16(zip64 ? 0xFFFF : quint32(count)) +
-           le16(zip64 ? 0xFFFF : quint32(count)) + le32(zip64 ? 0xFFFFFFFF : quint32(directory.size())) +
-           le32(zip64 ? 0xFFFFFFFF : quint32(at.directory)) + le16(quint32(comment.size())) + comment;
+    zip += le32(0x06054b50) + le16(0) + le16(0) + le16(zip64 ? 0xFFFF : quint32(count))
+           + le16(zip64 ? 0xFFFF : quint32(count)) + le32(zip64 ? 0xFFFFFFFF : quint32(directory.size()))
+           + le32(zip64 ? 0xFFFFFFFF : quint32(at.directory)) + le16(quint32(comment.size())) + comment;
     return zip;
 }
 
@@ -173,8 +180,8 @@ class ZipEntryCheckTest : public QObject
         const QByteArray before(37, '\x7F');
         const QByteArray after("PK\x05\x06 trailing bytes that are not part of it");
         QFile file(m_dir.filePath(QStringLiteral("book")));
-        if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate) || file.write(before + zip + after) < 0 ||
-            !file.flush())
+        if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate) || file.write(before + zip + after) < 0
+            || !file.flush())
             return false;
         const bool honest = ZipEntryCheck::isHonest(file.handle(), quint64(before.size()), quint64(zip.size()));
         for (int piece : {1, 7, 4096, 300000}) {
@@ -283,15 +290,12 @@ private slots:
         QTest::newRow("CRC") << int(Plain) << both(2, 14, 0x12345678);
         QTest::newRow("deflated size declared larger") << int(Plain) << both(1, 22, 1u << 30);
         QTest::newRow("deflated size one short") << int(Plain) << both(1, 22, quint32(book().at(1).data.size() - 1));
-        QTest::newRow("size in the central directory only") << int(Plain) << Change([](QByteArray& z, const Layout& at) {
-            put32(z, at.central[1] + 24, 1u << 30);
-        });
-        QTest::newRow("size in the local header only") << int(Plain) << Change([](QByteArray& z, const Layout& at) {
-            put32(z, at.local[1] + 22, 12);
-        });
-        QTest::newRow("CRC in the local header only") << int(Plain) << Change([](QByteArray& z, const Layout& at) {
-            put32(z, at.local[0] + 14, 1);
-        });
+        QTest::newRow("size in the central directory only")
+            << int(Plain) << Change([](QByteArray& z, const Layout& at) { put32(z, at.central[1] + 24, 1u << 30); });
+        QTest::newRow("size in the local header only")
+            << int(Plain) << Change([](QByteArray& z, const Layout& at) { put32(z, at.local[1] + 22, 12); });
+        QTest::newRow("CRC in the local header only")
+            << int(Plain) << Change([](QByteArray& z, const Layout& at) { put32(z, at.local[0] + 14, 1); });
         QTest::newRow("deflate stream longer than declared")
             << int(Plain) << Change([](QByteArray& z, const Layout& at) {
                    const quint32 size = quint32(at.local[2] - at.local[1] - 30 - 18) - 2;
@@ -308,9 +312,8 @@ private slots:
         QTest::newRow("descriptor size") << int(SignedDescriptor) << Change([](QByteArray& z, const Layout& at) {
             put32(z, at.descriptor[2] + 12, 1u << 30);
         });
-        QTest::newRow("descriptor CRC") << int(Descriptor) << Change([](QByteArray& z, const Layout& at) {
-            put32(z, at.descriptor[0], 7);
-        });
+        QTest::newRow("descriptor CRC") << int(
+            Descriptor) << Change([](QByteArray& z, const Layout& at) { put32(z, at.descriptor[0], 7); });
         QTest::newRow("zip64 size") << int(Zip64) << Change([](QByteArray& z, const Layout& at) {
             put64(z, at.central[2] + 46 + 22 + 4, quint64(1) << 33);
             put64(z, at.local[2] + 30 + 22 + 4, quint64(1) << 33);
@@ -326,12 +329,12 @@ private slots:
             put16(z, at.end + 8, 2);
             put16(z, at.end + 10, 2);
         });
-        QTest::newRow("directory offset") << int(Plain) << Change([](QByteArray& z, const Layout& at) {
-            put32(z, at.end + 16, quint32(at.directory - 1));
-        });
-        QTest::newRow("entry header offset") << int(Plain) << Change([](QByteArray& z, const Layout& at) {
-            put32(z, at.central[0] + 42, quint32(at.local[1]));
-        });
+        QTest::newRow("directory offset")
+            << int(Plain)
+            << Change([](QByteArray& z, const Layout& at) { put32(z, at.end + 16, quint32(at.directory - 1)); });
+        QTest::newRow("entry header offset")
+            << int(Plain)
+            << Change([](QByteArray& z, const Layout& at) { put32(z, at.central[0] + 42, quint32(at.local[1])); });
         QTest::newRow("encrypted entry") << int(Plain) << Change([](QByteArray& z, const Layout& at) {
             put16(z, at.central[0] + 8, 1);
             put16(z, at.local[0] + 6, 1);
@@ -340,16 +343,13 @@ private slots:
             put16(z, at.central[0] + 10, 12);
             put16(z, at.local[0] + 8, 12);
         });
-        QTest::newRow("second disk") << int(Plain) << Change([](QByteArray& z, const Layout& at) {
-            put16(z, at.end + 4, 1);
-        });
+        QTest::newRow("second disk") << int(Plain)
+                                     << Change([](QByteArray& z, const Layout& at) { put16(z, at.end + 4, 1); });
         QTest::newRow("cut short") << int(Plain) << Change([](QByteArray& z, const Layout&) { z.chop(1); });
-        QTest::newRow("bytes before the archive") << int(Plain) << Change([](QByteArray& z, const Layout&) {
-            z.prepend("prefix");
-        });
-        QTest::newRow("no zip at all") << int(Plain) << Change([](QByteArray& z, const Layout&) {
-            z = QByteArray(300, 'x');
-        });
+        QTest::newRow("bytes before the archive")
+            << int(Plain) << Change([](QByteArray& z, const Layout&) { z.prepend("prefix"); });
+        QTest::newRow("no zip at all") << int(Plain)
+                                       << Change([](QByteArray& z, const Layout&) { z = QByteArray(300, 'x'); });
         QTest::newRow("nothing") << int(Plain) << Change([](QByteArray& z, const Layout&) { z.clear(); });
     }
     void lies()

@@ -9,8 +9,8 @@
 #include "SignalWait.h"
 
 #include <QPointer>
-#include <QSemaphore>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QThread>
 #include <QWebFrame>
 #include <QWebPage>
@@ -201,10 +201,10 @@ private slots:
 
         QWebPage page;
         page.mainFrame()->addToJavaScriptWindowObject(QStringLiteral("metricsBridge"), bridge);
-        const QVariant result = page.mainFrame()->evaluateJavaScript(QStringLiteral(
-            "metricsBridge.logCounterMetric('text-popup-create');"
-            "metricsBridge.logCounterMetric('not-a-metric');"
-            "'done';"));
+        const QVariant result = page.mainFrame()->evaluateJavaScript(
+            QStringLiteral("metricsBridge.logCounterMetric('text-popup-create');"
+                           "metricsBridge.logCounterMetric('not-a-metric');"
+                           "'done';"));
         QCOMPARE(result.toString(), QStringLiteral("done"));
         QVERIFY(log.contains("ERROR", "Trying to lookup an undefined CounterMetric"));
         QVERIFY(log.contains("INFO", "CounterMetricEntry : kidserror incremented"));

@@ -98,9 +98,10 @@ private slots:
 
         const LocalHttpServer::Request request = m_server->requests().first();
         QCOMPARE(request.method, QByteArray("GET"));
-        QVERIFY2(request.target.startsWith(servicePath + "kids:book-open@v=1532:u=ms/kids:book-preview/"
-                                                          "manga:user-save@v=7:u=ms/?marketplaceId=TESTMARKET"
-                                                          "&requestId=zt4-request-id&session=%7B"),
+        QVERIFY2(request.target.startsWith(servicePath
+                                           + "kids:book-open@v=1532:u=ms/kids:book-preview/"
+                                             "manga:user-save@v=7:u=ms/?marketplaceId=TESTMARKET"
+                                             "&requestId=zt4-request-id&session=%7B"),
                  request.target.constData());
         const QUrlQuery query(request.url());
         QCOMPARE(query.queryItems().size(), 3);
@@ -108,7 +109,8 @@ private slots:
         QCOMPARE(query.queryItemValue(QStringLiteral("requestId")), QStringLiteral("zt4-request-id"));
         const QString session = query.queryItemValue(QStringLiteral("session"), QUrl::FullyDecoded);
         QVERIFY2(QRegularExpression(QStringLiteral("^\\{[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}\\}$"))
-                     .match(session).hasMatch(),
+                     .match(session)
+                     .hasMatch(),
                  qPrintable(session));
         // No agent of our own: the library's default.
         QVERIFY(!request.headers.value("user-agent").contains("TZRA"));
@@ -288,11 +290,15 @@ private slots:
         QTest::newRow("https") << "https://metrics.example.com" << QString() << QString();
         QTest::newRow("https with port") << "https://metrics.example.com:8443" << QString() << QString();
         QTest::newRow("http on this machine, IPv6") << "http://[::1]:8080" << QString() << QString();
-        QTest::newRow("http elsewhere") << "http://203.0.113.5" << "ERROR"
+        QTest::newRow("http elsewhere") << "http://203.0.113.5"
+                                        << "ERROR"
                                         << "Metrics server \"http://203.0.113.5\" is not an HTTPS address";
-        QTest::newRow("other scheme") << "ftp://127.0.0.1" << "ERROR"
+        QTest::newRow("other scheme") << "ftp://127.0.0.1"
+                                      << "ERROR"
                                       << "Metrics server \"ftp://127.0.0.1\" is not an HTTPS address";
-        QTest::newRow("no host") << "https://" << "ERROR" << "is not an HTTPS address";
+        QTest::newRow("no host") << "https://"
+                                 << "ERROR"
+                                 << "is not an HTTPS address";
     }
     void serverSetting()
     {

@@ -16,7 +16,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("timer");
         QTest::addColumn<quintptr>("global");
-        const struct { const char* name; Metric* metric; } counters[] = {
+        const struct
+        {
+            const char* name;
+            Metric* metric;
+        } counters[] = {
             {"text-popup-create", &textPopupCreateMetric},
             {"text-popup-delete", &textPopupDeleteMetric},
             {"base-text-delete", &baseTextDeleteMetric},
@@ -32,7 +36,11 @@ private slots:
             {"text-popup-renumber", &textPopupRenumberMetric},
             {"text-popup-unlink", &textPopupUnlinkMetric},
         };
-        const struct { const char* name; Metric* metric; } timers[] = {
+        const struct
+        {
+            const char* name;
+            Metric* metric;
+        } timers[] = {
             {"book-open", &bookOpenMetric},
             {"book-create", &bookCreateMetric},
             {"import-images", &importImagesMetric},
@@ -126,12 +134,14 @@ private slots:
         QTest::addColumn<QString>("logText");
         QTest::newRow("counter") << "kids" << quintptr(&bookPreviewMetric) << QString() << "kids:book-preview"
                                  << "CounterMetricEntry : kidsbook-preview incremented";
-        QTest::newRow("timer") << "kids" << quintptr(&bookOpenMetric) << "1532" << "kids:book-open@v=1532:u=ms"
+        QTest::newRow("timer") << "kids" << quintptr(&bookOpenMetric) << "1532"
+                               << "kids:book-open@v=1532:u=ms"
                                << "TimerMetricEntry : kidsbook-open:1532ms";
         QTest::newRow("manga, zero ms") << "manga" << quintptr(&userSaveMetric) << "0"
-                                        << "manga:user-save@v=0:u=ms" << "TimerMetricEntry : mangauser-save:0ms";
-        QTest::newRow("comic counter") << "comic" << quintptr(&metadataEditMetric) << QString()
-                                       << "comic:metadata-edit" << "CounterMetricEntry : comicmetadata-edit incremented";
+                                        << "manga:user-save@v=0:u=ms"
+                                        << "TimerMetricEntry : mangauser-save:0ms";
+        QTest::newRow("comic counter") << "comic" << quintptr(&metadataEditMetric) << QString() << "comic:metadata-edit"
+                                       << "CounterMetricEntry : comicmetadata-edit incremented";
     }
     void entryTexts()
     {

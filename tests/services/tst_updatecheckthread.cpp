@@ -18,13 +18,12 @@ namespace UpdateUtils = Pellix::Update::UpdateUtils;
 
 namespace {
 
-const QByteArray offer14 =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<updates><update major=\"1\" minor=\"any\">"
-    "<windows major=\"1\" minor=\"4\" minOSVersionRequired=\"48\">"
-    "<url>https://dl.example.com/setup.exe</url>"
-    "<hash>0123456789abcdef0123456789abcdef</hash>"
-    "<notes locale=\"en\">Fixes</notes></windows></update></updates>\n";
+const QByteArray offer14 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<updates><update major=\"1\" minor=\"any\">"
+                           "<windows major=\"1\" minor=\"4\" minOSVersionRequired=\"48\">"
+                           "<url>https://dl.example.com/setup.exe</url>"
+                           "<hash>0123456789abcdef0123456789abcdef</hash>"
+                           "<notes locale=\"en\">Fixes</notes></windows></update></updates>\n";
 
 LocalHttpServer::Response answer(int status, const QByteArray& body)
 {
@@ -47,8 +46,7 @@ class UpdateCheckThreadTest : public QObject
     std::unique_ptr<UpdateCheckThread> startThread(int intervalMs = 3600000, int timeoutMs = 30000)
     {
         auto thread = std::make_unique<UpdateCheckThread>(intervalMs, timeoutMs);
-        connect(thread.get(), &UpdateCheckThread::updateFound, this,
-                [this](UpdateInfo* offer) { m_offers << offer; });
+        connect(thread.get(), &UpdateCheckThread::updateFound, this, [this](UpdateInfo* offer) { m_offers << offer; });
         thread->start();
         return thread;
     }
@@ -164,7 +162,8 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, logged);
         LocalHttpServer::Response response = answer(status, offer14);
-        response.headers << qMakePair(QByteArray("Location"), m_server->url(QStringLiteral("/elsewhere.xml")).toEncoded());
+        response.headers << qMakePair(QByteArray("Location"),
+                                      m_server->url(QStringLiteral("/elsewhere.xml")).toEncoded());
         m_server->setHandler([response](const LocalHttpServer::Request&) { return response; });
         LogCapture log;
         auto thread = startThread();
@@ -227,7 +226,7 @@ private slots:
         wait.on(log.notifier(), &LogNotifier::logged);
         QVERIFY(wait.until([&log] {
             return log.contains(QStringLiteral("WARN"), QStringLiteral("not checking for updates"))
-                || log.contains(QStringLiteral("INFO"), QStringLiteral("Processing response"));
+                   || log.contains(QStringLiteral("INFO"), QStringLiteral("Processing response"));
         }));
         QVERIFY(stop(thread.get()));
         QCoreApplication::processEvents();

@@ -67,18 +67,19 @@ LocalHttpServer::Response rangeAnswer(const QByteArray& content, const QByteArra
     response.status = 206;
     response.body = content.mid(int(first), int(last - first + 1));
     response.headers << qMakePair(QByteArray("Content-Range"), "bytes " + QByteArray::number(first) + '-'
-                                      + QByteArray::number(last) + '/' + QByteArray::number(size));
+                                                                   + QByteArray::number(last) + '/'
+                                                                   + QByteArray::number(size));
     return response;
 }
 
-LocalHttpServer::Handler installerServer(const QByteArray& content, Tweak tweak = Tweak(),
-                                         bool ignoreRange = false, bool rangeFromZero = false)
+LocalHttpServer::Handler installerServer(const QByteArray& content, Tweak tweak = Tweak(), bool ignoreRange = false,
+                                         bool rangeFromZero = false)
 {
     auto counter = std::make_shared<std::atomic<int>>(0);
     return [=](const LocalHttpServer::Request& request) {
         const int index = (*counter)++;
-        LocalHttpServer::Response response =
-            rangeAnswer(content, request.headers.value("range"), ignoreRange, rangeFromZero);
+        LocalHttpServer::Response response = rangeAnswer(content, request.headers.value("range"), ignoreRange,
+                                                         rangeFromZero);
         if (tweak)
             tweak(index, response);
         return response;
@@ -120,7 +121,8 @@ class UpdateDownloadThreadTest : public QObject
     }
 
     // A thread left running by a failed check is stopped before it is destroyed.
-    struct StopAndDelete {
+    struct StopAndDelete
+    {
         void operator()(UpdateDownloadThread* thread) const
         {
             if (thread->isRunning()) {
@@ -205,8 +207,8 @@ private slots:
     void downloadFolderIsPrivate()
     {
         QVERIFY(m_folder.startsWith(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + '/'));
-        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther;
         QCOMPARE(QFile::permissions(m_folder) & others, QFile::Permissions());
         QVERIFY(QFileInfo(m_folder).isWritable());
         QVERIFY(UpdateDownloadThread::isInDownloadFolder(m_folder + QStringLiteral("/setup.exe")));
@@ -321,24 +323,24 @@ private slots:
         QTest::newRow("tail matches") << 5000ll << content.left(5000) << false << false
                                       << QStringList{"bytes=4989-4999", "bytes=5000-"}
                                       << "INFO Partial match verified. Resuming...";
-        QTest::newRow("fewer than eleven bytes saved") << 7ll << content.left(7) << false << false
-                                                       << QStringList{"bytes=0-6", "bytes=7-"}
-                                                       << "INFO Partial match verified. Resuming...";
+        QTest::newRow("fewer than eleven bytes saved")
+            << 7ll << content.left(7) << false << false << QStringList{"bytes=0-6", "bytes=7-"}
+            << "INFO Partial match verified. Resuming...";
         QTest::newRow("tail differs") << 5000ll << spoilt << false << false
                                       << QStringList{"bytes=4989-4999", "bytes=0-"}
                                       << "WARN Mismatch found in file bytes";
-        QTest::newRow("partial file deleted") << 5000ll << QByteArray() << false << false
-                                              << QStringList{"bytes=4989-4999", "bytes=0-"}
-                                              << "ERROR Couldn't open file to compare bytes: ";
-        QTest::newRow("server ignores ranges") << 5000ll << content.left(5000) << true << false
-                                               << QStringList{"bytes=4989-4999", "bytes=0-"}
-                                               << "INFO Starting download from beginning";
-        QTest::newRow("server sends another range") << 5000ll << content.left(5000) << false << true
-                                                    << QStringList{"bytes=4989-4999", "bytes=0-"}
-                                                    << "INFO Starting download from beginning";
-        QTest::newRow("everything already saved") << 20000ll << content << false << false
-                                                  << QStringList{"bytes=19989-19999", "bytes=20000-"}
-                                                  << "INFO Checksum is valid";
+        QTest::newRow("partial file deleted")
+            << 5000ll << QByteArray() << false << false << QStringList{"bytes=4989-4999", "bytes=0-"}
+            << "ERROR Couldn't open file to compare bytes: ";
+        QTest::newRow("server ignores ranges")
+            << 5000ll << content.left(5000) << true << false << QStringList{"bytes=4989-4999", "bytes=0-"}
+            << "INFO Starting download from beginning";
+        QTest::newRow("server sends another range")
+            << 5000ll << content.left(5000) << false << true << QStringList{"bytes=4989-4999", "bytes=0-"}
+            << "INFO Starting download from beginning";
+        QTest::newRow("everything already saved")
+            << 20000ll << content << false << false << QStringList{"bytes=19989-19999", "bytes=20000-"}
+            << "INFO Checksum is valid";
     }
     void resumeSavedDownload()
     {
@@ -485,8 +487,7 @@ private slots:
         const QString p = pid();
         QTest::newRow("temporary names taken by folders")
             << QStringList{"setup.exe.tmp" + p, "setup-0.exe.tmp" + p} << QStringList() << "setup-1.exe";
-        QTest::newRow("temporary name read-only")
-            << QStringList() << QStringList{"setup.exe.tmp" + p} << "setup-0.exe";
+        QTest::newRow("temporary name read-only") << QStringList() << QStringList{"setup.exe.tmp" + p} << "setup-0.exe";
         QTest::newRow("final name taken") << QStringList{"setup.exe"} << QStringList() << "setup-tmp" + p + ".exe";
     }
     void occupiedNames()
@@ -511,14 +512,22 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("finalName");
-        QTest::newRow("plain") << "/dl/Storyloom-1.4_setup.exe" << "Storyloom-1.4_setup.exe";
-        QTest::newRow("query not part of the name") << "/dl/setup.exe?token=1/2" << "setup.exe";
-        QTest::newRow("parent folder") << "/dl/%2E%2E" << "update-installer";
-        QTest::newRow("encoded separators") << "/dl/..%2F..%2F..%2Fevil.exe" << "evil.exe";
-        QTest::newRow("encoded backslash") << "/dl/..%5C..%5Cevil.exe" << "update-installer";
-        QTest::newRow("no name") << "/dl/" << "update-installer";
-        QTest::newRow("hidden name") << "/dl/.bashrc" << "update-installer";
-        QTest::newRow("leading dash") << "/dl/-rf" << "update-installer";
+        QTest::newRow("plain") << "/dl/Storyloom-1.4_setup.exe"
+                               << "Storyloom-1.4_setup.exe";
+        QTest::newRow("query not part of the name") << "/dl/setup.exe?token=1/2"
+                                                    << "setup.exe";
+        QTest::newRow("parent folder") << "/dl/%2E%2E"
+                                       << "update-installer";
+        QTest::newRow("encoded separators") << "/dl/..%2F..%2F..%2Fevil.exe"
+                                            << "evil.exe";
+        QTest::newRow("encoded backslash") << "/dl/..%5C..%5Cevil.exe"
+                                           << "update-installer";
+        QTest::newRow("no name") << "/dl/"
+                                 << "update-installer";
+        QTest::newRow("hidden name") << "/dl/.bashrc"
+                                     << "update-installer";
+        QTest::newRow("leading dash") << "/dl/-rf"
+                                      << "update-installer";
     }
     void fileNameFromUrl()
     {
@@ -570,7 +579,8 @@ private slots:
 
     void isSameUpdate()
     {
-        UpdateDownloadThread thread(new UpdateInfo(1, 4, QString(), QStringLiteral("abcdef0123456789abcdef0123456789"), {}));
+        UpdateDownloadThread thread(
+            new UpdateInfo(1, 4, QString(), QStringLiteral("abcdef0123456789abcdef0123456789"), {}));
         QVERIFY(thread.isSameUpdate(1, 4, QStringLiteral("abcdef0123456789abcdef0123456789")));
         QVERIFY(thread.isSameUpdate(1, 4, QStringLiteral("ABCDEF0123456789ABCDEF0123456789")));
         QVERIFY(!thread.isSameUpdate(1, 5, QStringLiteral("abcdef0123456789abcdef0123456789")));

@@ -86,16 +86,17 @@ private slots:
         QTest::addColumn<QString>("hash");
         QTest::addColumn<QVariantMap>("notes");
 
-        const QString full = QStringLiteral("<url>https://dl.example/setup.exe</url><hash>%1</hash>"
-                                            "<notes locale=\"en\">Fixes</notes><notes locale=\"de\">Korrekturen</notes>")
+        const QString full = QStringLiteral(
+                                 "<url>https://dl.example/setup.exe</url><hash>%1</hash>"
+                                 "<notes locale=\"en\">Fixes</notes><notes locale=\"de\">Korrekturen</notes>")
                                  .arg(hash14);
         const QVariantMap bothNotes{{"en", "Fixes"}, {"de", "Korrekturen"}};
         const QString other = windows(QStringLiteral("major=\"9\" minor=\"9\" minOSVersionRequired=\"1\""),
                                       QStringLiteral("<url>https://other</url>"));
 
         QTest::newRow("major matches, minor any")
-            << description(QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>").arg(windows(v14, full)))
-            << 1 << 4 << 48 << "https://dl.example/setup.exe" << hash14 << bothNotes;
+            << description(QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>").arg(windows(v14, full))) << 1
+            << 4 << 48 << "https://dl.example/setup.exe" << hash14 << bothNotes;
         QTest::newRow("exact match wins over any/any")
             << description(QStringLiteral("<update major=\"any\" minor=\"any\">%1</update>"
                                           "<update major=\"1\" minor=\"3\">%2</update>")
@@ -112,8 +113,8 @@ private slots:
                                .arg(windows(v14, full)))
             << 1 << 4 << 48 << "https://dl.example/setup.exe" << hash14 << bothNotes;
         QTest::newRow("only other versions keep the defaults")
-            << description(QStringLiteral("<update major=\"2\" minor=\"0\">%1</update>").arg(windows(v14, full)))
-            << 1 << 3 << 0 << QString() << QString() << QVariantMap();
+            << description(QStringLiteral("<update major=\"2\" minor=\"0\">%1</update>").arg(windows(v14, full))) << 1
+            << 3 << 0 << QString() << QString() << QVariantMap();
         QTest::newRow("exact match without windows ends parsing")
             << description(QStringLiteral("<update major=\"1\" minor=\"3\"><linux/></update>"
                                           "<update major=\"any\" minor=\"any\">%1</update>")
@@ -127,21 +128,22 @@ private slots:
             << description(QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>")
                                .arg(windows(v14, QStringLiteral("<URL>https://a/b.exe</URL><Hash>%1</Hash>"
                                                                 "<Notes locale=\"en\">Hi</Notes>")
-                                                      .arg(hash14))))
+                                                     .arg(hash14))))
             << 1 << 4 << 48 << "https://a/b.exe" << hash14 << QVariantMap{{"en", "Hi"}};
         QTest::newRow("url untouched, notes trimmed, later notes replace earlier")
-            << description(QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>")
-                               .arg(windows(v14, QStringLiteral("<url>  https://a/b.exe\n</url>"
-                                                                "<notes locale=\"en\">old</notes>"
-                                                                "<notes locale=\"en\">\n\n  New line one\nline two \n\n</notes>"
-                                                                "<other>ignored</other>"))))
-            << 1 << 4 << 48 << "  https://a/b.exe\n" << QString()
-            << QVariantMap{{"en", "New line one\nline two"}};
-        QTest::newRow("numbers that are not numbers read as 0")
-            << description(QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>")
-                               .arg(windows(QStringLiteral("major=\"one\" minor=\"4\" minOSVersionRequired=\"XP\""),
-                                            QString())))
-            << 0 << 4 << 0 << QString() << QString() << QVariantMap();
+            << description(
+                   QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>")
+                       .arg(windows(v14, QStringLiteral("<url>  https://a/b.exe\n</url>"
+                                                        "<notes locale=\"en\">old</notes>"
+                                                        "<notes locale=\"en\">\n\n  New line one\nline two \n\n</notes>"
+                                                        "<other>ignored</other>"))))
+            << 1 << 4 << 48 << "  https://a/b.exe\n"
+            << QString() << QVariantMap{{"en", "New line one\nline two"}};
+        QTest::newRow("numbers that are not numbers read as 0") << description(
+            QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>")
+                .arg(windows(QStringLiteral("major=\"one\" minor=\"4\" minOSVersionRequired=\"XP\""), QString())))
+                                                                << 0 << 4 << 0 << QString() << QString()
+                                                                << QVariantMap();
         // What the server sends is outside input: a crafted description is refused whole.
         QString laughs = description(QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>")
                                          .arg(windows(v14, QStringLiteral("<url>https://a/&b;</url>"))));
@@ -152,8 +154,8 @@ private slots:
             << description(QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>%2")
                                .arg(windows(v14, full), QString::fromLatin1(HostileXml::openTags("u", 100000))))
             << 1 << 3 << 0 << QString() << QString() << QVariantMap();
-        QTest::newRow("not a description") << QStringLiteral("<html><body>Not found</body>") << 1 << 3 << 0
-                                           << QString() << QString() << QVariantMap();
+        QTest::newRow("not a description")
+            << QStringLiteral("<html><body>Not found</body>") << 1 << 3 << 0 << QString() << QString() << QVariantMap();
     }
     void parseXML()
     {
@@ -183,8 +185,9 @@ private slots:
         QFETCH(QString, notes);
         QFETCH(QString, logged);
         LogCapture log;
-        UpdateInfo info(description(QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>")
-                                        .arg(windows(v14, notes + QStringLiteral("<notes locale=\"fr\">Oui</notes>")))));
+        UpdateInfo info(
+            description(QStringLiteral("<update major=\"1\" minor=\"any\">%1</update>")
+                            .arg(windows(v14, notes + QStringLiteral("<notes locale=\"fr\">Oui</notes>")))));
         QVERIFY(log.contains(QStringLiteral("ERROR"), logged));
         QCOMPARE(toVariant(info.notes), (QVariantMap{{"fr", "Oui"}}));
     }
@@ -194,7 +197,8 @@ private slots:
     void decodeDescription_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        const QString notes = QString::fromUtf8("Fehlerbehebungen f\xc3\xbcr \xc3\x9c" "bersetzung");
+        const QString notes = QString::fromUtf8("Fehlerbehebungen f\xc3\xbcr \xc3\x9c"
+                                                "bersetzung");
         const QString body = QStringLiteral("<updates><update major=\"1\" minor=\"any\"><windows %1>"
                                             "<notes locale=\"de\">%2</notes></windows></update></updates>")
                                  .arg(v14, notes);
@@ -216,14 +220,15 @@ private slots:
         QFETCH(QByteArray, bytes);
         UpdateInfo info(UpdateInfo::decodeDescription(bytes));
         QCOMPARE(info.minor, 4);
-        QCOMPARE(info.notes.value(QStringLiteral("de")),
-                 QString::fromUtf8("Fehlerbehebungen f\xc3\xbcr \xc3\x9c" "bersetzung"));
+        QCOMPARE(info.notes.value(QStringLiteral("de")), QString::fromUtf8("Fehlerbehebungen f\xc3\xbcr \xc3\x9c"
+                                                                           "bersetzung"));
     }
 
     void saveAndRestore()
     {
         UpdateInfo saved(2, 7, QStringLiteral("https://dl.example/setup.exe"), hash14,
-                         {{QStringLiteral("en"), QStringLiteral("Fixes")}, {QStringLiteral("cy-GB"), QStringLiteral("Atgyweiriadau")}});
+                         {{QStringLiteral("en"), QStringLiteral("Fixes")},
+                          {QStringLiteral("cy-GB"), QStringLiteral("Atgyweiriadau")}});
         saved.minOSVersionRequired = 160;
         saved.savelocation = QStringLiteral("/some/where/setup.exe.tmp12");
         saved.savedbytes = Q_UINT64_C(5000000000);

@@ -3,8 +3,8 @@
 #include "LocalHttpServer.h"
 #include "LocalizationUtils.h"
 #include "LogCapture.h"
-#include "TestFiles.h"
 #include "SignalWait.h"
+#include "TestFiles.h"
 #include "UpdateDownloadThread.h"
 #include "UpdateInfo.h"
 #include "UpdateManager.h"
@@ -61,7 +61,8 @@ public slots:
 class PromptedManager : public UpdateManager
 {
 public:
-    struct Prompt {
+    struct Prompt
+    {
         QString title, text, informative, detailed;
     };
     QList<Prompt> prompts;
@@ -78,10 +79,7 @@ protected:
             whilePromptShown();
         return answer;
     }
-    bool openInstaller(const QUrl& url) override
-    {
-        return shell ? shell(url) : UpdateManager::openInstaller(url);
-    }
+    bool openInstaller(const QUrl& url) override { return shell ? shell(url) : UpdateManager::openInstaller(url); }
 };
 
 class UpdateManagerTest : public QObject
@@ -129,9 +127,9 @@ class UpdateManagerTest : public QObject
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(installer);
         file.close();
-        UpdateInfo offer(major, minor, installerUrl(), hash,
-                         {{QStringLiteral("en"), QStringLiteral("Fixes")},
-                          {QStringLiteral("de"), QStringLiteral("Korrekturen")}});
+        UpdateInfo offer(
+            major, minor, installerUrl(), hash,
+            {{QStringLiteral("en"), QStringLiteral("Fixes")}, {QStringLiteral("de"), QStringLiteral("Korrekturen")}});
         offer.savelocation = path;
         offer.savedbytes = quint64(installer.size());
         offer.completed = true;
@@ -149,10 +147,7 @@ class UpdateManagerTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_shell, "open");
-    }
+    void initTestCase() { QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_shell, "open"); }
 
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
 
@@ -274,7 +269,8 @@ private slots:
 
     void startupResumesUnfinishedDownload()
     {
-        UpdateInfo unfinished(1, 4, installerUrl(), md5Of(installer), {{QStringLiteral("en"), QStringLiteral("Fixes")}});
+        UpdateInfo unfinished(1, 4, installerUrl(), md5Of(installer),
+                              {{QStringLiteral("en"), QStringLiteral("Fixes")}});
         unfinished.saveUpdateInfo();
         LogCapture log;
         PromptedManager manager;
@@ -301,12 +297,13 @@ private slots:
         QTest::addColumn<QString>("hash");
         QTest::addColumn<QString>("logged");
         const QString md5 = md5Of(installer);
-        QTest::newRow("needs a newer OS") << UpdateManager::runningOsVersionCode + 1 << 4 << "/dl/setup.exe" << md5
-                                          << "Unsupported OS Version";
+        QTest::newRow("needs a newer OS")
+            << UpdateManager::runningOsVersionCode + 1 << 4 << "/dl/setup.exe" << md5 << "Unsupported OS Version";
         QTest::newRow("running version") << 0 << 3 << "/dl/setup.exe" << md5 << QString();
         QTest::newRow("no hash") << 0 << 4 << "/dl/setup.exe" << QString()
                                  << "Ignoring update without a valid checksum";
-        QTest::newRow("hash that is no MD5") << 0 << 4 << "/dl/setup.exe" << "0x1234"
+        QTest::newRow("hash that is no MD5") << 0 << 4 << "/dl/setup.exe"
+                                             << "0x1234"
                                              << "Ignoring update without a valid checksum";
         QTest::newRow("plain http elsewhere") << 0 << 4 << "http://dl.example.com/setup.exe" << md5
                                               << "Ignoring update from an address that is not secure";

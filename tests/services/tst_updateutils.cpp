@@ -35,13 +35,17 @@ private slots:
         QTest::addColumn<QString>("logged");
         const QString md5 = QString::fromLatin1(
             QCryptographicHash::hash("installer bytes", QCryptographicHash::Md5).toHex());
-        QTest::newRow("matching") << true << md5 << true << "INFO" << "Checksum is valid";
-        QTest::newRow("matching in upper case") << true << md5.toUpper() << true << "INFO" << "Checksum is valid";
+        QTest::newRow("matching") << true << md5 << true << "INFO"
+                                  << "Checksum is valid";
+        QTest::newRow("matching in upper case") << true << md5.toUpper() << true << "INFO"
+                                                << "Checksum is valid";
         QTest::newRow("other digest") << true << QString(32, QLatin1Char('0')) << false << "ERROR"
                                       << "Checksum doesn't match! Expected 00000000000000000000000000000000 but got "
                                              + md5;
-        QTest::newRow("no hash") << true << QString() << false << "WARN" << "No hash to compare with";
-        QTest::newRow("missing file") << false << md5 << false << "ERROR" << "Couldn't open file to compute checksum: ";
+        QTest::newRow("no hash") << true << QString() << false << "WARN"
+                                 << "No hash to compare with";
+        QTest::newRow("missing file") << false << md5 << false << "ERROR"
+                                      << "Couldn't open file to compute checksum: ";
     }
     void verifyChecksum()
     {
@@ -67,10 +71,9 @@ private slots:
                                       << true << QString();
         QTest::newRow("only the first count bytes given are compared")
             << QByteArray("0123456789") << QByteArray("789XYZ") << 3ll << true << QString();
-        QTest::newRow("whole short file") << QByteArray("1234567") << QByteArray("1234567") << 7ll << true
-                                          << QString();
-        QTest::newRow("last byte differs") << QByteArray("0123456789") << QByteArray("56788") << 5ll << false
-                                           << "WARN Mismatch found in file bytes";
+        QTest::newRow("whole short file") << QByteArray("1234567") << QByteArray("1234567") << 7ll << true << QString();
+        QTest::newRow("last byte differs")
+            << QByteArray("0123456789") << QByteArray("56788") << 5ll << false << "WARN Mismatch found in file bytes";
         QTest::newRow("count beyond the file") << QByteArray("0123") << QByteArray("x0123") << 5ll << false
                                                << "ERROR Couldn't seek to required location in file";
         QTest::newRow("fewer bytes than count") << QByteArray("0123456789") << QByteArray("89") << 3ll << false

@@ -17,8 +17,8 @@
 struct ComicAnswers
 {
     QString language;
-    bool panelViews = true;        // "Yes": a comic book; "No": a manga book
-    QString orientation;           // "rb_portrait", "rb_landscape", "rb_unlocked"; "" keeps the default
+    bool panelViews = true; // "Yes": a comic book; "No": a manga book
+    QString orientation;    // "rb_portrait", "rb_landscape", "rb_unlocked"; "" keeps the default
     bool rightToLeft = false;
     bool hdImages = false;
     QString title;
@@ -27,9 +27,9 @@ struct ComicAnswers
     QString cover;
     QString folder;
     QString htmlToc;
-    int borderWidth = 0;           // 0 keeps the default
-    QString borderColour;          // typed; "" keeps the default
-    bool vertical = false;         // virtual panel movement
+    int borderWidth = 0;   // 0 keeps the default
+    QString borderColour;  // typed; "" keeps the default
+    bool vertical = false; // virtual panel movement
 };
 
 // Drives a shown wizard through its widgets; the choosers' answers are the
@@ -39,14 +39,9 @@ class ComicWizardDriver
 public:
     explicit ComicWizardDriver(NewComicWizard* wizard)
         : wizard(wizard)
-    {
-    }
+    {}
 
-    template<typename T = QWidget>
-    T* part(const char* name) const
-    {
-        return formPart<T>(wizard, name);
-    }
+    template<typename T = QWidget> T* part(const char* name) const { return formPart<T>(wizard, name); }
     void click(const char* name) const { QTest::mouseClick(part<QAbstractButton>(name), Qt::LeftButton); }
     void type(const char* name, const QString& text) const
     {
@@ -113,4 +108,3 @@ public:
 
     NewComicWizard* wizard;
 };
-

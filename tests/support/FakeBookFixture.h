@@ -78,8 +78,7 @@ class TestLayout : public Pellix::Layout
 public:
     explicit TestLayout(Pellix::Page* page)
         : Pellix::Layout(page, nullptr)
-    {
-    }
+    {}
     void updateThumbnail(const QString& imagePath, const QRect& clip, int index) override
     {
         thumbnailCalls << QStringLiteral("%1|%2").arg(imagePath).arg(index);

@@ -192,10 +192,10 @@ window.VLKidsEdit = {
 };
 
 namespace QTest {
-template<>
-inline char* toString(const FakeKidsProcessor::Side& side)
+template<> inline char* toString(const FakeKidsProcessor::Side& side)
 {
-    return qstrdup(QStringLiteral("%1 %2").arg(QFileInfo(side.image).fileName(), side.texts.join(QLatin1Char('|')))
+    return qstrdup(QStringLiteral("%1 %2")
+                       .arg(QFileInfo(side.image).fileName(), side.texts.join(QLatin1Char('|')))
                        .toUtf8()
                        .constData());
 }

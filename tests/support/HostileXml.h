@@ -10,7 +10,7 @@ namespace HostileXml {
 inline QByteArray entityDoctype(const QByteArray& root)
 {
     return "<!DOCTYPE " + root + " [<!ENTITY a \"" + QByteArray(1000, 'a') + "\"><!ENTITY b \""
-        + QByteArray("&a;").repeated(1000) + "\">]>";
+           + QByteArray("&a;").repeated(1000) + "\">]>";
 }
 
 // References of &b;, a megabyte each.

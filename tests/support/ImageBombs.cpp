@@ -143,20 +143,20 @@ bool writeTiff(const QString& path, int width, int height)
     QByteArray out = QByteArray("II*\0", 4) + littleEndian32(directoryOffset) + strip;
     if (strip.size() % 2)
         out += '\0';
-    struct Entry {
+    struct Entry
+    {
         quint16 tag;
         quint16 type; // 3 short, 4 long
         quint32 value;
     };
-    const QList<Entry> entries{{256, 4, quint32(width)},       {257, 4, quint32(height)}, {258, 3, 8},
-                               {259, 3, 8} /* deflate */,      {262, 3, 1} /* grey */,    {273, 4, stripOffset},
-                               {277, 3, 1},                    {278, 4, quint32(height)},
-                               {279, 4, quint32(strip.size())}};
+    const QList<Entry> entries{
+        {256, 4, quint32(width)},       {257, 4, quint32(height)}, {258, 3, 8}, {259, 3, 8} /* deflate */,
+        {262, 3, 1} /* grey */,         {273, 4, stripOffset},     {277, 3, 1}, {278, 4, quint32(height)},
+        {279, 4, quint32(strip.size())}};
     out += littleEndian16(quint16(entries.size()));
     for (const Entry& entry : entries) {
         out += littleEndian16(entry.tag) + littleEndian16(entry.type) + littleEndian32(1);
-        out += entry.type == 3 ? littleEndian16(quint16(entry.value)) + littleEndian16(0)
-                               : littleEndian32(entry.value);
+        out += entry.type == 3 ? littleEndian16(quint16(entry.value)) + littleEndian16(0) : littleEndian32(entry.value);
     }
     out += littleEndian32(0);
     QFile file(path);

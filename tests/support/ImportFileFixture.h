@@ -25,7 +25,7 @@ inline QColor pageColour(int page)
 inline bool colourNear(const QColor& a, const QColor& b, int tolerance)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-        && qAbs(a.blue() - b.blue()) <= tolerance;
+           && qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
 inline QColor centreColour(const QString& imagePath)
@@ -51,9 +51,10 @@ inline bool writePdf(const QString& path, int pages, qreal widthInch = 1, qreal 
         if (detail) {
             painter.setPen(Qt::black);
             for (int y = 12; y < area.height(); y += 12)
-                painter.drawText(6, y, QStringLiteral("Page %1 line %2: the quick brown fox jumps over the lazy dog")
-                                           .arg(page + 1)
-                                           .arg(y / 12));
+                painter.drawText(6, y,
+                                 QStringLiteral("Page %1 line %2: the quick brown fox jumps over the lazy dog")
+                                     .arg(page + 1)
+                                     .arg(y / 12));
             painter.setBrush(QColor(30, 60, 90, 120));
             for (int i = 0; i < 40; ++i)
                 painter.drawEllipse(QPointF(area.width() * (i % 8) / 8.0, area.height() * (i / 8) / 5.0), 30, 20);
@@ -83,8 +84,8 @@ inline bool writeTiff(const QString& path, const QList<QImage>& pages, bool jpeg
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(tiffcp, arguments);
-    const bool ok =
-        process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const bool ok = process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+                    && process.exitCode() == 0;
     if (!ok)
         qWarning("tiffcp: %s", process.readAll().constData());
     return ok;
@@ -140,7 +141,11 @@ inline QByteArray passwordPdf()
 // A TIFF of pages (see writeTiff), damaged: its first directory claims more
 // entries than the file holds, or every page names a compression no reader
 // knows (the splitter still copies such pages).
-enum class TiffDamage { BogusEntryCount, UnknownCompression };
+enum class TiffDamage
+{
+    BogusEntryCount,
+    UnknownCompression
+};
 inline bool writeDamagedTiff(const QString& path, int pages, TiffDamage damage)
 {
     if (!writeTiff(path, pages, false))
@@ -210,8 +215,7 @@ inline QStringList texts(const QSignalSpy& spy)
 // Waits until the spy on the thread's message signal recorded exactly these
 // messages; messages relayed through the thread's own event queue are
 // delivered meanwhile.
-template<typename Thread>
-bool waitForTexts(const Thread* thread, const QSignalSpy& spy, const QStringList& expected)
+template<typename Thread> bool waitForTexts(const Thread* thread, const QSignalSpy& spy, const QStringList& expected)
 {
     SignalWait wait;
     wait.on(thread, &Thread::emitImageConversionMessage);

@@ -85,8 +85,7 @@ inline Pellix::KidsBookPage* page(Pellix::KidsBook* book, int index)
 }
 
 // Waits for the view's next pageLoaded() after the call.
-template<typename View, typename Call>
-bool loadedAfter(View* view, Call call, int timeoutMs = 30000)
+template<typename View, typename Call> bool loadedAfter(View* view, Call call, int timeoutMs = 30000)
 {
     QSignalSpy loaded(view, SIGNAL(pageLoaded()));
     call();

@@ -15,17 +15,28 @@ namespace {
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 206: return "Partial Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 416: return "Range Not Satisfiable";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 206:
+        return "Partial Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 416:
+        return "Range Not Satisfiable";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -36,8 +47,7 @@ class LocalHttpServerWorker : public QObject
 public:
     explicit LocalHttpServerWorker(LocalHttpServer* owner)
         : m_owner(owner)
-    {
-    }
+    {}
 
     quint16 listen()
     {
@@ -88,7 +98,7 @@ private:
     void respond(QTcpSocket* socket, const LocalHttpServer::Response& response)
     {
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
-            + "\r\n";
+                          + "\r\n";
         bool hasLength = false;
         for (const auto& header : response.headers) {
             head += header.first + ": " + header.second + "\r\n";
@@ -128,7 +138,8 @@ LocalHttpServer::LocalHttpServer(QObject* parent)
 LocalHttpServer::~LocalHttpServer()
 {
     if (m_thread) {
-        QMetaObject::invokeMethod(m_worker, [this] { delete m_worker; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_worker, [this] { delete m_worker; }, Qt::BlockingQueuedConnection);
         m_thread->quit();
         m_thread->wait();
         delete m_thread;
@@ -146,7 +157,8 @@ bool LocalHttpServer::start()
     worker->moveToThread(m_thread);
     m_worker = worker;
     quint16 port = 0;
-    QMetaObject::invokeMethod(worker, [worker, &port] { port = worker->listen(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [worker, &port] { port = worker->listen(); }, Qt::BlockingQueuedConnection);
     m_port = port;
     return m_port != 0;
 }

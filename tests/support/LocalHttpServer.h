@@ -20,15 +20,17 @@ class LocalHttpServer : public QObject
 {
     Q_OBJECT
 public:
-    struct Request {
+    struct Request
+    {
         QByteArray method;
-        QByteArray target; // path and query as sent
+        QByteArray target;                    // path and query as sent
         QMap<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
         QByteArray requestLine() const { return method + ' ' + target; }
         QUrl url() const { return QUrl::fromEncoded("http://127.0.0.1" + target); }
     };
-    struct Response {
+    struct Response
+    {
         int status = 200;
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;

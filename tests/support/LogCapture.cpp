@@ -37,10 +37,9 @@ public:
 protected:
     void append(const log4cplus::spi::InternalLoggingEvent& event) override
     {
-        const QString level = QString::fromStdString(
-            log4cplus::getLogLevelManager().toString(event.getLogLevel()));
+        const QString level = QString::fromStdString(log4cplus::getLogLevelManager().toString(event.getLogLevel()));
         const QString line = level + QLatin1Char(' ') + QString::fromStdString(event.getLoggerName())
-            + QStringLiteral(" - ") + QString::fromStdString(event.getMessage());
+                             + QStringLiteral(" - ") + QString::fromStdString(event.getMessage());
         {
             QMutexLocker lock(&m_mutex);
             m_lines << line;

@@ -11,8 +11,7 @@ class MarkingTranslator : public QTranslator
 public:
     explicit MarkingTranslator(const QStringList& contexts)
         : m_contexts(contexts)
-    {
-    }
+    {}
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* sourceText, const char*, int) const override
     {

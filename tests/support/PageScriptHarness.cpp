@@ -28,8 +28,7 @@ class PageCaseRecorder : public QObject
 public:
     explicit PageCaseRecorder(QObject* parent)
         : QObject(parent)
-    {
-    }
+    {}
 
     std::function<QVariant(const QString&, const QString&)> cannedValue;
     QVariantList calls;
@@ -158,8 +157,7 @@ bool PageScriptHarness::emitStubSignal(const QString& bridge, const QString& sig
     if (!m_stubs.value(bridge).signalNames.contains(signal))
         return false;
     const QString statement = QStringLiteral("%1[%2].pageCasesEmit(%3); true;")
-                                  .arg(bridge, scriptString(signal),
-                                       jsonText(QJsonValue::fromVariant(arguments)));
+                                  .arg(bridge, scriptString(signal), jsonText(QJsonValue::fromVariant(arguments)));
     return evaluate(statement).toBool();
 }
 
@@ -169,11 +167,10 @@ void PageScriptHarness::prepareWindow()
         frame()->evaluateJavaScript(QStringLiteral("var locale = %1;").arg(scriptString(m_locale)));
     for (auto stub = m_stubs.cbegin(); stub != m_stubs.cend(); ++stub) {
         const QStringList methods = stub->returns.keys();
-        frame()->evaluateJavaScript(
-            QStringLiteral("%1(%2, %3, %4);")
-                .arg(QString::fromUtf8(stubMaker), scriptString(stub.key()),
-                     jsonText(QJsonArray::fromStringList(methods)),
-                     jsonText(QJsonArray::fromStringList(stub->signalNames))));
+        frame()->evaluateJavaScript(QStringLiteral("%1(%2, %3, %4);")
+                                        .arg(QString::fromUtf8(stubMaker), scriptString(stub.key()),
+                                             jsonText(QJsonArray::fromStringList(methods)),
+                                             jsonText(QJsonArray::fromStringList(stub->signalNames))));
     }
 }
 
@@ -229,8 +226,7 @@ QVariant PageScriptHarness::evaluate(const QString& script)
 
 CaseResult PageScriptHarness::evaluateJson(const QString& expression)
 {
-    const QString statement =
-        QStringLiteral("PageCases.runBody(function () { return (%1); });").arg(expression);
+    const QString statement = QStringLiteral("PageCases.runBody(function () { return (%1); });").arg(expression);
     return finish(evaluate(statement).toString(), 0);
 }
 
@@ -262,17 +258,16 @@ CaseResult PageScriptHarness::finish(const QString& json, int timeoutMs)
         text.clear();
         const int errorsBefore = m_errors.size();
         QEventLoop loop;
-        const QMetaObject::Connection onFinish =
-            connect(m_recorder, &PageCaseRecorder::caseFinished, &loop, [&](const QString& result) {
-                text = result;
-                loop.quit();
-            });
+        const QMetaObject::Connection onFinish = connect(m_recorder, &PageCaseRecorder::caseFinished, &loop,
+                                                         [&](const QString& result) {
+                                                             text = result;
+                                                             loop.quit();
+                                                         });
         // Runs after the recording connection made first.
-        const QMetaObject::Connection onMessage =
-            connect(m_web.page(), &QWebPage::consoleMessageReceived, &loop, [&] {
-                if (m_errors.size() > errorsBefore)
-                    loop.quit();
-            });
+        const QMetaObject::Connection onMessage = connect(m_web.page(), &QWebPage::consoleMessageReceived, &loop, [&] {
+            if (m_errors.size() > errorsBefore)
+                loop.quit();
+        });
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         loop.exec();
         disconnect(onFinish);

@@ -133,8 +133,7 @@ public:
     // (one failing row when the fixture does not load).
     static void addCaseRows(const PageFixture& fixture);
     // Runs the current row's case on a fresh page; setUp adds bridges first.
-    static void runCaseRow(const PageFixture& fixture,
-                           const std::function<void(PageScriptHarness&)>& setUp = nullptr);
+    static void runCaseRow(const PageFixture& fixture, const std::function<void(PageScriptHarness&)>& setUp = nullptr);
 
 private:
     void prepareWindow();

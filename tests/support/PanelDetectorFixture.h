@@ -16,8 +16,7 @@ class FakeDetector : public Pellix::Comic::PanelDetector
 {
 public:
     std::vector<DetectedRegion> detectRegions(const std::string& imagePath, int rightMargin, int leftMargin,
-                                              int topMargin, int bottomMargin, int red, int green,
-                                              int blue) override
+                                              int topMargin, int bottomMargin, int red, int green, int blue) override
     {
         path = QFile::decodeName(imagePath.c_str());
         pathExisted = QFileInfo::exists(path);

@@ -19,8 +19,8 @@ inline QImage panelImage(const QSize& size, const QList<QRect>& panels)
         painter.fillRect(panel, Qt::black);
         painter.fillRect(panel.adjusted(6, 6, -6, -6), QColor(250, 240, 200));
         painter.setPen(QPen(Qt::darkBlue, 5));
-        painter.drawEllipse(panel.adjusted(panel.width() / 4, panel.height() / 4, -panel.width() / 4,
-                                           -panel.height() / 4));
+        painter.drawEllipse(
+            panel.adjusted(panel.width() / 4, panel.height() / 4, -panel.width() / 4, -panel.height() / 4));
     }
     return image;
 }

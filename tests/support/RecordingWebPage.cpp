@@ -2,8 +2,7 @@
 
 RecordingWebPage::RecordingWebPage(QObject* parent)
     : VLQWebPage(parent)
-{
-}
+{}
 
 QStringList RecordingWebPage::consoleMessages() const
 {

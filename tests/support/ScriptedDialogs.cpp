@@ -77,22 +77,22 @@ void ScriptedDialogs::clear()
     m_shown.clear();
 }
 
-QString ScriptedDialogs::openFileName(QWidget*, const QString& caption, const QString& dir,
-                                      const QString& filter, QString*)
+QString ScriptedDialogs::openFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter,
+                                      QString*)
 {
     m_asked.append({OpenFile, caption, {}, withFilter(dir, filter), QMessageBox::NoIcon, {}, {}});
     return m_openFile.isEmpty() ? QString() : m_openFile.dequeue();
 }
 
-QStringList ScriptedDialogs::openFileNames(QWidget*, const QString& caption, const QString& dir,
-                                           const QString& filter, QString*)
+QStringList ScriptedDialogs::openFileNames(QWidget*, const QString& caption, const QString& dir, const QString& filter,
+                                           QString*)
 {
     m_asked.append({OpenFiles, caption, {}, withFilter(dir, filter), QMessageBox::NoIcon, {}, {}});
     return m_openFiles.isEmpty() ? QStringList() : m_openFiles.dequeue();
 }
 
-QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QString& dir,
-                                      const QString& filter, QString*)
+QString ScriptedDialogs::saveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter,
+                                      QString*)
 {
     m_asked.append({SaveFile, caption, {}, withFilter(dir, filter), QMessageBox::NoIcon, {}, {}});
     return m_saveFile.isEmpty() ? QString() : m_saveFile.dequeue();
@@ -110,8 +110,7 @@ QColor ScriptedDialogs::color(QWidget*, const QColor& initial, const QString& ti
     return m_color.isEmpty() ? QColor() : m_color.dequeue();
 }
 
-QString ScriptedDialogs::text(QWidget*, const QString& title, const QString& label,
-                              const QString& initial, bool* ok)
+QString ScriptedDialogs::text(QWidget*, const QString& title, const QString& label, const QString& initial, bool* ok)
 {
     m_asked.append({Text, title, label, initial, QMessageBox::NoIcon, {}, {}});
     if (m_text.isEmpty()) {
@@ -125,9 +124,8 @@ QString ScriptedDialogs::text(QWidget*, const QString& title, const QString& lab
     return answer.first;
 }
 
-QMessageBox::StandardButton ScriptedDialogs::message(QWidget*, QMessageBox::Icon icon,
-                                                     const QString& title, const QString& text,
-                                                     QMessageBox::StandardButtons buttons,
+QMessageBox::StandardButton ScriptedDialogs::message(QWidget*, QMessageBox::Icon icon, const QString& title,
+                                                     const QString& text, QMessageBox::StandardButtons buttons,
                                                      QMessageBox::StandardButton defaultButton)
 {
     m_asked.append({Message, title, text, {}, icon, buttons, {}});
@@ -144,8 +142,13 @@ QMessageBox::StandardButton ScriptedDialogs::message(QWidget*, QMessageBox::Icon
 
 int ScriptedDialogs::execDialog(QDialog* dialog)
 {
-    m_asked.append({Dialog, dialog ? dialog->windowTitle() : QString(), {}, {}, QMessageBox::NoIcon,
-                    {}, dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString()});
+    m_asked.append({Dialog,
+                    dialog ? dialog->windowTitle() : QString(),
+                    {},
+                    {},
+                    QMessageBox::NoIcon,
+                    {},
+                    dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString()});
     if (!dialog)
         return QDialog::Rejected;
     const int result = m_dialog.isEmpty() ? int(QDialog::Rejected) : m_dialog.dequeue()(dialog);
@@ -156,8 +159,13 @@ int ScriptedDialogs::execDialog(QDialog* dialog)
 void ScriptedDialogs::showDialog(QDialog* dialog)
 {
     auto* progress = qobject_cast<QProgressDialog*>(dialog);
-    m_asked.append({Shown, dialog ? dialog->windowTitle() : QString(), progress ? progress->labelText() : QString(), {},
-                    QMessageBox::NoIcon, {}, dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString()});
+    m_asked.append({Shown,
+                    dialog ? dialog->windowTitle() : QString(),
+                    progress ? progress->labelText() : QString(),
+                    {},
+                    QMessageBox::NoIcon,
+                    {},
+                    dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString()});
     if (dialog && !m_shown.isEmpty())
         m_shown.dequeue()(dialog);
 }
@@ -170,8 +178,8 @@ QAction* ScriptedDialogs::execMenu(QMenu* menu, const QPoint&)
     QStringList titles;
     for (QAction* action : actions)
         titles.append(plain(action->text()));
-    m_asked.append({Menu, menu ? menu->title() : QString(), titles.join(QLatin1Char('|')), {},
-                    QMessageBox::NoIcon, {}, {}});
+    m_asked.append(
+        {Menu, menu ? menu->title() : QString(), titles.join(QLatin1Char('|')), {}, QMessageBox::NoIcon, {}, {}});
     const QString wanted = m_menu.isEmpty() ? QString() : m_menu.dequeue();
     if (wanted.isEmpty())
         return nullptr;

@@ -16,17 +16,29 @@
 class ScriptedDialogs : public UserDialogs
 {
 public:
-    enum Kind { OpenFile, OpenFiles, SaveFile, Directory, Color, Text, Message, Dialog, Menu, Shown };
+    enum Kind
+    {
+        OpenFile,
+        OpenFiles,
+        SaveFile,
+        Directory,
+        Color,
+        Text,
+        Message,
+        Dialog,
+        Menu,
+        Shown
+    };
 
     struct Asked
     {
         Kind kind;
-        QString title;      // caption or window title
-        QString text;       // message text, label, menu titles joined by "|"
-        QString dir;        // start folder, filter after a ";;" when there was one
+        QString title; // caption or window title
+        QString text;  // message text, label, menu titles joined by "|"
+        QString dir;   // start folder, filter after a ";;" when there was one
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
-        QString className;  // of a dialog run through execDialog
+        QString className; // of a dialog run through execDialog
     };
 
     ScriptedDialogs();
@@ -54,18 +66,17 @@ public:
     Asked last(Kind kind) const;
     void clear();
 
-    QString openFileName(QWidget*, const QString& caption, const QString& dir,
-                         const QString& filter, QString* selectedFilter) override;
-    QStringList openFileNames(QWidget*, const QString& caption, const QString& dir,
-                              const QString& filter, QString* selectedFilter) override;
-    QString saveFileName(QWidget*, const QString& caption, const QString& dir,
-                         const QString& filter, QString* selectedFilter) override;
+    QString openFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter,
+                         QString* selectedFilter) override;
+    QStringList openFileNames(QWidget*, const QString& caption, const QString& dir, const QString& filter,
+                              QString* selectedFilter) override;
+    QString saveFileName(QWidget*, const QString& caption, const QString& dir, const QString& filter,
+                         QString* selectedFilter) override;
     QString existingDirectory(QWidget*, const QString& caption, const QString& dir) override;
     QColor color(QWidget*, const QColor& initial, const QString& title) override;
-    QString text(QWidget*, const QString& title, const QString& label, const QString& initial,
-                 bool* ok) override;
-    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon icon, const QString& title,
-                                        const QString& text, QMessageBox::StandardButtons buttons,
+    QString text(QWidget*, const QString& title, const QString& label, const QString& initial, bool* ok) override;
+    QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override;
     int execDialog(QDialog* dialog) override;
     void showDialog(QDialog* dialog) override;

@@ -19,10 +19,10 @@ class SignalWait : public QObject
 {
 public:
     // Watch the signal; connected at once, so nothing emitted from now on is missed.
-    template<typename Sender, typename Signal>
-    SignalWait& on(const Sender* sender, Signal signal)
+    template<typename Sender, typename Signal> SignalWait& on(const Sender* sender, Signal signal)
     {
-        QObject::connect(sender, signal, this, [this] { m_loop.quit(); }, Qt::QueuedConnection);
+        QObject::connect(
+            sender, signal, this, [this] { m_loop.quit(); }, Qt::QueuedConnection);
         return *this;
     }
 

@@ -17,7 +17,11 @@ TestEnvironment::TestEnvironment()
     if (!m_root.isValid())
         qFatal("cannot create the test's private folder");
     g_root = m_root.path();
-    const struct { const char* variable; const char* folder; } layout[] = {
+    const struct
+    {
+        const char* variable;
+        const char* folder;
+    } layout[] = {
         {"HOME", "home"},
         {"XDG_CONFIG_HOME", "config"},
         {"XDG_DATA_HOME", "data"},

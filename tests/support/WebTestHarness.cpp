@@ -25,12 +25,14 @@ QWebFrame* WebTestHarness::frame() const
 
 bool WebTestHarness::loadAndWait(const QString& html, const QUrl& baseUrl, int timeoutMs)
 {
-    return waitForLoad(m_page, [&] { m_view->setHtml(html, baseUrl); }, timeoutMs);
+    return waitForLoad(
+        m_page, [&] { m_view->setHtml(html, baseUrl); }, timeoutMs);
 }
 
 bool WebTestHarness::loadUrlAndWait(const QUrl& url, int timeoutMs)
 {
-    return waitForLoad(m_page, [&] { m_view->load(url); }, timeoutMs);
+    return waitForLoad(
+        m_page, [&] { m_view->load(url); }, timeoutMs);
 }
 
 QVariant WebTestHarness::evaluate(const QString& script) const

@@ -30,8 +30,7 @@ class WebTestHarness
 public:
     static constexpr int defaultTimeoutMs = 30000;
 
-    explicit WebTestHarness(int accessMode = AnyLocal,
-                            Pellix::Utils::VLNetworkAccessManager* manager = nullptr);
+    explicit WebTestHarness(int accessMode = AnyLocal, Pellix::Utils::VLNetworkAccessManager* manager = nullptr);
     ~WebTestHarness();
     WebTestHarness(const WebTestHarness&) = delete;
     WebTestHarness& operator=(const WebTestHarness&) = delete;

@@ -159,8 +159,7 @@ inline FolderCase folderCase(const QString& situation, const QDir& temp)
 }
 
 // The child of a form by its object name; warns when there is none.
-template<typename T = QWidget>
-T* formPart(const QWidget* form, const char* name)
+template<typename T = QWidget> T* formPart(const QWidget* form, const char* name)
 {
     T* widget = form->findChild<T*>(QLatin1String(name));
     if (!widget)

@@ -96,7 +96,7 @@ private slots:
         QStringList names = QDir(m_book).entryList(QDir::Files);
         QCOMPARE(names, (QStringList{"content.opf", "content.pebo", "page 2.xhtml", "page-1.xhtml"}));
         const Run stripped = run(QStringLiteral("purgex"), {m_book + QStringLiteral("/content.pebo"),
-                                                             "-outdir=" + m_dir.filePath(QStringLiteral("o"))});
+                                                            "-outdir=" + m_dir.filePath(QStringLiteral("o"))});
         QCOMPARE(stripped.exitCode, 0);
         std::vector<ZipFiles::Entry> archive;
         QVERIFY(ZipFiles::read(m_dir.filePath(QStringLiteral("o/content.zip")).toStdString(), archive));
@@ -107,13 +107,20 @@ private slots:
     {
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing OPF") << "missing" << "Error: Cannot read the OPF file";
-        QTest::newRow("not XML") << "garbage" << "Error: The OPF file is not valid";
-        QTest::newRow("not a package") << "html" << "Error: The OPF file is not valid";
-        QTest::newRow("missing page") << "nopage" << "Error: Cannot read page%202.xhtml";
-        QTest::newRow("page outside the book") << "outside" << "Error: Cannot read ../secret.xhtml";
-        QTest::newRow("output name with a folder") << "outname" << "Error: The output name";
-        QTest::newRow("unknown option") << "option" << "Error: Unknown option -fast";
+        QTest::newRow("missing OPF") << "missing"
+                                     << "Error: Cannot read the OPF file";
+        QTest::newRow("not XML") << "garbage"
+                                 << "Error: The OPF file is not valid";
+        QTest::newRow("not a package") << "html"
+                                       << "Error: The OPF file is not valid";
+        QTest::newRow("missing page") << "nopage"
+                                      << "Error: Cannot read page%202.xhtml";
+        QTest::newRow("page outside the book") << "outside"
+                                               << "Error: Cannot read ../secret.xhtml";
+        QTest::newRow("output name with a folder") << "outname"
+                                                   << "Error: The output name";
+        QTest::newRow("unknown option") << "option"
+                                        << "Error: Unknown option -fast";
     }
     void failures()
     {

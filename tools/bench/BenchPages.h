@@ -31,7 +31,8 @@ inline QImage benchPageImage(int width, int height, quint32 seed)
         p.setBrush(QColor(random.bounded(256), random.bounded(256), random.bounded(256)));
         p.drawRect(box);
         for (int shape = 0; shape < 25; ++shape) {
-            p.setPen(QPen(QColor(random.bounded(256), random.bounded(256), random.bounded(256)), 1 + random.bounded(6)));
+            p.setPen(
+                QPen(QColor(random.bounded(256), random.bounded(256), random.bounded(256)), 1 + random.bounded(6)));
             p.setBrush(QColor(random.bounded(256), random.bounded(256), random.bounded(256), 160));
             const QRect r(box.x() + random.bounded(box.width() - 200), box.y() + random.bounded(box.height() - 200),
                           40 + random.bounded(300), 40 + random.bounded(300));

@@ -74,8 +74,7 @@ QString generateBook(const QString& folder, int pages)
 {
     QString opfPath;
     {
-        std::unique_ptr<Pellix::FixedLayoutBook> book(
-            Pellix::BookFactory::instance()->newBook(kidsMetadata(), folder));
+        std::unique_ptr<Pellix::FixedLayoutBook> book(Pellix::BookFactory::instance()->newBook(kidsMetadata(), folder));
         book->createPage(int(BookType::Kids), 0);
         book->rebuildNcx(true);
         if (!book->generateOpf())
@@ -111,8 +110,10 @@ QString generateBook(const QString& folder, int pages)
         QDomElement newNav = navPoint.cloneNode().toElement();
         newNav.setAttribute(QStringLiteral("id"), QStringLiteral("toc-%1").arg(i + 1));
         newNav.setAttribute(QStringLiteral("playOrder"), QString::number(i + 1));
-        newNav.elementsByTagName(QStringLiteral("content")).at(0).toElement().setAttribute(
-            QStringLiteral("src"), copyHref);
+        newNav.elementsByTagName(QStringLiteral("content"))
+            .at(0)
+            .toElement()
+            .setAttribute(QStringLiteral("src"), copyHref);
         navMap.appendChild(newNav);
     }
     if (!opf.save() || !ncx.save())

@@ -54,8 +54,9 @@ qint64 peakKb()
 
 QString suffixOf(const QString& kind)
 {
-    return kind == QLatin1String("jpeg") ? QStringLiteral("jpg") : kind == QLatin1String("tiff") ? QStringLiteral("tif")
-                                                                                                  : kind;
+    return kind == QLatin1String("jpeg")   ? QStringLiteral("jpg")
+           : kind == QLatin1String("tiff") ? QStringLiteral("tif")
+                                           : kind;
 }
 
 // A single-page kids' book whose page image was overwritten by the picture,
@@ -66,8 +67,7 @@ QString openBook(const QString& work, const QString& picture)
     QString opf;
     QString image;
     {
-        std::unique_ptr<Pellix::KidsBook> made =
-            KidsBooks::make(folder, work + QStringLiteral("/src"), false, 1);
+        std::unique_ptr<Pellix::KidsBook> made = KidsBooks::make(folder, work + QStringLiteral("/src"), false, 1);
         if (!made)
             return QStringLiteral("no book");
         opf = made->opfPath();
@@ -83,7 +83,8 @@ QString openBook(const QString& work, const QString& picture)
         return QStringLiteral("not opened");
     KidsBookDesignView view;
     view.resize(1200, 800);
-    const bool shown = KidsBooks::loadedAfter(&view, [&] { view.setPageAndReload(book->page(0)); }, 120000);
+    const bool shown = KidsBooks::loadedAfter(
+        &view, [&] { view.setPageAndReload(book->page(0)); }, 120000);
     view.setPageAndReload(nullptr);
     return shown ? QStringLiteral("opened, page shown") : QStringLiteral("opened, page not shown");
 }
@@ -205,8 +206,8 @@ int main(int argc, char* argv[])
             const qint64 peak = words.value(0).toLongLong();
             const qint64 before = words.value(1).toLongLong();
             const QString outcome = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
-                ? QString::fromUtf8(words.mid(2).join(' '))
-                : QStringLiteral("died (exit %1)").arg(child.exitCode());
+                                        ? QString::fromUtf8(words.mid(2).join(' '))
+                                        : QStringLiteral("died (exit %1)").arg(child.exitCode());
             std::printf("%-22s %-8s %10.0f %10.0f  %s\n", qPrintable(picture.label), qPrintable(operation),
                         peak / 1024.0, (peak - before) / 1024.0, qPrintable(outcome));
             std::fflush(stdout);

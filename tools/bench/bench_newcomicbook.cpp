@@ -32,10 +32,10 @@ using BenchTiming::secondsSince;
 
 struct BookRun
 {
-    double wizardToBook = 0;   // from showing the wizard to the new book
-    double acceptToSaved = 0;  // from the accepting click to the saved book
-    double adding = 0;         // of which adding the pages
-    double saving = 0;         // and the last save
+    double wizardToBook = 0;  // from showing the wizard to the new book
+    double acceptToSaved = 0; // from the accepting click to the saved book
+    double adding = 0;        // of which adding the pages
+    double saving = 0;        // and the last save
     BookMetadata metadata;
     bool ok = false;
 };

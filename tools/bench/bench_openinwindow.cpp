@@ -292,7 +292,8 @@ int openOnce(int argc, char* argv[])
     CALLGRIND_TOGGLE_COLLECT;
     const int rows = listedPages(window);
     int exitCode = 0;
-    if (!shown || rows != pages || dialogs.count(ScriptedDialogs::Message) + dialogs.count(ScriptedDialogs::Dialog) > 0) {
+    if (!shown || rows != pages
+        || dialogs.count(ScriptedDialogs::Message) + dialogs.count(ScriptedDialogs::Dialog) > 0) {
         std::fprintf(stderr, "%s: %d of %d pages listed, first page %s\n", qPrintable(opf), rows, pages,
                      shown ? "shown" : "not shown");
         exitCode = 1;
@@ -386,8 +387,7 @@ int main(int argc, char* argv[])
                     return 1;
                 }
                 times[who][which].push_back(t);
-                std::printf(" %s/%s %.3f s", qPrintable(programs[who].name), qPrintable(books[which].name),
-                            t.shown);
+                std::printf(" %s/%s %.3f s", qPrintable(programs[who].name), qPrintable(books[which].name), t.shown);
                 std::fflush(stdout);
             }
         }
@@ -408,8 +408,8 @@ int main(int argc, char* argv[])
             const double whole = BenchTiming::median(shown);
             perPage[k] = whole / books[k].pages * 1000;
             std::printf("%s, median %s: whole open %.3f s (listed %.3f s, processor %.3f s), %.3f ms a page\n",
-                        qPrintable(programs[p].name), qPrintable(books[k].name), whole,
-                        BenchTiming::median(listed), BenchTiming::median(cpu), perPage[k]);
+                        qPrintable(programs[p].name), qPrintable(books[k].name), whole, BenchTiming::median(listed),
+                        BenchTiming::median(cpu), perPage[k]);
         }
         std::printf("%s, per-page ratio kids 2000 / 200: %.3f\n", qPrintable(programs[p].name),
                     perPage[1] / perPage[0]);

@@ -124,10 +124,8 @@ int main(int argc, char* argv[])
         int panels = 0;
         const QImage page = comicPage(size.width(), size.height(), &panels);
         for (const char* format : {"png", "jpg"}) {
-            const QString path = dir.filePath(QStringLiteral("page-%1x%2.%3")
-                                                  .arg(size.width())
-                                                  .arg(size.height())
-                                                  .arg(QLatin1String(format)));
+            const QString path = dir.filePath(
+                QStringLiteral("page-%1x%2.%3").arg(size.width()).arg(size.height()).arg(QLatin1String(format)));
             if (!page.save(path, format, 90)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
                 return 1;
@@ -148,7 +146,8 @@ int main(int argc, char* argv[])
             std::vector<double> qtDecode;
             std::vector<double> cvDecode;
             for (int run = 0; run < runs; ++run) {
-                detection.push_back(millisecondsOf([&] { found = detector.detectRegions(file, 255, 255, 255).size(); }));
+                detection.push_back(
+                    millisecondsOf([&] { found = detector.detectRegions(file, 255, 255, 255).size(); }));
                 if (run % 2) {
                     cvDecode.push_back(millisecondsOf(decodeCv));
                     qtDecode.push_back(millisecondsOf(decodeQt));

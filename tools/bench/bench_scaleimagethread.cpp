@@ -20,8 +20,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -44,8 +44,7 @@ double processCpuSeconds()
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-template<typename Work>
-Times timed(Work work)
+template<typename Work> Times timed(Work work)
 {
     const double cpu = processCpuSeconds();
     const Clock::time_point start = Clock::now();
@@ -87,8 +86,8 @@ Times runPlain(const QStringList& sources, const QString& outDir, const QSize& s
 {
     return timed([&] {
         for (int i = 0; i < sources.size(); ++i) {
-            const QImage scaled = ImageUtils::readImage(sources.at(i))
-                                      .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QImage scaled =
+                ImageUtils::readImage(sources.at(i)).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             scaled.save(QStringLiteral("%1/plain-%2.jpg").arg(outDir).arg(i), "JPEG");
         }
     });
