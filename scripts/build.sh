@@ -6,7 +6,8 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(dirname "$here")
 build=${STORYLOOM_BUILD_DIR:-$top/build}
-if [ ! -f "$build/CMakeCache.txt" ]; then
+# A configure that failed leaves its cache but no build files: run it again.
+if [ ! -f "$build/CMakeCache.txt" ] || [ ! -f "$build/build.ninja" ]; then
     cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 if [ -n "${STORYLOOM_WERROR:-}" ] \
