@@ -1,48 +1,36 @@
 #include "BookManagerDock.h"
 
-#include "AddPageDialog.h"
 #include "BookController.h"
 #include "BookMetadata.h"
 #include "BookMetadataChange.h"
-#include "BookMetadataDialog.h"
 #include "BookTreeLister.h"
 #include "ClassLogger.h"
 #include "ComicBook.h"
-#include "ComicImporterDialog.h"
-#include "ConfirmationDialog.h"
-#include "DeleteConfirmationBox.h"
-#include "DeletePageDialog.h"
 #include "FileBrowserTree.h"
 #include "FixedLayoutBook.h"
-#include "FlowLayout.h"
-#include "ImageUtils.h"
 #include "ImportTips.h"
 #include "KidsBook.h"
-#include "KidsBookMetadataDialog.h"
 #include "MetricVocabulary.h"
 #include "Page.h"
+#include "PageAdding.h"
+#include "PageManagerActions.h"
+#include "PageManagerDialogs.h"
 #include "PageOperations.h"
 #include "PagePairing.h"
 #include "PageToolbar.h"
-#include "PaneDetectionSettingsDialog.h"
 #include "ProgressHandler.h"
 #include "ScaleImageThread.h"
-#include "SharedConstants.h"
 #include "TimedOperation.h"
 #include "UserDialogs.h"
 #include "VLNonClosingProgressDialog.h"
-#include "VLSettings.h"
 
 #include "ui_BookManagerDock.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QProgressDialog>
-
-#include <type_traits>
 
 using Pellix::FixedLayoutBook;
 using Pellix::Page;
@@ -62,8 +50,11 @@ BookManagerDock::BookManagerDock(BookController* controller, QWidget* parent)
     m_form->setupUi(this);
     connect(m_operations, &PageOperations::consoleMessage, this, &BookManagerDock::consoleMessage);
     connect(m_operations, &PageOperations::forceShowConsole, this, &BookManagerDock::forceShowConsole);
-    m_operations->setPageMarker(
-        [this](const QStringList& images, QMap<QString, QList<QRectF>>* rects) { return markPages(images, rects); });
+    m_operations->setPageMarker([this](const QStringList& images, QMap<QString, QList<QRectF>>* rects) {
+        return PageManagerDialogs::markPages(this, images, rects);
+    });
+    m_adding = new PageAdding(m_operations, m_form->twComicTree, this);
+    connect(m_adding, &PageAdding::pagesChanging, this, [this] { emit pageChanged(nullptr); });
     setAllowedAreas(Qt::AllDockWidgetAreas);
     setUpForm();
     connectForm();
@@ -85,35 +76,7 @@ void BookManagerDock::setUpForm()
     f.twComicTree->headerItem()->setFont(1, tiny);
     f.twComicTree->headerItem()->setFont(2, tiny);
 
-    // The tool buttons wrap into another row where the dock is too narrow
-    // for all of their texts side by side.
-    auto* buttons = new FlowLayout(f.wToolButtons);
-    buttons->setObjectName(QStringLiteral("toolButtonLayout"));
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(1);
-    for (QWidget* button : {f.tbAddPageButton, f.tbDeletePageButton, f.tbBookSettingButton, f.tbPageSettingButton})
-        buttons->addWidget(button);
-
-    m_addPageMenu = new QMenu(this);
-    m_addPageMenu->addAction(f.actionNewPage);
-    m_addPageMenu->addAction(f.actionAddCustomPage);
-    m_addPageMenu->addAction(f.actionInsertBlank);
-    f.tbAddPageButton->setMenu(m_addPageMenu);
-
-    m_bookSettingMenu = new QMenu(this);
-    m_bookSettingMenu->addAction(f.actionPaneDetectionSetting);
-    m_bookSettingMenu->addAction(f.actionMetaDataSetting);
-    f.tbBookSettingButton->setMenu(m_bookSettingMenu);
-
-    m_pageSettingMenu = new QMenu(this);
-    m_pageSettingMenu->addAction(f.actionSetDPS);
-    m_pageSettingMenu->addAction(f.actionSetFacingPages);
-    m_pageSettingMenu->addAction(f.actionClearPageSettings);
-    m_pageSettingMenu->addSeparator();
-    m_pageSettingMenu->addAction(f.actionSetAllDPS);
-    m_pageSettingMenu->addAction(f.actionSetAllFacingPages);
-    m_pageSettingMenu->addAction(f.actionClearAll);
-    f.tbPageSettingButton->setMenu(m_pageSettingMenu);
+    m_actions = std::make_unique<PageManagerActions>(f, this);
 }
 
 void BookManagerDock::connectForm()
@@ -154,7 +117,7 @@ void BookManagerDock::connectForm()
 void BookManagerDock::retranslateMenus()
 {
     m_form->retranslateUi(this);
-    m_pageSettingMenu->setTitle(tr("Page Settings"));
+    m_actions->retranslate();
 }
 
 Page* BookManagerDock::currentPage() const
@@ -250,33 +213,16 @@ bool BookManagerDock::isFacingPages()
 
 void BookManagerDock::updateContextMenus()
 {
-    Ui_BookManagerDock& f = *m_form;
-    if (!Pellix::isSupportedBookType(m_book)) {
-        for (QWidget* button : {static_cast<QWidget*>(f.tbAddPageButton), static_cast<QWidget*>(f.tbDeletePageButton)})
-            button->setEnabled(false);
-        for (QAction* action :
-             {f.actionNewPage, f.actionAddCustomPage, f.actionPaneDetectionSetting, f.actionInsertBlank})
-            action->setEnabled(false);
-        f.tbPageSettingButton->hide();
-        return;
+    PageManagerActions::Facts facts;
+    facts.supported = Pellix::isSupportedBookType(m_book);
+    if (facts.supported) {
+        facts.bookType = m_book->bookType();
+        facts.unlocked = orientationLock() == OrientationLock::None;
+        facts.selected = !m_form->twComicTree->selectedPages(false).isEmpty();
+        facts.hasCurrent = m_form->twComicTree->currentPage();
+        facts.pageCount = m_book->pageCount();
     }
-    const int type = m_book->bookType();
-    const bool kids = type == int(BookType::Kids);
-    const bool unlocked = orientationLock() == OrientationLock::None;
-    const bool selected = !f.twComicTree->selectedPages(false).isEmpty();
-    f.tbAddPageButton->setEnabled(true);
-    f.actionNewPage->setEnabled(true);
-    f.actionAddCustomPage->setEnabled(!kids);
-    f.actionAddCustomPage->setVisible(!kids);
-    f.actionPaneDetectionSetting->setVisible(!kids);
-    f.actionPaneDetectionSetting->setEnabled(type == int(BookType::Comic) && m_book->pageCount() > 0);
-    f.tbDeletePageButton->setEnabled(selected);
-    f.tbPageSettingButton->setVisible(unlocked && selected);
-    f.actionInsertBlank->setEnabled(unlocked ? f.twComicTree->currentPage() && !kids : kids);
-    if (unlocked) {
-        f.actionSetDPS->setChecked(isDPS());
-        f.actionSetFacingPages->setChecked(isFacingPages());
-    }
+    m_actions->apply(PageManagerActions::stateFor(facts), [this](bool dps) { return isPairPages(dps); });
 }
 
 void BookManagerDock::updateDockState()
@@ -294,51 +240,33 @@ void BookManagerDock::updateDockState()
 
 void BookManagerDock::getComicTreeContextMenu(const QPoint& point)
 {
-    Ui_BookManagerDock& f = *m_form;
-    FileBrowserTree* tree = f.twComicTree;
+    FileBrowserTree* tree = m_form->twComicTree;
     const int kind = tree->itemKindAt(point);
     if (kind == FileBrowserTree::NoRow)
         return;
+    if (kind == FileBrowserTree::BookRow)
+        log().debug(QStringLiteral("Page is NULL"));
     QMenu menu(tree);
     menu.setLayoutDirection(QApplication::layoutDirection());
-    if (kind == FileBrowserTree::BookRow) {
-        log().debug(QStringLiteral("Page is NULL"));
-        menu.addAction(f.actionMetaDataSetting);
-        menu.addAction(f.actionPaneDetectionSetting);
-    } else {
-        menu.addAction(f.actionNewPage);
-        menu.addAction(f.actionAddCustomPage);
-        if (m_book && m_book->bookType() == int(BookType::Kids))
-            menu.addAction(f.actionInsertBlank);
-        menu.addAction(f.actionDeletePage);
-        if (orientationLock() == OrientationLock::None) {
-            // Adding an action the menu holds moves it to the end.
-            if (tree->currentPage())
-                menu.addAction(f.actionInsertBlank);
-            menu.addMenu(m_pageSettingMenu);
-        }
-    }
+    const bool kids = m_book && m_book->bookType() == int(BookType::Kids);
+    m_actions->fill(menu, PageManagerActions::contextEntries(kind == FileBrowserTree::BookRow, kids,
+                                                             orientationLock() == OrientationLock::None,
+                                                             tree->currentPage()));
     UserDialogs::instance()->execMenu(&menu, QCursor::pos());
 }
 
 void BookManagerDock::displayBookManagerSettingMenu()
 {
     QMenu menu(m_form->twComicTree);
-    menu.addAction(m_form->actionMetaDataSetting);
-    menu.addAction(m_form->actionPaneDetectionSetting);
+    m_actions->fill(menu, {PageManagerActions::Metadata, PageManagerActions::PanelDetection});
     QToolButton* button = m_form->tbBookSettingButton;
     UserDialogs::instance()->execMenu(&menu, button->mapToGlobal(button->rect().bottomRight()));
 }
 
 void BookManagerDock::editComicBookPaneDetectionSettings()
 {
-    auto* comic = qobject_cast<Pellix::ComicBook*>(m_book.data());
-    if (!comic)
-        return;
-    PaneDetectionSettingsDialog dialog(comic);
-    dialog.setWindowTitle(SharedConstants::appDisplayName);
-    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    UserDialogs::instance()->execDialog(&dialog);
+    if (auto* comic = qobject_cast<Pellix::ComicBook*>(m_book.data()))
+        PageManagerDialogs::editPanelDetection(comic);
 }
 
 // The book's life in the dock
@@ -376,11 +304,7 @@ void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageLi
             displayAddNewPageForBookLoad();
         }
     }
-    for (int kind : {0, 1}) {
-        const QStringList skipped = m_operations->takeSkipped(kind);
-        if (!skipped.isEmpty())
-            showSkippedImages(kind, skipped);
-    }
+    m_adding->showKeptSkipped();
 }
 
 void BookManagerDock::closeBook()
@@ -471,119 +395,13 @@ void BookManagerDock::addToSmallImageList(const QString& imagePath)
 
 void BookManagerDock::showSkippedImagesMessage(int kind)
 {
-    showSkippedImages(kind, m_operations->takeSkipped(kind));
-}
-
-void BookManagerDock::showSkipped(const PageOperations::Result& result)
-{
-    if (!result.unreadable.isEmpty())
-        showSkippedImages(0, result.unreadable);
-    if (!result.tooSmall.isEmpty())
-        showSkippedImages(1, result.tooSmall);
-}
-
-void BookManagerDock::showSkippedImages(int kind, const QStringList& images)
-{
-    const QString list = images.join(QLatin1Char('\n'));
-    const QString text = kind == 0
-                             ? tr("\nOne or more images were skipped because they could be corrupt:\n\n%1").arg(list)
-                             : tr("\nOne or more images were skipped because they are smaller than %1x%2: \n\n%3")
-                                   .arg(QString::number(400), QString::number(400), list);
-    ConfirmationDialog dialog;
-    dialog.setWindowTitle(SharedConstants::appDisplayName);
-    dialog.setCancelVisible(false);
-    dialog.setLearnMoreVisible(false);
-    dialog.setMessage(text);
-    dialog.adjustSize();
-    UserDialogs::instance()->execDialog(&dialog);
-}
-
-bool BookManagerDock::choosePlace(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& insertIndex)
-{
-    const QPointer<FixedLayoutBook> book = m_book;
-    Page* current = m_form->twComicTree->currentPage();
-    int chosenPage = -1;
-    if (m_book->bookType() == int(BookType::Kids) && m_book->pageCount() > 0) {
-        AddPageDialog dialog(m_book->metadata().layoutType(), this);
-        if (blankPage)
-            dialog.setIsBlankPage(true);
-        dialog.setNumberOfPages(m_book->pageCount());
-        dialog.setDefaultPage(current ? current->index() : m_book->pageCount());
-        if (UserDialogs::instance()->execDialog(&dialog) != QDialog::Accepted || !book || m_book != book)
-            return false;
-        position = dialog.getPageInsertPosition();
-        chosenPage = dialog.getPageNumber();
-        current = m_form->twComicTree->currentPage();
-    }
-    const int currentIndex = current ? current->index() : m_book->pageCount() - 1;
-    insertIndex = Pellix::insertIndexForPosition(position, m_book->pageCount(), currentIndex, chosenPage);
-    if (insertIndex == m_book->pageCount() && position != Pellix::INSERT_BETWEEN_SIDES)
-        position = Pellix::INSERT_AT_END;
-    return true;
-}
-
-void BookManagerDock::showBusy(ui::VLNonClosingProgressDialog& dialog, const QString& label, ProgressHandler& handler)
-{
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setLabelText(label);
-    dialog.setRange(0, 0);
-    handler.connectToDialog(&dialog);
-    connect(m_operations, &PageOperations::cancellingEnds, &dialog, [&dialog] { dialog.setAllowCancel(false); });
-    dialog.show();
-}
-
-bool BookManagerDock::placeAndRun(bool blankPage, Pellix::PAGE_INSERT_POSITION position, const QString& label,
-                                  const std::function<void(Pellix::PAGE_INSERT_POSITION, int, ProgressHandler*)>& work)
-{
-    const QPointer<FixedLayoutBook> book = m_book;
-    auto bookGone = [this, &book] { return !book || m_book != book; };
-    int insertIndex = 0;
-    if (!choosePlace(blankPage, position, insertIndex))
-        return false;
-    emit pageChanged(nullptr);
-    if (bookGone())
-        return false;
-    ui::VLNonClosingProgressDialog dialog(this);
-    ProgressHandler handler;
-    showBusy(dialog, label, handler);
-    work(position, insertIndex, &handler);
-    dialog.close();
-    return !bookGone();
+    PageManagerDialogs::showSkippedImages(kind, m_operations->takeSkipped(kind));
 }
 
 void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles,
                                Pellix::PAGE_INSERT_POSITION pageInsertPosition)
 {
-    if (!Pellix::isSupportedBookType(m_book))
-        return;
-    // Dialogs and waits run events: whatever closes the book meanwhile ends
-    // the import without touching it.
-    const QPointer<FixedLayoutBook> book = m_book;
-    auto bookGone = [this, &book] { return !book || m_book != book; };
-    log().info(QStringLiteral("Adding page(s) to book..."));
-
-    QStringList files;
-    if (selectedFiles) {
-        files = *selectedFiles;
-    } else {
-        files = UserDialogs::instance()->openFileNames(this, tr("Add Pages"),
-                                                       VLSettings::instance()->path(VLSettings::ResourcesDir),
-                                                       ImageUtils::importImageFilter(), nullptr);
-    }
-    if (files.isEmpty()) {
-        log().info(QStringLiteral("No files selected. Exiting."));
-        return;
-    }
-    VLSettings::instance()->setPath(VLSettings::ResourcesDir, QFileInfo(files.first()).absolutePath());
-    if (bookGone())
-        return;
-
-    auto add = [&](Pellix::PAGE_INSERT_POSITION position, int insertIndex, ProgressHandler* handler) {
-        const PageOperations::Result result = m_operations->addFiles(files, isAdvanced, position, insertIndex, handler);
-        if (!bookGone())
-            showSkipped(result);
-    };
-    if (!placeAndRun(false, pageInsertPosition, tr("Adding Pages ..."), add))
+    if (!Pellix::isSupportedBookType(m_book) || !m_adding->addFiles(isAdvanced, selectedFiles, pageInsertPosition))
         return;
     updateBookManager(false);
     if (m_bookController)
@@ -595,21 +413,8 @@ int BookManagerDock::addImagesAsPages(const QStringList& images, bool isAdvanced
 {
     const PageOperations::Result result = m_operations->addImagesAsPages(images, isAdvanced, insertIndex, prefixes,
                                                                          handler);
-    showSkipped(result);
+    m_adding->showSkipped(result);
     return result.placed;
-}
-
-bool BookManagerDock::markPages(const QStringList& images, QMap<QString, QList<QRectF>>* rects)
-{
-    ComicImporterDialog dialog(images, this,
-                               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                                   | Qt::WindowCloseButtonHint);
-    dialog.setWindowTitle(SharedConstants::appDisplayName);
-    if (UserDialogs::instance()->execDialog(&dialog) != QDialog::Accepted || dialog.isCancelled())
-        return false;
-    *rects = dialog.pageRects();
-    dialog.close();
-    return true;
 }
 
 bool BookManagerDock::acceptImageFile(const QString& path)
@@ -649,11 +454,7 @@ void BookManagerDock::insertKidsBookBlankPage()
 {
     if (!m_book)
         return;
-    log().info(QStringLiteral("Adding blank page to kids book"));
-    auto insert = [this](Pellix::PAGE_INSERT_POSITION position, int insertIndex, ProgressHandler* handler) {
-        m_operations->insertKidsBlankPage(position, insertIndex, handler);
-    };
-    if (placeAndRun(true, Pellix::INSERT_AT_END, tr("Adding Blank Page..."), insert))
+    if (m_adding->insertKidsBlankPage())
         updateBookManager(false);
 }
 
@@ -677,23 +478,8 @@ void BookManagerDock::editMetadata()
     const QPointer<FixedLayoutBook> book = m_book;
     const BookMetadata current = m_book->metadata();
     BookMetadata edited;
-    bool accepted = false;
-    auto run = [&](auto& dialog) {
-        dialog.setWindowTitle(SharedConstants::appDisplayName);
-        dialog.setMetadata(current);
-        if constexpr (std::is_same_v<std::decay_t<decltype(dialog)>, BookMetadataDialog>)
-            dialog.setOriginalResolutionDisabled(m_book->pageCount() > 0);
-        connect(&dialog, &std::decay_t<decltype(dialog)>::emitConsoleMessage, this, &BookManagerDock::consoleMessage);
-        accepted = UserDialogs::instance()->execDialog(&dialog) == QDialog::Accepted;
-        edited = dialog.metadata();
-    };
-    if (m_book->bookType() == int(BookType::Kids)) {
-        KidsBookMetadataDialog dialog;
-        run(dialog);
-    } else {
-        BookMetadataDialog dialog;
-        run(dialog);
-    }
+    const bool accepted = PageManagerDialogs::editMetadata(m_book, current, &edited,
+                                                           [this](const QString& text) { emit consoleMessage(text); });
     if (!book || m_book != book)
         return;
     if (accepted) {
@@ -728,28 +514,16 @@ void BookManagerDock::deleteBookPage()
         deleteSelectedPagesAfterConfirmation();
         return;
     }
-    DeletePageDialog dialog;
-    if (UserDialogs::instance()->execDialog(&dialog) != QDialog::Accepted)
-        return;
-    switch (dialog.selectedSide()) {
-    case 1:
-        deletePageFromSpread(0);
-        break;
-    case 2:
-        deletePageFromSpread(1);
-        break;
-    default:
+    const int side = PageManagerDialogs::askSpreadSide();
+    if (side == 1 || side == 2)
+        deletePageFromSpread(side - 1);
+    else if (side >= 0)
         deleteSelectedPage();
-        break;
-    }
 }
 
 void BookManagerDock::deleteSelectedPagesAfterConfirmation()
 {
-    DeleteConfirmationBox box(nullptr, true);
-    box.setCheckBoxVisible(false);
-    box.setOkButtonText(tr("Delete Page and Save"));
-    if (UserDialogs::instance()->execDialog(&box) == QDialog::Accepted)
+    if (PageManagerDialogs::confirmDeletion())
         deleteSelectedPage();
 }
 

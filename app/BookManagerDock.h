@@ -5,27 +5,21 @@
 
 #include <QDockWidget>
 #include <QList>
-#include <QMap>
 #include <QPair>
 #include <QPointer>
-#include <QRectF>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 class BookController;
 class FileBrowserTree;
+class PageAdding;
+class PageManagerActions;
 class PageToolbar;
 class ProgressHandler;
-class QMenu;
 class QToolBar;
 class QTreeWidgetItem;
 class Ui_BookManagerDock;
-
-namespace ui {
-class VLNonClosingProgressDialog;
-}
 
 namespace Pellix {
 class FixedLayoutBook;
@@ -139,21 +133,6 @@ private:
     // dialog, the first page is selected.
     void refill(bool showDialog, Pellix::Page* previous);
     bool isKidsSpreadBook() const;
-    void showSkippedImages(int kind, const QStringList& images);
-    // The skipped pictures the result names, unreadable ones first.
-    void showSkipped(const PageOperations::Result& result);
-    // The comic import dialog: the page rectangles the user marked on the images.
-    bool markPages(const QStringList& images, QMap<QString, QList<QRectF>>* rects);
-    // Where new pages go: a kids' book with pages asks with the add-page
-    // dialog; false when it was rejected or the book went meanwhile.
-    bool choosePlace(bool blankPage, Pellix::PAGE_INSERT_POSITION& position, int& insertIndex);
-    // Asks where new pages go, then runs the work behind its busy dialog;
-    // false when no place was chosen or the book went meanwhile.
-    bool placeAndRun(bool blankPage, Pellix::PAGE_INSERT_POSITION position, const QString& label,
-                     const std::function<void(Pellix::PAGE_INSERT_POSITION, int, ProgressHandler*)>& work);
-    // Shows the busy dialog of an operation, its cancel button until the
-    // operation can no longer stop.
-    void showBusy(ui::VLNonClosingProgressDialog& dialog, const QString& label, ProgressHandler& handler);
     OrientationLock orientationLock() const;
 
     std::unique_ptr<Ui_BookManagerDock> m_form;
@@ -161,8 +140,7 @@ private:
     PageToolbar* m_pageToolbar = nullptr;
     BookController* m_bookController = nullptr;
     PageOperations* m_operations = nullptr;
-    QMenu* m_addPageMenu = nullptr;
-    QMenu* m_bookSettingMenu = nullptr;
-    QMenu* m_pageSettingMenu = nullptr;
+    PageAdding* m_adding = nullptr;
+    std::unique_ptr<PageManagerActions> m_actions;
     int m_refillGeneration = 0;
 };
