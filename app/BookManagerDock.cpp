@@ -13,23 +13,17 @@
 #include "MetricVocabulary.h"
 #include "Page.h"
 #include "PageAdding.h"
+#include "PageDeleting.h"
 #include "PageManagerActions.h"
 #include "PageManagerDialogs.h"
 #include "PageOperations.h"
 #include "PagePairing.h"
 #include "PageToolbar.h"
-#include "ProgressHandler.h"
-#include "ScaleImageThread.h"
 #include "TimedOperation.h"
-#include "UserDialogs.h"
-#include "VLNonClosingProgressDialog.h"
 
 #include "ui_BookManagerDock.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QEvent>
-#include <QMenu>
 #include <QProgressDialog>
 
 using Pellix::FixedLayoutBook;
@@ -55,6 +49,8 @@ BookManagerDock::BookManagerDock(BookController* controller, QWidget* parent)
     });
     m_adding = new PageAdding(m_operations, m_form->twComicTree, this);
     connect(m_adding, &PageAdding::pagesChanging, this, [this] { emit pageChanged(nullptr); });
+    m_deleting = new PageDeleting(m_operations, this);
+    connect(m_deleting, &PageDeleting::pagesChanging, this, [this] { emit pageChanged(nullptr); });
     setAllowedAreas(Qt::AllDockWidgetAreas);
     setUpForm();
     connectForm();
@@ -140,12 +136,6 @@ OrientationLock BookManagerDock::orientationLock() const
     return m_book ? m_book->metadata().orientationLock() : OrientationLock::None;
 }
 
-bool BookManagerDock::isKidsSpreadBook() const
-{
-    return m_book && m_book->bookType() == int(BookType::Kids)
-           && m_book->metadata().layoutType() == LayoutType::DoublePageSpread;
-}
-
 // Listing the pages
 
 void BookManagerDock::updateBookManager(bool showDialog)
@@ -213,16 +203,7 @@ bool BookManagerDock::isFacingPages()
 
 void BookManagerDock::updateContextMenus()
 {
-    PageManagerActions::Facts facts;
-    facts.supported = Pellix::isSupportedBookType(m_book);
-    if (facts.supported) {
-        facts.bookType = m_book->bookType();
-        facts.unlocked = orientationLock() == OrientationLock::None;
-        facts.selected = !m_form->twComicTree->selectedPages(false).isEmpty();
-        facts.hasCurrent = m_form->twComicTree->currentPage();
-        facts.pageCount = m_book->pageCount();
-    }
-    m_actions->apply(PageManagerActions::stateFor(facts), [this](bool dps) { return isPairPages(dps); });
+    m_actions->update(m_book, [this](bool dps) { return isPairPages(dps); });
 }
 
 void BookManagerDock::updateDockState()
@@ -240,27 +221,12 @@ void BookManagerDock::updateDockState()
 
 void BookManagerDock::getComicTreeContextMenu(const QPoint& point)
 {
-    FileBrowserTree* tree = m_form->twComicTree;
-    const int kind = tree->itemKindAt(point);
-    if (kind == FileBrowserTree::NoRow)
-        return;
-    if (kind == FileBrowserTree::BookRow)
-        log().debug(QStringLiteral("Page is NULL"));
-    QMenu menu(tree);
-    menu.setLayoutDirection(QApplication::layoutDirection());
-    const bool kids = m_book && m_book->bookType() == int(BookType::Kids);
-    m_actions->fill(menu, PageManagerActions::contextEntries(kind == FileBrowserTree::BookRow, kids,
-                                                             orientationLock() == OrientationLock::None,
-                                                             tree->currentPage()));
-    UserDialogs::instance()->execMenu(&menu, QCursor::pos());
+    m_actions->execContextMenu(m_book, point);
 }
 
 void BookManagerDock::displayBookManagerSettingMenu()
 {
-    QMenu menu(m_form->twComicTree);
-    m_actions->fill(menu, {PageManagerActions::Metadata, PageManagerActions::PanelDetection});
-    QToolButton* button = m_form->tbBookSettingButton;
-    UserDialogs::instance()->execMenu(&menu, button->mapToGlobal(button->rect().bottomRight()));
+    m_actions->execSettingMenu();
 }
 
 void BookManagerDock::editComicBookPaneDetectionSettings()
@@ -506,11 +472,9 @@ void BookManagerDock::deleteBookPage()
     const QList<Page*> pages = m_form->twComicTree->selectedPages(false);
     if (pages.isEmpty())
         return;
-    if (Pellix::ScaleImageThread::isBusy()) {
-        Pellix::ScaleImageThread::warnStillProcessing();
+    if (!PageDeleting::scalingIdle())
         return;
-    }
-    if (!isKidsSpreadBook() || pages.size() != 1) {
+    if (!m_operations->isKidsSpreadBook() || pages.size() != 1) {
         deleteSelectedPagesAfterConfirmation();
         return;
     }
@@ -533,10 +497,8 @@ void BookManagerDock::deleteSelectedPage()
     const QList<Page*> pages = tree->selectedPages(false);
     if (pages.isEmpty() || !m_book)
         return;
-    if (Pellix::ScaleImageThread::isBusy()) {
-        Pellix::ScaleImageThread::warnStillProcessing();
+    if (!PageDeleting::scalingIdle())
         return;
-    }
     const QPair<Page*, Page*> bounds = selectionBounds(pages);
 
     // Rows keep no page that is about to go; the page to select is kept instead.
@@ -552,21 +514,7 @@ void BookManagerDock::deleteSelectedPage()
 void BookManagerDock::deletePageFromSpread(int pageSide)
 {
     const QList<Page*> pages = m_form->twComicTree->selectedPages(false);
-    if (pages.size() != 1 || !m_book)
-        return;
-    ui::VLNonClosingProgressDialog dialog(this);
-    dialog.setAllowCancel(false);
-    dialog.setLabelText(tr("Deleting the selection and updating the book..."));
-    dialog.setRange(0, 0);
-    dialog.show();
-
-    emit pageChanged(nullptr);
-    const QPointer<FixedLayoutBook> book = m_book;
-    ProgressHandler handler;
-    handler.connectToDialog(&dialog);
-    m_operations->deleteSpreadSide(pages.first(), pageSide, &handler);
-    dialog.close();
-    if (!book || m_book != book)
+    if (pages.size() != 1 || !m_book || !m_deleting->deleteSpreadSide(pages.first(), pageSide))
         return;
     updateBookManager(false);
     emit itemSelectionChanged();

@@ -14,6 +14,7 @@
 class BookController;
 class FileBrowserTree;
 class PageAdding;
+class PageDeleting;
 class PageManagerActions;
 class PageToolbar;
 class ProgressHandler;
@@ -132,7 +133,6 @@ private:
     // The refill: previous is the page to select again; with none and no
     // dialog, the first page is selected.
     void refill(bool showDialog, Pellix::Page* previous);
-    bool isKidsSpreadBook() const;
     OrientationLock orientationLock() const;
 
     std::unique_ptr<Ui_BookManagerDock> m_form;
@@ -141,6 +141,7 @@ private:
     BookController* m_bookController = nullptr;
     PageOperations* m_operations = nullptr;
     PageAdding* m_adding = nullptr;
+    PageDeleting* m_deleting = nullptr;
     std::unique_ptr<PageManagerActions> m_actions;
     int m_refillGeneration = 0;
 };

@@ -27,8 +27,7 @@ PageAdding::PageAdding(PageOperations* operations, FileBrowserTree* tree, QWidge
     , m_operations(operations)
     , m_tree(tree)
     , m_view(view)
-{
-}
+{}
 
 bool PageAdding::bookGone(const QPointer<FixedLayoutBook>& book) const
 {
@@ -72,8 +71,8 @@ bool PageAdding::insertKidsBlankPage()
     auto insert = [this](Pellix::PAGE_INSERT_POSITION position, int insertIndex, ProgressHandler* handler) {
         m_operations->insertKidsBlankPage(position, insertIndex, handler);
     };
-    return placeAndRun(true, Pellix::INSERT_AT_END, QCoreApplication::translate("BookManagerDock", "Adding Blank Page..."),
-                       insert);
+    return placeAndRun(true, Pellix::INSERT_AT_END,
+                       QCoreApplication::translate("BookManagerDock", "Adding Blank Page..."), insert);
 }
 
 void PageAdding::showSkipped(const PageOperations::Result& result)

@@ -1,12 +1,29 @@
 #include "PageManagerActions.h"
 
+#include "ClassLogger.h"
+#include "FileBrowserTree.h"
+#include "FixedLayoutBook.h"
 #include "FlowLayout.h"
+#include "PagePairing.h"
 #include "SharedTypes.h"
+#include "UserDialogs.h"
 
 #include "ui_BookManagerDock.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCursor>
 #include <QMenu>
+
+namespace {
+
+VL_CLASS_LOGGER(log, "BookManagerDock")
+
+bool unlocked(Pellix::FixedLayoutBook* book)
+{
+    return !book || book->metadata().orientationLock() == OrientationLock::None;
+}
+
+} // namespace
 
 PageManagerActions::State PageManagerActions::stateFor(const Facts& facts)
 {
@@ -28,7 +45,7 @@ PageManagerActions::State PageManagerActions::stateFor(const Facts& facts)
 }
 
 QList<PageManagerActions::Entry> PageManagerActions::contextEntries(bool bookRow, bool kids, bool unlocked,
-                                                                   bool hasCurrent)
+                                                                    bool hasCurrent)
 {
     if (bookRow)
         return {Metadata, PanelDetection};
@@ -60,8 +77,8 @@ PageManagerActions::PageManagerActions(Ui_BookManagerDock& form, QWidget* owner)
     buttons->setObjectName(QStringLiteral("toolButtonLayout"));
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(1);
-    for (QWidget* button : {form.tbAddPageButton, form.tbDeletePageButton, form.tbBookSettingButton,
-                            form.tbPageSettingButton})
+    for (QWidget* button :
+         {form.tbAddPageButton, form.tbDeletePageButton, form.tbBookSettingButton, form.tbPageSettingButton})
         buttons->addWidget(button);
 
     auto* addPageMenu = new QMenu(owner);
@@ -82,6 +99,43 @@ PageManagerActions::PageManagerActions(Ui_BookManagerDock& form, QWidget* owner)
 void PageManagerActions::retranslate()
 {
     m_pageSettingMenu->setTitle(QCoreApplication::translate("BookManagerDock", "Page Settings"));
+}
+
+void PageManagerActions::update(Pellix::FixedLayoutBook* book, const std::function<bool(bool dps)>& isPair)
+{
+    Facts facts;
+    facts.supported = Pellix::isSupportedBookType(book);
+    if (facts.supported) {
+        facts.bookType = book->bookType();
+        facts.unlocked = unlocked(book);
+        facts.selected = !m_form.twComicTree->selectedPages(false).isEmpty();
+        facts.hasCurrent = m_form.twComicTree->currentPage();
+        facts.pageCount = book->pageCount();
+    }
+    apply(stateFor(facts), isPair);
+}
+
+void PageManagerActions::execContextMenu(Pellix::FixedLayoutBook* book, const QPoint& point)
+{
+    FileBrowserTree* tree = m_form.twComicTree;
+    const int kind = tree->itemKindAt(point);
+    if (kind == FileBrowserTree::NoRow)
+        return;
+    if (kind == FileBrowserTree::BookRow)
+        log().debug(QStringLiteral("Page is NULL"));
+    QMenu menu(tree);
+    menu.setLayoutDirection(QApplication::layoutDirection());
+    const bool kids = book && book->bookType() == int(BookType::Kids);
+    fill(menu, contextEntries(kind == FileBrowserTree::BookRow, kids, unlocked(book), tree->currentPage()));
+    UserDialogs::instance()->execMenu(&menu, QCursor::pos());
+}
+
+void PageManagerActions::execSettingMenu()
+{
+    QMenu menu(m_form.twComicTree);
+    fill(menu, {Metadata, PanelDetection});
+    QToolButton* button = m_form.tbBookSettingButton;
+    UserDialogs::instance()->execMenu(&menu, button->mapToGlobal(button->rect().bottomRight()));
 }
 
 void PageManagerActions::apply(const State& state, const std::function<bool(bool dps)>& isPair)

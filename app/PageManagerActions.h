@@ -5,8 +5,13 @@
 #include <functional>
 
 class QMenu;
+class QPoint;
 class QWidget;
 class Ui_BookManagerDock;
+
+namespace Pellix {
+class FixedLayoutBook;
+}
 
 // The page manager's tool buttons and menus, and which of its actions each kind of book and
 // selection offers. The decisions are plain functions of the facts, so that
@@ -19,8 +24,8 @@ public:
     {
         bool supported = false; // a comic, kids' or manga book is open
         int bookType = 0;
-        bool unlocked = false; // the book's orientation is not locked
-        bool selected = false; // the tree has selected pages
+        bool unlocked = false;   // the book's orientation is not locked
+        bool selected = false;   // the tree has selected pages
         bool hasCurrent = false; // the tree has a current page
         int pageCount = 0;
     };
@@ -38,7 +43,16 @@ public:
         // The pair actions are checked as the selected row's pair is.
         bool pairsFollowSelection = false;
     };
-    enum Entry { Metadata, PanelDetection, AddPages, AddCustomPages, AddBlankPage, DeletePage, PageSettings };
+    enum Entry
+    {
+        Metadata,
+        PanelDetection,
+        AddPages,
+        AddCustomPages,
+        AddBlankPage,
+        DeletePage,
+        PageSettings
+    };
 
     static State stateFor(const Facts& facts);
     // The tree's context menu over the book row or a page row, in menu order.
@@ -48,11 +62,18 @@ public:
     PageManagerActions(Ui_BookManagerDock& form, QWidget* owner);
 
     void retranslate();
-    // isPair(dps) tells whether the selected row is already such a pair.
+    // Sets the actions for the book (null when none) and the tree's
+    // selection; isPair(dps) tells whether the selected row is such a pair.
+    void update(Pellix::FixedLayoutBook* book, const std::function<bool(bool dps)>& isPair);
+    // The tree's context menu for the row at point, run at the cursor.
+    void execContextMenu(Pellix::FixedLayoutBook* book, const QPoint& point);
+    // The book settings, run below the book settings button.
+    void execSettingMenu();
+
+private:
     void apply(const State& state, const std::function<bool(bool dps)>& isPair);
     void fill(QMenu& menu, const QList<Entry>& entries) const;
 
-private:
     Ui_BookManagerDock& m_form;
     QMenu* m_pageSettingMenu = nullptr;
 };

@@ -23,8 +23,13 @@ void PageManagerDialogs::showSkippedImages(int kind, const QStringList& images)
 {
     const QString list = images.join(QLatin1Char('\n'));
     const QString text = kind == 0
-                             ? QCoreApplication::translate("BookManagerDock", "\nOne or more images were skipped because they could be corrupt:\n\n%1").arg(list)
-                             : QCoreApplication::translate("BookManagerDock", "\nOne or more images were skipped because they are smaller than %1x%2: \n\n%3")
+                             ? QCoreApplication::translate(
+                                   "BookManagerDock",
+                                   "\nOne or more images were skipped because they could be corrupt:\n\n%1")
+                                   .arg(list)
+                             : QCoreApplication::translate(
+                                   "BookManagerDock",
+                                   "\nOne or more images were skipped because they are smaller than %1x%2: \n\n%3")
                                    .arg(QString::number(400), QString::number(400), list);
     ConfirmationDialog dialog;
     dialog.setWindowTitle(SharedConstants::appDisplayName);
@@ -56,8 +61,8 @@ void PageManagerDialogs::editPanelDetection(Pellix::ComicBook* comic)
     UserDialogs::instance()->execDialog(&dialog);
 }
 
-bool PageManagerDialogs::editMetadata(Pellix::FixedLayoutBook* book, const BookMetadata& current,
-                                      BookMetadata* edited, const std::function<void(const QString&)>& console)
+bool PageManagerDialogs::editMetadata(Pellix::FixedLayoutBook* book, const BookMetadata& current, BookMetadata* edited,
+                                      const std::function<void(const QString&)>& console)
 {
     bool accepted = false;
     auto run = [&](auto& dialog) {

@@ -52,6 +52,8 @@ public:
 
     void setBook(Pellix::FixedLayoutBook* book);
     Pellix::FixedLayoutBook* book() const;
+    // A kids' book laid out as double-page spreads, whose pages have two sides.
+    bool isKidsSpreadBook() const;
     // Used by the custom pages; without one they add nothing.
     void setPageMarker(PageMarker marker);
 
@@ -112,7 +114,6 @@ signals:
 
 private:
     bool bookGone(const QPointer<Pellix::FixedLayoutBook>& book) const;
-    bool isKidsSpreadBook() const;
     Result simplePages(const QStringList& images, int insertIndex, const QStringList& prefixes,
                        ProgressHandler* handler);
     int customPages(const QStringList& images, int insertIndex, const QStringList& prefixes, ProgressHandler* handler);

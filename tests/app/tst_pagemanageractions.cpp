@@ -75,11 +75,10 @@ private slots:
             << facts(BookType::Comic, true, false, false, 0) << "add custom customShown panelShown pairs";
         QTest::newRow("comic, locked") << facts(BookType::Comic, false, true, true, 3)
                                        << "add custom customShown panel panelShown delete";
-        QTest::newRow("manga: no panel detection")
-            << facts(BookType::Manga, true, true, true, 3)
-            << "add custom customShown panelShown delete settings blank pairs";
-        QTest::newRow("kids, free: no blank page") << facts(BookType::Kids, true, true, true, 3)
-                                                   << "add delete settings pairs";
+        QTest::newRow("manga: no panel detection") << facts(BookType::Manga, true, true, true, 3)
+                                                   << "add custom customShown panelShown delete settings blank pairs";
+        QTest::newRow("kids, free: no blank page")
+            << facts(BookType::Kids, true, true, true, 3) << "add delete settings pairs";
         QTest::newRow("kids, locked: blank page") << facts(BookType::Kids, false, true, true, 3) << "add delete blank";
         QTest::newRow("kids, locked, nothing selected") << facts(BookType::Kids, false, false, false, 0) << "add blank";
     }
@@ -101,7 +100,8 @@ private slots:
         QTest::newRow("book row") << true << false << true << true << "Metadata Panel";
         QTest::newRow("comic page, locked") << false << false << false << true << "Add Custom Delete";
         QTest::newRow("comic page, free") << false << false << true << true << "Add Custom Delete Blank Settings";
-        QTest::newRow("comic, free, no current page") << false << false << true << false << "Add Custom Delete Settings";
+        QTest::newRow("comic, free, no current page")
+            << false << false << true << false << "Add Custom Delete Settings";
         QTest::newRow("kids page, locked") << false << true << false << true << "Add Custom Blank Delete";
         // Offered twice, the blank page moves to the end instead of showing twice.
         QTest::newRow("kids page, free") << false << true << true << true << "Add Custom Delete Blank Settings";
