@@ -30,9 +30,11 @@ class Page;
 
 // The "Page Manager" dock on the left of the main window: the open book's
 // pages in the page tree, as titles or as thumbnails with pairs side by side,
-// and the operations on them. It asks the user, shows the progress and what
-// was skipped, and leaves the page work itself to PageOperations; after every
-// change it lists the book again and keeps the selected page selected. It
+// and the operations on them. The menus and which actions are offered are
+// PageManagerActions', the dialogs PageManagerDialogs', the interaction of
+// adding and deleting PageAdding's and PageDeleting's, and the page work
+// itself PageOperations'; after every change the dock lists the book again
+// and keeps the selected page selected. It
 // also owns the page toolbar, which the main window places among its own.
 // Hidden while no book is open.
 class BookManagerDock : public QDockWidget

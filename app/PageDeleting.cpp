@@ -13,8 +13,7 @@ PageDeleting::PageDeleting(PageOperations* operations, QWidget* view)
     : QObject(view)
     , m_operations(operations)
     , m_view(view)
-{
-}
+{}
 
 bool PageDeleting::scalingIdle()
 {
