@@ -59,11 +59,13 @@ bool hasSignature(const uint8_t* bytes, size_t from, size_t to, uint8_t third, u
     return false;
 }
 
-bool readAt(int fd, uint8_t* into, size_t count, uint64_t at)
+// Runs transfer (pread or pwrite) until count bytes at offset at are done.
+template<typename Byte, typename Transfer>
+bool transferAt(int fd, Byte* bytes, size_t count, uint64_t at, Transfer transfer)
 {
     size_t done = 0;
     while (done < count) {
-        const ssize_t n = ::pread(fd, into + done, count - done, off_t(at + done));
+        const ssize_t n = transfer(fd, bytes + done, count - done, off_t(at + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -73,18 +75,14 @@ bool readAt(int fd, uint8_t* into, size_t count, uint64_t at)
     return true;
 }
 
+bool readAt(int fd, uint8_t* into, size_t count, uint64_t at)
+{
+    return transferAt(fd, into, count, at, ::pread);
+}
+
 bool writeAt(int fd, const uint8_t* bytes, size_t count, uint64_t at)
 {
-    size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::pwrite(fd, bytes + done, count - done, off_t(at + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += size_t(n);
-    }
-    return true;
+    return transferAt(fd, bytes, count, at, ::pwrite);
 }
 
 // The file's time as the library stores it: local time in the old DOS form,
