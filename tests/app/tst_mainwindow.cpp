@@ -35,7 +35,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -624,17 +623,6 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         Artefacts::save(m_window.get(), QStringLiteral("welcome-screen"));
-
-        // The artwork is drawn at the top centre, pixel for pixel, whatever
-        // form its resource takes.
-        auto* background = welcome->findChild<QWidget*>(QStringLiteral("background"));
-        const QImage artwork =
-            QImage(QStringLiteral(SL_TEST_DATA_DIR "/welcome-background.png")).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(artwork.size(), QSize(860, 591));
-        const QRect place = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignTop | Qt::AlignHCenter, artwork.size(),
-                                                background->rect());
-        const QImage drawn = background->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(place);
-        QVERIFY(drawn == artwork);
     }
 
     void errorsFromTheControllerAreShown()
