@@ -4,7 +4,6 @@
 #include "ClassLogger.h"
 #include "FileBrowserTree.h"
 #include "FixedLayoutBook.h"
-#include "PackagePath.h"
 #include "Page.h"
 #include "PagePairing.h"
 #include "ReadingView.h"
@@ -35,8 +34,6 @@ bool BookTreeLister::list(FileBrowserTree* tree, FixedLayoutBook* bookToList, Pa
     // The pages are read while they are listed, each in an off-screen
     // view; one view serves them all.
     const Pellix::ReadingView::Session reading;
-    // Nothing moves the book while it is listed.
-    const PackagePath::SteadyFolders folders;
     const QPointer<FixedLayoutBook> book = bookToList;
     QPointer<Page> previous = previousPage;
     const BookMetadata metadata = book->metadata();

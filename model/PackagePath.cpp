@@ -2,32 +2,14 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 
 namespace {
-
-thread_local int t_steadyScopes = 0;
-thread_local QHash<QString, QString> t_canonicalFolders;
-
-QString canonicalFolder(const QString& folder)
-{
-    if (t_steadyScopes == 0)
-        return QFileInfo(folder).canonicalFilePath();
-    const auto known = t_canonicalFolders.constFind(folder);
-    if (known != t_canonicalFolders.constEnd())
-        return *known;
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    // A folder that is not there yet may still come to be a link.
-    if (!canonical.isEmpty())
-        t_canonicalFolders.insert(folder, canonical);
-    return canonical;
-}
 
 // Whether path, which lies below base as written, also lies below it once
 // links are resolved.
 bool leadsInside(const QString& base, const QString& path)
 {
-    const QString canonicalBase = canonicalFolder(base);
+    const QString canonicalBase = QFileInfo(base).canonicalFilePath();
     // A folder that is not there yet holds no links.
     if (canonicalBase.isEmpty())
         return true;
@@ -57,15 +39,4 @@ QString PackagePath::resolveInside(const QString& folder, const QString& href)
     if (!resolved.startsWith(prefix) || resolved.size() == prefix.size() || !leadsInside(base, resolved))
         return QString();
     return resolved;
-}
-
-PackagePath::SteadyFolders::SteadyFolders()
-{
-    ++t_steadyScopes;
-}
-
-PackagePath::SteadyFolders::~SteadyFolders()
-{
-    if (--t_steadyScopes == 0)
-        t_canonicalFolders.clear();
 }

@@ -16,17 +16,4 @@ public:
     // yet counts by the nearest folder above it that does; a dangling link
     // on the way leads nowhere known and is refused.
     static QString resolveInside(const QString& folder, const QString& href);
-
-    // While one is open on a thread, the folders resolved into on that
-    // thread are taken to stay where they lead: each one's links are
-    // resolved once, not for every path (a long book's pages resolve
-    // several paths each while they are listed). Scopes nest.
-    class SteadyFolders
-    {
-    public:
-        SteadyFolders();
-        ~SteadyFolders();
-        SteadyFolders(const SteadyFolders&) = delete;
-        SteadyFolders& operator=(const SteadyFolders&) = delete;
-    };
 };

@@ -358,44 +358,8 @@ private slots:
         if (!link.isEmpty())
             QVERIFY(
                 QFile::link(target.startsWith(QLatin1Char('/')) ? target : dir.filePath(target), dir.filePath(link)));
-        const QString expected = inside ? QDir::cleanPath(dir.filePath(folder) + QLatin1Char('/') + href) : QString();
-        QCOMPARE(PackagePath::resolveInside(dir.filePath(folder), href), expected);
-        // The same where the folder's links are resolved once.
-        const PackagePath::SteadyFolders steady;
-        QCOMPARE(PackagePath::resolveInside(dir.filePath(folder), href), expected);
-        QCOMPARE(PackagePath::resolveInside(dir.filePath(folder), href), expected);
-    }
-
-    // A folder is taken to stay where it leads only while a scope lasts, and
-    // only once it is there.
-    void steadyFolders()
-    {
-        QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("first/x.html")), "<html/>"));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("second/x.html")), "<html/>"));
-        const QString shelf = dir.filePath(QStringLiteral("shelf"));
-        const QString inShelf = shelf + QStringLiteral("/x.html");
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("first")), shelf));
-        {
-            const PackagePath::SteadyFolders steady;
-            QCOMPARE(PackagePath::resolveInside(shelf, QStringLiteral("x.html")), inShelf);
-        }
-        // The book folder now leads elsewhere: the next listing follows it.
-        QVERIFY(QFile::remove(shelf));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("second")), shelf));
-        {
-            const PackagePath::SteadyFolders steady;
-            QCOMPARE(PackagePath::resolveInside(shelf, QStringLiteral("x.html")), inShelf);
-        }
-
-        // A folder not there yet holds no links, until it is made with one.
-        const QString later = dir.filePath(QStringLiteral("later"));
-        const PackagePath::SteadyFolders steady;
-        QCOMPARE(PackagePath::resolveInside(later, QStringLiteral("sub/x.html")),
-                 later + QStringLiteral("/sub/x.html"));
-        QVERIFY(QDir().mkpath(later));
-        QVERIFY(QFile::link(dir.filePath(QStringLiteral("second")), later + QStringLiteral("/sub")));
-        QCOMPARE(PackagePath::resolveInside(later, QStringLiteral("sub/x.html")), QString());
+        const QString result = PackagePath::resolveInside(dir.filePath(folder), href);
+        QCOMPARE(result, inside ? QDir::cleanPath(dir.filePath(folder) + QLatin1Char('/') + href) : QString());
     }
 };
 
