@@ -76,7 +76,12 @@ bool setHtmlAndWait(QWebView* view, const QString& html, const QUrl& baseUrl)
     });
     view->setHtml(html, baseUrl);
     if (!finished) {
-        QTimer::singleShot(pageLoadTimeoutMs, &loop, &QEventLoop::quit);
+        // Stopped with the wait: a timer left running for each page read
+        // makes every timer started while a long book is listed slower.
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timeout.start(pageLoadTimeoutMs);
         loop.exec();
     }
     return finished;

@@ -9,6 +9,7 @@
 #include "KidsBookPageLayout.h"
 #include "LogCapture.h"
 #include "QFileUtils.h"
+#include "ReadingView.h"
 #include "WebTestHarness.h"
 
 #include <QDateTime>
@@ -99,6 +100,42 @@ class KidsBookPageTest : public QObject
     {
         harness.loadAndWait(html);
         return harness.frame()->documentElement();
+    }
+
+    // A saved page that links the book's sheet and a sheet of its own.
+    void writeLinkedPage(int number, const QString& ownRules)
+    {
+        const QString own = QStringLiteral("crvx-vl-style-Page-%1.css").arg(number);
+        QVERIFY(writeFile(m_html + QLatin1Char('/') + own, ownRules.toUtf8()));
+        const QString links = QStringLiteral("<link rel=\"stylesheet\" href=\"book.css\" "
+                                             "data-app-crvx-vl-created-style=\"data-app-crvx-vl-template-style\"/>"
+                                             "<link rel=\"stylesheet\" href=\"%1\" "
+                                             "data-app-crvx-vl-created-style=\"data-app-crvx-vl-created-style\"/>")
+                                  .arg(own);
+        QVERIFY(
+            writeFile(m_html + QStringLiteral("/Page-%1.html").arg(number),
+                      savedPage(QString(), singleBody, appVersionStamp(), QStringLiteral("<title>a</title>") + links)));
+    }
+    // What reading a page found out about it.
+    QStringList readings(const QStringList& names)
+    {
+        QStringList found;
+        for (const QString& name : names) {
+            KidsBookPage* page = openPage(name);
+            Pellix::Layout* layout = page->layout();
+            const QSize size = layout->imageSize(0);
+            const QSize scaled = layout->scaledSize(0);
+            found << QStringList{page->imagePath(0),
+                                 QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+                                 QString::number(layout->fileSize(0)),
+                                 QStringLiteral("%1x%2").arg(scaled.width()).arg(scaled.height()),
+                                 page->imageDir(),
+                                 page->isGeneratedByApp() ? QStringLiteral("ours") : QStringLiteral("foreign"),
+                                 layout->createdStyleHref(),
+                                 page->pageLevelCss() ? *page->pageLevelCss() : QStringLiteral("(none)")}
+                         .join(QLatin1Char('|'));
+        }
+        return found;
     }
 
 private slots:
@@ -478,6 +515,47 @@ private slots:
         QCOMPARE(*page->pageLevelCss(), QStringLiteral("#page-img {background-image: url(../scaled-images/a.png)}"));
         QCOMPARE(page->layout()->createdStyleHref(), QStringLiteral("css/crvx-vl-style-Page-1.css"));
         QCOMPARE(m_book->templateCssPath(), m_html + QStringLiteral("/css/book.css"));
+    }
+
+    // Pages read one after another share the book's sheet; what each page
+    // reads is the same as when it is read on its own.
+    void readingManyPagesAsAlone()
+    {
+        makeBook(1024, 768, LayoutType::SinglePage);
+        QVERIFY(plainImage(2048, 1024).save(m_images + QStringLiteral("/a.png")));
+        QVERIFY(plainImage(500, 700).save(m_images + QStringLiteral("/b.png")));
+        QVERIFY(plainImage(300, 200).save(m_images + QStringLiteral("/shared.png")));
+        QVERIFY(writeFile(m_html + QStringLiteral("/book.css"),
+                          "div.singlePage { position: absolute; background-image: url(scaled-images/shared.png) }"));
+        writeLinkedPage(1, QStringLiteral("#page-img {background-image: url(scaled-images/a.png)}"));
+        writeLinkedPage(2, QStringLiteral("#page-img {background-image: url(scaled-images/b.png)}"));
+        // Takes the book's picture.
+        writeLinkedPage(3, QStringLiteral("#page-img {width: 10px}"));
+        writeLinkedPage(4, QStringLiteral("#page-img {background-image: url(scaled-images/missing.png)}"));
+        writeLinkedPage(5, QStringLiteral("#page-img {background-image: url(scaled-images/a.png)}"));
+        const QStringList names{QStringLiteral("Page-1.html"), QStringLiteral("Page-2.html"),
+                                QStringLiteral("Page-3.html"), QStringLiteral("Page-4.html"),
+                                QStringLiteral("Page-5.html")};
+
+        QStringList alone;
+        for (const QString& name : names)
+            alone << readings({name});
+        QVERIFY(alone.at(0).startsWith(m_images + QStringLiteral("/a.png|2048x1024|")));
+        QVERIFY(alone.at(2).startsWith(m_images + QStringLiteral("/shared.png|300x200|")));
+        QVERIFY(alone.at(3).startsWith(QStringLiteral("|")));
+
+        LogCapture logs;
+        QStringList together;
+        {
+            const Pellix::ReadingView::Session session;
+            together = readings(names);
+            // Read again while the sheets are kept.
+            together << readings({names.at(1)});
+        }
+        QCOMPARE(together.mid(0, names.size()), alone);
+        QCOMPARE(together.last(), alone.at(1));
+        // The missing picture is refused at each reading, as alone.
+        QCOMPARE(logs.count(QStringLiteral("WARN"), QStringLiteral("missing.png")), 1);
     }
 
     // Pages written with an empty "<title/>" read as whole pages.
