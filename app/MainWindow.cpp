@@ -146,8 +146,8 @@ MainWindow::MainWindow()
 
     setUpBookController();
     setUpLanguageMenu();
-    setUpPageManager();
-    setUpConsole();
+    // Both docks start hidden, so the window shows before they are built.
+    QTimer::singleShot(0, this, &MainWindow::setUpDocks);
     updateToolbars();
     setUpMenuConnections();
     updateMenus();
@@ -200,6 +200,18 @@ MainWindow::~MainWindow()
     m_designViewHost = nullptr;
     if (s_instance == this)
         s_instance = nullptr;
+}
+
+ConsoleDock* MainWindow::consoleDock()
+{
+    setUpDocks();
+    return m_consoleDock;
+}
+
+BookManagerDock* MainWindow::pageManager()
+{
+    setUpDocks();
+    return m_pageManager;
 }
 
 SettingsDialog* MainWindow::preferencesDialog()
@@ -403,6 +415,21 @@ void MainWindow::setUpBookController()
     connect(m_bookController, &BookController::consoleMessage, this, &MainWindow::appendConsoleMessage);
 }
 
+void MainWindow::setUpDocks()
+{
+    // Once, and not while the window is taken apart.
+    if (m_pageManager || !m_form || !m_bookController)
+        return;
+    setUpPageManager();
+    setUpConsole();
+    connect(m_form->actionPaneDetectionSetting, &QAction::triggered, m_pageManager,
+            &BookManagerDock::editComicBookPaneDetectionSettings);
+    connect(m_pageManager, &BookManagerDock::pagesAdded, this, &MainWindow::updateMenus);
+    updateToolbars();
+    // The View menu lists the docks.
+    updateMenus();
+}
+
 void MainWindow::setUpPageManager()
 {
     using LoadedBook = void (BookController::*)(Pellix::FixedLayoutBook*);
@@ -455,7 +482,10 @@ void MainWindow::updateToolbars()
 {
     Pellix::FixedLayoutBook* book = currentBook();
     const bool inWindow = book && book->bookType() != int(BookType::Kids);
-    for (QToolBar* toolbar : {m_form->tbFileAction, m_form->tbViewAction, m_pageManager->pageToolbar()}) {
+    QList<QToolBar*> toolbars{m_form->tbFileAction, m_form->tbViewAction};
+    if (m_pageManager)
+        toolbars << m_pageManager->pageToolbar();
+    for (QToolBar* toolbar : qAsConst(toolbars)) {
         if (inWindow) {
             if (toolbar->parentWidget() != this)
                 addToolBar(Qt::TopToolBarArea, toolbar);
@@ -483,8 +513,6 @@ void MainWindow::setUpMenuConnections()
     connect(f->actionExit, &QAction::triggered, this, &QWidget::close);
     connect(f->actionBuildAndPreviewVT9, &QAction::triggered, bc, &BookController::previewAction);
     connect(f->actionDetectAllPages, &QAction::triggered, this, &MainWindow::detectPanesInAllPages);
-    connect(f->actionPaneDetectionSetting, &QAction::triggered, m_pageManager,
-            &BookManagerDock::editComicBookPaneDetectionSettings);
     connect(f->actionAboutPanelloom, &QAction::triggered, this, &MainWindow::showAboutDialog);
     connect(f->actionZT4_Tutorial, &QAction::triggered, this, &MainWindow::openUserGuideInExternalBrowser);
     connect(f->actionSend_Feedback, &QAction::triggered, this, &MainWindow::sendFeedback);
@@ -495,7 +523,6 @@ void MainWindow::setUpMenuConnections()
     connect(f->actionCut, &QAction::triggered, this, &MainWindow::cut);
     connect(f->actionCopy, &QAction::triggered, this, &MainWindow::copy);
     connect(f->actionPaste, &QAction::triggered, this, &MainWindow::paste);
-    connect(m_pageManager, &BookManagerDock::pagesAdded, this, &MainWindow::updateMenus);
     f->actionReportUsageMetrics->setChecked(VLSettings::instance()->reportMetrics());
 }
 
@@ -544,7 +571,7 @@ void MainWindow::hideWelcome()
     tabs->insertTab(0, m_form->designTab, QIcon(QStringLiteral(":/icon/icons/designview.svg")), tr("Design"));
     tabs->insertTab(1, m_form->htmlEditorTab, QIcon(QStringLiteral(":/icon/icons/text-html.svg")), tr("HTML"));
     tabs->insertTab(2, m_form->previewTab, QIcon(QStringLiteral(":/icon/icons/preview.svg")), tr("HTML Preview"));
-    m_consoleDock->clear();
+    consoleDock()->clear();
 }
 
 void MainWindow::showWelcome()
@@ -556,13 +583,13 @@ void MainWindow::showWelcome()
 
 void MainWindow::showConsole()
 {
-    m_consoleDock->show();
+    consoleDock()->show();
 }
 
 void MainWindow::appendConsoleMessage(const QString& text)
 {
-    if (m_consoleDock)
-        m_consoleDock->appendConsoleMessage(text);
+    if (ConsoleDock* console = consoleDock())
+        console->appendConsoleMessage(text);
 }
 
 void MainWindow::showErrorDialog(const QString& message)
@@ -589,7 +616,7 @@ void MainWindow::setUpBookLoad()
         setUpPlugInWidgets();
         if (m_fontManager)
             m_fontManager->setContextBook(book);
-        m_consoleDock->hide();
+        consoleDock()->hide();
     }
     updateToolbars();
     m_lastPlugInTab = nullptr;
@@ -623,7 +650,8 @@ void MainWindow::clearUI()
     m_currentPlugIns.clear();
     m_hiddenForTab.clear();
     m_bookController->setTabManager(nullptr);
-    m_consoleDock->clear();
+    if (m_consoleDock)
+        m_consoleDock->clear();
     m_lastPlugInTab = nullptr;
 }
 
@@ -676,7 +704,7 @@ void MainWindow::setUpTabManager()
     m_bookController->setTabManager(m_tabManager);
     connect(m_tabManager, &TabManager::tabsChanged, this, &MainWindow::updatePlugInWidgets);
     connect(m_tabManager, &TabManager::tabsChanged, this, &MainWindow::updateMenus);
-    connect(m_pageManager, &BookManagerDock::pageChanged, m_tabManager,
+    connect(pageManager(), &BookManagerDock::pageChanged, m_tabManager,
             static_cast<bool (TabManager::*)(Pellix::Page*)>(&TabManager::changePage));
     connect(f->actionNextPane, &QAction::triggered, m_tabManager, &TabManager::nextPaneRequested);
     connect(f->actionPreviousPane, &QAction::triggered, m_tabManager, &TabManager::previousPaneRequested);
@@ -784,7 +812,7 @@ void MainWindow::updateComicPageTabs()
     if (!book || book->pageCount() == 0 || !m_tabManager)
         return;
     GenericTab* tab = m_tabManager->currentTab();
-    Pellix::Page* page = m_pageManager->currentPage();
+    Pellix::Page* page = pageManager()->currentPage();
     const bool refresh = !page || !m_lastPlugInTab || tab != m_lastPlugInTab;
     m_tabManager->changePage(page, false);
     if (refresh) {
@@ -983,7 +1011,7 @@ void MainWindow::setLandscapeView(bool landscape)
     Pellix::FixedLayoutBook* book = currentBook();
     if (book && book->bookType() == int(BookType::Manga) && book->metadata().orientationLock() == OrientationLock::None)
         landscapeView = landscape ? 1 : 0;
-    m_pageManager->updateBookManager(false);
+    pageManager()->updateBookManager(false);
     updateComicPageTabs();
 }
 
@@ -1037,7 +1065,7 @@ void MainWindow::detectPanesInAllPages()
         if (!book || cancelled())
             break;
         progress.setValue(i);
-        if (page && page == m_pageManager->currentPage() && m_tabManager)
+        if (page && page == pageManager()->currentPage() && m_tabManager)
             m_tabManager->changePage(page, true);
     }
     progress.close();

@@ -50,8 +50,9 @@ public:
     Pellix::FixedLayoutBook* currentBook() const;
     BookController* bookController() const { return m_bookController; }
     Ui_MainWindow* form() const { return m_form; }
-    ConsoleDock* consoleDock() const { return m_consoleDock; }
-    BookManagerDock* pageManager() const { return m_pageManager; }
+    // The two docks are built once the window is up, or on the first call.
+    ConsoleDock* consoleDock();
+    BookManagerDock* pageManager();
     QMenu* languageMenu() const { return m_languageMenu; }
     // Made on the first call, as a child of the window.
     SettingsDialog* preferencesDialog();
@@ -147,6 +148,7 @@ private:
     void storeFirstLanguage();
     void setUpBookController();
     void setUpLanguageMenu();
+    void setUpDocks();
     void setUpPageManager();
     void setUpConsole();
     void updateToolbars();

@@ -46,7 +46,8 @@ void UpdateMenuAction::perform()
     QMenuBar* menuBar = f->menuBar;
     Pellix::FixedLayoutBook* book = m_window->bookController()->book();
     QMenu* languageMenu = m_window->languageMenu();
-    ConsoleDock* console = m_window->consoleDock();
+    // None yet while the window is being built.
+    auto* console = m_window->findChild<ConsoleDock*>(QString(), Qt::FindDirectChildrenOnly);
 
     // A language menu without entries has nothing to offer.
     if (languageMenu)

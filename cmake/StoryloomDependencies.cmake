@@ -7,6 +7,7 @@ find_package(Threads REQUIRED)
 
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(LOG4CPLUS REQUIRED IMPORTED_TARGET log4cplus)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
 # OpenCV 4 without its CMake package: only the modules that compute (core,
 # imgproc). Images are decoded with Qt: OpenCV's codecs module loads well over

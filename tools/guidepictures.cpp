@@ -273,7 +273,7 @@ public:
         return book;
     }
 
-    FileBrowserTree* tree() const
+    FileBrowserTree* tree()
     {
         return m_window.pageManager()->findChild<FileBrowserTree*>(QStringLiteral("twComicTree"));
     }

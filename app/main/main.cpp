@@ -16,6 +16,9 @@
 #include <QTimer>
 
 #include <memory>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -31,6 +34,9 @@ void setApplicationIdentity()
 
 int main(int argc, char* argv[])
 {
+    // The system's font configuration takes milliseconds to load and the
+    // window's first layout waits for it: it loads beside the set-up below.
+    std::thread fontConfiguration([] { FcInit(); });
     // The same book saves to the same bytes in every run.
     qSetGlobalQHashSeed(0);
     setApplicationIdentity();
@@ -53,6 +59,7 @@ int main(int argc, char* argv[])
 
     MainWindow* window = MainWindow::instance();
     window->showMaximized();
+    fontConfiguration.join();
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 2) {
         // Opened once the event loop runs: opening waits in local event

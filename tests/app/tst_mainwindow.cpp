@@ -24,6 +24,8 @@
 #include <QActionGroup>
 #include <QCryptographicHash>
 #include <QDesktopServices>
+#include <QDockWidget>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -35,6 +37,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 #include <memory>
@@ -266,6 +269,47 @@ private slots:
         QCOMPARE(w->corner(Qt::BottomRightCorner), Qt::RightDockWidgetArea);
         QVERIFY(!w->currentBook());
         QCOMPARE(w->getPellixDir(), QStringLiteral(".pellix"));
+    }
+
+    // The docks are built once the window is up: in the first turn of the
+    // event loop, before any book can load, with the View menu and the
+    // toolbars as a window built in one go has them.
+    void docksComeOnceTheWindowIsUp()
+    {
+        MainWindow* w = m_window.get();
+        QVERIFY(!w->findChild<QDockWidget*>());
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QEventLoop turn;
+        QTimer::singleShot(0, &turn, &QEventLoop::quit);
+        turn.exec();
+
+        const QList<QDockWidget*> docks = w->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(docks.size(), 2);
+        QCOMPARE(docks.at(0), w->pageManager());
+        QCOMPARE(docks.at(1), w->consoleDock());
+        for (QDockWidget* dock : docks)
+            QVERIFY2(dock->isHidden(), qPrintable(dock->objectName()));
+        QCOMPARE(w->dockWidgetArea(w->pageManager()), Qt::LeftDockWidgetArea);
+        QCOMPARE(w->dockWidgetArea(w->consoleDock()), Qt::BottomDockWidgetArea);
+        QVERIFY(!w->pageManager()->pageToolbar()->parent());
+
+        QStringList view;
+        for (QAction* action : form()->menuView->actions())
+            view << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(view, (QStringList{"Page Manager", "Console", "-", "Html View", "Preview", "-", "Toolbars"}));
+        QVERIFY(!w->consoleDock()->toggleViewAction()->isEnabled());
+        QVERIFY(!form()->actionBookManager->isEnabled());
+        QVERIFY(!form()->actionConsole->isEnabled());
+
+        // Wired as before: the controller's messages reach the console, the
+        // console's toggle follows it.
+        emit w->bookController()->consoleMessage(QStringLiteral("Saving"));
+        QCOMPARE(w->consoleDock()->plainText(), QStringLiteral("Saving"));
+        emit w->bookController()->forceShowConsole();
+        QVERIFY(!w->consoleDock()->isHidden());
+        QVERIFY(form()->actionConsole->isChecked());
+        QCOMPARE(docks, w->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly));
     }
 
     void retranslateKeepsTheDisplayName()

@@ -81,6 +81,8 @@ private slots:
     {
         m_temp = std::make_unique<QTemporaryDir>();
         m_window = std::make_unique<MainWindow>();
+        // Its docks, as once the window is up.
+        m_window->pageManager();
     }
     void cleanup()
     {

@@ -1,9 +1,11 @@
 #!/bin/sh
 # Start-up time of TZRA beside a minimal Qt program with a web view
 # (webviewbaseline), both showing a maximized window:
-#   tools/bench/startup-bench.sh [BUILD_DIR] [RUNS]
+#   tools/bench/startup-bench.sh [BUILD_DIR] [RUNS] [OTHER_BUILD_DIR]
 # Runs under one Xvfb of its own, alternating the two programs (the order
-# swaps every round), each run with a fresh HOME and XDG folders. Each time
+# swaps every round), each run with a fresh HOME and XDG folders. With
+# OTHER_BUILD_DIR, that build's TZRA runs in every round too (before and
+# after a change in one sitting): the three rotate their order each round. Each time
 # runs from the start of the process to the mapping of its first window
 # (startupprobe waits for the X server's map event). One warm-up run of each
 # is not counted. Prints the medians and their ratio, and the shared objects
@@ -14,6 +16,7 @@ top=$(cd "$here/../.." && pwd)
 . "$here/median.sh"
 build=${1:-$top/build}
 runs=${2:-15}
+other=${3:-}
 bin="$build/bin"
 for program in TZRA webviewbaseline startupprobe; do
     if [ ! -x "$bin/$program" ]; then
@@ -21,6 +24,10 @@ for program in TZRA webviewbaseline startupprobe; do
         exit 2
     fi
 done
+if [ -n "$other" ] && [ ! -x "$other/bin/TZRA" ]; then
+    echo "startup-bench: $other/bin/TZRA is missing" >&2
+    exit 2
+fi
 work=$(mktemp -d)
 xvfb_pid=""
 cleanup() {
@@ -47,22 +54,30 @@ while [ ! -e "/tmp/.X11-unix/X$display" ]; do
     sleep 0.1
 done
 
-# time PROGRAM: milliseconds to its first window, in a fresh home.
+# time PROGRAM: milliseconds to its first window, in a fresh home. PROGRAM
+# is a name in BUILD_DIR/bin or an absolute path.
 time_start() {
     home=$(mktemp -d "$work/home-XXXXXX")
     mkdir -p "$home/.config" "$home/.local/share" "$home/.cache" "$home/runtime"
     chmod 700 "$home/runtime"
     env -u QT_QPA_PLATFORM DISPLAY=":$display" HOME="$home" XDG_CONFIG_HOME="$home/.config" \
         XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$home/runtime" \
-        TMPDIR="$home" "$bin/startupprobe" 60 "$bin/$1"
+        TMPDIR="$home" "$bin/startupprobe" 60 "$(program_path "$1")"
     rm -rf "$home"
+}
+
+program_path() {
+    case $1 in
+    /*) echo "$1" ;;
+    *) echo "$bin/$1" ;;
+    esac
 }
 
 # Shared objects loaded once the window is up.
 objects() {
     home=$(mktemp -d "$work/home-XXXXXX")
     env -u QT_QPA_PLATFORM DISPLAY=":$display" HOME="$home" XDG_CONFIG_HOME="$home/.config" \
-        XDG_RUNTIME_DIR="$home" "$bin/$1" > /dev/null 2>&1 &
+        XDG_RUNTIME_DIR="$home" "$(program_path "$1")" > /dev/null 2>&1 &
     pid=$!
     DISPLAY=":$display" xdotool search --sync --onlyvisible --pid "$pid" > /dev/null
     count=$(awk '$6 ~ /\.so/ { print $6 }' "/proc/$pid/maps" | sort -u | wc -l)
@@ -76,6 +91,35 @@ time_start TZRA > /dev/null
 time_start webviewbaseline > /dev/null
 : > "$work/tzra"
 : > "$work/baseline"
+if [ -n "$other" ]; then
+    other_tzra="$(cd "$other" && pwd)/bin/TZRA"
+    time_start "$other_tzra" > /dev/null
+    : > "$work/other"
+    round=1
+    while [ "$round" -le "$runs" ]; do
+        # Each program goes first, second and third in turn.
+        case $((round % 3)) in
+        1) order="tzra other baseline" ;;
+        2) order="other baseline tzra" ;;
+        0) order="baseline tzra other" ;;
+        esac
+        for which in $order; do
+            case $which in
+            tzra) t=$(time_start TZRA); echo "$t" >> "$work/tzra" ;;
+            other) o=$(time_start "$other_tzra"); echo "$o" >> "$work/other" ;;
+            baseline) b=$(time_start webviewbaseline); echo "$b" >> "$work/baseline" ;;
+            esac
+        done
+        echo "round $round: TZRA $t ms, other TZRA $o ms, baseline $b ms"
+        round=$((round + 1))
+    done
+    tzra=$(median < "$work/tzra")
+    theirs=$(median < "$work/other")
+    baseline=$(median < "$work/baseline")
+    echo "median of $runs: TZRA $tzra ms (ratio $(awk -v a="$tzra" -v b="$baseline" 'BEGIN { printf "%.2f", a / b }')), other TZRA $theirs ms (ratio $(awk -v a="$theirs" -v b="$baseline" 'BEGIN { printf "%.2f", a / b }')), baseline $baseline ms"
+    echo "shared objects loaded: TZRA $(objects TZRA), other TZRA $(objects "$other_tzra"), baseline $(objects webviewbaseline)"
+    exit 0
+fi
 round=1
 while [ "$round" -le "$runs" ]; do
     if [ $((round % 2)) -eq 1 ]; then
