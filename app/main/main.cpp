@@ -52,6 +52,9 @@ int main(int argc, char* argv[])
     Pellix::KidsPageProcessor::setFactory([] { return new Pellix::KidsBookProcessor; });
 
     QGuiApplication::setApplicationDisplayName(SharedConstants::appDisplayName);
+    // Every widget and web view here paints in software: without this the
+    // first window loads and sets up the system's GL driver, which no view uses.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     auto app = std::make_unique<VLApplication>(argc, argv);
     app->setStyleSheet(QString::fromUtf8(QFileUtils::readFile(QStringLiteral(":/css/css/vl.css"))));
 
