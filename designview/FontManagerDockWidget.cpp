@@ -1,6 +1,7 @@
 #include "FontManagerDockWidget.h"
 #include "ui_FontManagerDockWidget.h"
 
+#include "BoundedEventLoop.h"
 #include "CSSUtils.h"
 #include "ClassLogger.h"
 #include "FixedLayoutBook.h"
@@ -15,11 +16,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
-#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QUrl>
@@ -188,9 +187,7 @@ void FontManagerDockWidget::addNewFont(QString localFile)
 
 bool FontManagerDockWidget::loadPageInHiddenView(const QString& path)
 {
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
+    BoundedEventLoop loop;
     bool finished = false;
     // The engine may finish before setUrl returns.
     const QMetaObject::Connection connection = connect(m_hiddenView, &QWebView::loadFinished, &loop,
@@ -198,12 +195,9 @@ bool FontManagerDockWidget::loadPageInHiddenView(const QString& path)
                                                            finished = true;
                                                            loop.quit();
                                                        });
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     m_hiddenView->setUrl(QUrl::fromLocalFile(path));
-    if (!finished) {
-        timer.start(m_pageLoadTimeout);
-        loop.exec();
-    }
+    if (!finished)
+        loop.execFor(m_pageLoadTimeout);
     disconnect(connection);
     if (finished)
         return true;

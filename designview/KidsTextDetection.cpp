@@ -1,6 +1,7 @@
 #include "KidsTextDetection.h"
 
 #include "BookContext.h"
+#include "BoundedEventLoop.h"
 #include "ClassLogger.h"
 #include "ExternalProgram.h"
 #include "KidsBookPage.h"
@@ -11,14 +12,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QTimer>
 #include <QWebElement>
 #include <QWebFrame>
 
@@ -152,7 +151,7 @@ bool KidsTextDetection::recognise(const QString& folder, QWidget* parent) const
     busy.setLabelText(QCoreApplication::translate("KidsBookDesignView", "Detecting text..."));
     busy.show();
 
-    QEventLoop loop;
+    BoundedEventLoop loop;
     bool ended = false;
     QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop, [&ended, &loop] {
         ended = true;
@@ -164,10 +163,9 @@ bool KidsTextDetection::recognise(const QString& folder, QWidget* parent) const
             loop.quit();
         }
     });
-    QTimer::singleShot(g_timeoutMs, &loop, &QEventLoop::quit);
     process.start();
     if (!ended)
-        loop.exec();
+        loop.execFor(g_timeoutMs);
     busy.close();
     if (!ended) {
         logger().error(QStringLiteral("Text detection took too long and was stopped"));

@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "BookContext.h"
+#include "BoundedEventLoop.h"
 #include "CSSUtils.h"
 #include "ClassLogger.h"
 #include "ImageElement.h"
@@ -15,13 +16,11 @@
 #include "SharedConstants.h"
 #include "VLQWebView.h"
 
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextStream>
-#include <QTimer>
 #include <QUrl>
 #include <QWebFrame>
 
@@ -68,22 +67,15 @@ QString fsRule(const QSize& resolution)
 // time is up). The engine may finish before setHtml returns.
 bool setHtmlAndWait(QWebView* view, const QString& html, const QUrl& baseUrl)
 {
-    QEventLoop loop;
+    BoundedEventLoop loop;
     bool finished = false;
     QObject::connect(view, &QWebView::loadFinished, &loop, [&finished, &loop](bool) {
         finished = true;
         loop.quit();
     });
     view->setHtml(html, baseUrl);
-    if (!finished) {
-        // Stopped with the wait: a timer left running for each page read
-        // makes every timer started while a long book is listed slower.
-        QTimer timeout;
-        timeout.setSingleShot(true);
-        QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timeout.start(pageLoadTimeoutMs);
-        loop.exec();
-    }
+    if (!finished)
+        loop.execFor(pageLoadTimeoutMs);
     return finished;
 }
 

@@ -1,11 +1,10 @@
 #include "KidsPageProcessor.h"
 
+#include "BoundedEventLoop.h"
 #include "ClassLogger.h"
 
-#include <QEventLoop>
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -26,7 +25,7 @@ class LoadWaiter : public QObject
     Q_OBJECT
 
 public:
-    QEventLoop loop;
+    BoundedEventLoop loop;
     bool isLoaded = false;
 
 public slots:
@@ -72,8 +71,7 @@ bool KidsPageProcessor::showPage(Page* page)
     QPointer<QObject> alive(view);
     setPageAndReload(page);
     if (!waiter.isLoaded && alive) {
-        QTimer::singleShot(g_loadTimeoutMs, &waiter.loop, &QEventLoop::quit);
-        waiter.loop.exec();
+        waiter.loop.execFor(g_loadTimeoutMs);
     }
     if (alive)
         QObject::disconnect(view, nullptr, &waiter, nullptr);
