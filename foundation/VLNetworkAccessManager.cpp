@@ -6,6 +6,7 @@
 #include "QFileUtils.h"
 #include "ThumbnailWriter.h"
 #include "VLQByteArrayNetworkReply.h"
+#include "VLQFailedNetworkReply.h"
 #include "VLSettings.h"
 
 #include <QFile>
@@ -277,7 +278,7 @@ QNetworkReply* VLNetworkAccessManager::rejectRequest(const QUrl& url, const QStr
 
 QNetworkReply* VLNetworkAccessManager::emptyReply()
 {
-    return QNetworkAccessManager::createRequest(GetOperation, QNetworkRequest(QUrl()), nullptr);
+    return new VLQFailedNetworkReply(this);
 }
 
 } // namespace Utils

@@ -251,7 +251,8 @@ void ComicPageLayout::parse(const QString& html)
         reading.view()->setHtml(html, QUrl());
         QWebElement document = reading.view()->page()->mainFrame()->documentElement();
 
-        readCreatedStyleSheet(document);
+        // The reading view's document is dropped: its links stay.
+        readCreatedStyleSheet(document, false);
 
         const QString path = imagePathFromPage(document);
         ImageElement* element = imageElement(0);

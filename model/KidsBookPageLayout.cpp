@@ -434,7 +434,8 @@ void KidsBookPageLayout::parse(const QString& html)
             log().info(QStringLiteral("Non %1 generated page").arg(SharedConstants::appDisplayName));
             page()->setGeneratedByApp(false);
         }
-        readCreatedStyleSheet(document);
+        // The reading view's document is dropped: its links stay.
+        readCreatedStyleSheet(document, false);
     } else if (page() && page()->imageDir().isEmpty() && !page()->filePath().isEmpty()) {
         // New images of the page must land beside it, not in a folder named "".
         log().warn(QStringLiteral("Could not set image directory for page, falling back to default html directory"));

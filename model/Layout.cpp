@@ -563,12 +563,12 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
     m_imageChanged = true;
 }
 
-void Layout::readCreatedStyleSheet(QWebElement document)
+void Layout::readCreatedStyleSheet(QWebElement document, bool removeLinks)
 {
-    readCreatedStyleSheet(m_page, document, log());
+    readCreatedStyleSheet(m_page, document, log(), removeLinks);
 }
 
-void Layout::readCreatedStyleSheet(Page* page, QWebElement document, const VLLogger& logger)
+void Layout::readCreatedStyleSheet(Page* page, QWebElement document, const VLLogger& logger, bool removeLinks)
 {
     if (!page)
         return;
@@ -600,9 +600,11 @@ void Layout::readCreatedStyleSheet(Page* page, QWebElement document, const VLLog
             book->setFontsCssPath(path);
     }
 
-    logger.info(QStringLiteral("Removing the %1 created style sheet links from DOM").arg(appName));
-    for (QWebElement link : links)
-        link.removeFromDocument();
+    if (removeLinks) {
+        logger.info(QStringLiteral("Removing the %1 created style sheet links from DOM").arg(appName));
+        for (QWebElement link : links)
+            link.removeFromDocument();
+    }
 
     if (createdHref.isEmpty() || page->pageLevelCss()) {
         logger.info(QStringLiteral("%1 created stylesheet not found and already stripped.").arg(appName));

@@ -92,10 +92,14 @@ public:
     void setImage(const QString& imagePath, const QString& namePrefix, const QRect& clip, int index);
     bool needsScaling(int width, int height, const QRect& clip, bool isPpm) const;
     // Takes the page's own style-sheet link out of a parsed page document;
-    // the page gets the sheet's CSS and the book the paths of its sheets.
-    void readCreatedStyleSheet(QWebElement document);
+    // the page gets the sheet's CSS and the book the paths of its sheets. A
+    // document that is only read and then dropped keeps its links
+    // (removeLinks false): taking them out would make the web engine restyle
+    // and lay out the whole page once more before the next one loads.
+    void readCreatedStyleSheet(QWebElement document, bool removeLinks = true);
     // The same for the page, logging under its own name.
-    static void readCreatedStyleSheet(Page* page, QWebElement document, const VLLogger& logger);
+    static void readCreatedStyleSheet(Page* page, QWebElement document, const VLLogger& logger,
+                                      bool removeLinks = true);
 
 signals:
     void imageCorrupted(const QString& path);

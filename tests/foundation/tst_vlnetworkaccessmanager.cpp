@@ -55,6 +55,26 @@ void setInspectorUnlocked(bool unlocked)
     QSettings().setValue(QStringLiteral("settings/webinspector"), unlocked ? inspectorValue : QString());
 }
 
+// Notes a signal connected by its signature.
+class SignalRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    SignalRecorder(QStringList* events, const QString& name, QObject* parent)
+        : QObject(parent)
+        , m_events(events)
+        , m_name(name)
+    {}
+
+public slots:
+    void record() { m_events->append(m_name); }
+
+private:
+    QStringList* m_events;
+    QString m_name;
+};
+
 } // namespace
 
 class VLNetworkAccessManagerTest : public QObject
@@ -596,6 +616,75 @@ private slots:
         QCOMPARE(read, data);
         QCOMPARE(reply->bytesAvailable(), 0);
         QCOMPARE(reply->read(buffer, sizeof(buffer)), qint64(-1));
+    }
+
+    // A refused request fails as Qt's own reply to a request of nothing
+    // does: the web engine and the logs see the same.
+    void refusedRequestFailsAsARequestOfNothing_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("confined");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("style sheet, page-only view") << int(HtmlOnly) << false << "@a.css";
+        QTest::newRow("picture, page-and-style view") << int(HtmlAndCss) << true << "@a.png";
+        QTest::newRow("missing sheet, confined") << int(HtmlAndCss) << true << "@missing.css";
+        QTest::newRow("remote") << int(AnyLocal) << false << "http://127.0.0.1:9/x.css";
+        QTest::newRow("unreadable font") << int(AnyLocal) << false << "@missing.ttf";
+    }
+
+    void refusedRequestFailsAsARequestOfNothing()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, confined);
+        QFETCH(QString, url);
+        QVERIFY(writeBytes(m_dir.filePath("a.css"), "p { color: red; }"));
+        QVERIFY(writeImage(m_dir.filePath("a.png"), 4, 4, Qt::red));
+
+        // What a reply does, in order, and how it ends.
+        auto record = [](QNetworkReply* reply, QStringList* events) {
+            connect(reply, &QNetworkReply::metaDataChanged, [events] { events->append("metaDataChanged"); });
+            connect(reply, &QNetworkReply::readyRead, [events] { events->append("readyRead"); });
+            connect(reply, &QNetworkReply::errorOccurred,
+                    [events](QNetworkReply::NetworkError code) { events->append(QString("error %1").arg(code)); });
+            // The old name of the signal, which the web engine listens to:
+            // Qt sends it with the new one.
+            auto* oldName = new SignalRecorder(events, QStringLiteral("error (old name)"), reply);
+            connect(reply, SIGNAL(error(QNetworkReply::NetworkError)), oldName, SLOT(record()));
+            connect(reply, &QNetworkReply::downloadProgress, [events](qint64 got, qint64 total) {
+                events->append(QString("progress %1/%2").arg(got).arg(total));
+            });
+            connect(reply, &QNetworkReply::finished, [events, reply] {
+                events->append(QString("finished %1 '%2' url '%3' operation %4 bytes %5")
+                                   .arg(reply->error())
+                                   .arg(reply->errorString(), reply->url().toString())
+                                   .arg(reply->operation())
+                                   .arg(reply->bytesAvailable()));
+            });
+        };
+
+        QNetworkAccessManager plain;
+        QStringList expected;
+        QNetworkReply* nothing = plain.get(QNetworkRequest(QUrl()));
+        record(nothing, &expected);
+        QVERIFY(waitFinished(nothing));
+
+        VLNetworkAccessManager manager(mode);
+        if (confined)
+            manager.confineToFolder(m_dir.path());
+        QSignalSpy rejected(&manager, &VLNetworkAccessManager::requestRejected);
+        qRegisterMetaType<QNetworkReply*>();
+        QSignalSpy managerFinished(&manager, &QNetworkAccessManager::finished);
+        QStringList events;
+        QNetworkReply* reply = manager.get(QNetworkRequest(urlOf(url)));
+        QVERIFY(!reply->isFinished());
+        record(reply, &events);
+        QVERIFY(waitFinished(reply));
+        QCOMPARE(events, expected);
+        QVERIFY(reply->isFinished() && !reply->isRunning());
+        QCOMPARE(reply->readAll(), QByteArray());
+        QCOMPARE(managerFinished.count(), 1);
+        if (!url.endsWith(QLatin1String(".ttf")))
+            QCOMPARE(rejected.count(), 1);
     }
 
     void repliesGoWithTheManager()
