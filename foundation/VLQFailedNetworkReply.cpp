@@ -10,8 +10,10 @@ namespace {
 
 // Qt's own words for the failure, in Qt's own translations: they are not
 // ours to translate.
-const char* const qtContext = "QNetworkReply";
+const char* const replyContext = "QNetworkReply";
 const char* const protocolUnknown = "Protocol \"%1\" is unknown";
+const char* const replyImplContext = "QNetworkReplyImpl";
+const char* const cancelled = "Operation canceled";
 
 } // namespace
 
@@ -27,7 +29,15 @@ VLQFailedNetworkReply::VLQFailedNetworkReply(QObject* parent)
 
 VLQFailedNetworkReply::~VLQFailedNetworkReply() = default;
 
-void VLQFailedNetworkReply::abort() {}
+void VLQFailedNetworkReply::abort()
+{
+    // Cancelled at once, as Qt's reply is; unlike Qt's, it then does not
+    // finish a second time.
+    if (isFinished())
+        return;
+    close();
+    end(OperationCanceledError, QCoreApplication::translate(replyImplContext, cancelled));
+}
 
 qint64 VLQFailedNetworkReply::readData(char* buffer, qint64 maxSize)
 {
@@ -38,8 +48,14 @@ qint64 VLQFailedNetworkReply::readData(char* buffer, qint64 maxSize)
 
 void VLQFailedNetworkReply::fail()
 {
-    setError(ProtocolUnknownError, QCoreApplication::translate(qtContext, protocolUnknown).arg(QString()));
-    emit errorOccurred(ProtocolUnknownError);
+    if (!isFinished())
+        end(ProtocolUnknownError, QCoreApplication::translate(replyContext, protocolUnknown).arg(QString()));
+}
+
+void VLQFailedNetworkReply::end(NetworkError code, const QString& text)
+{
+    setError(code, text);
+    emit errorOccurred(code);
     emit downloadProgress(0, 0);
     setFinished(true);
     emit finished();

@@ -24,6 +24,9 @@ protected:
 
 private slots:
     void fail();
+
+private:
+    void end(NetworkError code, const QString& text);
 };
 
 } // namespace Utils

@@ -70,9 +70,8 @@ bool KidsPageProcessor::showPage(Page* page)
     QObject::connect(view, &QObject::destroyed, &waiter.loop, &QEventLoop::quit);
     QPointer<QObject> alive(view);
     setPageAndReload(page);
-    if (!waiter.isLoaded && alive) {
+    if (!waiter.isLoaded && alive)
         waiter.loop.execFor(g_loadTimeoutMs);
-    }
     if (alive)
         QObject::disconnect(view, nullptr, &waiter, nullptr);
     if (!waiter.isLoaded)

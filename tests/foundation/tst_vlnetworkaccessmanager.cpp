@@ -12,6 +12,7 @@
 #include "WebTestHarness.h"
 
 #include <QCryptographicHash>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QImage>
 #include <QNetworkReply>
@@ -74,6 +75,29 @@ private:
     QStringList* m_events;
     QString m_name;
 };
+
+// Notes what a reply does, in order, and how it ends.
+void recordReply(QNetworkReply* reply, QStringList* events)
+{
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, [events] { events->append("metaDataChanged"); });
+    QObject::connect(reply, &QNetworkReply::readyRead, [events] { events->append("readyRead"); });
+    QObject::connect(reply, &QNetworkReply::errorOccurred,
+                     [events](QNetworkReply::NetworkError code) { events->append(QString("error %1").arg(code)); });
+    // The old name of the signal, which the web engine listens to: Qt sends
+    // it with the new one.
+    auto* oldName = new SignalRecorder(events, QStringLiteral("error (old name)"), reply);
+    QObject::connect(reply, SIGNAL(error(QNetworkReply::NetworkError)), oldName, SLOT(record()));
+    QObject::connect(reply, &QNetworkReply::downloadProgress, [events](qint64 got, qint64 total) {
+        events->append(QString("progress %1/%2").arg(got).arg(total));
+    });
+    QObject::connect(reply, &QNetworkReply::finished, [events, reply] {
+        events->append(QString("finished %1 '%2' url '%3' operation %4 bytes %5")
+                           .arg(reply->error())
+                           .arg(reply->errorString(), reply->url().toString())
+                           .arg(reply->operation())
+                           .arg(reply->bytesAvailable()));
+    });
+}
 
 } // namespace
 
@@ -625,11 +649,13 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("confined");
         QTest::addColumn<QString>("url");
-        QTest::newRow("style sheet, page-only view") << int(HtmlOnly) << false << "@a.css";
-        QTest::newRow("picture, page-and-style view") << int(HtmlAndCss) << true << "@a.png";
-        QTest::newRow("missing sheet, confined") << int(HtmlAndCss) << true << "@missing.css";
-        QTest::newRow("remote") << int(AnyLocal) << false << "http://127.0.0.1:9/x.css";
-        QTest::newRow("unreadable font") << int(AnyLocal) << false << "@missing.ttf";
+        QTest::addColumn<int>("rejections");
+        QTest::newRow("style sheet, page-only view") << int(HtmlOnly) << false << "@a.css" << 1;
+        QTest::newRow("picture, page-and-style view") << int(HtmlAndCss) << true << "@a.png" << 1;
+        QTest::newRow("missing sheet, confined") << int(HtmlAndCss) << true << "@missing.css" << 1;
+        QTest::newRow("remote") << int(AnyLocal) << false << "http://127.0.0.1:9/x.css" << 1;
+        // Refused by the font renaming, not for where it leads.
+        QTest::newRow("font that cannot be renamed") << int(AnyLocal) << false << "@broken.ttf" << 0;
     }
 
     void refusedRequestFailsAsARequestOfNothing()
@@ -637,35 +663,15 @@ private slots:
         QFETCH(int, mode);
         QFETCH(bool, confined);
         QFETCH(QString, url);
+        QFETCH(int, rejections);
         QVERIFY(writeBytes(m_dir.filePath("a.css"), "p { color: red; }"));
         QVERIFY(writeImage(m_dir.filePath("a.png"), 4, 4, Qt::red));
-
-        // What a reply does, in order, and how it ends.
-        auto record = [](QNetworkReply* reply, QStringList* events) {
-            connect(reply, &QNetworkReply::metaDataChanged, [events] { events->append("metaDataChanged"); });
-            connect(reply, &QNetworkReply::readyRead, [events] { events->append("readyRead"); });
-            connect(reply, &QNetworkReply::errorOccurred,
-                    [events](QNetworkReply::NetworkError code) { events->append(QString("error %1").arg(code)); });
-            // The old name of the signal, which the web engine listens to:
-            // Qt sends it with the new one.
-            auto* oldName = new SignalRecorder(events, QStringLiteral("error (old name)"), reply);
-            connect(reply, SIGNAL(error(QNetworkReply::NetworkError)), oldName, SLOT(record()));
-            connect(reply, &QNetworkReply::downloadProgress, [events](qint64 got, qint64 total) {
-                events->append(QString("progress %1/%2").arg(got).arg(total));
-            });
-            connect(reply, &QNetworkReply::finished, [events, reply] {
-                events->append(QString("finished %1 '%2' url '%3' operation %4 bytes %5")
-                                   .arg(reply->error())
-                                   .arg(reply->errorString(), reply->url().toString())
-                                   .arg(reply->operation())
-                                   .arg(reply->bytesAvailable()));
-            });
-        };
+        QVERIFY(writeBytes(m_dir.filePath("broken.ttf"), "not a font"));
 
         QNetworkAccessManager plain;
         QStringList expected;
         QNetworkReply* nothing = plain.get(QNetworkRequest(QUrl()));
-        record(nothing, &expected);
+        recordReply(nothing, &expected);
         QVERIFY(waitFinished(nothing));
 
         VLNetworkAccessManager manager(mode);
@@ -677,14 +683,44 @@ private slots:
         QStringList events;
         QNetworkReply* reply = manager.get(QNetworkRequest(urlOf(url)));
         QVERIFY(!reply->isFinished());
-        record(reply, &events);
+        recordReply(reply, &events);
         QVERIFY(waitFinished(reply));
         QCOMPARE(events, expected);
         QVERIFY(reply->isFinished() && !reply->isRunning());
         QCOMPARE(reply->readAll(), QByteArray());
         QCOMPARE(managerFinished.count(), 1);
-        if (!url.endsWith(QLatin1String(".ttf")))
-            QCOMPARE(rejected.count(), 1);
+        QCOMPARE(rejected.count(), rejections);
+    }
+
+    // Aborted before it fails, a refused request is cancelled at once as
+    // Qt's reply is, and then ends no second time (Qt's finishes again and
+    // warns that it must finish only once).
+    void abortedRefusalIsCancelledOnce()
+    {
+        QNetworkAccessManager plain;
+        QStringList expected;
+        QNetworkReply* nothing = plain.get(QNetworkRequest(QUrl()));
+        recordReply(nothing, &expected);
+        nothing->abort();
+        QVERIFY(expected.contains(QStringLiteral("error %1").arg(QNetworkReply::OperationCanceledError)));
+        // What Qt's reply does later is not the model.
+        delete nothing;
+
+        VLNetworkAccessManager manager(AnyLocal);
+        QStringList events;
+        QNetworkReply* reply = manager.get(QNetworkRequest(QUrl("http://127.0.0.1:9/x.css")));
+        recordReply(reply, &events);
+        reply->abort();
+        QCOMPARE(events, expected);
+        QVERIFY(reply->isFinished() && !reply->isOpen());
+
+        // The failure it had queued comes after the abort, and is dropped.
+        QEventLoop turn;
+        QMetaObject::invokeMethod(&turn, &QEventLoop::quit, Qt::QueuedConnection);
+        turn.exec();
+        QCOMPARE(events, expected);
+        reply->abort();
+        QCOMPARE(events, expected);
     }
 
     void repliesGoWithTheManager()
