@@ -23,6 +23,8 @@
 #include <QWebSettings>
 #include <QWebView>
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -257,6 +259,34 @@ QString QFileUtils::copyDirToTemp(const QString& folderPath, int count)
     for (int i = 0; i < files.size() && (count < 0 || i < count); ++i)
         QFile::copy(source.filePath(files.at(i)), dest.filePath(files.at(i)));
     return dest.absolutePath();
+}
+
+QFileUtils::BelowFolder QFileUtils::lookBelow(const QString& folder, const QString& path)
+{
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    if (folder.isEmpty() || !path.startsWith(prefix) || path.size() == prefix.size())
+        return BelowFolder::Unsure;
+    const QByteArray walked = QFile::encodeName(path);
+    int from = QFile::encodeName(prefix).size();
+    for (;;) {
+        const int slash = walked.indexOf('/', from);
+        const int end = slash < 0 ? walked.size() : slash;
+        // ".." goes where the links above lead, not where the path is written.
+        const QByteArray part = walked.mid(from, end - from);
+        if (part.isEmpty() || part == "." || part == "..")
+            return BelowFolder::Unsure;
+        const QByteArray name = walked.left(end);
+        struct stat status;
+        if (::lstat(name.constData(), &status) != 0)
+            return errno == ENOENT ? BelowFolder::Missing : BelowFolder::Unsure;
+        if (S_ISLNK(status.st_mode))
+            return BelowFolder::Unsure;
+        if (slash < 0)
+            return BelowFolder::Plain;
+        if (!S_ISDIR(status.st_mode))
+            return BelowFolder::Unsure;
+        from = slash + 1;
+    }
 }
 
 bool QFileUtils::isWritableDir(const QString& folderPath)

@@ -50,6 +50,22 @@ public:
     // Whether a book may be made there: true for a path where nothing exists.
     static bool isWritableDir(const QString& folderPath);
 
+    // How a path written below a folder (absolute) is reached from it, by
+    // looking at each name below the folder without following it.
+    enum class BelowFolder
+    {
+        // Every name is there and none is a link: the path lies in the
+        // folder's real path, as written.
+        Plain,
+        // A name is missing; the names above it are folders and no links.
+        Missing,
+        // A link, a name on the way that is no folder, a name that cannot be
+        // looked at, an empty name, "." or "..", or a path not written below
+        // the folder.
+        Unsure
+    };
+    static BelowFolder lookBelow(const QString& folder, const QString& path);
+
     // 24 letters and digits, usable as a font family and file name.
     static QString generateUniqueId();
     // Resource folder of the help pages in the interface language.

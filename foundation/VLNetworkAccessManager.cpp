@@ -70,13 +70,31 @@ void VLNetworkAccessManager::setMode(int mode)
 
 void VLNetworkAccessManager::confineToFolder(const QString& folder)
 {
+    // A kept reading view is confined again for every page it reads.
+    if (m_confined && folder == m_givenFolder && !m_folder.isEmpty())
+        return;
     m_confined = true;
+    m_givenFolder = folder;
     m_folder = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
 }
 
 bool VLNetworkAccessManager::isAllowedFile(const QString& path) const
 {
-    return !m_confined || isInside(QFileInfo(path).canonicalFilePath(), m_folder);
+    if (!m_confined)
+        return true;
+    if (m_folder.isEmpty())
+        return false;
+    // Written below the folder's real path with no link on the way, the file
+    // lies in it; only other paths need resolving.
+    switch (QFileUtils::lookBelow(m_folder, path)) {
+    case QFileUtils::BelowFolder::Plain:
+        return true;
+    case QFileUtils::BelowFolder::Missing:
+        return false;
+    case QFileUtils::BelowFolder::Unsure:
+        break;
+    }
+    return isInside(QFileInfo(path).canonicalFilePath(), m_folder);
 }
 
 void VLNetworkAccessManager::setBookFolder(const QString& folder)

@@ -75,6 +75,8 @@ private:
     bool m_localServing = false;
     QDir m_resourceRoot;
     bool m_confined = false;
+    // As given to confineToFolder.
+    QString m_givenFolder;
     // Canonical; empty when no folder is allowed.
     QString m_folder;
 };

@@ -5,10 +5,20 @@
 #include "UserDialogs.h"
 
 #include <QNetworkRequest>
+#include <QWebSettings>
 
 namespace {
 
 VL_CLASS_LOGGER(log, "VLQWebPage")
+
+// Enough for the sheets of a few hundred pages; the shared ones stay, as
+// they are used by every page.
+const int keptDeadBytes = 2 << 20;
+const int keptBytes = 4 << 20;
+
+// The page whose loads the engine keeps; only ever set on the user-interface
+// thread, where pages live.
+const VLQWebPage* g_keeping = nullptr;
 
 } // namespace
 
@@ -16,15 +26,35 @@ VLQWebPage::VLQWebPage(QObject* parent)
     : QWebPage(parent)
 {}
 
-VLQWebPage::~VLQWebPage() = default;
+VLQWebPage::~VLQWebPage()
+{
+    if (g_keeping == this)
+        keepNothing();
+}
 
 void VLQWebPage::setContentNavigationAllowed(bool allowed)
 {
     m_contentNavigationAllowed = allowed;
 }
 
+void VLQWebPage::keepLoadedFiles()
+{
+    g_keeping = this;
+    QWebSettings::setObjectCacheCapacities(0, keptDeadBytes, keptBytes);
+}
+
+void VLQWebPage::keepNothing()
+{
+    g_keeping = nullptr;
+    // No capacity turns the engine's memory cache off, which empties it.
+    QWebSettings::setObjectCacheCapacities(0, 0, 0);
+}
+
 bool VLQWebPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& request, NavigationType type)
 {
+    // What another page kept was allowed by its manager, not this one's.
+    if (g_keeping && g_keeping != this)
+        keepNothing();
     if (!m_contentNavigationAllowed && type != NavigationTypeOther) {
         log().warn(QStringLiteral("Refused to follow %1").arg(request.url().toString().left(300)));
         return false;

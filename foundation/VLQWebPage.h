@@ -18,6 +18,16 @@ public:
     // otherwise; loads the program starts are never refused.
     void setContentNavigationAllowed(bool allowed);
 
+    // Lets the engine keep in memory the style sheets this page loads, for its
+    // next loads: the pages of a book share theirs, and reading them again for
+    // every page is much of what reading a page costs. The keeping ends as
+    // soon as another page starts a load or a web view is made (their
+    // managers may refuse what this one allowed), with this page, or with
+    // keepNothing(). The files must not change while it lasts.
+    void keepLoadedFiles();
+    // The engine keeps nothing it loaded: every load reads its files afresh.
+    static void keepNothing();
+
 protected:
     bool acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& request, NavigationType type) override;
     void javaScriptAlert(QWebFrame* frame, const QString& message) override;

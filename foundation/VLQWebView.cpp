@@ -20,11 +20,6 @@ namespace {
 const QString vlHtmlFormat = QStringLiteral("text/vl-html");
 const QString htmlFormat = QStringLiteral("text/html");
 
-void clearObjectCache()
-{
-    QWebSettings::setObjectCacheCapacities(0, 0, 0);
-}
-
 } // namespace
 
 VLQWebView::VLQWebView(QWidget* parent, int accessMode, VLNetworkAccessManager* manager)
@@ -38,7 +33,7 @@ VLQWebView::VLQWebView(QWidget* parent, int accessMode, VLNetworkAccessManager* 
     }
     m_manager = manager;
     page->setNetworkAccessManager(m_manager);
-    clearObjectCache();
+    VLQWebPage::keepNothing();
     setPage(page);
     setAcceptDrops(false);
 }
@@ -60,6 +55,12 @@ VLQWebView::~VLQWebView()
     }
 }
 
+void VLQWebView::keepLoadedFiles()
+{
+    if (auto* shown = qobject_cast<VLQWebPage*>(page()))
+        shown->keepLoadedFiles();
+}
+
 void VLQWebView::setNetworkAccessMode(int mode)
 {
     if (auto* manager = qobject_cast<VLNetworkAccessManager*>(page()->networkAccessManager()))
@@ -77,7 +78,7 @@ void VLQWebView::confineToFolder(const QString& folder)
 void VLQWebView::setWebPage(QWebPage* page)
 {
     page->setNetworkAccessManager(m_manager);
-    clearObjectCache();
+    VLQWebPage::keepNothing();
     setPage(page);
 }
 

@@ -41,6 +41,9 @@ public:
     // are left as they are.
     void confineToFolder(const QString& folder);
     void setWebPage(QWebPage* page);
+    // The engine keeps the style sheets of the view's next loads in memory
+    // (VLQWebPage::keepLoadedFiles); nothing for a page of another kind.
+    void keepLoadedFiles();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

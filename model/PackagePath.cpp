@@ -1,5 +1,7 @@
 #include "PackagePath.h"
 
+#include "QFileUtils.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,6 +11,10 @@ namespace {
 // links are resolved.
 bool leadsInside(const QString& base, const QString& path)
 {
+    // With no link below the base the path lies inside as written; that takes
+    // a look at each name below the base instead of resolving both from the root.
+    if (QFileUtils::lookBelow(base, path) != QFileUtils::BelowFolder::Unsure)
+        return true;
     const QString canonicalBase = QFileInfo(base).canonicalFilePath();
     // A folder that is not there yet holds no links.
     if (canonicalBase.isEmpty())

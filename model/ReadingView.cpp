@@ -61,6 +61,8 @@ ReadingView::ReadingView(int accessMode)
             kept.lent = true;
             m_view = kept.view;
             m_kept = true;
+            // The pages of the session share their book's sheets.
+            m_view->keepLoadedFiles();
             return;
         }
     }

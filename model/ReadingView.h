@@ -12,7 +12,10 @@ class VLQWebView;
 // long book reads thousands of pages, and making and destroying a web view
 // for each costs more than reading the page. A reading that starts while the
 // kept view is lent (from the events a reading lets through) gets a view of
-// its own, as every reading does outside a session.
+// its own, as every reading does outside a session. A kept view also has the
+// engine keep the style sheets it reads for its next reading
+// (VLQWebPage::keepLoadedFiles): the sheets a session reads must not change
+// while it is open.
 class ReadingView
 {
 public:

@@ -332,6 +332,68 @@ private slots:
         QVERIFY(!QFileUtils::isWritableDir(path("a-file")));
     }
 
+    // Each name below the folder is looked at, not followed: only a path free
+    // of links, "." and ".." is taken as lying where it is written.
+    void lookBelow_data()
+    {
+        QTest::addColumn<QString>("folder"); // below the fixture folder; "" for the fixture folder
+        QTest::addColumn<QString>("path");   // below the folder
+        QTest::addColumn<int>("expected");
+        const int plain = int(QFileUtils::BelowFolder::Plain);
+        const int missing = int(QFileUtils::BelowFolder::Missing);
+        const int unsure = int(QFileUtils::BelowFolder::Unsure);
+        QTest::newRow("file") << ""
+                              << "page.html" << plain;
+        QTest::newRow("file in sub-folders") << ""
+                                             << "html/images/a.png" << plain;
+        QTest::newRow("sub-folder") << ""
+                                    << "html" << plain;
+        QTest::newRow("missing file") << ""
+                                      << "html/none.css" << missing;
+        QTest::newRow("missing sub-folder") << ""
+                                            << "none/a.css" << missing;
+        QTest::newRow("folder that is not there") << "gone"
+                                                  << "a.css" << missing;
+        QTest::newRow("linked file") << ""
+                                     << "alias.html" << unsure;
+        QTest::newRow("linked sub-folder") << ""
+                                           << "outward/a.css" << unsure;
+        QTest::newRow("dangling link") << ""
+                                       << "dangling.css" << unsure;
+        QTest::newRow("file on the way") << ""
+                                         << "page.html/a.css" << unsure;
+        QTest::newRow("climbs with ..") << ""
+                                        << "html/../page.html" << unsure;
+        QTest::newRow("missing, then ..") << ""
+                                          << "none/../page.html" << missing;
+        QTest::newRow("dot") << ""
+                             << "./page.html" << unsure;
+        QTest::newRow("double slash") << ""
+                                      << "html//images/a.png" << unsure;
+        QTest::newRow("folder reached through a link") << "linked-book"
+                                                       << "html/images/a.png" << plain;
+        QTest::newRow("the folder itself") << ""
+                                           << "" << unsure;
+        QTest::newRow("beside the folder") << "html"
+                                           << "../page.html" << unsure;
+    }
+    void lookBelow()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, path);
+        QFETCH(int, expected);
+        QVERIFY(writeBytes(this->path("page.html"), "<p/>"));
+        QVERIFY(writeBytes(this->path("html/images/a.png"), "png"));
+        QVERIFY(QFile::link(this->path("page.html"), this->path("alias.html")));
+        QVERIFY(QFile::link(this->path("html"), this->path("outward")));
+        QVERIFY(QFile::link(this->path("none.css"), this->path("dangling.css")));
+        QVERIFY(QFile::link(m_dir->path(), this->path("linked-book")));
+        const QString base = folder.isEmpty() ? m_dir->path() : this->path(folder);
+        // "beside the folder" is written as a sibling, not below.
+        const QString written = path.startsWith("../") ? QFileInfo(base).path() + path.mid(2) : base + "/" + path;
+        QCOMPARE(int(QFileUtils::lookBelow(base, written)), expected);
+    }
+
     // --- reading and writing text ---------------------------------------------
 
     void readHtmlFile_data()

@@ -468,6 +468,9 @@ private slots:
                                               << "@outward/secret.css" << false;
         QTest::newRow("image outside through a link") << "@"
                                                       << "@escape.png" << false;
+        // Written, it names probe.css inside; followed, the one outside.
+        QTest::newRow("climbs out of a linked folder with ../") << "@"
+                                                                << "@deepward/../probe.css" << false;
         QTest::newRow("missing inside") << "@"
                                         << "@missing.css" << false;
         QTest::newRow("web address") << "@"
@@ -491,6 +494,10 @@ private slots:
         QFile::link(m_outside.filePath("secret.png"), m_dir.filePath("escape.png"));
         QFile::link(m_outside.path(), m_dir.filePath("outward"));
         QDir(m_dir.path()).mkpath("sub");
+        QVERIFY(writeBytes(m_dir.filePath("probe.css"), "p { color: green; }"));
+        QVERIFY(writeBytes(m_outside.filePath("probe.css"), "p { color: rgb(7, 7, 31); }"));
+        QDir(m_outside.path()).mkpath("deep");
+        QFile::link(m_outside.filePath("deep"), m_dir.filePath("deepward"));
 
         const QUrl url = requested.startsWith('@')   ? fileUrl(requested.mid(1))
                          : requested.startsWith('^') ? QUrl::fromLocalFile(m_outside.filePath(requested.mid(1)))
@@ -514,6 +521,31 @@ private slots:
             QVERIFY(reply->url().isEmpty() && bytes.isEmpty());
         for (const QList<QVariant>& announced : images)
             QVERIFY(!QFileInfo(announced.first().toString()).canonicalFilePath().startsWith(m_outside.path()));
+    }
+
+    // Confined anew, the manager serves the new folder's files only; a folder
+    // that was missing when it was named counts once it is there.
+    void confiningAgainFollowsTheFolder()
+    {
+        QVERIFY(writeBytes(m_outside.filePath("other.css"), "p {}"));
+        const QString later = m_outside.filePath("later");
+        VLNetworkAccessManager manager(AnyLocal);
+        auto served = [&manager](const QUrl& url) {
+            QNetworkReply* reply = manager.get(QNetworkRequest(url));
+            return waitFinished(reply) && !reply->readAll().isEmpty();
+        };
+        manager.confineToFolder(m_outside.path());
+        QVERIFY(served(QUrl::fromLocalFile(m_outside.filePath("other.css"))));
+        QVERIFY(!served(fileUrl("a.css")));
+        manager.confineToFolder(m_dir.path());
+        QVERIFY(served(fileUrl("a.css")));
+        QVERIFY(!served(QUrl::fromLocalFile(m_outside.filePath("other.css"))));
+        manager.confineToFolder(later);
+        QVERIFY(!served(fileUrl("a.css")));
+        QVERIFY(writeBytes(later + "/b.css", "p {}"));
+        QVERIFY(!served(QUrl::fromLocalFile(later + "/b.css")));
+        manager.confineToFolder(later);
+        QVERIFY(served(QUrl::fromLocalFile(later + "/b.css")));
     }
 
     // A picture whose header declares more pixels than are decoded is never

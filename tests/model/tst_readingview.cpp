@@ -4,9 +4,41 @@
 #include "SharedTypes.h"
 #include "VLQWebView.h"
 
+#include <QFile>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWebElement>
+#include <QWebFrame>
 
 using Pellix::ReadingView;
+using Pellix::Utils::VLQWebView;
+
+namespace {
+
+bool writeText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// The page's paragraph colour once the view has loaded the page file.
+QString colourIn(VLQWebView* view, const QString& page)
+{
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("<unreadable>");
+    QSignalSpy loaded(view, &QWebView::loadFinished);
+    view->setHtml(QString::fromUtf8(file.readAll()), QUrl::fromLocalFile(page));
+    if (loaded.isEmpty() && !loaded.wait(30000))
+        return QStringLiteral("<not loaded>");
+    return view->page()
+        ->mainFrame()
+        ->findFirstElement(QStringLiteral("p"))
+        .styleProperty(QStringLiteral("color"), QWebElement::ComputedStyle);
+}
+
+} // namespace
 
 class ReadingViewTest : public QObject
 {
@@ -54,6 +86,51 @@ private slots:
             kept = reading.view();
         }
         QVERIFY(!kept);
+    }
+
+    // The sheets a session's readings keep serve its later readings only:
+    // a view with a manager of its own never gets them, and once the session
+    // is over a changed sheet is read afresh everywhere.
+    void keptSheetsStayWithTheSession()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray page = "<html><head><link rel=\"stylesheet\" href=\"shared.css\"/></head>"
+                                "<body><p>text</p></body></html>";
+        QVERIFY(writeText(dir.filePath("one.html"), page));
+        QVERIFY(writeText(dir.filePath("two.html"), page));
+        QVERIFY(writeText(dir.filePath("shared.css"), "p { color: rgb(1, 2, 3); }"));
+        const QString black = QStringLiteral("rgb(0, 0, 0)");
+        const QString before = QStringLiteral("rgb(1, 2, 3)");
+        const QString after = QStringLiteral("rgb(4, 5, 6)");
+
+        // Made before the session: one that refuses sheets, one that reads them.
+        VLQWebView refusing(nullptr, HtmlOnly);
+        refusing.confineToFolder(dir.path());
+        VLQWebView reading(nullptr, HtmlAndCss);
+        reading.confineToFolder(dir.path());
+        {
+            const ReadingView::Session session;
+            for (const char* name : {"one.html", "two.html"}) {
+                ReadingView kept(HtmlAndCss);
+                kept.view()->confineToFolder(dir.path());
+                QCOMPARE(colourIn(kept.view(), dir.filePath(name)), before);
+            }
+            QCOMPARE(colourIn(&refusing, dir.filePath("one.html")), black);
+            ReadingView kept(HtmlAndCss);
+            kept.view()->confineToFolder(dir.path());
+            QCOMPARE(colourIn(kept.view(), dir.filePath("two.html")), before);
+            QCOMPARE(colourIn(&refusing, dir.filePath("two.html")), black);
+        }
+
+        QVERIFY(writeText(dir.filePath("shared.css"), "p { color: rgb(4, 5, 6); }"));
+        QCOMPARE(colourIn(&reading, dir.filePath("one.html")), after);
+        {
+            const ReadingView::Session session;
+            ReadingView kept(HtmlAndCss);
+            kept.view()->confineToFolder(dir.path());
+            QCOMPARE(colourIn(kept.view(), dir.filePath("two.html")), after);
+        }
     }
 };
 
