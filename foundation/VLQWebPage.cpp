@@ -39,6 +39,9 @@ void VLQWebPage::setContentNavigationAllowed(bool allowed)
 
 void VLQWebPage::keepLoadedFiles()
 {
+    // Asked again for every page a listing reads.
+    if (g_keeping == this)
+        return;
     g_keeping = this;
     QWebSettings::setObjectCacheCapacities(0, keptDeadBytes, keptBytes);
 }

@@ -29,14 +29,16 @@ private slots:
     }
 
     // One wait after another: an earlier wait's bound must not end a later one.
+    // The first bound is long enough that a busy machine still quits the first
+    // wait before it; the second wait outlasts it.
     void anEarlierBoundDoesNotEndTheNextWait()
     {
         BoundedEventLoop loop;
         QTimer::singleShot(0, &loop, &QEventLoop::quit);
-        QVERIFY(!loop.execFor(50));
+        QVERIFY(!loop.execFor(2000));
 
         bool quitByUs = false;
-        QTimer::singleShot(400, &loop, [&] {
+        QTimer::singleShot(2600, &loop, [&] {
             quitByUs = true;
             loop.quit();
         });

@@ -497,7 +497,8 @@ private slots:
         QVERIFY(writeBytes(m_dir.filePath("probe.css"), "p { color: green; }"));
         QVERIFY(writeBytes(m_outside.filePath("probe.css"), "p { color: rgb(7, 7, 31); }"));
         QDir(m_outside.path()).mkpath("deep");
-        QFile::link(m_outside.filePath("deep"), m_dir.filePath("deepward"));
+        QVERIFY(QFile::link(m_outside.filePath("deep"), m_dir.filePath("deepward"))
+                || QFileInfo(m_dir.filePath("deepward")).isSymLink());
 
         const QUrl url = requested.startsWith('@')   ? fileUrl(requested.mid(1))
                          : requested.startsWith('^') ? QUrl::fromLocalFile(m_outside.filePath(requested.mid(1)))

@@ -2,11 +2,11 @@
 
 #include "ReadingView.h"
 #include "SharedTypes.h"
+#include "TestFiles.h"
 #include "VLQWebView.h"
+#include "WebTestHarness.h"
 
-#include <QFile>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebElement>
 #include <QWebFrame>
@@ -16,21 +16,11 @@ using Pellix::Utils::VLQWebView;
 
 namespace {
 
-bool writeText(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
 // The page's paragraph colour once the view has loaded the page file.
 QString colourIn(VLQWebView* view, const QString& page)
 {
-    QFile file(page);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("<unreadable>");
-    QSignalSpy loaded(view, &QWebView::loadFinished);
-    view->setHtml(QString::fromUtf8(file.readAll()), QUrl::fromLocalFile(page));
-    if (loaded.isEmpty() && !loaded.wait(30000))
+    const QString html = QString::fromUtf8(TestFiles::readAll(page));
+    if (!WebTestHarness::waitForLoad(view->page(), [&] { view->setHtml(html, QUrl::fromLocalFile(page)); }))
         return QStringLiteral("<not loaded>");
     return view->page()
         ->mainFrame()
@@ -97,9 +87,9 @@ private slots:
         QVERIFY(dir.isValid());
         const QByteArray page = "<html><head><link rel=\"stylesheet\" href=\"shared.css\"/></head>"
                                 "<body><p>text</p></body></html>";
-        QVERIFY(writeText(dir.filePath("one.html"), page));
-        QVERIFY(writeText(dir.filePath("two.html"), page));
-        QVERIFY(writeText(dir.filePath("shared.css"), "p { color: rgb(1, 2, 3); }"));
+        QVERIFY(TestFiles::writeFile(dir.filePath("one.html"), page));
+        QVERIFY(TestFiles::writeFile(dir.filePath("two.html"), page));
+        QVERIFY(TestFiles::writeFile(dir.filePath("shared.css"), "p { color: rgb(1, 2, 3); }"));
         const QString black = QStringLiteral("rgb(0, 0, 0)");
         const QString before = QStringLiteral("rgb(1, 2, 3)");
         const QString after = QStringLiteral("rgb(4, 5, 6)");
@@ -123,7 +113,7 @@ private slots:
             QCOMPARE(colourIn(&refusing, dir.filePath("two.html")), black);
         }
 
-        QVERIFY(writeText(dir.filePath("shared.css"), "p { color: rgb(4, 5, 6); }"));
+        QVERIFY(TestFiles::writeFile(dir.filePath("shared.css"), "p { color: rgb(4, 5, 6); }"));
         QCOMPARE(colourIn(&reading, dir.filePath("one.html")), after);
         {
             const ReadingView::Session session;
