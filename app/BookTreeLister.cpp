@@ -34,6 +34,8 @@ bool BookTreeLister::list(FileBrowserTree* tree, FixedLayoutBook* bookToList, Pa
     // The pages are read while they are listed, each in an off-screen
     // view; one view serves them all.
     const Pellix::ReadingView::Session reading;
+    // Every page read writes lines of its own.
+    const VLLogger::HeldLines held;
     const QPointer<FixedLayoutBook> book = bookToList;
     QPointer<Page> previous = previousPage;
     const BookMetadata metadata = book->metadata();

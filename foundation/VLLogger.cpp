@@ -1,7 +1,8 @@
 #include "VLLogger.h"
 
+#include "VLRollingFileAppender.h"
+
 #include <log4cplus/appender.h>
-#include <log4cplus/fileappender.h>
 #include <log4cplus/helpers/property.h>
 #include <log4cplus/initializer.h>
 #include <log4cplus/layout.h>
@@ -106,14 +107,24 @@ bool VLLogger::isDebugEnabled() const
     return m_logger.isEnabledFor(log4cplus::DEBUG_LOG_LEVEL);
 }
 
+VLLogger::HeldLines::HeldLines()
+{
+    VLRollingFileAppender::hold();
+}
+
+VLLogger::HeldLines::~HeldLines()
+{
+    VLRollingFileAppender::release();
+}
+
 log4cplus::SharedAppenderPtr VLLogger::makeRollingFileAppender(const QString& path, long maxFileSize,
                                                                int maxBackupIndex, const QString& name)
 {
     ensureInitialized();
     log4cplus::helpers::Properties properties;
     properties.setProperty(LOG4CPLUS_TEXT("DateFormat"), LOG4CPLUS_TEXT("%Y-%m-%d %H:%M:%S,%q"));
-    log4cplus::SharedAppenderPtr appender(new log4cplus::RollingFileAppender(QFile::encodeName(path).toStdString(),
-                                                                             maxFileSize, maxBackupIndex, true, true));
+    log4cplus::SharedAppenderPtr appender(
+        new VLRollingFileAppender(QFile::encodeName(path).toStdString(), maxFileSize, maxBackupIndex));
     appender->setName(name.toStdString());
     appender->setLayout(std::unique_ptr<log4cplus::Layout>(new log4cplus::TTCCLayout(properties)));
     return appender;

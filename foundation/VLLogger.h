@@ -25,6 +25,18 @@ public:
     // process; safe from any thread.
     static void ensureInitialized();
 
+    // While one lives, on any thread, the program's log files get their lines
+    // in batches (VLRollingFileAppender); its end writes them out. For loops
+    // that log for every page of a book.
+    class HeldLines
+    {
+    public:
+        HeldLines();
+        ~HeldLines();
+        HeldLines(const HeldLines&) = delete;
+        HeldLines& operator=(const HeldLines&) = delete;
+    };
+
     // A rolling log file in the program's line format (TTCC with ISO 8601
     // dates), continued when it exists. The caller attaches it.
     static log4cplus::SharedAppenderPtr makeRollingFileAppender(const QString& path, long maxFileSize,

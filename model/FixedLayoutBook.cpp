@@ -452,6 +452,7 @@ bool FixedLayoutBook::parseOpf()
     const NcxDocument::TitleIndex titles = m_ncxDocument ? m_ncxDocument->titleIndex() : NcxDocument::TitleIndex();
     const int count = spine.size();
     log().debug(QStringLiteral("%1 pages in OPF").arg(count));
+    const VLLogger::HeldLines held;
     for (int i = 0; i < count; ++i) {
         log().debug(QStringLiteral("Parsing page %1").arg(i));
         const QString href = spine.at(i).href;

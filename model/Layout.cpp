@@ -573,26 +573,28 @@ void Layout::readCreatedStyleSheet(Page* page, QWebElement document, const VLLog
     if (!page)
         return;
     const QString& appName = SharedConstants::appDisplayName;
-    QWebElementCollection links = document.findAll(
-        QStringLiteral("link[%1=%2]").arg(PageMarkers::linkMarker, PageMarkers::createdStyle));
-    if (links.count() == 0) {
+    // One query for the three kinds of marked link: every page read while a
+    // long book is listed pays for each.
+    const QHash<QString, QList<QWebElement>> marked = markedStyleSheetLinks(document, PageMarkers::linkMarker);
+    const QList<QWebElement> links = marked.value(PageMarkers::createdStyle);
+    if (links.isEmpty()) {
         logger.info(QStringLiteral("%1 created stylesheet not found").arg(appName));
         return;
     }
     Layout* layout = page->layout();
-    const QString createdHref = links.last().attribute(QStringLiteral("href"));
+    const QString createdHref = lastHref(links);
     if (layout)
         layout->setCreatedStyleHref(createdHref);
 
     BookContext* book = page->book();
-    const QString templateHref = markedStyleSheetHref(document, PageMarkers::linkMarker, PageMarkers::templateStyle);
+    const QString templateHref = lastHref(marked.value(PageMarkers::templateStyle));
     if (!templateHref.isEmpty()) {
         logger.info(QStringLiteral("Obtained book level template CSS path from HTML"));
         const QString path = page->resolveHref(templateHref);
         if (book && !path.isEmpty())
             book->setTemplateCssPath(path);
     }
-    const QString fontHref = markedStyleSheetHref(document, PageMarkers::linkMarker, PageMarkers::fontStyle);
+    const QString fontHref = lastHref(marked.value(PageMarkers::fontStyle));
     if (!fontHref.isEmpty()) {
         logger.info(QStringLiteral("Obtained book level font CSS path from HTML"));
         const QString path = page->resolveHref(fontHref);

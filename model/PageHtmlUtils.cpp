@@ -204,12 +204,17 @@ void addMarkedStyleSheetLink(QWebElement document, const QString& markerName, co
     link.setAttribute(QStringLiteral("type"), QStringLiteral("text/css"));
 }
 
-QString markedStyleSheetHref(QWebElement document, const QString& markerName, const QString& markerValue)
+QHash<QString, QList<QWebElement>> markedStyleSheetLinks(QWebElement document, const QString& markerName)
 {
-    const QWebElementCollection links = document.findAll(markerSelector(markerName, markerValue));
-    if (links.count() == 0)
-        return QString();
-    return links.last().attribute(QStringLiteral("href"));
+    QHash<QString, QList<QWebElement>> links;
+    for (const QWebElement& link : document.findAll(QStringLiteral("link[%1]").arg(markerName)))
+        links[link.attribute(markerName)] << link;
+    return links;
+}
+
+QString lastHref(const QList<QWebElement>& links)
+{
+    return links.isEmpty() ? QString() : links.last().attribute(QStringLiteral("href"));
 }
 
 void removePageScripts(QWebElement document)

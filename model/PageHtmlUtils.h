@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -34,8 +36,11 @@ void addStyleSheetLink(QWebElement document, const QString& resourcePath);
 // appended as the head's last child.
 void addMarkedStyleSheetLink(QWebElement document, const QString& markerName, const QString& markerValue,
                              const QString& href);
-// The href of the last link so marked; empty when there is none.
-QString markedStyleSheetHref(QWebElement document, const QString& markerName, const QString& markerValue);
+// The links marked markerName, by marker value, each list in document
+// order: one query of the page for every kind.
+QHash<QString, QList<QWebElement>> markedStyleSheetLinks(QWebElement document, const QString& markerName);
+// The href of the last link of the list; empty when there is none.
+QString lastHref(const QList<QWebElement>& links);
 // Appends the element the markup makes as the head's last child and gives
 // it (null when nothing could be made).
 QWebElement appendToHead(QWebElement head, const QString& markup);

@@ -22,6 +22,12 @@ QString attributes(const QWebElement& element)
     return pairs.join(QLatin1Char(' '));
 }
 
+// The href of the last link so marked, as the page readings take it.
+QString markedHref(const QWebElement& document, const QString& markerName, const QString& markerValue)
+{
+    return lastHref(markedStyleSheetLinks(document, markerName).value(markerValue));
+}
+
 } // namespace
 
 class PageHtmlUtilsTest : public QObject
@@ -139,7 +145,7 @@ private slots:
         QVERIFY(web.loadAndWait(plainPage));
         QWebElement document = web.frame()->documentElement();
         const QString& marker = PageMarkers::linkMarker;
-        QVERIFY(markedStyleSheetHref(document, marker, PageMarkers::fontStyle).isEmpty());
+        QVERIFY(markedHref(document, marker, PageMarkers::fontStyle).isEmpty());
 
         addMarkedStyleSheetLink(document, marker, PageMarkers::fontStyle, QStringLiteral("old-fonts.css"));
         addMarkedStyleSheetLink(document, marker, PageMarkers::templateStyle, QStringLiteral("template.css"));
@@ -151,8 +157,8 @@ private slots:
                  QStringLiteral("data-app-crvx-vl-created-style=data-app-crvx-vl-font-style href=fonts.css "
                                 "rel=stylesheet type=text/css"));
         QCOMPARE(document.findFirst(QStringLiteral("head")).lastChild(), links.at(2));
-        QCOMPARE(markedStyleSheetHref(document, marker, PageMarkers::fontStyle), QStringLiteral("fonts.css"));
-        QCOMPARE(markedStyleSheetHref(document, marker, PageMarkers::templateStyle), QStringLiteral("template.css"));
+        QCOMPARE(markedHref(document, marker, PageMarkers::fontStyle), QStringLiteral("fonts.css"));
+        QCOMPARE(markedHref(document, marker, PageMarkers::templateStyle), QStringLiteral("template.css"));
     }
 
     void markedHrefIsTheLastOne()
@@ -162,11 +168,19 @@ private slots:
             "<html><head><link data-app-crvx-vl-created-style=\"data-app-crvx-vl-created-style\" href=\"a.css\">"
             "<link data-app-crvx-vl-created-style=\"data-app-crvx-vl-created-style\" href=\"b.css\">"
             "<link data-app-crvx-vl-created-style=\"data-app-crvx-vl-template-style\">"
+            "<link data-app-crvx-vl-created-style=\"DATA-APP-CRVX-VL-CREATED-STYLE\" href=\"c.css\">"
+            "<link data-app-crvx-vl-created-style=\"data-app-crvx-vl-created-style-2\" href=\"d.css\">"
+            "<link href=\"e.css\">"
             "</head><body></body></html>")));
         const QWebElement document = web.frame()->documentElement();
-        QCOMPARE(markedStyleSheetHref(document, PageMarkers::linkMarker, PageMarkers::createdStyle),
-                 QStringLiteral("b.css"));
-        QCOMPARE(markedStyleSheetHref(document, PageMarkers::linkMarker, PageMarkers::templateStyle), QString());
+        QCOMPARE(markedHref(document, PageMarkers::linkMarker, PageMarkers::createdStyle), QStringLiteral("b.css"));
+        QCOMPARE(markedHref(document, PageMarkers::linkMarker, PageMarkers::templateStyle), QString());
+        // Matched as a selector of the exact value matches them.
+        const auto marked = markedStyleSheetLinks(document, PageMarkers::linkMarker);
+        const QWebElementCollection selected = document.findAll(
+            QStringLiteral("link[%1=%2]").arg(PageMarkers::linkMarker, PageMarkers::createdStyle));
+        QCOMPARE(marked.value(PageMarkers::createdStyle), selected.toList());
+        QCOMPARE(marked.size(), 4);
     }
 
     void headScripts_data()
