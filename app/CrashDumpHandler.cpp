@@ -1,5 +1,7 @@
 #include "CrashDumpHandler.h"
 
+#include "VLRollingFileAppender.h"
+
 #include <QDir>
 #include <QUuid>
 
@@ -30,6 +32,8 @@ void writeDump()
 {
     if (!dumped.exchange(true))
         boost::stacktrace::safe_dump_to(0, 256, dumpFile);
+    // The log lines held for a batch belong in the log that goes with the dump.
+    VLRollingFileAppender::writeOutAfterCrash();
 }
 
 void onFatalSignal(int signalNumber)

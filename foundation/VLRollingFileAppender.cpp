@@ -4,12 +4,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 std::atomic<int> g_holds{0};
+
+constexpr int heldCapacity = 16384;
+constexpr int slotCount = 8;
+constexpr int pathCapacity = 4096;
 
 // The appenders alive, for the end of a hold to write out.
 struct Appenders
@@ -26,9 +34,39 @@ Appenders& appenders()
 
 } // namespace
 
+// Where an appender keeps its held lines. The slots live as long as the
+// process, so the crash handler reads only memory that stays valid.
+struct VLRollingFileAppender::Held
+{
+    std::atomic<bool> taken{false};
+    char path[pathCapacity];
+    char bytes[heldCapacity];
+    // The bytes held, published after they are copied; 0 once written out.
+    std::atomic<int> size{0};
+};
+
+VLRollingFileAppender::Held* VLRollingFileAppender::heldSlots()
+{
+    static Held theSlots[slotCount];
+    return theSlots;
+}
+
 VLRollingFileAppender::VLRollingFileAppender(const log4cplus::tstring& filename, long maxFileSize, int maxBackupIndex)
     : log4cplus::RollingFileAppender(filename, maxFileSize, maxBackupIndex, true, true)
 {
+    // Without a slot (too many files, or a path too long) lines are written
+    // out at once, as ever.
+    if (filename.size() < size_t(pathCapacity)) {
+        Held* slots = heldSlots();
+        for (int i = 0; i < slotCount && !m_held; ++i) {
+            bool free = false;
+            if (slots[i].taken.compare_exchange_strong(free, true)) {
+                std::memcpy(slots[i].path, filename.c_str(), filename.size() + 1);
+                slots[i].size = 0;
+                m_held = &slots[i];
+            }
+        }
+    }
     Appenders& known = appenders();
     std::lock_guard<std::mutex> lock(known.mutex);
     known.all.push_back(this);
@@ -41,8 +79,10 @@ VLRollingFileAppender::~VLRollingFileAppender()
         std::lock_guard<std::mutex> lock(known.mutex);
         known.all.erase(std::remove(known.all.begin(), known.all.end(), this), known.all.end());
     }
-    // The base class closes the file, writing out what is held.
+    // Closed here, while close() is still this class's: what is held goes first.
     destructorImpl();
+    if (m_held)
+        m_held->taken = false;
 }
 
 void VLRollingFileAppender::hold()
@@ -63,19 +103,58 @@ void VLRollingFileAppender::release()
     }
 }
 
+void VLRollingFileAppender::writeOutAfterCrash()
+{
+    // Once: an uncaught exception's abort() raises a signal after it.
+    static std::atomic<bool> done{false};
+    if (done.exchange(true))
+        return;
+    Held* slots = heldSlots();
+    for (int i = 0; i < slotCount; ++i) {
+        if (!slots[i].taken)
+            continue;
+        const int size = slots[i].size;
+        if (size <= 0 || size > heldCapacity)
+            continue;
+        const int file = ::open(slots[i].path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        if (file < 0)
+            continue;
+        for (int written = 0; written < size;) {
+            const ssize_t n = ::write(file, slots[i].bytes + written, size_t(size - written));
+            if (n <= 0)
+                break;
+            written += int(n);
+        }
+        ::close(file);
+    }
+}
+
+void VLRollingFileAppender::close()
+{
+    log4cplus::thread::MutexGuard guard(access_mutex);
+    writeOut();
+    log4cplus::RollingFileAppender::close();
+}
+
 void VLRollingFileAppender::writeOut()
 {
-    if (m_pending && !closed)
+    if (!m_held)
+        return;
+    const int size = m_held->size;
+    if (size > 0 && !closed && out.good()) {
+        out.write(m_held->bytes, size);
         out.flush();
-    m_pending = false;
+    }
+    // Published last: a crash in between writes the lines twice rather than not at all.
+    m_held->size = 0;
 }
 
 void VLRollingFileAppender::append(const log4cplus::spi::InternalLoggingEvent& event)
 {
-    if (g_holds.load() == 0 || useLockFile || !out.good()) {
-        // Written out at once, with anything still held before it.
+    if (g_holds.load() == 0 || !m_held || useLockFile || !out.good()) {
+        // Written out at once, after anything still held.
+        writeOut();
         m_size = -1;
-        m_pending = false;
         log4cplus::RollingFileAppender::append(event);
         return;
     }
@@ -91,19 +170,29 @@ void VLRollingFileAppender::append(const log4cplus::spi::InternalLoggingEvent& e
         }
     }
     const log4cplus::tstring& line = formatEvent(event);
-    out.write(line.data(), std::streamsize(line.size()));
-    m_size += long(line.size());
-    const auto now = std::chrono::steady_clock::now();
-    if (!m_pending) {
-        m_pending = true;
-        m_pendingSince = now;
+    const int lineSize = int(line.size());
+    int held = m_held->size;
+    if (held + lineSize > heldCapacity) {
+        writeOut();
+        held = 0;
     }
+    const auto now = std::chrono::steady_clock::now();
+    if (lineSize > heldCapacity) {
+        out.write(line.data(), lineSize);
+        out.flush();
+    } else {
+        if (held == 0)
+            m_heldSince = now;
+        std::memcpy(m_held->bytes + held, line.data(), size_t(lineSize));
+        m_held->size = held + lineSize;
+    }
+    m_size += lineSize;
     if (m_size > maxFileSize) {
-        // Closing the full file writes out its lines.
+        // The full file gets its lines before it is rolled over.
+        writeOut();
         rollover(true);
-        m_pending = false;
         m_size = long(out.tellp());
-    } else if (now - m_pendingSince >= std::chrono::milliseconds(heldLinesMs)) {
+    } else if (now - m_heldSince >= std::chrono::milliseconds(heldLinesMs)) {
         writeOut();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ScriptedDialogs.h"
 #include "ShellFixtures.h"
+#include "TestFiles.h"
 
 #include "AppInfo.h"
 #include "ConfirmationDialog.h"
@@ -91,9 +92,13 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(int, signal);
+        // The child dies while the lines it logged are held for a batch.
+        QTemporaryDir logFolder;
+        QVERIFY(logFolder.isValid());
+        const QString logPath = logFolder.filePath(QStringLiteral("child.log"));
         QProcess child;
         child.start(QCoreApplication::applicationDirPath() + QStringLiteral("/crashchild"),
-                    {MainWindow::dumpFolder().absolutePath(), how});
+                    {MainWindow::dumpFolder().absolutePath(), how, logPath});
         QVERIFY(child.waitForFinished(60000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         QCOMPARE(child.exitCode(), signal);
@@ -104,6 +109,10 @@ private slots:
         QVERIFY(dump.isFile());
         QVERIFY(dump.size() > 0);
         QCOMPARE(dumps(), QStringList{dump.fileName()});
+        // Nothing logged is lost with the crash, and nothing is written twice.
+        const QString logged = QString::fromUtf8(TestFiles::readAll(logPath));
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(logged.count(QStringLiteral("WARN CrashChild <> - held line %1\n").arg(i)), 1);
     }
 
     void theNextStartOffersTheNewest()

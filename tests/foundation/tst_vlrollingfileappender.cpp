@@ -78,12 +78,14 @@ private slots:
         QTest::addColumn<int>("backups");
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<int>("files");
-        QTest::newRow("a few lines") << 5 << 1048576L << 2 << QByteArray() << 1;
-        QTest::newRow("continues a file") << 5 << 1048576L << 2 << QByteArray("earlier\n") << 1;
+        QTest::addColumn<int>("lineWidth");
+        QTest::newRow("a few lines") << 5 << 1048576L << 2 << QByteArray() << 1 << 0;
+        QTest::newRow("continues a file") << 5 << 1048576L << 2 << QByteArray("earlier\n") << 1 << 0;
+        QTest::newRow("lines longer than what is held") << 6 << 1048576L << 1 << QByteArray() << 1 << 40000;
         // The library's smallest size.
         const long small = 204800;
-        QTest::newRow("rolls over") << 3000 << small << 3 << QByteArray() << 4;
-        QTest::newRow("a full file rolls over first") << 3 << small << 1 << QByteArray(small, 'e') + '\n' << 2;
+        QTest::newRow("rolls over") << 3000 << small << 3 << QByteArray() << 4 << 0;
+        QTest::newRow("a full file rolls over first") << 3 << small << 1 << QByteArray(small, 'e') + '\n' << 2 << 0;
     }
     void heldLinesMakeTheSameFiles()
     {
@@ -92,6 +94,7 @@ private slots:
         QFETCH(int, backups);
         QFETCH(QByteArray, before);
         QFETCH(int, files);
+        QFETCH(int, lineWidth);
         QMap<QString, QByteArray> written[2];
         for (int held = 0; held < 2; ++held) {
             QTemporaryDir folder;
@@ -102,7 +105,7 @@ private slots:
                 ProbeLog log(folder.path(), maxFileSize, backups);
                 std::unique_ptr<VLLogger::HeldLines> holding(held ? new VLLogger::HeldLines : nullptr);
                 for (int i = 0; i < lines; ++i)
-                    log.line(numbered(i));
+                    log.line(lineWidth ? QString(lineWidth - i % 2, QLatin1Char('a' + i)) : numbered(i));
             }
             written[held] = logFiles(folder.path());
         }
