@@ -2,11 +2,9 @@
 
 #include <log4cplus/thread/syncprims.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
-#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,18 +17,8 @@ constexpr int heldCapacity = 16384;
 constexpr int slotCount = 8;
 constexpr int pathCapacity = 4096;
 
-// The appenders alive, for the end of a hold to write out.
-struct Appenders
-{
-    std::mutex mutex;
-    std::vector<VLRollingFileAppender*> all;
-};
-
-Appenders& appenders()
-{
-    static Appenders theAppenders;
-    return theAppenders;
-}
+// Taken while a slot changes hands and while the end of a hold writes out.
+std::mutex g_slotsMutex;
 
 } // namespace
 
@@ -38,7 +26,10 @@ Appenders& appenders()
 // process, so the crash handler reads only memory that stays valid.
 struct VLRollingFileAppender::Held
 {
+    // Read by the crash handler; set once the path is in place.
     std::atomic<bool> taken{false};
+    // The appender whose lines the end of a hold writes out (g_slotsMutex).
+    VLRollingFileAppender* owner = nullptr;
     char path[pathCapacity];
     char bytes[heldCapacity];
     // The bytes held, published after they are copied; 0 once written out.
@@ -56,28 +47,27 @@ VLRollingFileAppender::VLRollingFileAppender(const log4cplus::tstring& filename,
 {
     // Without a slot (too many files, or a path too long) lines are written
     // out at once, as ever.
-    if (filename.size() < size_t(pathCapacity)) {
-        Held* slots = heldSlots();
-        for (int i = 0; i < slotCount && !m_held; ++i) {
-            bool free = false;
-            if (slots[i].taken.compare_exchange_strong(free, true)) {
-                std::memcpy(slots[i].path, filename.c_str(), filename.size() + 1);
-                slots[i].size = 0;
-                m_held = &slots[i];
-            }
-        }
+    if (filename.size() >= size_t(pathCapacity))
+        return;
+    std::lock_guard<std::mutex> lock(g_slotsMutex);
+    Held* slots = heldSlots();
+    for (int i = 0; i < slotCount; ++i) {
+        if (slots[i].taken)
+            continue;
+        std::memcpy(slots[i].path, filename.c_str(), filename.size() + 1);
+        slots[i].size = 0;
+        slots[i].owner = this;
+        slots[i].taken = true;
+        m_held = &slots[i];
+        return;
     }
-    Appenders& known = appenders();
-    std::lock_guard<std::mutex> lock(known.mutex);
-    known.all.push_back(this);
 }
 
 VLRollingFileAppender::~VLRollingFileAppender()
 {
-    {
-        Appenders& known = appenders();
-        std::lock_guard<std::mutex> lock(known.mutex);
-        known.all.erase(std::remove(known.all.begin(), known.all.end(), this), known.all.end());
+    if (m_held) {
+        std::lock_guard<std::mutex> lock(g_slotsMutex);
+        m_held->owner = nullptr;
     }
     // Closed here, while close() is still this class's: what is held goes first.
     destructorImpl();
@@ -94,9 +84,12 @@ void VLRollingFileAppender::release()
 {
     if (g_holds.fetch_sub(1) != 1)
         return;
-    Appenders& known = appenders();
-    std::lock_guard<std::mutex> lock(known.mutex);
-    for (VLRollingFileAppender* appender : known.all) {
+    std::lock_guard<std::mutex> lock(g_slotsMutex);
+    Held* slots = heldSlots();
+    for (int i = 0; i < slotCount; ++i) {
+        VLRollingFileAppender* appender = slots[i].owner;
+        if (!appender)
+            continue;
         log4cplus::thread::MutexGuard guard(appender->access_mutex);
         appender->writeOut();
         appender->m_size = -1;
