@@ -154,16 +154,22 @@ uint64_t PdbReader::copyRecordTo(uint32_t index, uint32_t from, WinFile& file)
     uint64_t total = 0;
     if (!locate(index, offset, total) || from > total)
         return 0;
-    // Written from a mapping of the book: the system then fills whole pages of
-    // the file, where a copy between the files assembles each page from the
-    // two it straddles in the book.
+    // The bytes go unchanged: the kernel copies them without a pass through
+    // this process where it takes the two files.
     const uint64_t length = total - from;
+    bool kernel = true;
+    const uint64_t copied = copyInKernel(handle(), offset + from, length, file.handle(), nullptr, kernel);
+    if (copied == length)
+        return copied;
+    // The rest is written from a mapping of the book: the system then fills
+    // whole pages of the file.
+    const uint64_t rest = length - copied;
     MappedRange mapped;
-    if (length > 0 && mapped.map(handle(), offset + from, length)) {
-        mapped.populate(0, length);
-        return file.write(mapped.data(), size_t(length));
+    if (mapped.map(handle(), offset + from + copied, rest)) {
+        mapped.populate(0, rest);
+        return copied + file.write(mapped.data(), size_t(rest));
     }
-    return copyFileRange(handle(), offset + from, length, file.handle());
+    return copied + copyFileRange(handle(), offset + from + copied, rest, file.handle());
 }
 
 int PdbReader::handle() const

@@ -21,9 +21,11 @@
 namespace {
 
 constexpr uint32_t EpubKind = 48;
-// A step of the copies: small enough to stay in the processor's cache between
-// checking it and writing it.
+// A step of the writes through a buffer.
 constexpr size_t CopyChunk = 256u << 10;
+// A step of the archive's check, which the kernel then copies: small enough to
+// stay in the processor's cache between checking it and copying it.
+constexpr size_t CheckStep = 1u << 20;
 
 // media/ and the file's name.
 String mediaEntryName(const String& path)
@@ -78,8 +80,9 @@ bool addFile(zipFile out, const String& entryName, const String& path, std::vect
 // not have would hand the lie on to whoever unpacks it. False for such an
 // archive, found out before all of it is written or after; written tells
 // whether every byte went into the file. The payload may be most of the book:
-// it is read where the system keeps it, in steps that the checking finds still
-// in the processor's cache when they are written.
+// the check reads it once, where the system keeps it, and each checked step is
+// then copied by the kernel, from the book to the file, while it is still in
+// the processor's cache.
 bool copyHonestArchive(int from, uint64_t offset, uint64_t length, WinFile& to, bool& written)
 {
     ZipEntryCheck check(from, offset, length);
@@ -93,9 +96,11 @@ bool copyHonestArchive(int from, uint64_t offset, uint64_t length, WinFile& to, 
             return false;
     }
     const auto take = [&check](const uint8_t* bytes, size_t count) { return check.take(bytes, count); };
+    bool kernel = true;
     for (uint64_t done = 0; done < length;) {
-        size_t step = size_t(std::min<uint64_t>(length - done, CopyChunk));
+        size_t step = size_t(std::min<uint64_t>(length - done, buffer ? CopyChunk : CheckStep));
         const uint8_t* bytes = buffer.get();
+        uint64_t copied = 0;
         if (buffer) {
             const ssize_t n = ::pread(from, buffer.get(), step, off_t(offset + done));
             if (n < 0 && errno == EINTR)
@@ -105,12 +110,15 @@ bool copyHonestArchive(int from, uint64_t offset, uint64_t length, WinFile& to, 
             step = size_t(n);
         } else {
             bytes = mapped.data() + done;
+            mapped.populate(done, step);
             if (!mapped.guard(done, step, take))
                 return false;
+            if (written && kernel)
+                copied = copyInKernel(from, offset + done, step, to.handle(), nullptr, kernel);
         }
         // After a failed write the rest is still read: whether the archive
         // lies decides what the book's result is.
-        written = written && to.write(bytes, step) == step;
+        written = written && (copied == step || to.write(bytes + copied, step - copied) == step - copied);
         done += step;
     }
     return check.end();

@@ -1,6 +1,7 @@
 #include "ZipAppender.h"
 
 #include "Crc32.h"
+#include "FileSystem.h"
 #include "MappedRange.h"
 
 #include <algorithm>
@@ -23,6 +24,8 @@ constexpr uint64_t SearchWindow = 0x10000;
 // What an added entry costs beyond its data, at most (headers and a name).
 constexpr uint64_t EntryOverhead = 4096;
 constexpr size_t CopyChunk = 256u << 10;
+// A step of the CRC over a mapped file, which the kernel then copies.
+constexpr size_t CheckStep = 1u << 20;
 
 uint16_t le16(const uint8_t* p)
 {
@@ -201,10 +204,18 @@ bool ZipAppender::add(const String& entryName, const String& path)
             crc = Crc32::update(crc, bytes, count);
             return true;
         };
+        // Each step is summed from the mapping, then copied by the kernel
+        // where it takes the two files; the rest of a step is written from
+        // the mapping.
+        bool kernel = true;
         for (uint64_t done = 0; done < length;) {
-            const size_t step = size_t(std::min<uint64_t>(length - done, CopyChunk));
+            const size_t step = size_t(std::min<uint64_t>(length - done, CheckStep));
             mapped.populate(done, step);
-            if (!mapped.guard(done, step, sum) || !writeAt(out, mapped.data() + done, step, at))
+            if (!mapped.guard(done, step, sum))
+                return false;
+            uint64_t to = at;
+            const uint64_t copied = copyInKernel(file.handle(), done, step, out, &to, kernel);
+            if (!writeAt(out, mapped.data() + done + copied, size_t(step - copied), at + copied))
                 return false;
             done += step;
             at += step;

@@ -50,34 +50,6 @@ QStringList entries(const QString& folder)
     return names;
 }
 
-// An archive of a few stored entries, over a megabyte, whose last entry's
-// CRC in its headers is not that of its data: only the data, read last, shows
-// the lie.
-std::vector<uint8_t> archiveLyingAtItsEnd()
-{
-    std::vector<ZipFiles::Entry> files;
-    uint32_t state = 12345;
-    for (const char* name : {"images/a.jpg", "images/b.jpg", "images/c.jpg"}) {
-        std::vector<uint8_t> data(400000);
-        for (uint8_t& b : data) {
-            state = state * 1103515245u + 12345u;
-            b = uint8_t(state >> 24);
-        }
-        files.push_back({name, data});
-    }
-    std::vector<uint8_t> zip = ZipFiles::build(files, true);
-    const uint8_t* end = zip.data() + zip.size() - 22;
-    const auto le32 = [](const uint8_t* p) { return uint32_t(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24); };
-    const auto le16 = [](const uint8_t* p) { return uint32_t(p[0] | p[1] << 8); };
-    size_t central = le32(end + 16);
-    for (uint32_t i = 1; i < le16(end + 10); ++i)
-        central += 46 + le16(&zip[central + 28]) + le16(&zip[central + 30]) + le16(&zip[central + 32]);
-    const size_t local = le32(&zip[central + 42]);
-    for (size_t at : {central + 16, local + 14})
-        zip[at] ^= 0xFF;
-    return zip;
-}
-
 // The book with one record patched to raw bytes.
 CompiledBookWriter
 withRecords(const std::vector<std::pair<std::vector<uint8_t>, CompiledBookWriter::RecordKind>>& records)
@@ -686,7 +658,7 @@ private slots:
         else if (payload == QLatin1String("lying"))
             QVERIFY(ZipFiles::declareSize(source, 1u << 30));
         else if (payload == QLatin1String("late lie"))
-            source = archiveLyingAtItsEnd();
+            source = archiveLyingAtItsEnd(400000);
         CompiledBookWriter w = withRecords(
             {{bytes("text"), W::Text},
              {media ? W::mediaRecord(true, 41, bytes("movie")) : bytes("image"), W::Resource},
