@@ -381,6 +381,80 @@ private slots:
         QVERIFY(readCreatorInfo(r0, size, info));
     }
 
+    // Without -outdir=, the unique ID's folder beside the book is written
+    // only when it is a folder of its own: a link of that name ends the book
+    // as a copy that cannot be created, and nothing is written anywhere. A
+    // folder named with -outdir= is used as given, link or not.
+    void derivedFolderOnlyWhenItIsAFolder_data()
+    {
+        QTest::addColumn<QString>("at7"); // what the name in/7 is before the run
+        QTest::addColumn<bool>("outdir"); // whether in/7 is named with -outdir=
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("written"); // the folder the archive goes to, or none
+        QTest::newRow("nothing there yet") << "nothing" << false << 0 << "in/7";
+        QTest::newRow("folder of its own") << "folder" << false << 0 << "in/7";
+        QTest::newRow("link to a folder") << "link" << false << 1 << "";
+        QTest::newRow("link leading nowhere") << "dangling" << false << 1 << "";
+        QTest::newRow("link to a file") << "file link" << false << 1 << "";
+        QTest::newRow("file") << "file" << false << 1 << "";
+        QTest::newRow("link named with -outdir=") << "link" << true << 0 << "elsewhere";
+    }
+    void derivedFolderOnlyWhenItIsAFolder()
+    {
+        QFETCH(QString, at7);
+        QFETCH(bool, outdir);
+        QFETCH(int, code);
+        QFETCH(QString, written);
+        using W = CompiledBookWriter;
+        CompiledBookWriter w = withRecords({{bytes("text"), W::Text},
+                                            {W::mediaRecord(true, 41, bytes("movie")), W::Resource},
+                                            {W::sourceRecord(W::ZipKind, ::BookFixtures::sourceArchive()), W::Source}});
+        const QString bookPath = writeBook(w);
+        const QString derived = copyFolder(bookPath);
+        const QString elsewhere = m_work + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString victim = m_work + QStringLiteral("/victim");
+        QVERIFY(writeFile(victim, "not purgex's to write"));
+        if (at7 == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(derived));
+        else if (at7 == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere, derived));
+        else if (at7 == QLatin1String("dangling"))
+            QVERIFY(QFile::link(m_work + QStringLiteral("/nowhere"), derived));
+        else if (at7 == QLatin1String("file link"))
+            QVERIFY(QFile::link(victim, derived));
+        else if (at7 == QLatin1String("file"))
+            QVERIFY(writeFile(derived, "a file"));
+        const QFileInfo before(derived);
+
+        QStringList args{bookPath};
+        if (outdir)
+            args << "-outdir=" + derived;
+        const Run r = purgex(args);
+        QVERIFY(sane(r));
+        QCOMPARE(r.exitCode, code);
+        QCOMPARE(readFile(victim), QByteArray("not purgex's to write"));
+        QVERIFY(!QFileInfo::exists(m_work + QStringLiteral("/nowhere")));
+        QCOMPARE(QFileInfo(derived).isSymLink(), before.isSymLink());
+        if (at7 == QLatin1String("file"))
+            QCOMPARE(readFile(derived), QByteArray("a file"));
+        // Links leading nowhere count too.
+        QCOMPARE(QDir(m_work + QStringLiteral("/in")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"7", "a.pebo"}));
+        if (written.isEmpty()) {
+            QCOMPARE(entries(elsewhere), QStringList());
+            return;
+        }
+        // The archive, with the media in it, in the folder it belongs in.
+        const QString folder = m_work + QLatin1Char('/') + written;
+        QVERIFY(entries(folder).contains(QStringLiteral("a.zip")));
+        std::vector<ZipFiles::Entry> content;
+        QVERIFY(ZipFiles::read((folder + QStringLiteral("/a.zip")).toStdString(), content));
+        QCOMPARE(QString::fromStdString(content.back().first), QStringLiteral("media/1.mp4"));
+        if (written != QLatin1String("elsewhere"))
+            QCOMPARE(entries(elsewhere), QStringList());
+    }
+
     void vt9BoundaryMovesDown()
     {
         using W = CompiledBookWriter;

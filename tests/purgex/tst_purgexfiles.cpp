@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 
 #include "FileSystem.h"
+#include "HeldFolder.h"
 #include "InputGuard.h"
 #include "MappedRange.h"
 #include "PdbReader.h"
@@ -334,6 +335,58 @@ private slots:
         // No file of the writing is left behind.
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".tvq_*")}, QDir::AllEntries | QDir::Hidden),
                  QStringList());
+    }
+
+    void heldFolderIsAFolderOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("folder") << "folder"
+                                << "" << true;
+        QTest::newRow("folder with a trailing separator") << "folder"
+                                                          << "/" << true;
+        QTest::newRow("link to a folder") << "link"
+                                          << "" << false;
+        QTest::newRow("link to a folder, trailing separator") << "link"
+                                                              << "/" << false;
+        QTest::newRow("link leading nowhere") << "dangling"
+                                              << "" << false;
+        QTest::newRow("file") << "file"
+                              << "" << false;
+        QTest::newRow("nothing") << "nothing"
+                                 << "" << false;
+    }
+    void heldFolderIsAFolderOfItsOwn()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, suffix);
+        QFETCH(bool, held);
+        const QString name = path(QStringLiteral("held-") + QString::number(qHash(QTest::currentDataTag())));
+        const QString elsewhere = name + QStringLiteral("-elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(name));
+        else if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere, name));
+        else if (kind == QLatin1String("dangling"))
+            QVERIFY(QFile::link(name + QStringLiteral("-nowhere"), name));
+        else if (kind == QLatin1String("file"))
+            QVERIFY(TestFiles::writeFile(name, "file"));
+        HeldFolder folder;
+        QCOMPARE(folder.open(native(name + suffix)), held);
+        if (!held)
+            return;
+        // The name now leads elsewhere; writes through the held folder still
+        // reach the folder that was opened.
+        QVERIFY(QDir().rename(name, name + QStringLiteral("-moved")));
+        QVERIFY(QFile::link(elsewhere, name));
+        WinFile file;
+        QVERIFY(file.open(childPath(folder.path(), native(QStringLiteral("x"))), WinFile::CreateForWriting));
+        QCOMPARE(file.write("data", 4), size_t(4));
+        QVERIFY(file.close());
+        QCOMPARE(QDir(name + QStringLiteral("-moved")).entryList(QDir::Files), QStringList{"x"});
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files), QStringList());
     }
 
     void deletePathRemovesTreesButNotLinkTargets()
