@@ -171,16 +171,23 @@ uint64_t copyInKernel(int from, uint64_t offset, uint64_t length, int to, uint64
 uint64_t copyFileRange(int from, uint64_t offset, uint64_t length, int to)
 {
     bool kernel = true;
-    uint64_t done = copyInKernel(from, offset, length, to, nullptr, kernel);
-    constexpr size_t chunk = 1u << 20;
+    const uint64_t done = copyInKernel(from, offset, length, to, nullptr, kernel);
+    return done + copyThroughBuffer(from, offset + done, length - done, to);
+}
+
+uint64_t copyThroughBuffer(int from, uint64_t offset, uint64_t length, int to)
+{
     std::unique_ptr<char[]> buffer;
+    uint64_t done = 0;
     while (done < length) {
         if (!buffer)
-            buffer.reset(new (std::nothrow) char[chunk]);
+            buffer.reset(new (std::nothrow) char[CopyBufferSize]);
         if (!buffer)
             break;
-        const size_t step = size_t(length - done < chunk ? length - done : chunk);
+        const size_t step = size_t(std::min<uint64_t>(length - done, CopyBufferSize));
         const ssize_t n = ::pread(from, buffer.get(), step, off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
             break;
         size_t written = 0;

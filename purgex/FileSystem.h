@@ -2,6 +2,7 @@
 
 #include "String.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <sys/types.h>
 
@@ -31,6 +32,11 @@ String makeUniqueName();
 // another, in the kernel where the file systems allow it, else through a
 // bounded buffer. Returns the number of bytes copied.
 uint64_t copyFileRange(int from, uint64_t offset, uint64_t length, int to);
+// The same through a bounded buffer only, which stays in the processor's
+// cache from one step to the next.
+uint64_t copyThroughBuffer(int from, uint64_t offset, uint64_t length, int to);
+// The size of that buffer, and of the steps of reading a range to check it.
+constexpr size_t CopyBufferSize = size_t(1) << 20;
 // Copies length bytes from offset of one open file to another inside the
 // kernel: to the file position of to when toOffset is null (the position moves
 // on), else to *toOffset (which moves on). Returns the number of bytes copied;

@@ -2,14 +2,12 @@
 
 #include "BigEndian.h"
 #include "FileSystem.h"
-#include "MappedRange.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <new>
-#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -76,65 +74,25 @@ public:
 
     // Writes the bytes [offset, offset + length) of another open file, which
     // go unchanged: copied by the kernel where it takes the two files, else
-    // (and from where the kernel stopped) from a mapping of the file, else
-    // through a buffer.
+    // (and from where the kernel stopped) through a buffer.
     bool copy(int fd, uint64_t offset, uint64_t length)
     {
-        uint64_t done = 0;
-        if (m_kernel) {
-            if (!flush())
-                return false;
-            done = copyInKernel(fd, offset, length, m_fd, nullptr, m_kernel);
-            m_position += done;
-        }
-        if (done == length)
-            return true;
-        if (const uint8_t* bytes = mapped(fd, offset + done, length - done))
-            return add(bytes, size_t(length - done));
         if (!flush())
             return false;
-        const uint64_t rest = length - done;
-        const uint64_t copied = copyFileRange(fd, offset + done, rest, m_fd);
-        m_position += copied;
-        return copied == rest;
+        uint64_t done = copyInKernel(fd, offset, length, m_fd, nullptr, m_kernel);
+        done += copyThroughBuffer(fd, offset + done, length - done, m_fd);
+        m_position += done;
+        return done == length;
     }
 
 private:
-    // Where the bytes [offset, offset + length) of the open file lie in a
-    // mapping of it, or null when it cannot be mapped.
-    const uint8_t* mapped(int fd, uint64_t offset, uint64_t length)
-    {
-        auto it = std::find_if(m_views.begin(), m_views.end(), [fd](const View& v) { return v.fd == fd; });
-        if (it == m_views.end()) {
-            View view{fd, 0, std::make_unique<MappedRange>()};
-            struct stat st;
-            if (::fstat(fd, &st) == 0 && st.st_size > 0 && view.range->map(fd, 0, uint64_t(st.st_size)))
-                view.size = uint64_t(st.st_size);
-            m_views.push_back(std::move(view));
-            it = m_views.end() - 1;
-        }
-        if (it->size == 0 || offset > it->size || length > it->size - offset)
-            return nullptr;
-        // Mapped ahead: the write then finds every byte in place.
-        it->range->populate(offset, length);
-        return it->range->data() + offset;
-    }
-
     static constexpr size_t MaxPieces = 512;
     static constexpr size_t Batch = 256u << 10;
-
-    struct View
-    {
-        int fd;
-        uint64_t size;
-        std::unique_ptr<MappedRange> range;
-    };
 
     int m_fd;
     std::vector<iovec> m_pieces;
     size_t m_pending = 0;
     uint64_t m_position = 0;
-    std::vector<View> m_views;
     // Cleared once the kernel refuses to copy between the files.
     bool m_kernel = true;
 };

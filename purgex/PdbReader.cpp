@@ -3,7 +3,6 @@
 #include "BigEndian.h"
 #include "FileSystem.h"
 #include "InputGuard.h"
-#include "MappedRange.h"
 #include "WinFile.h"
 
 #include <cerrno>
@@ -154,22 +153,9 @@ uint64_t PdbReader::copyRecordTo(uint32_t index, uint32_t from, WinFile& file)
     uint64_t total = 0;
     if (!locate(index, offset, total) || from > total)
         return 0;
-    // The bytes go unchanged: the kernel copies them without a pass through
-    // this process where it takes the two files.
-    const uint64_t length = total - from;
-    bool kernel = true;
-    const uint64_t copied = copyInKernel(handle(), offset + from, length, file.handle(), nullptr, kernel);
-    if (copied == length)
-        return copied;
-    // The rest is written from a mapping of the book: the system then fills
-    // whole pages of the file.
-    const uint64_t rest = length - copied;
-    MappedRange mapped;
-    if (mapped.map(handle(), offset + from + copied, rest)) {
-        mapped.populate(0, rest);
-        return copied + file.write(mapped.data(), size_t(rest));
-    }
-    return copied + copyFileRange(handle(), offset + from + copied, rest, file.handle());
+    // The bytes go unchanged: the kernel copies them where it takes the two
+    // files, without a pass through this process.
+    return copyFileRange(handle(), offset + from, total - from, file.handle());
 }
 
 int PdbReader::handle() const

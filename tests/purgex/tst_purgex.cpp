@@ -539,10 +539,10 @@ private slots:
         QCOMPARE(entries(m_tmp), QStringList());
     }
 
-    // With too little address space to map the book or its media, purgex
-    // reads and copies through buffers instead, and writes the same: the same
-    // archive entries, the same copy (apart from the time it was made).
-    void booksTooLargeToMapGiveTheSameFiles()
+    // With far less address space than the book takes, purgex writes the
+    // same: the same archive entries, the same copy (apart from the time it
+    // was made). It never holds a book, an archive or a media file whole.
+    void booksLargerThanTheAddressSpaceGiveTheSameFiles()
     {
         using W = CompiledBookWriter;
         uint32_t state = 99;
@@ -566,11 +566,11 @@ private slots:
                                             {W::mediaRecord(false, 40, sound), W::Resource},
                                             {W::sourceRecord(W::EpubKind, source), W::Source}});
         const QString bookPath = writeBook(w);
-        const Run mapped = purgex({bookPath});
-        QVERIFY(sane(mapped));
-        QCOMPARE(mapped.exitCode, 0);
+        const Run roomy = purgex({bookPath});
+        QVERIFY(sane(roomy));
+        QCOMPARE(roomy.exitCode, 0);
         const QString folder = copyFolder(bookPath);
-        QVERIFY(QDir().rename(folder, m_work + QStringLiteral("/mapped")));
+        QVERIFY(QDir().rename(folder, m_work + QStringLiteral("/roomy")));
 
         // Far less address space than the book takes; enough for the program.
         QProcess p;
@@ -584,18 +584,18 @@ private slots:
 
         std::vector<ZipFiles::Entry> expected;
         std::vector<ZipFiles::Entry> content;
-        QVERIFY(ZipFiles::read((m_work + QStringLiteral("/mapped/a.epub")).toStdString(), expected));
+        QVERIFY(ZipFiles::read((m_work + QStringLiteral("/roomy/a.epub")).toStdString(), expected));
         QVERIFY(ZipFiles::read((folder + QStringLiteral("/a.epub")).toStdString(), content));
         QCOMPARE(content.size(), size_t(5));
         QVERIFY(content == expected);
         QCOMPARE(QFileInfo(folder + QStringLiteral("/a.epub")).size(),
-                 QFileInfo(m_work + QStringLiteral("/mapped/a.epub")).size());
+                 QFileInfo(m_work + QStringLiteral("/roomy/a.epub")).size());
         QByteArray copy = readFile(folder + QStringLiteral("/a.pebo"));
-        QByteArray mappedCopy = readFile(m_work + QStringLiteral("/mapped/a.pebo"));
+        QByteArray roomyCopy = readFile(m_work + QStringLiteral("/roomy/a.pebo"));
         QVERIFY(copy.size() > (25 << 20));
         copy.replace(36, 8, QByteArray(8, '\0'));
-        mappedCopy.replace(36, 8, QByteArray(8, '\0'));
-        QVERIFY(copy == mappedCopy);
+        roomyCopy.replace(36, 8, QByteArray(8, '\0'));
+        QVERIFY(copy == roomyCopy);
     }
 
     void record0GrowsForTheNewEntry()

@@ -5,7 +5,6 @@
 #include "FileSystem.h"
 #include "HeldFolder.h"
 #include "InputGuard.h"
-#include "MappedRange.h"
 #include "PdbReader.h"
 #include "WinFile.h"
 
@@ -16,7 +15,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -261,45 +259,6 @@ private slots:
         QVERIFY(file.open(native(name), WinFile::Read | WinFile::OpenExisting | WinFile::DeleteOnClose));
         file.close();
         QVERIFY(!QFile::exists(name));
-    }
-
-    // A mapped book cut short by another program meanwhile: reading bytes
-    // that are gone fails instead of ending the process, and the signal's
-    // handling is as it was afterwards.
-    void mappedBytesCutShortFailTheRead()
-    {
-        const QString name = path(QStringLiteral("mapped.pebo"));
-        const QByteArray content(3 * 4096, 'm');
-        QFile writer(name);
-        QVERIFY(writer.open(QIODevice::WriteOnly) && writer.write(content) == content.size());
-        writer.close();
-        WinFile file;
-        QVERIFY(file.open(native(name), WinFile::Read | WinFile::OpenExisting));
-        MappedRange mapped;
-        QVERIFY(mapped.map(file.handle(), 100, uint64_t(content.size() - 100)));
-        struct sigaction before;
-        QCOMPARE(::sigaction(SIGBUS, nullptr, &before), 0);
-
-        uint64_t sum = 0;
-        const auto read = [&sum](const uint8_t* bytes, size_t count) {
-            for (size_t i = 0; i < count; ++i)
-                sum += bytes[i];
-            return true;
-        };
-        QVERIFY(mapped.guard(0, 8000, read));
-        QCOMPARE(sum, uint64_t(8000) * 'm');
-        QVERIFY(!mapped.guard(0, 10, [](const uint8_t*, size_t) { return false; }));
-
-        QCOMPARE(::truncate(name.toLocal8Bit().constData(), 10), 0);
-        QVERIFY(!mapped.guard(5000, 3000, read));
-        QVERIFY(!mapped.guard(0, content.size() - 100, read));
-
-        struct sigaction after;
-        QCOMPARE(::sigaction(SIGBUS, nullptr, &after), 0);
-        QVERIFY(after.sa_handler == before.sa_handler);
-        // What is left of the file still reads.
-        sum = 0;
-        QVERIFY(mapped.guard(0, 10, read));
     }
 
     // Writing never goes through a link: replacing puts a new file in the
