@@ -135,7 +135,7 @@ ssize_t systemCopyRange(int from, loff_t* fromOffset, int to, loff_t* toOffset, 
 
 CopyRangeCall copyRangeCall = &systemCopyRange;
 
-// The kernel copies in steps it can count.
+// One call copies at most a little under 2 GiB.
 constexpr uint64_t KernelStepLimit = 1u << 30;
 
 } // namespace
