@@ -2,6 +2,7 @@
 
 #include "InputGuard.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -125,25 +126,68 @@ String makeUniqueName()
     return name;
 }
 
-uint64_t copyFileRange(int from, uint64_t offset, uint64_t length, int to)
+namespace {
+
+ssize_t systemCopyRange(int from, loff_t* fromOffset, int to, loff_t* toOffset, size_t length, unsigned flags)
+{
+    return ::copy_file_range(from, fromOffset, to, toOffset, length, flags);
+}
+
+CopyRangeCall copyRangeCall = &systemCopyRange;
+
+// One call copies at most a little under 2 GiB.
+constexpr uint64_t KernelStepLimit = 1u << 30;
+
+} // namespace
+
+void setCopyRangeCallForTests(CopyRangeCall call)
+{
+    copyRangeCall = call ? call : &systemCopyRange;
+}
+
+uint64_t copyInKernel(int from, uint64_t offset, uint64_t length, int to, uint64_t* toOffset, bool& kernel)
 {
     uint64_t done = 0;
-    while (done < length) {
+    while (kernel && done < length) {
         loff_t in = loff_t(offset + done);
-        const ssize_t n = ::copy_file_range(from, &in, to, nullptr, size_t(length - done), 0);
+        loff_t out = toOffset ? loff_t(*toOffset) : 0;
+        const size_t step = size_t(std::min(length - done, KernelStepLimit));
+        const ssize_t n = copyRangeCall(from, &in, to, toOffset ? &out : nullptr, step, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+            kernel = false;
+        // Stopped short or failed: the caller's own writes go on from here,
+        // and meet any real failure themselves.
         if (n <= 0)
             break;
         done += uint64_t(n);
+        if (toOffset)
+            *toOffset += uint64_t(n);
     }
-    constexpr size_t chunk = 1u << 20;
+    return done;
+}
+
+uint64_t copyFileRange(int from, uint64_t offset, uint64_t length, int to)
+{
+    bool kernel = true;
+    const uint64_t done = copyInKernel(from, offset, length, to, nullptr, kernel);
+    return done + copyThroughBuffer(from, offset + done, length - done, to);
+}
+
+uint64_t copyThroughBuffer(int from, uint64_t offset, uint64_t length, int to)
+{
     std::unique_ptr<char[]> buffer;
+    uint64_t done = 0;
     while (done < length) {
         if (!buffer)
-            buffer.reset(new (std::nothrow) char[chunk]);
+            buffer.reset(new (std::nothrow) char[CopyBufferSize]);
         if (!buffer)
             break;
-        const size_t step = size_t(length - done < chunk ? length - done : chunk);
+        const size_t step = size_t(std::min<uint64_t>(length - done, CopyBufferSize));
         const ssize_t n = ::pread(from, buffer.get(), step, off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
             break;
         size_t written = 0;

@@ -2,7 +2,9 @@
 
 #include "String.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <sys/types.h>
 
 // The file-system layer of purgex: existence tests, folder creation along a
 // path, silent deletion, and private temporary folders.
@@ -30,6 +32,24 @@ String makeUniqueName();
 // another, in the kernel where the file systems allow it, else through a
 // bounded buffer. Returns the number of bytes copied.
 uint64_t copyFileRange(int from, uint64_t offset, uint64_t length, int to);
+// The same through a bounded buffer only, which stays in the processor's
+// cache from one step to the next.
+uint64_t copyThroughBuffer(int from, uint64_t offset, uint64_t length, int to);
+// The size of that buffer, and of the steps of reading a range to check it.
+constexpr size_t CopyBufferSize = size_t(1) << 20;
+// Copies length bytes from offset of one open file to another inside the
+// kernel: to the file position of to when toOffset is null (the position moves
+// on), else to *toOffset (which moves on). Returns the number of bytes copied;
+// fewer when the kernel refuses the files or stops short, and the caller then
+// writes the rest its own way, from where the copy stopped. kernel is cleared
+// when the kernel refuses this pair of files, and nothing is tried while it is
+// clear, so later ranges between them go the other way at once.
+uint64_t copyInKernel(int from, uint64_t offset, uint64_t length, int to, uint64_t* toOffset, bool& kernel);
+// The call copyInKernel makes, with copy_file_range's arguments; for tests
+// that make it refuse or stop short. Null restores the system's call.
+using CopyRangeCall = ssize_t (*)(int from, loff_t* fromOffset, int to, loff_t* toOffset, size_t length,
+                                  unsigned flags);
+void setCopyRangeCallForTests(CopyRangeCall call);
 // folder + "/" + name, for names that are one path component. An empty folder is
 // the current folder.
 String childPath(const String& folder, const String& name);

@@ -2,14 +2,12 @@
 
 #include "BigEndian.h"
 #include "FileSystem.h"
-#include "MappedRange.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <new>
-#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -74,42 +72,29 @@ public:
         return done;
     }
 
-    // Where the bytes [offset, offset + length) of the open file lie in a
-    // mapping of it, or null when it cannot be mapped.
-    const uint8_t* mapped(int fd, uint64_t offset, uint32_t length)
+    // Writes the bytes [offset, offset + length) of another open file, which
+    // go unchanged: copied by the kernel where it takes the two files, else
+    // (and from where the kernel stopped) through a buffer.
+    bool copy(int fd, uint64_t offset, uint64_t length)
     {
-        auto it = std::find_if(m_views.begin(), m_views.end(), [fd](const View& v) { return v.fd == fd; });
-        if (it == m_views.end()) {
-            View view{fd, 0, std::make_unique<MappedRange>()};
-            struct stat st;
-            if (::fstat(fd, &st) == 0 && st.st_size > 0 && view.range->map(fd, 0, uint64_t(st.st_size)))
-                view.size = uint64_t(st.st_size);
-            m_views.push_back(std::move(view));
-            it = m_views.end() - 1;
-        }
-        if (it->size == 0 || offset > it->size || length > it->size - offset)
-            return nullptr;
-        // Mapped ahead: the write then finds every byte in place.
-        it->range->populate(offset, length);
-        return it->range->data() + offset;
+        if (!flush())
+            return false;
+        uint64_t done = copyInKernel(fd, offset, length, m_fd, nullptr, m_kernel);
+        done += copyThroughBuffer(fd, offset + done, length - done, m_fd);
+        m_position += done;
+        return done == length;
     }
 
 private:
     static constexpr size_t MaxPieces = 512;
     static constexpr size_t Batch = 256u << 10;
 
-    struct View
-    {
-        int fd;
-        uint64_t size;
-        std::unique_ptr<MappedRange> range;
-    };
-
     int m_fd;
     std::vector<iovec> m_pieces;
     size_t m_pending = 0;
     uint64_t m_position = 0;
-    std::vector<View> m_views;
+    // Cleared once the kernel refuses to copy between the files.
+    bool m_kernel = true;
 };
 
 bool sameTag(const char* given, const char* stored)
@@ -289,20 +274,25 @@ bool PdbDatabase::save()
         offset += m_records[i].size;
     }
 
-    // The pieces go to the system a batch at a time; the bytes of referred
-    // records are read by the system itself from a mapping of their file,
-    // which copies them faster than a copy between the files does.
+    // The pieces this database holds go to the system a batch at a time; the
+    // referred records that lie one after another in their file go in one
+    // copy.
     ImageWriter image(m_file.handle());
     bool ok = image.add(head.data(), head.size());
-    for (size_t i = 0; ok && i < m_records.size(); ++i) {
-        const Record& r = m_records[i];
+    for (size_t i = 0; ok && i < m_records.size();) {
+        const Record& r = m_records[i++];
         if (r.data) {
             ok = image.add(r.data.get(), r.size);
-        } else if (const uint8_t* mapped = image.mapped(r.sourceFile, r.sourceOffset, r.size)) {
-            ok = image.add(mapped, r.size);
-        } else {
-            ok = image.flush() && copyFileRange(r.sourceFile, r.sourceOffset, r.size, m_file.handle()) == r.size;
+            continue;
         }
+        uint64_t length = r.size;
+        for (; i < m_records.size(); ++i) {
+            const Record& next = m_records[i];
+            if (next.data || next.sourceFile != r.sourceFile || next.sourceOffset != r.sourceOffset + length)
+                break;
+            length += next.size;
+        }
+        ok = image.copy(r.sourceFile, r.sourceOffset, length);
     }
     ok = ok && image.flush();
     ok = ok && m_file.flush();

@@ -3,7 +3,6 @@
 #include "BigEndian.h"
 #include "FileSystem.h"
 #include "InputGuard.h"
-#include "MappedRange.h"
 #include "WinFile.h"
 
 #include <cerrno>
@@ -154,16 +153,9 @@ uint64_t PdbReader::copyRecordTo(uint32_t index, uint32_t from, WinFile& file)
     uint64_t total = 0;
     if (!locate(index, offset, total) || from > total)
         return 0;
-    // Written from a mapping of the book: the system then fills whole pages of
-    // the file, where a copy between the files assembles each page from the
-    // two it straddles in the book.
-    const uint64_t length = total - from;
-    MappedRange mapped;
-    if (length > 0 && mapped.map(handle(), offset + from, length)) {
-        mapped.populate(0, length);
-        return file.write(mapped.data(), size_t(length));
-    }
-    return copyFileRange(handle(), offset + from, length, file.handle());
+    // The bytes go unchanged: the kernel copies them where it takes the two
+    // files, without a pass through this process.
+    return copyFileRange(handle(), offset + from, total - from, file.handle());
 }
 
 int PdbReader::handle() const

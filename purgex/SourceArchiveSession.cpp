@@ -2,7 +2,6 @@
 
 #include "BigEndian.h"
 #include "FileSystem.h"
-#include "MappedRange.h"
 #include "PdbReader.h"
 #include "StripOptions.h"
 #include "WinFile.h"
@@ -21,8 +20,7 @@
 namespace {
 
 constexpr uint32_t EpubKind = 48;
-// A step of the copies: small enough to stay in the processor's cache between
-// checking it and writing it.
+// A step of adding media files through the zip library.
 constexpr size_t CopyChunk = 256u << 10;
 
 // media/ and the file's name.
@@ -78,39 +76,32 @@ bool addFile(zipFile out, const String& entryName, const String& path, std::vect
 // not have would hand the lie on to whoever unpacks it. False for such an
 // archive, found out before all of it is written or after; written tells
 // whether every byte went into the file. The payload may be most of the book:
-// it is read where the system keeps it, in steps that the checking finds still
-// in the processor's cache when they are written.
+// each step is read once, into a buffer that stays in the processor's cache,
+// checked there, and then copied by the kernel from the book to the file; where
+// the kernel will not, or stops, the buffer is written.
 bool copyHonestArchive(int from, uint64_t offset, uint64_t length, WinFile& to, bool& written)
 {
     ZipEntryCheck check(from, offset, length);
     if (!check.begin())
         return false;
-    MappedRange mapped;
-    std::unique_ptr<uint8_t[]> buffer;
-    if (!mapped.map(from, offset, length)) {
-        buffer.reset(new (std::nothrow) uint8_t[CopyChunk]);
-        if (!buffer)
-            return false;
-    }
-    const auto take = [&check](const uint8_t* bytes, size_t count) { return check.take(bytes, count); };
+    std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[CopyBufferSize]);
+    if (!buffer)
+        return false;
+    bool kernel = true;
     for (uint64_t done = 0; done < length;) {
-        size_t step = size_t(std::min<uint64_t>(length - done, CopyChunk));
-        const uint8_t* bytes = buffer.get();
-        if (buffer) {
-            const ssize_t n = ::pread(from, buffer.get(), step, off_t(offset + done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0 || !take(bytes, size_t(n)))
-                return false;
-            step = size_t(n);
-        } else {
-            bytes = mapped.data() + done;
-            if (!mapped.guard(done, step, take))
-                return false;
-        }
+        const size_t wanted = size_t(std::min<uint64_t>(length - done, CopyBufferSize));
+        const ssize_t n = ::pread(from, buffer.get(), wanted, off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || !check.take(buffer.get(), size_t(n)))
+            return false;
+        const size_t step = size_t(n);
         // After a failed write the rest is still read: whether the archive
         // lies decides what the book's result is.
-        written = written && to.write(bytes, step) == step;
+        if (written) {
+            const uint64_t copied = copyInKernel(from, offset + done, step, to.handle(), nullptr, kernel);
+            written = copied == step || to.write(buffer.get() + copied, step - copied) == step - copied;
+        }
         done += step;
     }
     return check.end();

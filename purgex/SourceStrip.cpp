@@ -3,6 +3,7 @@
 #include "BigEndian.h"
 #include "ExthList.h"
 #include "FileSystem.h"
+#include "HeldFolder.h"
 #include "MediaTypeTable.h"
 #include "PdbDatabase.h"
 #include "PdbReader.h"
@@ -102,8 +103,16 @@ int stripBook(StripOptions& options, const String& bookPath, const String* outdi
     if (!findSourceRecords(reader, first, count, options, sourceIndex))
         return options.result;
 
-    const String outputFolder = outputFolderFor(bookPath, outdirText, uniqueId);
+    String outputFolder = outputFolderFor(bookPath, outdirText, uniqueId);
     createFolderPath(outputFolder);
+    // A link placed beside the book under the folder's name must not send the
+    // book's files elsewhere; a folder the user names is used as given.
+    HeldFolder derived;
+    if (!outdirText) {
+        if (!derived.open(outputFolder))
+            return StripCannotOpen;
+        outputFolder = derived.path();
+    }
     String fileName(bookPath);
     fileName.selectBaseName(true);
     const String copyPath = childPath(outputFolder, String(fileName));

@@ -1,7 +1,7 @@
 #include "ZipAppender.h"
 
 #include "Crc32.h"
-#include "MappedRange.h"
+#include "FileSystem.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,7 +22,6 @@ constexpr uint64_t EndSize = 22;
 constexpr uint64_t SearchWindow = 0x10000;
 // What an added entry costs beyond its data, at most (headers and a name).
 constexpr uint64_t EntryOverhead = 4096;
-constexpr size_t CopyChunk = 256u << 10;
 
 uint16_t le16(const uint8_t* p)
 {
@@ -194,31 +193,24 @@ bool ZipAppender::add(const String& entryName, const String& path)
         return false;
     uint64_t at = header + local.size();
 
+    // Each step is read once, into a buffer that stays in the processor's
+    // cache, summed there, and then copied by the kernel where it takes the
+    // two files; what the kernel does not copy is written from the buffer.
     uint32_t crc = 0;
-    MappedRange mapped;
-    if (length > 0 && mapped.map(file.handle(), 0, length)) {
-        const auto sum = [&crc](const uint8_t* bytes, size_t count) {
-            crc = Crc32::update(crc, bytes, count);
-            return true;
-        };
-        for (uint64_t done = 0; done < length;) {
-            const size_t step = size_t(std::min<uint64_t>(length - done, CopyChunk));
-            mapped.populate(done, step);
-            if (!mapped.guard(done, step, sum) || !writeAt(out, mapped.data() + done, step, at))
-                return false;
-            done += step;
-            at += step;
-        }
-    } else if (length > 0) {
-        // A file system that cannot map the file: through a buffer.
-        std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[CopyChunk]);
+    if (length > 0) {
+        std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[CopyBufferSize]);
         if (!buffer)
             return false;
+        bool kernel = true;
         for (uint64_t done = 0; done < length;) {
-            const size_t step = size_t(std::min<uint64_t>(length - done, CopyChunk));
-            if (!readAt(file.handle(), buffer.get(), step, done) || !writeAt(out, buffer.get(), step, at))
+            const size_t step = size_t(std::min<uint64_t>(length - done, CopyBufferSize));
+            if (!readAt(file.handle(), buffer.get(), step, done))
                 return false;
             crc = Crc32::update(crc, buffer.get(), step);
+            uint64_t to = at;
+            const uint64_t copied = copyInKernel(file.handle(), done, step, out, &to, kernel);
+            if (!writeAt(out, buffer.get() + copied, size_t(step - copied), at + copied))
+                return false;
             done += step;
             at += step;
         }

@@ -50,34 +50,6 @@ QStringList entries(const QString& folder)
     return names;
 }
 
-// An archive of a few stored entries, over a megabyte, whose last entry's
-// CRC in its headers is not that of its data: only the data, read last, shows
-// the lie.
-std::vector<uint8_t> archiveLyingAtItsEnd()
-{
-    std::vector<ZipFiles::Entry> files;
-    uint32_t state = 12345;
-    for (const char* name : {"images/a.jpg", "images/b.jpg", "images/c.jpg"}) {
-        std::vector<uint8_t> data(400000);
-        for (uint8_t& b : data) {
-            state = state * 1103515245u + 12345u;
-            b = uint8_t(state >> 24);
-        }
-        files.push_back({name, data});
-    }
-    std::vector<uint8_t> zip = ZipFiles::build(files, true);
-    const uint8_t* end = zip.data() + zip.size() - 22;
-    const auto le32 = [](const uint8_t* p) { return uint32_t(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24); };
-    const auto le16 = [](const uint8_t* p) { return uint32_t(p[0] | p[1] << 8); };
-    size_t central = le32(end + 16);
-    for (uint32_t i = 1; i < le16(end + 10); ++i)
-        central += 46 + le16(&zip[central + 28]) + le16(&zip[central + 30]) + le16(&zip[central + 32]);
-    const size_t local = le32(&zip[central + 42]);
-    for (size_t at : {central + 16, local + 14})
-        zip[at] ^= 0xFF;
-    return zip;
-}
-
 // The book with one record patched to raw bytes.
 CompiledBookWriter
 withRecords(const std::vector<std::pair<std::vector<uint8_t>, CompiledBookWriter::RecordKind>>& records)
@@ -409,6 +381,80 @@ private slots:
         QVERIFY(readCreatorInfo(r0, size, info));
     }
 
+    // Without -outdir=, the unique ID's folder beside the book is written
+    // only when it is a folder of its own: a link of that name ends the book
+    // as a copy that cannot be created, and nothing is written anywhere. A
+    // folder named with -outdir= is used as given, link or not.
+    void derivedFolderOnlyWhenItIsAFolder_data()
+    {
+        QTest::addColumn<QString>("at7"); // what the name in/7 is before the run
+        QTest::addColumn<bool>("outdir"); // whether in/7 is named with -outdir=
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("written"); // the folder the archive goes to, or none
+        QTest::newRow("nothing there yet") << "nothing" << false << 0 << "in/7";
+        QTest::newRow("folder of its own") << "folder" << false << 0 << "in/7";
+        QTest::newRow("link to a folder") << "link" << false << 1 << "";
+        QTest::newRow("link leading nowhere") << "dangling" << false << 1 << "";
+        QTest::newRow("link to a file") << "file link" << false << 1 << "";
+        QTest::newRow("file") << "file" << false << 1 << "";
+        QTest::newRow("link named with -outdir=") << "link" << true << 0 << "elsewhere";
+    }
+    void derivedFolderOnlyWhenItIsAFolder()
+    {
+        QFETCH(QString, at7);
+        QFETCH(bool, outdir);
+        QFETCH(int, code);
+        QFETCH(QString, written);
+        using W = CompiledBookWriter;
+        CompiledBookWriter w = withRecords({{bytes("text"), W::Text},
+                                            {W::mediaRecord(true, 41, bytes("movie")), W::Resource},
+                                            {W::sourceRecord(W::ZipKind, ::BookFixtures::sourceArchive()), W::Source}});
+        const QString bookPath = writeBook(w);
+        const QString derived = copyFolder(bookPath);
+        const QString elsewhere = m_work + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString victim = m_work + QStringLiteral("/victim");
+        QVERIFY(writeFile(victim, "not purgex's to write"));
+        if (at7 == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(derived));
+        else if (at7 == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere, derived));
+        else if (at7 == QLatin1String("dangling"))
+            QVERIFY(QFile::link(m_work + QStringLiteral("/nowhere"), derived));
+        else if (at7 == QLatin1String("file link"))
+            QVERIFY(QFile::link(victim, derived));
+        else if (at7 == QLatin1String("file"))
+            QVERIFY(writeFile(derived, "a file"));
+        const QFileInfo before(derived);
+
+        QStringList args{bookPath};
+        if (outdir)
+            args << "-outdir=" + derived;
+        const Run r = purgex(args);
+        QVERIFY(sane(r));
+        QCOMPARE(r.exitCode, code);
+        QCOMPARE(readFile(victim), QByteArray("not purgex's to write"));
+        QVERIFY(!QFileInfo::exists(m_work + QStringLiteral("/nowhere")));
+        QCOMPARE(QFileInfo(derived).isSymLink(), before.isSymLink());
+        if (at7 == QLatin1String("file"))
+            QCOMPARE(readFile(derived), QByteArray("a file"));
+        // Links leading nowhere count too.
+        QCOMPARE(QDir(m_work + QStringLiteral("/in")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{"7", "a.pebo"}));
+        if (written.isEmpty()) {
+            QCOMPARE(entries(elsewhere), QStringList());
+            return;
+        }
+        // The archive, with the media in it, in the folder it belongs in.
+        const QString folder = m_work + QLatin1Char('/') + written;
+        QVERIFY(entries(folder).contains(QStringLiteral("a.zip")));
+        std::vector<ZipFiles::Entry> content;
+        QVERIFY(ZipFiles::read((folder + QStringLiteral("/a.zip")).toStdString(), content));
+        QCOMPARE(QString::fromStdString(content.back().first), QStringLiteral("media/1.mp4"));
+        if (written != QLatin1String("elsewhere"))
+            QCOMPARE(entries(elsewhere), QStringList());
+    }
+
     void vt9BoundaryMovesDown()
     {
         using W = CompiledBookWriter;
@@ -493,10 +539,10 @@ private slots:
         QCOMPARE(entries(m_tmp), QStringList());
     }
 
-    // With too little address space to map the book or its media, purgex
-    // reads and copies through buffers instead, and writes the same: the same
-    // archive entries, the same copy (apart from the time it was made).
-    void booksTooLargeToMapGiveTheSameFiles()
+    // With far less address space than the book takes, purgex writes the
+    // same: the same archive entries, the same copy (apart from the time it
+    // was made). It never holds a book, an archive or a media file whole.
+    void booksLargerThanTheAddressSpaceGiveTheSameFiles()
     {
         using W = CompiledBookWriter;
         uint32_t state = 99;
@@ -520,11 +566,11 @@ private slots:
                                             {W::mediaRecord(false, 40, sound), W::Resource},
                                             {W::sourceRecord(W::EpubKind, source), W::Source}});
         const QString bookPath = writeBook(w);
-        const Run mapped = purgex({bookPath});
-        QVERIFY(sane(mapped));
-        QCOMPARE(mapped.exitCode, 0);
+        const Run roomy = purgex({bookPath});
+        QVERIFY(sane(roomy));
+        QCOMPARE(roomy.exitCode, 0);
         const QString folder = copyFolder(bookPath);
-        QVERIFY(QDir().rename(folder, m_work + QStringLiteral("/mapped")));
+        QVERIFY(QDir().rename(folder, m_work + QStringLiteral("/roomy")));
 
         // Far less address space than the book takes; enough for the program.
         QProcess p;
@@ -538,18 +584,18 @@ private slots:
 
         std::vector<ZipFiles::Entry> expected;
         std::vector<ZipFiles::Entry> content;
-        QVERIFY(ZipFiles::read((m_work + QStringLiteral("/mapped/a.epub")).toStdString(), expected));
+        QVERIFY(ZipFiles::read((m_work + QStringLiteral("/roomy/a.epub")).toStdString(), expected));
         QVERIFY(ZipFiles::read((folder + QStringLiteral("/a.epub")).toStdString(), content));
         QCOMPARE(content.size(), size_t(5));
         QVERIFY(content == expected);
         QCOMPARE(QFileInfo(folder + QStringLiteral("/a.epub")).size(),
-                 QFileInfo(m_work + QStringLiteral("/mapped/a.epub")).size());
+                 QFileInfo(m_work + QStringLiteral("/roomy/a.epub")).size());
         QByteArray copy = readFile(folder + QStringLiteral("/a.pebo"));
-        QByteArray mappedCopy = readFile(m_work + QStringLiteral("/mapped/a.pebo"));
+        QByteArray roomyCopy = readFile(m_work + QStringLiteral("/roomy/a.pebo"));
         QVERIFY(copy.size() > (25 << 20));
         copy.replace(36, 8, QByteArray(8, '\0'));
-        mappedCopy.replace(36, 8, QByteArray(8, '\0'));
-        QVERIFY(copy == mappedCopy);
+        roomyCopy.replace(36, 8, QByteArray(8, '\0'));
+        QVERIFY(copy == roomyCopy);
     }
 
     void record0GrowsForTheNewEntry()
@@ -686,7 +732,7 @@ private slots:
         else if (payload == QLatin1String("lying"))
             QVERIFY(ZipFiles::declareSize(source, 1u << 30));
         else if (payload == QLatin1String("late lie"))
-            source = archiveLyingAtItsEnd();
+            source = archiveLyingAtItsEnd(400000);
         CompiledBookWriter w = withRecords(
             {{bytes("text"), W::Text},
              {media ? W::mediaRecord(true, 41, bytes("movie")) : bytes("image"), W::Resource},

@@ -3,8 +3,8 @@
 #include "TestFiles.h"
 
 #include "FileSystem.h"
+#include "HeldFolder.h"
 #include "InputGuard.h"
-#include "MappedRange.h"
 #include "PdbReader.h"
 #include "WinFile.h"
 
@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -262,45 +261,6 @@ private slots:
         QVERIFY(!QFile::exists(name));
     }
 
-    // A mapped book cut short by another program meanwhile: reading bytes
-    // that are gone fails instead of ending the process, and the signal's
-    // handling is as it was afterwards.
-    void mappedBytesCutShortFailTheRead()
-    {
-        const QString name = path(QStringLiteral("mapped.pebo"));
-        const QByteArray content(3 * 4096, 'm');
-        QFile writer(name);
-        QVERIFY(writer.open(QIODevice::WriteOnly) && writer.write(content) == content.size());
-        writer.close();
-        WinFile file;
-        QVERIFY(file.open(native(name), WinFile::Read | WinFile::OpenExisting));
-        MappedRange mapped;
-        QVERIFY(mapped.map(file.handle(), 100, uint64_t(content.size() - 100)));
-        struct sigaction before;
-        QCOMPARE(::sigaction(SIGBUS, nullptr, &before), 0);
-
-        uint64_t sum = 0;
-        const auto read = [&sum](const uint8_t* bytes, size_t count) {
-            for (size_t i = 0; i < count; ++i)
-                sum += bytes[i];
-            return true;
-        };
-        QVERIFY(mapped.guard(0, 8000, read));
-        QCOMPARE(sum, uint64_t(8000) * 'm');
-        QVERIFY(!mapped.guard(0, 10, [](const uint8_t*, size_t) { return false; }));
-
-        QCOMPARE(::truncate(name.toLocal8Bit().constData(), 10), 0);
-        QVERIFY(!mapped.guard(5000, 3000, read));
-        QVERIFY(!mapped.guard(0, content.size() - 100, read));
-
-        struct sigaction after;
-        QCOMPARE(::sigaction(SIGBUS, nullptr, &after), 0);
-        QVERIFY(after.sa_handler == before.sa_handler);
-        // What is left of the file still reads.
-        sum = 0;
-        QVERIFY(mapped.guard(0, 10, read));
-    }
-
     // Writing never goes through a link: replacing puts a new file in the
     // link's place; opening an existing file refuses a link.
     void writingReplacesLinksInsteadOfFollowingThem()
@@ -334,6 +294,58 @@ private slots:
         // No file of the writing is left behind.
         QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".tvq_*")}, QDir::AllEntries | QDir::Hidden),
                  QStringList());
+    }
+
+    void heldFolderIsAFolderOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("folder") << "folder"
+                                << "" << true;
+        QTest::newRow("folder with a trailing separator") << "folder"
+                                                          << "/" << true;
+        QTest::newRow("link to a folder") << "link"
+                                          << "" << false;
+        QTest::newRow("link to a folder, trailing separator") << "link"
+                                                              << "/" << false;
+        QTest::newRow("link leading nowhere") << "dangling"
+                                              << "" << false;
+        QTest::newRow("file") << "file"
+                              << "" << false;
+        QTest::newRow("nothing") << "nothing"
+                                 << "" << false;
+    }
+    void heldFolderIsAFolderOfItsOwn()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, suffix);
+        QFETCH(bool, held);
+        const QString name = path(QStringLiteral("held-") + QString::number(qHash(QTest::currentDataTag())));
+        const QString elsewhere = name + QStringLiteral("-elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(name));
+        else if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere, name));
+        else if (kind == QLatin1String("dangling"))
+            QVERIFY(QFile::link(name + QStringLiteral("-nowhere"), name));
+        else if (kind == QLatin1String("file"))
+            QVERIFY(TestFiles::writeFile(name, "file"));
+        HeldFolder folder;
+        QCOMPARE(folder.open(native(name + suffix)), held);
+        if (!held)
+            return;
+        // The name now leads elsewhere; writes through the held folder still
+        // reach the folder that was opened.
+        QVERIFY(QDir().rename(name, name + QStringLiteral("-moved")));
+        QVERIFY(QFile::link(elsewhere, name));
+        WinFile file;
+        QVERIFY(file.open(childPath(folder.path(), native(QStringLiteral("x"))), WinFile::CreateForWriting));
+        QCOMPARE(file.write("data", 4), size_t(4));
+        QVERIFY(file.close());
+        QCOMPARE(QDir(name + QStringLiteral("-moved")).entryList(QDir::Files), QStringList{"x"});
+        QCOMPARE(QDir(elsewhere).entryList(QDir::Files), QStringList());
     }
 
     void deletePathRemovesTreesButNotLinkTargets()

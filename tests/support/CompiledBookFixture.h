@@ -32,6 +32,34 @@ inline std::vector<uint8_t> sourceArchive()
                             {"OEBPS/page-1.xhtml", bytes("<html><body>one</body></html>")}});
 }
 
+// An archive of three stored entries of entrySize noise bytes each, whose last
+// entry's CRC in its headers is not that of its data: only the data, read
+// last, shows the lie.
+inline std::vector<uint8_t> archiveLyingAtItsEnd(size_t entrySize)
+{
+    std::vector<ZipFiles::Entry> files;
+    uint32_t state = 12345;
+    for (const char* name : {"images/a.jpg", "images/b.jpg", "images/c.jpg"}) {
+        std::vector<uint8_t> data(entrySize);
+        for (uint8_t& b : data) {
+            state = state * 1103515245u + 12345u;
+            b = uint8_t(state >> 24);
+        }
+        files.push_back({name, data});
+    }
+    std::vector<uint8_t> zip = ZipFiles::build(files, true);
+    const uint8_t* end = zip.data() + zip.size() - 22;
+    const auto le32 = [](const uint8_t* p) { return uint32_t(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24); };
+    const auto le16 = [](const uint8_t* p) { return uint32_t(p[0] | p[1] << 8); };
+    size_t central = le32(end + 16);
+    for (uint32_t i = 1; i < le16(end + 10); ++i)
+        central += 46 + le16(&zip[central + 28]) + le16(&zip[central + 30]) + le16(&zip[central + 32]);
+    const size_t local = le32(&zip[central + 42]);
+    for (size_t at : {central + 16, local + 14})
+        zip[at] ^= 0xFF;
+    return zip;
+}
+
 // Record 0, two text records, an image, and the source record.
 inline CompiledBookWriter book(uint32_t kind = CompiledBookWriter::ZipKind,
                                const std::vector<uint8_t>& payload = sourceArchive())

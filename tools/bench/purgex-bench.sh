@@ -1,12 +1,16 @@
 #!/bin/sh
 # Times purgex on a generated compiled book beside cp of the same file.
-#   tools/bench/purgex-bench.sh [BUILD_DIR] [MEGABYTES] [RUNS] [OTHER_PURGEX]
+#   tools/bench/purgex-bench.sh [BUILD_DIR] [MEGABYTES] [RUNS] [OTHER_PURGEX] [BOOK_DIR]
 # Two books are measured: one whose content is text and pictures, and one with
 # video and audio records as well (their files are exported and added to the
 # archive). The book stays in the page cache; cp and purgex alternate run by
 # run (the order swaps every round) and each figure is the median of RUNS.
 # OTHER_PURGEX, another build of purgex (an earlier version, say), is timed in
 # the same rounds, so that both versions meet the same load.
+# BOOK_DIR puts the book in another folder than the outputs: one on another
+# file system (a tmpfs such as /dev/shm) makes the kernel refuse to copy
+# between the two, so that cp and purgex both copy through their own writes.
+# The load average is printed before and after.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -17,7 +21,11 @@ runs=${3:-7}
 other=${4:-}
 bin="$build/bin"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+books=$work
+[ -n "${5:-}" ] && books=$(mktemp -d "$5/purgex-bench.XXXXXX")
+trap 'rm -rf "$work" "$books"' EXIT
+book="$books/book.pebo"
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg); book in $(df --output=fstype "$books" | tail -1), outputs in $(df --output=fstype "$work" | tail -1)"
 
 now() { date +%s%N; }
 
@@ -35,9 +43,9 @@ ms() {
 round() {
     for side in "$@"; do
         case $side in
-        cp) ms cp "$work/book.pebo" "$work/copy.pebo" >> "$work/cp.times" ;;
-        purgex) ms "$bin/purgex" "$work/book.pebo" "-outdir=$work/out" >> "$work/purgex.times" ;;
-        other) ms "$other" "$work/book.pebo" "-outdir=$work/out" >> "$work/other.times" ;;
+        cp) ms cp "$book" "$work/copy.pebo" >> "$work/cp.times" ;;
+        purgex) ms "$bin/purgex" "$book" "-outdir=$work/out" >> "$work/purgex.times" ;;
+        other) ms "$other" "$book" "-outdir=$work/out" >> "$work/other.times" ;;
         esac
     done
 }
@@ -49,9 +57,9 @@ ratio() {
 for variant in pictures media; do
     extra=""
     [ "$variant" = media ] && extra=media
-    "$bin/purgex_makebook" big "$work/book.pebo" "$megabytes" $extra
-    size=$(stat -c %s "$work/book.pebo")
-    cat "$work/book.pebo" > /dev/null
+    "$bin/purgex_makebook" big "$book" "$megabytes" $extra
+    size=$(stat -c %s "$book")
+    cat "$book" > /dev/null
     : > "$work/cp.times"
     : > "$work/purgex.times"
     : > "$work/other.times"
@@ -72,3 +80,4 @@ for variant in pictures media; do
     fi
     echo "$line"
 done
+echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
