@@ -681,13 +681,13 @@ var VLKidsEdit;
             var item = $("<div></div>");
             if (!isUndefined(json)) {
                 item.addClass("open-text-popup").attr("title", Messages.openPopupToolTip)
-                    .prop("onclick", function () {
+                    .on("click", function () {
                         VLKidsEdit.openTextPopup(anchorId, json.targetId);
                     });
                 $("<span></span>").text(MenuLabels.viewPopup).appendTo(item);
             } else {
                 item.addClass("attach-text-popup").attr("title", Messages.attachPopupToolTip)
-                    .prop("onclick", function () {
+                    .on("click", function () {
                         VLKidsEdit.addTextPopupOnly(document.getElementById(anchorId));
                     });
                 $("<span></span>").text(MenuLabels.addPopupOnly).appendTo(item);
@@ -809,7 +809,7 @@ var VLKidsEdit;
                 var anchorId = anchor.id;
                 var label = $("<a></a>").addClass(CustomTagClasses.ordinalEditable)
                     .attr("title", Messages.ordinalToolTip).text(String(json.ordinal))
-                    .prop("onclick", function () {
+                    .on("click", function () {
                         VLKidsEdit.editOrdinal(anchorId);
                     })
                     .css("zoom", 1 / zoomValue);

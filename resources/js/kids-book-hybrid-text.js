@@ -69,7 +69,7 @@ var hybridTextHelper = (function () {
         var button = $("<div></div>").addClass(CustomTagClasses.linkState)
             .addClass(unlinked ? "link-state-unlink-cue" : "link-state-link-cue")
             .attr("title", unlinked ? Messages.linkToolTip : Messages.unlinkToolTip)
-            .prop("onclick", function () {
+            .on("click", function () {
                 VLKidsEdit.toggleLinkState(id);
             });
         $("<span></span>").text(unlinked ? MenuLabels.linkPopup : MenuLabels.unlinkPopup).appendTo(button);
