@@ -13,6 +13,7 @@
 #include "ComicDesignView.h"
 #include "ComicPage.h"
 #include "DesignViewHost.h"
+#include "FontManagerDockWidget.h"
 #include "KidsBookDesignView.h"
 #include "KidsBookPage.h"
 #include "KidsBookProcessor.h"
@@ -947,6 +948,45 @@ private slots:
             QVERIFY(shown.marked() > 0);
             QVERIFY(listener.waitReached());
         }
+    }
+
+    // The hidden views that read pages (the reading view behind a page's
+    // markup, the font manager's view of every page) run none of a page's
+    // script, the cleaner bypassed: no listener hears from them. The control
+    // reads the same page in a view with script on.
+    void hiddenViews_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("reading view") << "reading view";
+        QTest::newRow("font view") << "font view";
+        QTest::newRow("script on (control)") << "script on";
+    }
+    void hiddenViews()
+    {
+        QFETCH(QString, view);
+        Listener listener;
+        const QString markup = QStringLiteral("<script>%1</script>").arg(reaching(listener));
+        KidsFixture fixture(declaring(QStringLiteral("utf-8"), false, markup));
+        Page* page = fixture.page();
+        QVERIFY(page);
+        PageWallTesting::setCleanerBypassed(true);
+        if (view == QLatin1String("reading view")) {
+            QVERIFY(page->editedHtml().contains(QStringLiteral("WebSocket")));
+        } else if (view == QLatin1String("font view")) {
+            LogCapture log;
+            FontManagerDockWidget fonts;
+            fonts.setContextBook(fixture.book.get());
+            fonts.refreshFonts();
+            // It did read the page.
+            QVERIFY(log.contains(QStringLiteral("DEBUG"),
+                                 QStringLiteral("Requesting ") + QUrl::fromLocalFile(page->filePath()).toString()));
+        } else {
+            Pellix::Utils::VLQWebView reader(nullptr, HtmlOnly);
+            reader.setHtml(QFileUtils::readHtmlFile(page->filePath()), QUrl());
+            QVERIFY(listener.waitReached());
+            return;
+        }
+        QCOMPARE(listener.reachedBefore(), 0);
     }
 };
 
