@@ -37,10 +37,6 @@ void setPolicyOff(bool off)
 {
     g_policyOff = off;
 }
-bool isPolicyOff()
-{
-    return g_policyOff;
-}
 } // namespace PageWallTesting
 
 namespace {

@@ -65,8 +65,8 @@ void declareUtf8(QWebElement document);
 // connection (requests from script, WebSockets), no plug-in or frame.
 QString contentPolicy();
 // A meta element of the policy, marked as the program's, made the first child
-// of the head: only what follows it is parsed, so the page's content is
-// parsed under it. Nothing when the document has no head.
+// of the head: the engine applies it to what it parses after it, which is all
+// of the page. Nothing when the document has no head.
 void addContentPolicy(QWebElement document);
 // The markup with addContentPolicy applied, read where nothing is fetched
 // and no script runs.
@@ -80,11 +80,10 @@ extern const QString pageContentType;
 
 // Test seams: with the cleaner bypassed, removePageScripts and
 // withoutPageScripts leave pages as they are; with the policy off,
-// addContentPolicy and the served pages add none. Both off by default.
+// addContentPolicy adds none. Both off by default.
 namespace PageWallTesting {
 void setCleanerBypassed(bool bypassed);
 void setPolicyOff(bool off);
-bool isPolicyOff();
 } // namespace PageWallTesting
 
 // Appends one script element per resource, in list order, with the class.
