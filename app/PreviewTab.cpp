@@ -1,6 +1,7 @@
 #include "PreviewTab.h"
 
 #include "BookMetadata.h"
+#include "CleanPageAccessManager.h"
 #include "DesignViewHost.h"
 #include "FixedLayoutBook.h"
 #include "MetricVocabulary.h"
@@ -37,7 +38,8 @@ QString fileUrl(Pellix::Page* page)
 
 PreviewTab::PreviewTab(QWidget* tabPage)
     : GenericTab(tabPage)
-    , m_view(new Pellix::Utils::VLQWebView(tabPage, AnyLocal))
+    , m_manager(new Pellix::CleanPageAccessManager(AnyLocal))
+    , m_view(new Pellix::Utils::VLQWebView(tabPage, AnyLocal, m_manager))
 {
     QWebSettings* settings = m_view->settings();
     if (VLSettings::instance()->isAttributeUnlocked(VLSettings::WebInspector))
@@ -57,6 +59,7 @@ PreviewTab::PreviewTab(QWidget* tabPage)
 PreviewTab::~PreviewTab()
 {
     delete m_view;
+    delete m_manager;
 }
 
 void PreviewTab::setBook(int bookType)
@@ -78,7 +81,7 @@ void PreviewTab::loadPage(Pellix::Page* page)
         return;
     }
     // The preview's own script runs beside the page; the page's never do.
-    m_view->setHtml(withoutPageScripts(page->editedHtml()), QUrl::fromLocalFile(page->filePath()));
+    m_view->setHtml(withContentPolicy(withoutPageScripts(page->editedHtml())), QUrl::fromLocalFile(page->filePath()));
 }
 
 void PreviewTab::savePage(Pellix::Page* page)

@@ -9,6 +9,7 @@
 class QWebView;
 
 namespace Pellix {
+class CleanPageAccessManager;
 namespace Utils {
 class VLQWebView;
 }
@@ -18,8 +19,8 @@ class VLQWebView;
 // pages show their current markup with the preview script (a double-click on
 // a magnification region shows its magnified view); manga pages show on an
 // emulated device screen, one page or a pair side by side, whose quarters
-// the panel commands walk through. Imported pages' own scripts run here
-// with no bridge to the program.
+// the panel commands walk through. Pages show cleaned and under the views'
+// content policy: their own scripts never run.
 class PreviewTab : public GenericTab
 {
     Q_OBJECT
@@ -56,6 +57,8 @@ private:
     bool isMangaPage() const;
     bool isLeftToRight() const;
 
+    // The view's; it outlives the view, whose page refers to it.
+    Pellix::CleanPageAccessManager* m_manager;
     Pellix::Utils::VLQWebView* m_view;
     QPointer<Pellix::Page> m_page;
 };

@@ -10,6 +10,7 @@
 #include "ImageUtils.h"
 #include "Layout.h"
 #include "LocalizationUtils.h"
+#include "PageHtmlUtils.h"
 #include "PaneDetectionSettingsDialog.h"
 #include "PanelManagerBridge.h"
 #include "PanelManagerDock.h"
@@ -365,7 +366,7 @@ void ComicDesignView::setFrameContent(QWebFrame* frame)
     // The page script lists every panel of the page it starts on: the list
     // of the page shown before goes first.
     clearPanels();
-    frame->setContent(m_content);
+    frame->setContent(m_content, pageContentType);
 }
 
 void ComicDesignView::keepPageContent(bool ok)

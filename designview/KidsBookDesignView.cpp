@@ -15,6 +15,7 @@
 #include "LocalizationUtils.h"
 #include "MetricVocabulary.h"
 #include "MetricsBridge.h"
+#include "PageHtmlUtils.h"
 #include "PropertiesBridge.h"
 #include "PropertiesDock.h"
 #include "QDomUtils.h"
@@ -292,7 +293,7 @@ void KidsBookDesignView::fillPageFrame(QWebFrame* f)
     connect(f, &QWebFrame::javaScriptWindowObjectCleared, this, &KidsBookDesignView::addBridgeObject,
             Qt::UniqueConnection);
     connect(f, &QWebFrame::loadFinished, this, &KidsBookDesignView::keepPageContent, Qt::UniqueConnection);
-    f->setContent(m_content);
+    f->setContent(m_content, pageContentType);
 }
 
 void KidsBookDesignView::keepPageContent(bool ok)
@@ -305,7 +306,7 @@ void KidsBookDesignView::keepPageContent(bool ok)
         return;
     ++m_contentRestores;
     logger().warn(QStringLiteral("The page frame lost the page to another load; setting it again"));
-    f->setContent(m_content);
+    f->setContent(m_content, pageContentType);
 }
 
 void KidsBookDesignView::setPage(Pellix::Page* page)

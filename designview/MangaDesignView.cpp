@@ -2,6 +2,7 @@
 #include "ui_MangaDesignView.h"
 
 #include "ClassLogger.h"
+#include "CleanPageAccessManager.h"
 #include "DesignViewHost.h"
 #include "FixedLayoutBook.h"
 #include "ImageManagerDock.h"
@@ -34,6 +35,9 @@ MangaDesignView::MangaDesignView(QWidget* parent)
     , m_ui(new Ui::MangaDesignView)
 {
     m_ui->setupUi(this);
+    // The page files of the device page's frames come cleaned, under the policy.
+    m_ui->wvDesignView->page()->setNetworkAccessManager(
+        new Pellix::CleanPageAccessManager(AnyLocal, m_ui->wvDesignView));
     // The device page reaches into the page files in its frames.
     m_ui->wvDesignView->settings()->setAttribute(QWebSettings::LocalContentCanAccessFileUrls, true);
     createMangaToolbar();

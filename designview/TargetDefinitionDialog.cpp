@@ -102,6 +102,7 @@ void TargetDefinitionDialog::loadPage(Pellix::Page* page)
     parser->setHtml(safe, baseUrl);
     QWebFrame* frame = parser->page()->mainFrame();
     injectScripts(frame);
+    addContentPolicy(frame->documentElement());
     m_webView->confineToFolder(page->book() ? page->book()->bookFolder() : QString());
     m_webView->setHtml(frame->toHtml(), baseUrl);
 }

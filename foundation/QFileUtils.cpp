@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -345,10 +346,24 @@ QByteArray QFileUtils::readFile(const QString& path)
 
 QString QFileUtils::readHtmlFile(const QString& path)
 {
-    const QByteArray bytes = readFile(path);
+    return decodeHtml(readFile(path));
+}
+
+QString QFileUtils::decodeHtml(const QByteArray& bytes)
+{
     if (bytes.isEmpty())
         return QString();
-    QTextCodec* codec = QTextCodec::codecForHtml(bytes, nullptr);
+    QTextCodec* codec = QTextCodec::codecForUtfText(bytes, nullptr);
+    // An XML declaration names the encoding of the whole file, ahead of any meta.
+    static const QRegularExpression xmlDeclaration(
+        QStringLiteral("^\\s*<\\?xml[^>]*\\sencoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)[\"']"));
+    if (!codec) {
+        const QRegularExpressionMatch match = xmlDeclaration.match(QString::fromLatin1(bytes.left(512)));
+        if (match.hasMatch())
+            codec = QTextCodec::codecForName(match.captured(1).toLatin1());
+    }
+    if (!codec)
+        codec = QTextCodec::codecForHtml(bytes, nullptr);
     if (codec)
         return codec->toUnicode(bytes);
     // Files this program writes without a byte-order mark are UTF-8.

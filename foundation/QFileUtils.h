@@ -80,6 +80,9 @@ public:
     // Text decoded by byte-order mark, then charset declaration, then UTF-8
     // when the bytes are valid UTF-8, else Latin-1; empty when unreadable.
     static QString readHtmlFile(const QString& path);
+    // The bytes of a page decoded as readHtmlFile decodes a file; the
+    // declaration is the XML declaration's encoding or a meta charset.
+    static QString decodeHtml(const QByteArray& bytes);
     // Lines without their ends, empty lines kept; empty when it cannot be opened.
     static QStringList readLines(const QString& path);
 

@@ -341,12 +341,18 @@ void ComicPageLayout::loadIntoView(Utils::VLQWebView* view)
         // Only read: whoever changes the HTML marks the book.
         log().info(QStringLiteral("Loading HTML already edited HTML"));
         frame->setHtml(*m_editedHtml, QUrl());
+        // The page the editor gives back keeps the policy it was shown with.
+        removeContentPolicy(frame->documentElement());
+        declareUtf8(frame->documentElement());
         return;
     }
     const QString pageFile = filePath(0);
     if (!isImageChanged() && QFileUtils::fileExists(pageFile)) {
         log().info(QStringLiteral("Reading HTML for comic page from file for loading HTML"));
-        frame->setContent(QFileUtils::readFile(pageFile), QString(), QUrl());
+        // Decoded here, once: from now on the page is this text, handed to
+        // the engine as UTF-8 and declared so.
+        frame->setHtml(QFileUtils::readHtmlFile(pageFile), QUrl());
+        declareUtf8(frame->documentElement());
     } else {
         log().info(QStringLiteral("Generating HTML for comic page for loading HTML"));
         frame->setHtml(toHtml(), QUrl());
@@ -371,6 +377,8 @@ QString ComicPageLayout::designViewHtml()
     frame->setHtml(safe, QUrl());
     if (ComicPage* comic = comicPage())
         comic->prepareDesignView(frame->documentElement());
+    // Whatever the cleaning missed still runs nothing and reaches nothing.
+    addContentPolicy(frame->documentElement());
     return frame->toHtml();
 }
 

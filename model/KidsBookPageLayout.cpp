@@ -490,13 +490,16 @@ void KidsBookPageLayout::loadIntoView(QWebView* view)
     if (!isImageChanged() && m_editedHtml && !m_editedHtml->isEmpty()) {
         // Only read: whoever changes the HTML marks the book.
         frame->setHtml(*m_editedHtml, QUrl());
+        removeContentPolicy(frame->documentElement());
+        declareUtf8(frame->documentElement());
         return;
     }
     const QString path = page() ? page()->filePath() : QString();
     if (!isImageChanged() && !path.isEmpty() && QFileInfo(path).isFile()) {
-        // Latin-1 keeps every byte as it is while the titles are mended.
-        const QByteArray bytes = QFileUtils::readFile(path);
-        frame->setContent(closeEmptyTitles(QString::fromLatin1(bytes)).toLatin1(), QString(), QUrl());
+        // Decoded here, once: from now on the page is this text, handed to
+        // the engine as UTF-8 and declared so.
+        frame->setHtml(closeEmptyTitles(QFileUtils::readHtmlFile(path)), QUrl());
+        declareUtf8(frame->documentElement());
     } else {
         log().info(QStringLiteral("Generating HTML for kids page for loading HTML"));
         frame->setHtml(toHtml(), QUrl());
@@ -551,6 +554,8 @@ QString KidsBookPageLayout::designViewHtml()
         return QString();
     mainFrame(&view)->setHtml(safe, QUrl());
     injectEditScripts(mainFrame(&view)->documentElement());
+    // Whatever the cleaning missed still runs nothing and reaches nothing.
+    addContentPolicy(mainFrame(&view)->documentElement());
     return mainFrame(&view)->toHtml();
 }
 

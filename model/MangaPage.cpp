@@ -4,6 +4,7 @@
 #include "BookContext.h"
 #include "ClassLogger.h"
 #include "MangaPageLayout.h"
+#include "PageHtmlUtils.h"
 #include "QFileUtils.h"
 
 #include <QCoreApplication>
@@ -121,7 +122,8 @@ QString MangaPage::editedHtml()
             QFileUtils::writeUtf8TemplateFile(path, html, QMap<QString, QString>());
         setEditedHtml(html);
     } else {
-        setEditedHtml(QFileUtils::readHtmlFile(path));
+        // Saved as read, the page would keep what the views refuse to run.
+        setEditedHtml(withoutPageScripts(QFileUtils::readHtmlFile(path)));
     }
     return m_editedHtml ? *m_editedHtml : QString();
 }

@@ -17,6 +17,28 @@ const QString injectedScriptClass = QStringLiteral("data-app-crvx-vl-injected-sc
 const QString resourceScheme = QStringLiteral("qrc");
 } // namespace PageMarkers
 
+const QString pageContentType = QStringLiteral("text/html;charset=utf-8");
+
+namespace {
+
+bool g_cleanerBypassed = false;
+bool g_policyOff = false;
+
+const QString policyMarker = QStringLiteral("data-app-crvx-vl-content-policy");
+
+} // namespace
+
+namespace PageWallTesting {
+void setCleanerBypassed(bool bypassed)
+{
+    g_cleanerBypassed = bypassed;
+}
+void setPolicyOff(bool off)
+{
+    g_policyOff = off;
+}
+} // namespace PageWallTesting
+
 namespace {
 
 QString markerSelector(const QString& markerName, const QString& markerValue)
@@ -219,11 +241,72 @@ QString lastHref(const QList<QWebElement>& links)
 
 void removePageScripts(QWebElement document)
 {
-    removeScripting(document);
+    if (!g_cleanerBypassed)
+        removeScripting(document);
+}
+
+void declareUtf8(QWebElement document)
+{
+    for (QWebElement meta : document.findAll(QStringLiteral("meta"))) {
+        for (const QString& name : meta.attributeNames()) {
+            const QString value = meta.attribute(name);
+            if (name.compare(QLatin1String("charset"), Qt::CaseInsensitive) == 0) {
+                if (value != QLatin1String("utf-8"))
+                    meta.setAttribute(name, QStringLiteral("utf-8"));
+            } else if (name.compare(QLatin1String("http-equiv"), Qt::CaseInsensitive) == 0
+                       && value.trimmed().compare(QLatin1String("content-type"), Qt::CaseInsensitive) == 0) {
+                const QString content = QStringLiteral("text/html; charset=utf-8");
+                if (meta.attribute(QStringLiteral("content")) != content)
+                    meta.setAttribute(QStringLiteral("content"), content);
+            }
+        }
+    }
+}
+
+QString contentPolicy()
+{
+    return QStringLiteral("script-src %1:; connect-src 'none'; object-src 'none'; frame-src 'none'; "
+                          "child-src 'none'")
+        .arg(PageMarkers::resourceScheme);
+}
+
+void addContentPolicy(QWebElement document)
+{
+    if (g_policyOff)
+        return;
+    QWebElement head = document.findFirst(QStringLiteral("head"));
+    if (head.isNull())
+        return;
+    QWebElement meta = appendToHead(head, QStringLiteral("<meta>"));
+    if (meta.isNull())
+        return;
+    meta.setAttribute(QStringLiteral("http-equiv"), QStringLiteral("Content-Security-Policy"));
+    meta.setAttribute(QStringLiteral("content"), contentPolicy());
+    meta.setAttribute(policyMarker, QStringLiteral("true"));
+    head.prependInside(meta.takeFromDocument());
+}
+
+QString withContentPolicy(const QString& html)
+{
+    Pellix::Utils::VLQWebView reader(nullptr, -1);
+    reader.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    reader.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+    reader.setHtml(html, QUrl());
+    QWebFrame* frame = reader.page()->mainFrame();
+    addContentPolicy(frame->documentElement());
+    return frame->toHtml();
+}
+
+void removeContentPolicy(QWebElement document)
+{
+    for (QWebElement meta : document.findAll(QStringLiteral("meta[%1]").arg(policyMarker)))
+        meta.removeFromDocument();
 }
 
 QString withoutPageScripts(const QString& html)
 {
+    if (g_cleanerBypassed)
+        return html;
     // Engines read a serialised document back differently from how they
     // wrote it in places (markup inside a noscript, say): a single pass
     // could hand a view markup that becomes a handler on the next reading.
@@ -237,6 +320,7 @@ QString withoutPageScripts(const QString& html)
         reader.setHtml(current, QUrl());
         QWebFrame* frame = reader.page()->mainFrame();
         const int removed = removeScripting(frame->documentElement());
+        declareUtf8(frame->documentElement());
         const QString written = frame->toHtml();
         if (removed == 0 && written == current)
             return current;

@@ -56,6 +56,36 @@ void removePageScripts(QWebElement document);
 // the result parses into a document with nothing to remove, also where
 // scripts run. Empty when the markup does not settle.
 QString withoutPageScripts(const QString& html);
+// Every charset the page declares (meta charset, meta http-equiv
+// content-type) made UTF-8: the page's text was decoded once, and the engine
+// is always handed it as UTF-8.
+void declareUtf8(QWebElement document);
+// The policy every view gives page content: scripts of the program's bundle
+// only (no inline script, handler attribute or javascript: URL), no
+// connection (requests from script, WebSockets), no plug-in or frame.
+QString contentPolicy();
+// A meta element of the policy, marked as the program's, made the first child
+// of the head: the engine applies it to what it parses after it, which is all
+// of the page. Nothing when the document has no head.
+void addContentPolicy(QWebElement document);
+// The markup with addContentPolicy applied, read where nothing is fetched
+// and no script runs.
+QString withContentPolicy(const QString& html);
+// Removes the program's policy meta elements (a page saved from a view may
+// carry them).
+void removeContentPolicy(QWebElement document);
+// The type and charset with which the views hand page bytes to the engine:
+// a charset the page declares cannot change how they are read.
+extern const QString pageContentType;
+
+// Test seams: with the cleaner bypassed, removePageScripts and
+// withoutPageScripts leave pages as they are; with the policy off,
+// addContentPolicy adds none. Both off by default.
+namespace PageWallTesting {
+void setCleanerBypassed(bool bypassed);
+void setPolicyOff(bool off);
+} // namespace PageWallTesting
+
 // Appends one script element per resource, in list order, with the class.
 void addHeadScript(QWebElement document, const QStringList& resourcePaths, const QString& className);
 // The first element whose id is the "id" entry of the map value; a null

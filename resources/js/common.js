@@ -164,11 +164,19 @@ function injectMagnificationFunctions(anchorId, targetId, magnifyFunction, shrin
     var ids = quotedScriptString(anchorId) + ", " + quotedScriptString(targetId);
     var anchor = document.getElementById(anchorId);
     var target = document.getElementById(targetId);
+    // The page's content policy compiles no handler attribute: the
+    // attribute marks the handler for saving, the function runs it.
     if (anchor !== null) {
         injectAttributes(anchor, { "ondblclick": magnifyFunction + "(" + ids + ");" });
+        anchor.ondblclick = function () {
+            window[magnifyFunction](anchorId, targetId);
+        };
     }
     if (target !== null) {
         injectAttributes(target, { "ondblclick": shrinkFunction + "(" + ids + ");" });
+        target.ondblclick = function () {
+            window[shrinkFunction](anchorId, targetId);
+        };
     }
 }
 

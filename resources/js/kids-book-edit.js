@@ -677,16 +677,19 @@ var VLKidsEdit;
                 a.vltoolbar("setBottomPosition", -(d - 1) + "px");
             }
             var json = getParsedMagnificationJson(anchor);
+            var anchorId = anchor.id;
             var item = $("<div></div>");
             if (!isUndefined(json)) {
                 item.addClass("open-text-popup").attr("title", Messages.openPopupToolTip)
-                    .attr("onclick", "VLKidsEdit.openTextPopup(" + quotedScriptString(anchor.id) + ", "
-                        + quotedScriptString(json.targetId) + ");");
+                    .on("click", function () {
+                        VLKidsEdit.openTextPopup(anchorId, json.targetId);
+                    });
                 $("<span></span>").text(MenuLabels.viewPopup).appendTo(item);
             } else {
                 item.addClass("attach-text-popup").attr("title", Messages.attachPopupToolTip)
-                    .attr("onclick", "VLKidsEdit.addTextPopupOnly(document.getElementById("
-                        + quotedScriptString(anchor.id) + "));");
+                    .on("click", function () {
+                        VLKidsEdit.addTextPopupOnly(document.getElementById(anchorId));
+                    });
                 $("<span></span>").text(MenuLabels.addPopupOnly).appendTo(item);
             }
             a.vltoolbar("addItem", item);
@@ -803,9 +806,12 @@ var VLKidsEdit;
             }
             var json = getParsedMagnificationJson(anchor);
             if (!isUndefined(json) && ordinalLabelOf(anchor).length === 0) {
+                var anchorId = anchor.id;
                 var label = $("<a></a>").addClass(CustomTagClasses.ordinalEditable)
                     .attr("title", Messages.ordinalToolTip).text(String(json.ordinal))
-                    .attr("onclick", "VLKidsEdit.editOrdinal(" + quotedScriptString(anchor.id) + ");")
+                    .on("click", function () {
+                        VLKidsEdit.editOrdinal(anchorId);
+                    })
                     .css("zoom", 1 / zoomValue);
                 $(container).append(label);
             }

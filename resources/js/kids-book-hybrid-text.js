@@ -65,10 +65,13 @@ var hybridTextHelper = (function () {
     function createLinkToolButton(anchor) {
         var dom = domElementOf(anchor);
         var unlinked = isUnlinkedElement(dom);
+        var id = dom.id;
         var button = $("<div></div>").addClass(CustomTagClasses.linkState)
             .addClass(unlinked ? "link-state-unlink-cue" : "link-state-link-cue")
             .attr("title", unlinked ? Messages.linkToolTip : Messages.unlinkToolTip)
-            .attr("onclick", "VLKidsEdit.toggleLinkState(" + quotedScriptString(dom.id) + ");");
+            .on("click", function () {
+                VLKidsEdit.toggleLinkState(id);
+            });
         $("<span></span>").text(unlinked ? MenuLabels.linkPopup : MenuLabels.unlinkPopup).appendTo(button);
         return button;
     }

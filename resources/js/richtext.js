@@ -188,6 +188,18 @@ RichTextToolbar.RESET_CURRENT = ";rtbar.resetCurrentElement();";
         dom.setAttribute("onkeyup", set);
         dom.setAttribute("onfocusin", set);
         dom.setAttribute("onfocusout", appended("onfocusout", reset));
+        // The page's content policy compiles no handler attribute, the
+        // editor's neither: the handlers run as functions.
+        var setCurrent = function () {
+            rtbar.setCurrentElement(this);
+        };
+        dom.onmouseup = setCurrent;
+        dom.onselectionchange = setCurrent;
+        dom.onkeyup = setCurrent;
+        dom.onfocusin = setCurrent;
+        dom.onfocusout = function () {
+            rtbar.resetCurrentElement();
+        };
         injectAttributes(dom, {
             "onmouseup": true, "onselectionchange": true, "onkeyup": true, "onfocusin": true, "onfocusout": true
         }, false);

@@ -13,25 +13,32 @@
 #include "ComicDesignView.h"
 #include "ComicPage.h"
 #include "DesignViewHost.h"
+#include "FontManagerDockWidget.h"
 #include "KidsBookDesignView.h"
 #include "KidsBookPage.h"
 #include "KidsBookProcessor.h"
+#include "MangaDesignView.h"
 #include "MetricManager.h"
 #include "PageHtmlUtils.h"
 #include "PreviewTab.h"
 #include "PropertiesDock.h"
 #include "QFileUtils.h"
 #include "RegionPanelDetector.h"
+#include "TargetDefinitionDialog.h"
 #include "VLLogger.h"
+#include "VLNetworkAccessManager.h"
 #include "VLQWebView.h"
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
+#include <QWebSettings>
 
 #include <functional>
 #include <memory>
@@ -146,6 +153,15 @@ public:
     PanelsHost() { DesignViewHost::setInstance(this); }
     ~PanelsHost() override { DesignViewHost::setInstance(nullptr); }
     Pellix::FixedLayoutBook* currentBook() override { return book; }
+    // The manga views' device page, as the shell gives it.
+    QString loadDeviceTemplate(const QString& templatePath) override
+    {
+        return PreviewTab::loadDeviceTemplate(templatePath);
+    }
+    bool loadPagesIntoTemplate(Page* page, QWebView* view) override
+    {
+        return PreviewTab::loadPagesIntoTemplate(page, view);
+    }
 
     Pellix::FixedLayoutBook* book = nullptr;
 };
@@ -205,6 +221,46 @@ struct ComicFixture
         const QString generated = made->editedHtml();
         made->setEditedHtml(edit(generated, made->filePath(), folder));
     }
+    Page* page() const { return book && book->pageCount() == 1 ? book->page(0) : nullptr; }
+
+    QTemporaryDir temp;
+    PanelsHost host;
+    std::unique_ptr<Pellix::FixedLayoutBook> book;
+};
+
+// A manga page file changed by the edit, in a book the factory opens again.
+struct MangaFixture
+{
+    explicit MangaFixture(const Edit& edit)
+    {
+        BookMetadata metadata;
+        metadata.setTitle(QStringLiteral("Tide Line"));
+        metadata.setLanguage(QStringLiteral("en"));
+        metadata.setResolutionWidth(600);
+        metadata.setResolutionHeight(800);
+        metadata.setLayoutType(LayoutType::SinglePage);
+        metadata.setBookType(BookType::Manga);
+        const QString folder = temp.filePath(QStringLiteral("book"));
+        metadata.setFolder(folder);
+        std::unique_ptr<Pellix::FixedLayoutBook> made(Pellix::BookFactory::instance()->newBook(metadata, folder));
+        if (!made)
+            return;
+        const QString scan = temp.filePath(QStringLiteral("scan.png"));
+        panelImage(QSize(600, 800), {QRect(40, 40, 240, 300)}).save(scan);
+        Page* page = made->createPage(int(BookType::Manga), 0);
+        page->setImage(scan, QString(), QRect());
+        if (!page->save() || !made->generateOpf())
+            return;
+        const QString file = page->filePath();
+        const QString opf = made->opfPath();
+        made.reset();
+        if (!TestFiles::writeFile(file, edit(QFileUtils::readHtmlFile(file), file, folder).toUtf8()))
+            return;
+        book.reset(Pellix::BookFactory::instance()->openBook(opf));
+        host.book = book.get();
+        Pellix::Utils::VLNetworkAccessManager::setBookFolder(folder);
+    }
+    ~MangaFixture() { Pellix::Utils::VLNetworkAccessManager::setBookFolder(QString()); }
     Page* page() const { return book && book->pageCount() == 1 ? book->page(0) : nullptr; }
 
     QTemporaryDir temp;
@@ -305,6 +361,206 @@ template<typename View> void showAndSetOff(View& view, Page* page)
     QCOMPARE(markOf(outer).toString(), QStringLiteral("unset"));
     Artefacts::save(&view);
 }
+
+// A listener on the loopback that counts who reaches it.
+struct Listener
+{
+    Listener()
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server.nextPendingConnection())
+                peers << socket->peerPort();
+        });
+    }
+    // How many reached it before a connection the test makes now: what the
+    // page set off earlier is queued ahead of it.
+    int reachedBefore()
+    {
+        QTcpSocket own;
+        QSignalSpy accepted(&server, &QTcpServer::newConnection);
+        own.connectToHost(QHostAddress::LocalHost, server.serverPort());
+        if (!own.waitForConnected(limitMs))
+            return -1;
+        while (!peers.contains(own.localPort())) {
+            if (!accepted.wait(limitMs))
+                return -1;
+        }
+        return peers.indexOf(own.localPort());
+    }
+    bool waitReached()
+    {
+        QSignalSpy accepted(&server, &QTcpServer::newConnection);
+        return !peers.isEmpty() || accepted.wait(limitMs);
+    }
+    QString url() const { return QStringLiteral("ws://127.0.0.1:%1/").arg(server.serverPort()); }
+
+    QTcpServer server;
+    QList<quint16> peers;
+};
+
+// What the page runs when script of its own gets to: it marks every window
+// from its own up to the top and opens a WebSocket to the listener.
+QString reaching(const Listener& listener)
+{
+    return QStringLiteral("(function(w,i){for(i=0;i!=5;i++){try{w.pwned=1}catch(e){}if(w==w.parent)break;"
+                          "w=w.parent}try{new WebSocket('%1')}catch(e){}})(window)")
+        .arg(listener.url());
+}
+
+// The page declared in the charset (its own declarations gone), behind a
+// byte-order mark when bom, with the markup added to its body.
+Edit declaring(const QString& charset, bool bom, const QString& markup)
+{
+    return [=](const QString& html, const QString&, const QString&) {
+        QString text = html;
+        text.remove(
+            QRegularExpression(QStringLiteral("<meta[^>]*charset[^>]*>"), QRegularExpression::CaseInsensitiveOption));
+        const QRegularExpressionMatch head = QRegularExpression(QStringLiteral("<head[^>]*>")).match(text);
+        if (head.hasMatch())
+            text.insert(
+                head.capturedEnd(),
+                QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\"/>").arg(charset));
+        text.insert(text.lastIndexOf(QStringLiteral("</body>")), markup);
+        if (bom)
+            text.prepend(QChar(0xFEFF));
+        return text;
+    };
+}
+
+// How many elements of the markup carry a handler of the vector's.
+int liveHandlers(const QString& html)
+{
+    QWebPage reader;
+    reader.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    reader.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+    reader.mainFrame()->setHtml(html, QUrl());
+    return reader.mainFrame()->findAllElements(QStringLiteral("[onerror]")).count();
+}
+
+// A page of the kind, changed by the edit.
+struct AnyFixture
+{
+    AnyFixture(const QString& kind, const Edit& edit)
+    {
+        if (kind == QLatin1String("kids"))
+            kids = std::make_unique<KidsFixture>(edit);
+        else if (kind == QLatin1String("comic"))
+            comic = std::make_unique<ComicFixture>(edit);
+        else
+            manga = std::make_unique<MangaFixture>(edit);
+    }
+    Page* page() const { return kids ? kids->page() : comic ? comic->page() : manga->page(); }
+
+    std::unique_ptr<KidsFixture> kids;
+    std::unique_ptr<ComicFixture> comic;
+    std::unique_ptr<MangaFixture> manga;
+};
+
+// Which kind of book each view shows in the tests.
+QString kindOf(const QString& view)
+{
+    if (view.startsWith(QLatin1String("kids")))
+        return QStringLiteral("kids");
+    if (view.startsWith(QLatin1String("comic")) || view == QLatin1String("panel view"))
+        return QStringLiteral("comic");
+    return QStringLiteral("manga");
+}
+
+// A page shown by one of the views that show page content.
+struct Shown
+{
+    ~Shown()
+    {
+        if (kids) {
+            kids->setPageAndReload(nullptr);
+            delete kids->propertiesDock();
+        }
+        if (comic)
+            comic->setPageAndReload(nullptr);
+    }
+    bool open(const QString& view, Page* page)
+    {
+        if (view == QLatin1String("kids view")) {
+            kids = std::make_unique<KidsBookDesignView>();
+            kids->resize(1200, 1000);
+            widget = kids.get();
+            top = kids->webView()->page()->mainFrame();
+            return show(*kids, page);
+        }
+        if (view == QLatin1String("comic view")) {
+            comic = std::make_unique<ComicDesignView>();
+            comic->resize(1200, 1000);
+            widget = comic.get();
+            top = comic->webView()->page()->mainFrame();
+            return show(*comic, page);
+        }
+        if (view == QLatin1String("manga view")) {
+            manga = std::make_unique<MangaDesignView>();
+            manga->resize(1224, 958);
+            widget = manga.get();
+            top = manga->webView()->page()->mainFrame();
+            QSignalSpy bare(top, &QWebFrame::loadFinished);
+            if (bare.isEmpty() && !bare.wait(limitMs))
+                return false;
+            return WebTestHarness::waitForLoad(
+                       manga->webView()->page(), [&] { manga->setPageAndReload(page); }, limitMs)
+                   && waitForDevicePages(top, 1);
+        }
+        if (view == QLatin1String("panel view")) {
+            dialog = std::make_unique<TargetDefinitionDialog>();
+            widget = dialog.get();
+            top = dialog->webView()->page()->mainFrame();
+            return WebTestHarness::waitForLoad(
+                dialog->webView()->page(), [&] { dialog->loadPage(page); }, limitMs);
+        }
+        new QVBoxLayout(&tabPage);
+        tabPage.resize(1000, 1000);
+        preview = std::make_unique<PreviewTab>(&tabPage);
+        widget = &tabPage;
+        top = preview->webView()->page()->mainFrame();
+        return WebTestHarness::waitForLoad(
+                   preview->webView()->page(), [&] { preview->loadPage(page); }, limitMs)
+               && (view != QLatin1String("device preview") || waitForDevicePages(top, 1));
+    }
+    // The frames that hold the page's content.
+    QList<QWebFrame*> contentFrames() const
+    {
+        if (kids || comic)
+            return {DesignView::designFrame(kids ? kids->webView() : comic->webView())};
+        if (manga || (preview && !top->childFrames().isEmpty())) {
+            // The device page's frames that hold a page file; the other stays blank.
+            QList<QWebFrame*> pages;
+            for (QWebFrame* frame : top->childFrames()) {
+                if (!frame->findFirstElement(QStringLiteral("body > *")).isNull())
+                    pages << frame;
+            }
+            return pages;
+        }
+        return {top};
+    }
+    // The frames in which a mark was set.
+    int marked() const
+    {
+        int count = 0;
+        QList<QWebFrame*> frames{top};
+        while (!frames.isEmpty()) {
+            QWebFrame* frame = frames.takeFirst();
+            frames << frame->childFrames();
+            count += markOf(frame).toString() == QLatin1String("set") ? 1 : 0;
+        }
+        return count;
+    }
+
+    std::unique_ptr<KidsBookDesignView> kids;
+    std::unique_ptr<ComicDesignView> comic;
+    std::unique_ptr<MangaDesignView> manga;
+    std::unique_ptr<TargetDefinitionDialog> dialog;
+    QWidget tabPage;
+    std::unique_ptr<PreviewTab> preview;
+    QWidget* widget = nullptr;
+    QWebFrame* top = nullptr;
+};
 
 } // namespace
 
@@ -586,6 +842,151 @@ private slots:
         for (QWebFrame* child : frame->childFrames())
             QCOMPARE(markOf(child).toString(), QStringLiteral("unset"));
         Artefacts::save(&tabPage);
+    }
+
+    void cleanup()
+    {
+        PageWallTesting::setCleanerBypassed(false);
+        PageWallTesting::setPolicyOff(false);
+    }
+
+    // A page that declares a charset which turns a comment into markup
+    // (ESC $B swallows "<!--", ESC ( B switches back): decoded once, by that
+    // charset or by the byte-order mark in front of it, and handed to the
+    // engine as UTF-8, the page runs nothing in any kind of book, view or
+    // the device preview, and reaches no listener.
+    void charsetSwitch_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<bool>("bom");
+        for (const char* view : {"kids view", "manga view", "device preview"}) {
+            QTest::addRow("%s, byte-order mark", view) << view << true;
+            QTest::addRow("%s, no byte-order mark", view) << view << false;
+        }
+        // Its pages reach the view as markup, never as a file.
+        QTest::newRow("comic view") << "comic view" << false;
+        QTest::newRow("comic preview") << "comic preview" << false;
+    }
+    void charsetSwitch()
+    {
+        QFETCH(QString, view);
+        QFETCH(bool, bom);
+        Listener listener;
+        const QChar escape(0x1b);
+        const QString hidden = QStringLiteral("<p>%1$B<!--%1(B<img src=\"nowhere:x\" onerror=\"%2\">--></p>")
+                                   .arg(escape)
+                                   .arg(reaching(listener));
+        AnyFixture fixture(kindOf(view), declaring(QStringLiteral("iso-2022-jp"), bom, hidden));
+        Page* page = fixture.page();
+        QVERIFY(page);
+
+        Shown shown;
+        QVERIFY(shown.open(view, page));
+        QVERIFY(settle(shown.top));
+        Artefacts::save(shown.widget);
+        QCOMPARE(shown.marked(), 0);
+        QCOMPARE(listener.reachedBefore(), 0);
+        // What is shown and saved is the decoded text, declared as UTF-8.
+        const QString saved = page->editedHtml();
+        QVERIFY(!saved.contains(QStringLiteral("iso-2022-jp"), Qt::CaseInsensitive));
+        // A manga page is saved as the views show it (kids' and comic pages
+        // are cleaned when saved from their editors).
+        if (kindOf(view) == QLatin1String("manga"))
+            QCOMPARE(liveHandlers(saved), 0);
+        // A page the editor hands back under the policy is saved without it.
+        if (kindOf(view) != QLatin1String("manga")) {
+            page->setEditedHtml(withContentPolicy(saved));
+            QVERIFY(!page->editedHtml().contains(QStringLiteral("Content-Security-Policy")));
+        }
+    }
+
+    // With the cleaner bypassed, a page's script, handler and WebSocket run
+    // nothing and reach no listener in any view that shows page content:
+    // the views' content policy holds by itself, while the editors' and the
+    // previews' own scripts still run (the design views announce their page
+    // from their scripts). The rows without the policy show the page can.
+    void wall_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<bool>("policy");
+        for (const char* view : {"kids view", "comic view", "manga view", "device preview", "kids preview",
+                                 "comic preview", "panel view"}) {
+            QTest::addRow("%s", view) << view << true;
+            QTest::addRow("%s, no policy", view) << view << false;
+        }
+    }
+    void wall()
+    {
+        QFETCH(QString, view);
+        QFETCH(bool, policy);
+        Listener listener;
+        const QString run = reaching(listener);
+        const QString markup = QStringLiteral("<script>%1</script><img src=\"nowhere:x\" onerror=\"%1\">").arg(run);
+        AnyFixture fixture(kindOf(view), declaring(QStringLiteral("utf-8"), false, markup));
+        Page* page = fixture.page();
+        QVERIFY(page);
+        PageWallTesting::setCleanerBypassed(true);
+        PageWallTesting::setPolicyOff(!policy);
+
+        Shown shown;
+        QVERIFY(shown.open(view, page));
+        QVERIFY(settle(shown.top));
+        Artefacts::save(shown.widget);
+        // A connection the program's side opens in the page's frame.
+        const QString connect = QStringLiteral("(function () { try { new WebSocket('%1'); return 'opened'; }"
+                                               " catch (e) { return 'refused'; } })()")
+                                    .arg(listener.url());
+        const QList<QWebFrame*> frames = shown.contentFrames();
+        QVERIFY(!frames.isEmpty());
+        for (QWebFrame* frame : frames)
+            QCOMPARE(frame->evaluateJavaScript(connect).toString(),
+                     policy ? QStringLiteral("refused") : QStringLiteral("opened"));
+        if (policy) {
+            QCOMPARE(shown.marked(), 0);
+            QCOMPARE(listener.reachedBefore(), 0);
+        } else {
+            QVERIFY(shown.marked() > 0);
+            QVERIFY(listener.waitReached());
+        }
+    }
+
+    // The hidden views that read pages (the reading view behind a page's
+    // markup, the font manager's view of every page) run none of a page's
+    // script, the cleaner bypassed: no listener hears from them. The control
+    // reads the same page in a view with script on.
+    void hiddenViews_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("reading view") << "reading view";
+        QTest::newRow("font view") << "font view";
+        QTest::newRow("script on (control)") << "script on";
+    }
+    void hiddenViews()
+    {
+        QFETCH(QString, view);
+        Listener listener;
+        const QString markup = QStringLiteral("<script>%1</script>").arg(reaching(listener));
+        KidsFixture fixture(declaring(QStringLiteral("utf-8"), false, markup));
+        Page* page = fixture.page();
+        QVERIFY(page);
+        PageWallTesting::setCleanerBypassed(true);
+        if (view == QLatin1String("reading view")) {
+            QVERIFY(page->editedHtml().contains(QStringLiteral("WebSocket")));
+        } else if (view == QLatin1String("font view")) {
+            LogCapture log;
+            FontManagerDockWidget fonts;
+            fonts.setContextBook(fixture.book.get());
+            fonts.refreshFonts();
+            // It did read the page.
+            QVERIFY(log.contains(QStringLiteral("DEBUG"),
+                                 QStringLiteral("Requesting ") + QUrl::fromLocalFile(page->filePath()).toString()));
+        } else {
+            Pellix::Utils::VLQWebView reader(nullptr, HtmlOnly);
+            reader.setHtml(QFileUtils::readHtmlFile(page->filePath()), QUrl());
+            QVERIFY(listener.waitReached());
+            return;
+        }
+        QCOMPARE(listener.reachedBefore(), 0);
     }
 };
 

@@ -410,6 +410,12 @@ private slots:
         QTest::newRow("declaration wins over valid UTF-8")
             << QByteArray("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">\xC3\xA9")
             << QString::fromUtf8("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">Ã©");
+        QTest::newRow("XML declaration")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"iso-2022-jp\"?><p>\x1b$B0!\x1b(B</p>")
+            << QString::fromUtf8("<?xml version=\"1.0\" encoding=\"iso-2022-jp\"?><p>\xe4\xba\x9c</p>");
+        QTest::newRow("byte-order mark wins over declaration")
+            << QByteArray("\xEF\xBB\xBF<meta charset=\"iso-2022-jp\"><p>\x1b$B0!\x1b(B</p>")
+            << QString::fromUtf8("<meta charset=\"iso-2022-jp\"><p>\x1b$B0!\x1b(B</p>");
         QTest::newRow("plain UTF-8") << QByteArray(".a:after { content: \"\xE2\x82\xAC \xC3\xBC\"; }")
                                      << QString::fromUtf8(".a:after { content: \"€ ü\"; }");
         QTest::newRow("Latin-1 fall-back") << QByteArray("caf\xE9 \xFC") << QString::fromUtf8("café ü");

@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "MangaPage.h"
 #include "MangaPageLayout.h"
+#include "PageHtmlUtils.h"
 
 #include <QDomDocument>
 #include <QSignalSpy>
@@ -269,9 +270,14 @@ private slots:
                  QStringLiteral("b.png"));
         QCOMPARE(page.editedHtml(), replaced);
 
-        // A page of an existing file gives that file's text.
-        auto existing = existingPage(QStringLiteral("Page-5.html"), pageWithImage(QStringLiteral("a.png")));
-        QCOMPARE(existing->editedHtml(), QString::fromUtf8(pageWithImage(QStringLiteral("a.png"))));
+        // A page of an existing file gives that file's text as the views
+        // show it: its own script and handlers gone, the rest kept.
+        QByteArray hostile = pageWithImage(QStringLiteral("a.png"));
+        hostile.replace("<img ", "<script>window.x = 1;</script><img onload=\"x()\" ");
+        auto existing = existingPage(QStringLiteral("Page-5.html"), hostile);
+        const QString shown = existing->editedHtml();
+        QCOMPARE(shown, withoutPageScripts(QString::fromUtf8(pageWithImage(QStringLiteral("a.png")))));
+        QVERIFY(!shown.contains(QStringLiteral("script")) && !shown.contains(QStringLiteral("onload")));
     }
 
     void pageLevelCssKeptInMemory()

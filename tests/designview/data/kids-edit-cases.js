@@ -497,3 +497,22 @@ PageCases.add("kids: shifting with nothing carried leaves the right side empty",
     assertEqual(VLKidsEdit.getElementsData(PageSide.RIGHT_PAGE), undefined);
     assertEqual(VLKidsEdit.getElementsData(PageSide.LEFT_PAGE).length, 1);
 });
+
+// A page's content policy compiles no handler attribute, the editor's
+// neither: its controls carry functions.
+PageCases.add("kids: the editor's controls run without handler attributes", function () {
+    kidsAddText(100, 100, 200, 100);
+    var label = $(kidsContainer(1)).children("a." + CustomTagClasses.ordinalEditable)[0];
+    assertEqual(label.getAttribute("onclick"), null);
+    var asked = [];
+    var editOrdinal = VLKidsEdit.editOrdinal;
+    VLKidsEdit.editOrdinal = function (id) {
+        asked.push(id);
+    };
+    try {
+        $(label).trigger("click");
+    } finally {
+        VLKidsEdit.editOrdinal = editOrdinal;
+    }
+    assertEqual(asked, [kidsAnchor(1).id]);
+});
