@@ -20,6 +20,9 @@ function toolController(model) {
         var model = this.model;
         model.initializeModel();
         this.view.initializeView();
+        // Before validation, which may move a view back into the page, and
+        // before the panels are reported, which fits their frames.
+        model.recordStoredPlaces();
         this.validateContents(this, true);
         window.setTimeout(function () {
             // The page's fonts have loaded: the first undo state.
@@ -37,6 +40,7 @@ function toolController(model) {
             unUsedVariable(index);
             self.view.reportPanel(entry);
         });
+        model.recordStoredBoxes();
     };
 
     proto.deleteElement = function (index) {
