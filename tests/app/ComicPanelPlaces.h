@@ -1,13 +1,20 @@
 #pragma once
 
+#include "WebTestHarness.h"
+
 #include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QWebFrame>
+#include <QWebPage>
 
 namespace ComicPanelPlaces {
 
-// Every panel of the comic page shown, in reading order: the places its
-// source, its view and the view's picture are given (their own style, else
-// the last rule of the page for them), "top: 7.375%; left: ..." for each,
-// joined by " | ".
+// Every panel of the comic page in the frame, in reading order: the places
+// its source, its view and the view's picture are given (their own style,
+// else the last rule of the page for them), "top: 7.375%; left: ..." for
+// each, joined by " | ". The view is in its target once the editor has
+// shown the page, in the source's link in a page detection made.
 inline QString script()
 {
     return QStringLiteral(R"((function () {
@@ -25,16 +32,30 @@ inline QString script()
         }).join('; ');
     }
     var rows = [];
-    $('div.fs a.app-crvx-magnify').each(function () {
-        var json = JSON.parse(this.getAttribute('data-app-crvx-magnify'));
-        var source = this.parentNode;
-        var view = $(document.getElementById(json.targetId)).find('div.target-mag')[0];
-        var image = $(view).find('img')[0];
-        rows[json.ordinal - 1] = [given(source, '#' + source.id), given(view, '#' + view.id),
+    var anchors = document.querySelectorAll('div.fs a.app-crvx-magnify');
+    for (var k = 0; k < anchors.length; k++) {
+        var anchor = anchors[k];
+        var json = JSON.parse(anchor.getAttribute('data-app-crvx-magnify'));
+        var source = anchor.parentNode;
+        var target = document.getElementById(json.targetId);
+        var view = (target && target.querySelector('div.target-mag')) || anchor.querySelector('div.target-mag');
+        var image = view ? view.querySelector('img') : null;
+        rows[json.ordinal - 1] = [given(source, '#' + source.id), view ? given(view, '#' + view.id) : '',
                                   image ? given(image, '#' + view.id + ' img') : ''].join(' | ');
-    });
+    }
     return rows;
 }()))");
+}
+
+// The places of the page file as it is on disk, read without the editor
+// (which fits its own frames around the panels); empty when it does not load.
+inline QStringList ofPageFile(const QString& path)
+{
+    QWebPage page;
+    if (!WebTestHarness::waitForLoad(
+            &page, [&page, &path] { page.mainFrame()->load(QUrl::fromLocalFile(path)); }, 60000))
+        return {};
+    return page.mainFrame()->evaluateJavaScript(script()).toStringList();
 }
 
 } // namespace ComicPanelPlaces

@@ -354,9 +354,7 @@ class ShellEndToEndTest : public QObject
             }
             *pages << panels;
             if (places)
-                *places << DesignView::designFrame(comicView()->webView())
-                               ->evaluateJavaScript(ComicPanelPlaces::script())
-                               .toStringList();
+                *places << ComicPanelPlaces::ofPageFile(book->page(i)->filePath());
         }
         return true;
     }
@@ -599,6 +597,7 @@ private slots:
         QVERIFY2(panelListsTrue(counts, &reopened, &failure, &reopenedPlaces), qPrintable(failure));
         for (int i = 0; i < counts.size(); ++i) {
             QCOMPARE(reopened.at(i), panels.at(i));
+            QCOMPARE(places.at(i).size(), counts.at(i));
             QCOMPARE(reopenedPlaces.at(i), places.at(i));
         }
         QVERIFY(showPage(0));

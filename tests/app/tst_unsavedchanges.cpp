@@ -620,7 +620,8 @@ private slots:
         FixedLayoutBook* book = detectedComicBook();
         QVERIFY(book);
         const QString opf = book->opfPath();
-        const QStringList stored = evaluate(ComicPanelPlaces::script()).toStringList();
+        const QString pageFile = book->page(0)->filePath();
+        const QStringList stored = ComicPanelPlaces::ofPageFile(pageFile);
         QCOMPARE(stored.size(), 3);
         zoomBox()->setCurrentText(QStringLiteral("25%"));
         // As a drag of the second panel ends.
@@ -631,9 +632,16 @@ private slots:
         QVERIFY(save());
         QVERIFY(!closeAsked(QMessageBox::Cancel));
 
-        const QStringList reopened =
-            reopenedShows(int(BookType::Comic), opf, ComicPanelPlaces::script()).toStringList();
+        // Shown again in the editor, then read as the file has them.
+        QCOMPARE(reopenedShows(int(BookType::Comic), opf, ComicPanelPlaces::script()).toStringList().size(), 3);
+        const QStringList reopened = ComicPanelPlaces::ofPageFile(pageFile);
         QCOMPARE(reopened.size(), 3);
+        // Every place read, from the page's style attributes before and its
+        // style sheet after.
+        for (const QString& panel : stored + reopened)
+            QVERIFY2(!panel.contains(QStringLiteral(": ;")) && !panel.contains(QStringLiteral(": |"))
+                         && !panel.endsWith(QStringLiteral(": ")),
+                     qPrintable(panel));
         QCOMPARE(reopened.at(0), stored.at(0));
         QVERIFY2(reopened.at(1).section(QLatin1Char('|'), 0, 0) != stored.at(1).section(QLatin1Char('|'), 0, 0),
                  qPrintable(reopened.at(1)));
