@@ -538,13 +538,16 @@ private slots:
         QList<QStringList> panels;
         QString failure;
         QVERIFY2(panelListsTrue(counts, &panels, &failure), qPrintable(failure));
+        // What detection made: nothing after it is an edit of the panels.
+        const QList<QStringList> detected = panels;
         QVERIFY(showPage(0));
         Artefacts::save(m_window.get(), step("2-panels-detected"));
 
-        // File > Save.
+        // File > Save: the files hold what detection made.
         m_window->form()->actionSave->trigger();
         QVERIFY(settled());
-        QVERIFY2(panelListsTrue(counts, &panels, &failure), qPrintable(failure));
+        QList<QStringList> places;
+        QVERIFY2(panelListsTrue(counts, &panels, &failure, &places), qPrintable(failure));
 
         // Build and preview.
         QCOMPARE(buildAndPreview(), book->outputPath());
@@ -567,8 +570,7 @@ private slots:
         images->replaceAction()->trigger();
         QCOMPARE(replaced.count(), 1);
         QVERIFY(settled());
-        QList<QStringList> places;
-        QVERIFY2(panelListsTrue(counts, &panels, &failure, &places), qPrintable(failure));
+        QVERIFY2(panelListsTrue(counts, &panels, &failure), qPrintable(failure));
         QVERIFY(showPage(0));
         Artefacts::save(m_window.get(), step("3-image-replaced"));
 
@@ -591,16 +593,20 @@ private slots:
             reopenedImages << book->page(i)->imagePath();
         }
         QCOMPARE(reopenedImages, pageImages);
-        // The panels come back as they were saved: ids, order and places.
+        // The panels come back as detection made them and File > Save wrote
+        // them: ids, order and places.
         QList<QStringList> reopened;
         QList<QStringList> reopenedPlaces;
         QVERIFY2(panelListsTrue(counts, &reopened, &failure, &reopenedPlaces), qPrintable(failure));
         for (int i = 0; i < counts.size(); ++i) {
-            QCOMPARE(reopened.at(i), panels.at(i));
+            QCOMPARE(reopened.at(i), detected.at(i));
             QCOMPARE(places.at(i).size(), counts.at(i));
             QCOMPARE(reopenedPlaces.at(i), places.at(i));
         }
+        // Looked at in the zoom of the row once its editor is ready, as a
+        // user does.
         QVERIFY(showPage(0));
+        QVERIFY(editable());
         comicView()->zoomBox()->setCurrentText(zoom);
         if (dock("PanelManagerDock")->isHidden())
             dock("PanelManagerDock")->toggleViewAction()->trigger();
