@@ -20,8 +20,7 @@ function toolController(model) {
         var model = this.model;
         model.initializeModel();
         this.view.initializeView();
-        // Before validation, which may move a view back into the page, and
-        // before the panels are reported, which fits their frames.
+        // Before validation, which may move a view back into the page.
         model.recordStoredPlaces();
         this.validateContents(this, true);
         window.setTimeout(function () {

@@ -407,21 +407,29 @@ toolModel.isSafeIdPrefix = function (prefix) {
 
     var placeProperties = ["top", "left", "width", "height"];
 
-    // What the page gives for the element's place: its own style where it
-    // has one (moves, resizes and undo write there), else the editing
-    // style sheet's rule for the selector; "" for what neither gives.
-    function givenPlace(element, selector) {
-        var given = {};
-        var rules = [];
+    // The style rules of the editing style sheets by selector, in order.
+    function editingRules() {
+        var index = {};
         $("style." + CustomTagClasses.editingStyle).each(function () {
             var list = isUndefined(this.sheet) || this.sheet === null ? null : this.sheet.cssRules;
             var i;
             for (i = 0; list !== null && i < list.length; i++) {
-                if (list[i].type === 1 && list[i].selectorText === selector) {
-                    rules.push(list[i]);
+                if (list[i].type === 1) {
+                    var selector = list[i].selectorText;
+                    index[selector] = (Object.prototype.hasOwnProperty.call(index, selector) ? index[selector] : [])
+                        .concat([list[i]]);
                 }
             }
         });
+        return index;
+    }
+
+    // What the page gives for the element's place: its own style where it
+    // has one (moves, resizes and undo write there), else the editing
+    // style sheet's rule for the selector; "" for what neither gives.
+    function givenPlace(element, selector, ruleIndex) {
+        var given = {};
+        var rules = Object.prototype.hasOwnProperty.call(ruleIndex, selector) ? ruleIndex[selector] : [];
         $.each(placeProperties, function (index, name) {
             unUsedVariable(index);
             var value = element.style.getPropertyValue(name) || "";
@@ -435,47 +443,51 @@ toolModel.isSafeIdPrefix = function (prefix) {
     }
 
     // Every panel's source, view and view image with what the page gives
-    // for their places, by selector; fn also gets the element and the
-    // container or view it is placed in.
+    // for their places, by selector; fn also gets the element, the
+    // container or view it is placed in, and whether it is the source.
     proto.eachPlaced = function (fn) {
         var self = this;
         $.each(this._arrayOfEls.slice(0).sort(this.compareElements), function (index, panel) {
             unUsedVariable(index);
             var source = self.sourceOf(panel);
             if (source !== null) {
-                fn("#" + source.id, source, container());
+                fn("#" + source.id, source, container(), true);
             }
             self.withTargetShown(panel, function () {
                 var view = self.viewOf(panel);
                 if (isUndefined(view) || isEmpty(view.id)) {
                     return;
                 }
-                fn("#" + view.id, view, container());
+                fn("#" + view.id, view, container(), false);
                 var image = self.imageOf(panel);
                 if (panel.popupType === popupType.IMAGE_POPUP && !isUndefined(image)) {
-                    fn("#" + view.id + " img", image, view);
+                    fn("#" + view.id + " img", image, view, false);
                 }
             });
         });
     };
 
-    // The places the page gives as it is shown, before the editor fits
-    // its frames around the panels, so that a save can keep a place nobody
-    // moved as the page gave it.
+    // The places the page gives as it is shown, and where its panel views
+    // lie, before validation moves one back into the page, so that a save
+    // can keep a place nobody moved as the page gave it.
     proto.recordStoredPlaces = function () {
         var stored = {};
-        this.eachPlaced(function (selector, element) {
-            stored[selector] = { given: givenPlace(element, selector), box: null };
+        var rules = editingRules();
+        this.eachPlaced(function (selector, element, reference, isSource) {
+            stored[selector] = {
+                given: givenPlace(element, selector, rules),
+                box: isSource ? null : boxIn(element, reference)
+            };
         });
         this._storedPlaces = stored;
     };
 
-    // Where those places are laid out once the editor has fitted its
-    // frames: what a save measures for a panel nobody moved.
+    // Where the sources lie once the editor has fitted its frames around
+    // them: what a save measures for a source nobody moved.
     proto.recordStoredBoxes = function () {
         var stored = this._storedPlaces;
-        this.eachPlaced(function (selector, element, reference) {
-            if (!isUndefined(stored[selector])) {
+        this.eachPlaced(function (selector, element, reference, isSource) {
+            if (isSource && !isUndefined(stored[selector])) {
                 stored[selector].box = boxIn(element, reference);
             }
         });
@@ -516,8 +528,9 @@ toolModel.isSafeIdPrefix = function (prefix) {
             var text = target === null ? [] : $(target).find(".target-mag-text");
             texts.push([panel.sourceId, panel.popupType, text.length === 0 ? null : text.html()]);
         });
+        var placeRules = editingRules();
         this.eachPlaced(function (selector, element) {
-            places.push([selector, givenPlace(element, selector)]);
+            places.push([selector, givenPlace(element, selector, placeRules)]);
         });
         var rules = [];
         var i;
