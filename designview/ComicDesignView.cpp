@@ -500,12 +500,23 @@ void ComicDesignView::savePage()
         return;
     logger().info(QStringLiteral("Saving page to file"));
     logger().debug(m_page->displayName());
+    // Until the script has taken its first undo state it gives nothing:
+    // the page keeps what it has rather than an empty page.
+    QWebFrame* frame = designFrame(m_webView);
+    if (!frame || !frame->evaluateJavaScript(QStringLiteral("pageLoaded === true;")).toBool()) {
+        logger().info(QStringLiteral("The page script is not ready yet: the page keeps what it has"));
+        return;
+    }
     // The CSS first: generating the HTML changes the live page.
     const QString css = getCSSFromView();
     logger().debug(css);
-    m_page->setPageLevelCss(css);
-    const QString html = getHTMLFromView();
+    const QString html = css.isEmpty() ? QString() : getHTMLFromView();
     logger().debug(html);
+    if (html.isEmpty()) {
+        logger().warn(QStringLiteral("The page script gave no page: the page keeps what it has"));
+        return;
+    }
+    m_page->setPageLevelCss(css);
     m_page->setEditedHtml(html);
 }
 

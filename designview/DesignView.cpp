@@ -99,12 +99,15 @@ void DesignView::save()
         logger().debug(QStringLiteral("Not saving as view is still not ready for use"));
         return;
     }
-    // Only edits made in the view modify the book: the page as it was shown
-    // may come back spelt otherwise, but it says the same.
-    const bool edited = m_page && editState() != m_savedState;
+    // Only edits made in the view reach the page: the page as it was shown
+    // would come back spelt otherwise (ids, places measured again), and
+    // its file would change for nothing.
+    if (!m_page || editState() == m_savedState) {
+        logger().debug(QStringLiteral("Nothing edited in the view: the page keeps what it has"));
+        return;
+    }
     savePage();
-    if (edited && m_page)
-        m_page->setBookModified();
+    m_page->setBookModified();
     m_savedState = editState();
 }
 

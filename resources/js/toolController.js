@@ -20,6 +20,8 @@ function toolController(model) {
         var model = this.model;
         model.initializeModel();
         this.view.initializeView();
+        // Before validation, which may move a view back into the page.
+        model.recordStoredPlaces();
         this.validateContents(this, true);
         window.setTimeout(function () {
             // The page's fonts have loaded: the first undo state.
@@ -37,6 +39,7 @@ function toolController(model) {
             unUsedVariable(index);
             self.view.reportPanel(entry);
         });
+        model.recordStoredBoxes();
     };
 
     proto.deleteElement = function (index) {

@@ -24,6 +24,7 @@ function toolModel(loggerHandle) {
     this._overlappingElements = [];
     this._eventStack = [];
     this._eventStackSize = 0;
+    this._storedPlaces = {};
     this._loggerHandle = isUndefined(loggerHandle) ? window.bridge : loggerHandle;
 }
 
@@ -404,17 +405,132 @@ toolModel.isSafeIdPrefix = function (prefix) {
         return cssState;
     };
 
-    // What a save keeps of the page, as one text: the panels' places,
-    // order, kinds and texts, and the editing style sheet's rules. It
-    // changes with every edit and only then.
+    var placeProperties = ["top", "left", "width", "height"];
+
+    // The style rules of the editing style sheets by selector, in order.
+    function editingRules() {
+        var index = {};
+        $("style." + CustomTagClasses.editingStyle).each(function () {
+            var list = isUndefined(this.sheet) || this.sheet === null ? null : this.sheet.cssRules;
+            var i;
+            for (i = 0; list !== null && i < list.length; i++) {
+                if (list[i].type === 1) {
+                    var selector = list[i].selectorText;
+                    index[selector] = (Object.prototype.hasOwnProperty.call(index, selector) ? index[selector] : [])
+                        .concat([list[i]]);
+                }
+            }
+        });
+        return index;
+    }
+
+    // What the page gives for the element's place: its own style where it
+    // has one (moves, resizes and undo write there), else the editing
+    // style sheet's rule for the selector; "" for what neither gives.
+    function givenPlace(element, selector, ruleIndex) {
+        var given = {};
+        var rules = Object.prototype.hasOwnProperty.call(ruleIndex, selector) ? ruleIndex[selector] : [];
+        $.each(placeProperties, function (index, name) {
+            unUsedVariable(index);
+            var value = element.style.getPropertyValue(name) || "";
+            var i;
+            for (i = rules.length - 1; isEmpty(value) && i >= 0; i--) {
+                value = rules[i].style.getPropertyValue(name) || "";
+            }
+            given[name] = value;
+        });
+        return given;
+    }
+
+    // Every panel's source, view and view image with what the page gives
+    // for their places, by selector; fn also gets the element, the
+    // container or view it is placed in, and whether it is the source.
+    proto.eachPlaced = function (fn) {
+        var self = this;
+        $.each(this._arrayOfEls.slice(0).sort(this.compareElements), function (index, panel) {
+            unUsedVariable(index);
+            var source = self.sourceOf(panel);
+            if (source !== null) {
+                fn("#" + source.id, source, container(), true);
+            }
+            self.withTargetShown(panel, function () {
+                var view = self.viewOf(panel);
+                if (isUndefined(view) || isEmpty(view.id)) {
+                    return;
+                }
+                fn("#" + view.id, view, container(), false);
+                var image = self.imageOf(panel);
+                if (panel.popupType === popupType.IMAGE_POPUP && !isUndefined(image)) {
+                    fn("#" + view.id + " img", image, view, false);
+                }
+            });
+        });
+    };
+
+    // The places the page gives as it is shown, and where its panel views
+    // lie, before validation moves one back into the page, so that a save
+    // can keep a place nobody moved as the page gave it.
+    proto.recordStoredPlaces = function () {
+        var stored = {};
+        var rules = editingRules();
+        this.eachPlaced(function (selector, element, reference, isSource) {
+            stored[selector] = {
+                given: givenPlace(element, selector, rules),
+                box: isSource ? null : boxIn(element, reference)
+            };
+        });
+        this._storedPlaces = stored;
+    };
+
+    // Where the sources lie once the editor has fitted its frames around
+    // them: what a save measures for a source nobody moved.
+    proto.recordStoredBoxes = function () {
+        var stored = this._storedPlaces;
+        this.eachPlaced(function (selector, element, reference, isSource) {
+            if (isSource && !isUndefined(stored[selector])) {
+                stored[selector].box = boxIn(element, reference);
+            }
+        });
+    };
+
+    // The declarations of a generated rule with the stored place kept for
+    // each side that lies where it was laid out when the page was shown
+    // (within what rounds to the same pixel): measuring again at another
+    // zoom, or in another window, does not move it.
+    proto.keepStoredPlaces = function (selector, box, declarations) {
+        var stored = isUndefined(this._storedPlaces) ? undefined : this._storedPlaces[selector];
+        if (isUndefined(stored) || stored.box === null) {
+            return declarations;
+        }
+        return $.map(declarations, function (declaration) {
+            var name = declaration[0];
+            var given = stored.given[name];
+            var moved = isUndefined(box[name]) || Math.abs(box[name] - stored.box[name]) >= 0.5;
+            // Only a place given in the unit the save writes.
+            var unit = /(%|px)$/.exec(declaration[1]);
+            var sameUnit = !isEmpty(given) && unit !== null && /^-?[0-9.]+(%|px)$/.test(given)
+                && given.slice(-unit[1].length) === unit[1];
+            return [[name, moved || !sameUnit ? declaration[1] : given]];
+        });
+    };
+
+    // What a save keeps of the page, as one text: the panels' places as
+    // the page gives them, order, kinds and texts, and the editing style
+    // sheet's rules. Read, not measured: zoom, window size and time leave
+    // it alone; it changes with every edit and only then.
     proto.editState = function () {
         var self = this;
         var texts = [];
-        $.each(this._arrayOfEls, function (index, panel) {
+        var places = [];
+        $.each(this._arrayOfEls.slice(0).sort(this.compareElements), function (index, panel) {
             unUsedVariable(index);
             var target = self.targetOf(panel);
             var text = target === null ? [] : $(target).find(".target-mag-text");
             texts.push([panel.sourceId, panel.popupType, text.length === 0 ? null : text.html()]);
+        });
+        var placeRules = editingRules();
+        this.eachPlaced(function (selector, element) {
+            places.push([selector, givenPlace(element, selector, placeRules)]);
         });
         var rules = [];
         var i;
@@ -428,7 +544,7 @@ toolModel.isSafeIdPrefix = function (prefix) {
             }
         }
         return $.toJSON({
-            layout: this.layoutCss(),
+            places: places,
             ordinals: this.ordinalInfo(),
             texts: texts,
             rules: rules
@@ -1006,7 +1122,9 @@ toolModel.isSafeIdPrefix = function (prefix) {
             var stem = prefix + "-" + (index + 1);
             var source = self.sourceOf(entry);
             if (source !== null) {
-                css += cssRule("#" + stem, percentBox(self.pageBox(source), size, 2 * PANEL_BORDER_SIZE));
+                var sourceBox = self.pageBox(source);
+                css += cssRule("#" + stem, self.keepStoredPlaces("#" + source.id, sourceBox,
+                    percentBox(sourceBox, size, 2 * PANEL_BORDER_SIZE)));
             }
             var target = self.targetOf(entry);
             if (target === null) {
@@ -1016,19 +1134,21 @@ toolModel.isSafeIdPrefix = function (prefix) {
             var view = self.viewOf(entry);
             if (!isUndefined(view)) {
                 var viewBox = self.pageBox(view);
-                css += cssRule("#" + stem + "-magTarget", percentBox(viewBox, size, 0));
+                css += cssRule("#" + stem + "-magTarget",
+                    self.keepStoredPlaces("#" + view.id, viewBox, percentBox(viewBox, size, 0)));
                 if (entry.popupType === popupType.TEXT_POPUP) {
                     css += richTextRules(view, stem + "-magTarget");
                 } else {
                     var image = self.imageOf(entry);
                     if (!isUndefined(image)) {
                         var imageBox = boxIn(image, view);
-                        css += cssRule("#" + stem + "-magTarget img", [
-                            ["top", percent(imageBox.top, _vpTFF, Math.round(viewBox.height)) + "%"],
-                            ["left", percent(imageBox.left, _vpLFF, Math.round(viewBox.width)) + "%"],
-                            ["width", Math.round(imageBox.width) + "px"],
-                            ["height", Math.round(imageBox.height) + "px"]
-                        ]);
+                        css += cssRule("#" + stem + "-magTarget img", self.keepStoredPlaces("#" + view.id + " img",
+                            imageBox, [
+                                ["top", percent(imageBox.top, _vpTFF, Math.round(viewBox.height)) + "%"],
+                                ["left", percent(imageBox.left, _vpLFF, Math.round(viewBox.width)) + "%"],
+                                ["width", Math.round(imageBox.width) + "px"],
+                                ["height", Math.round(imageBox.height) + "px"]
+                            ]));
                     }
                 }
             }

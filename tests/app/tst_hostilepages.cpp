@@ -643,8 +643,11 @@ private slots:
             return;
         QVERIFY(!view.isContextMenuIgnored());
 
-        // Saved from the editor, the page loses the vector too.
+        // Saved from the editor after an edit, the page loses the vector too.
+        DesignView::designFrame(view.webView())
+            ->evaluateJavaScript(QStringLiteral("$('div.fs').first().append('<p>edited</p>');"));
         view.save();
+        QVERIFY(page->editedHtml().contains(QStringLiteral("edited")));
         QCOMPARE(carried(page->editedHtml()), QStringList());
         QVERIFY(page->save());
         QCOMPARE(carried(QFileUtils::readHtmlFile(page->filePath())), QStringList());
@@ -689,7 +692,11 @@ private slots:
         QVERIFY(waitInPage(DesignView::designFrame(view.webView()),
                            QStringLiteral("window.setTimeout(function () { pageSignal.done(); }, VL_TIMEOUT + 1);"),
                            limitMs));
+        // An edit, so that the editor writes the page.
+        DesignView::designFrame(view.webView())
+            ->evaluateJavaScript(QStringLiteral("GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {x: 10, y: 10});"));
         view.save();
+        QVERIFY(page->editedHtml().contains(QStringLiteral("magTargetParent")));
         QCOMPARE(carried(page->editedHtml()), QStringList());
         view.setPageAndReload(nullptr);
     }

@@ -8,6 +8,7 @@
 #include "ui_MainWindow.h"
 
 #include "AppFixtures.h"
+#include "ComicPanelPlaces.h"
 #include "DevicePageWaits.h"
 #include "SignalWait.h"
 #include "TestFiles.h"
@@ -331,7 +332,8 @@ class ShellEndToEndTest : public QObject
     // Every page of the comic book shown in turn, as a user looks at each:
     // its panel list matches its panels, as many as the page counts. The
     // pages' panels, page by page.
-    bool panelListsTrue(const QList<int>& counts, QList<QStringList>* pages, QString* failure)
+    bool panelListsTrue(const QList<int>& counts, QList<QStringList>* pages, QString* failure,
+                        QList<QStringList>* places = nullptr)
     {
         FixedLayoutBook* book = m_window->currentBook();
         if (!book || book->pageCount() != counts.size()) {
@@ -351,6 +353,8 @@ class ShellEndToEndTest : public QObject
                 return false;
             }
             *pages << panels;
+            if (places)
+                *places << ComicPanelPlaces::ofPageFile(book->page(i)->filePath());
         }
         return true;
     }
@@ -487,9 +491,16 @@ private slots:
     // on every page, and each page lists its panels once through a save, a
     // build and an image replacement. Closed and opened again from the File
     // menu, the book has the same pages, panels, targets and order; it builds
-    // and goes to the previewer.
+    // and goes to the previewer. The same at any zoom.
+    void comicBookRoad_data()
+    {
+        QTest::addColumn<QString>("zoom");
+        QTest::newRow("25%") << QStringLiteral("25%");
+        QTest::newRow("100%") << QStringLiteral("100%");
+    }
     void comicBookRoad()
     {
+        QFETCH(QString, zoom);
         ComicAnswers answers;
         answers.language = QStringLiteral("en");
         answers.panelViews = true;
@@ -513,7 +524,7 @@ private slots:
         // the window); the whole page in view.
         m_window->resize(1600, 1150);
         QVERIFY(showPage(0));
-        comicView()->zoomBox()->setCurrentText(QStringLiteral("25%"));
+        comicView()->zoomBox()->setCurrentText(zoom);
         QVERIFY(dock("PanelManagerDock"));
         if (dock("PanelManagerDock")->isHidden())
             dock("PanelManagerDock")->toggleViewAction()->trigger();
@@ -527,13 +538,16 @@ private slots:
         QList<QStringList> panels;
         QString failure;
         QVERIFY2(panelListsTrue(counts, &panels, &failure), qPrintable(failure));
+        // What detection made: nothing after it is an edit of the panels.
+        const QList<QStringList> detected = panels;
         QVERIFY(showPage(0));
         Artefacts::save(m_window.get(), step("2-panels-detected"));
 
-        // File > Save.
+        // File > Save: the files hold what detection made.
         m_window->form()->actionSave->trigger();
         QVERIFY(settled());
-        QVERIFY2(panelListsTrue(counts, &panels, &failure), qPrintable(failure));
+        QList<QStringList> places;
+        QVERIFY2(panelListsTrue(counts, &panels, &failure, &places), qPrintable(failure));
 
         // Build and preview.
         QCOMPARE(buildAndPreview(), book->outputPath());
@@ -579,34 +593,39 @@ private slots:
             reopenedImages << book->page(i)->imagePath();
         }
         QCOMPARE(reopenedImages, pageImages);
+        // The panels come back as detection made them and File > Save wrote
+        // them: ids, order and places.
         QList<QStringList> reopened;
-        QVERIFY2(panelListsTrue(counts, &reopened, &failure), qPrintable(failure));
-        // The panels and their order come back. What the page script names a
-        // panel's view after a picture is replaced depends on whether it was
-        // written since, which is not an edit: the view needs only be there.
-        const auto sourceAndOrdinal = [](const QStringList& page) {
-            QStringList kept;
-            for (const QString& panel : page) {
-                const QStringList parts = panel.split(QLatin1Char(' '));
-                kept << parts.first() + QLatin1Char(' ') + parts.last();
-            }
-            return kept;
-        };
+        QList<QStringList> reopenedPlaces;
+        QVERIFY2(panelListsTrue(counts, &reopened, &failure, &reopenedPlaces), qPrintable(failure));
         for (int i = 0; i < counts.size(); ++i) {
-            QCOMPARE(sourceAndOrdinal(reopened.at(i)), sourceAndOrdinal(panels.at(i)));
-            for (const QString& panel : reopened.at(i)) {
-                const QStringList parts = panel.split(QLatin1Char(' '));
-                QVERIFY2(parts.size() == 3 && !parts.at(1).isEmpty(), qPrintable(panel));
-            }
+            QCOMPARE(reopened.at(i), detected.at(i));
+            QCOMPARE(places.at(i).size(), counts.at(i));
+            QCOMPARE(reopenedPlaces.at(i), places.at(i));
         }
+        // Looked at in the zoom of the row once its editor is ready, as a
+        // user does.
         QVERIFY(showPage(0));
-        comicView()->zoomBox()->setCurrentText(QStringLiteral("25%"));
+        QVERIFY(editable());
+        comicView()->zoomBox()->setCurrentText(zoom);
         if (dock("PanelManagerDock")->isHidden())
             dock("PanelManagerDock")->toggleViewAction()->trigger();
         Artefacts::save(m_window.get(), step("5-reopened"));
 
+        // Building the untouched book leaves its pages as they are.
+        const auto pageFiles = [&answers] {
+            QMap<QString, QByteArray> files = AppFixtures::filesOf(answers.folder);
+            for (const QString& name : files.keys()) {
+                if (!name.endsWith(QLatin1String("html")) && !name.endsWith(QLatin1String(".css")))
+                    files.remove(name);
+            }
+            return files;
+        };
+        const QMap<QString, QByteArray> unbuilt = pageFiles();
+        QVERIFY(!unbuilt.isEmpty());
         QCOMPARE(buildAndPreview(), book->outputPath());
         QVERIFY(settled());
+        QCOMPARE(pageFiles(), unbuilt);
         Artefacts::save(m_window.get(), step("6-built"));
         closeBookSaving();
         qunsetenv("PELLIX_PREVIEWER_LOG");

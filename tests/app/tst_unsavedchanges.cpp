@@ -12,17 +12,24 @@
 #include "ActionPluginWidget.h"
 #include "BookManagerDock.h"
 #include "CSSEditingDialog.h"
+#include "ComicPanelPlaces.h"
+
 #include "ComicBook.h"
 #include "ComicDesignView.h"
+#include "ComicPage.h"
 #include "ComicPageJSB.h"
 #include "DesignViewTab.h"
 #include "FileBrowserTree.h"
 #include "KidsBookDesignView.h"
 #include "KidsBookToolbar.h"
 #include "MangaDesignView.h"
+#include "PanelImages.h"
 #include "PreviewTab.h"
+#include "RegionPanelDetector.h"
 #include "TabManager.h"
 #include "VLQWebView.h"
+#include "ZoomLevelComboBox.h"
+#include "ZoomToolbar.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -66,6 +73,14 @@ QMap<QString, QByteArray> bookFiles(const QString& folder)
     files.remove(QStringLiteral("misc/vl_book.log"));
     return files;
 }
+
+// What the user does after changing the zoom.
+enum AfterZoom
+{
+    OnlyZoomed,
+    HtmlTab,
+    WindowResized
+};
 
 } // namespace
 
@@ -194,6 +209,45 @@ class UnsavedChangesTest : public QObject
             evaluate(QStringLiteral("GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {x: 60, y: 60});"
                                     "GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {x: 300, y: 700});"));
         }
+        return save() ? book : nullptr;
+    }
+
+    // The zoom box of the design view shown.
+    ZoomLevelComboBox* zoomBox() const
+    {
+        if (auto* kids = qobject_cast<KidsBookDesignView*>(view()))
+            return kids->zoomToolbar()->zoomComboBox();
+        if (auto* comic = qobject_cast<ComicDesignView*>(view()))
+            return comic->zoomBox();
+        auto* manga = qobject_cast<MangaDesignView*>(view());
+        return manga ? manga->zoomBox() : nullptr;
+    }
+    double zoomFactor() const
+    {
+        auto* manga = qobject_cast<MangaDesignView*>(view());
+        return manga ? manga->webView()->zoomFactor() : webView()->zoomFactor();
+    }
+
+    // A comic book whose first page has the three panels detection found
+    // on its picture, placed as detection places them (to several
+    // decimals), and saved.
+    FixedLayoutBook* detectedComicBook()
+    {
+        FixedLayoutBook* book = ShellFixtures::createBook(m_window->bookController(), BookType::Comic, folder());
+        const QString scan = m_temp->filePath(QStringLiteral("scan.png"));
+        if (!book
+            || !panelImage(QSize(600, 800),
+                           {QRect(37, 41, 251, 303), QRect(317, 45, 243, 297), QRect(43, 397, 519, 311)})
+                    .save(scan))
+            return nullptr;
+        auto* page = qobject_cast<Pellix::ComicPage*>(book->createPage(int(BookType::Comic), 0));
+        page->setImage(scan, QString(), QRect());
+        page->detectRegions();
+        if (page->regions().size() != 3)
+            return nullptr;
+        m_window->pageManager()->updateBookManager(false);
+        if (!select(0))
+            return nullptr;
         return save() ? book : nullptr;
     }
 
@@ -392,7 +446,11 @@ class UnsavedChangesTest : public QObject
     }
 
 private slots:
-    void initTestCase() { qRegisterMetaType<FixedLayoutBook*>(); }
+    void initTestCase()
+    {
+        qRegisterMetaType<FixedLayoutBook*>();
+        RegionPanelDetector::install();
+    }
 
     void init()
     {
@@ -495,6 +553,99 @@ private slots:
         // page CSS.
         if (type == int(BookType::Kids) || edit == DialogCss)
             QCOMPARE(reopenedShows(type, opf, looking), edited);
+    }
+
+    // The zoom, the tabs and the window's size change how the page is
+    // drawn, not the page: the book closes without the question, and
+    // File > Save leaves every file as it was.
+    void zoomIsNoEdit_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("after");
+        const QList<QPair<const char*, BookType>> kinds{
+            {"kids", BookType::Kids}, {"comic", BookType::Comic}, {"manga", BookType::Manga}};
+        for (const auto& kind : kinds) {
+            for (int zoom : {25, 100, 250})
+                QTest::addRow("%s, %d%%", kind.first, zoom) << int(kind.second) << zoom << int(OnlyZoomed);
+            QTest::addRow("%s, 25%%, then the HTML tab", kind.first) << int(kind.second) << 25 << int(HtmlTab);
+            QTest::addRow("%s, 25%%, then the window resized", kind.first)
+                << int(kind.second) << 25 << int(WindowResized);
+        }
+    }
+    void zoomIsNoEdit()
+    {
+        QFETCH(int, type);
+        QFETCH(int, zoom);
+        QFETCH(int, after);
+        FixedLayoutBook* book = type == int(BookType::Comic) ? detectedComicBook() : newBook(BookType(type));
+        QVERIFY(book);
+        QVERIFY(!m_window->bookController()->isDirty());
+        const QMap<QString, QByteArray> before = bookFiles(folder());
+
+        // A zoom other than the one the page was shown at first.
+        if (zoom == 100)
+            zoomBox()->setCurrentText(QStringLiteral("50%"));
+        zoomBox()->setCurrentText(QStringLiteral("%1%").arg(zoom));
+        QCOMPARE(zoomFactor(), zoom / 100.0);
+        if (after == HtmlTab) {
+            QVERIFY(showTab(1));
+            QVERIFY(showTab(0));
+            QCOMPARE(zoomFactor(), zoom / 100.0);
+        } else if (after == WindowResized) {
+            auto* manga = qobject_cast<MangaDesignView*>(view());
+            QWidget* page = manga ? manga->webView() : webView();
+            const QSize drawn = page->size();
+            m_window->showNormal();
+            m_window->resize(m_window->width() * 2 / 3, m_window->height());
+            QCoreApplication::sendPostedEvents();
+            QVERIFY2(page->size() != drawn, qPrintable(QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height())));
+        }
+        Artefacts::save(m_window.get());
+
+        QVERIFY(!m_window->bookController()->isDirty());
+        form()->actionSave->trigger();
+        const QMap<QString, QByteArray> saved = bookFiles(folder());
+        QCOMPARE(saved.keys(), before.keys());
+        for (auto file = before.cbegin(); file != before.cend(); ++file)
+            QVERIFY2(saved.value(file.key()) == file.value(), qPrintable(file.key()));
+        QVERIFY(!closeAsked(QMessageBox::Cancel));
+        QVERIFY(!m_window->currentBook());
+    }
+
+    // A panel moved at a small zoom and saved: opened again, that panel
+    // alone has a new place; the others keep theirs to the digit.
+    void movedPanelAloneMoves()
+    {
+        FixedLayoutBook* book = detectedComicBook();
+        QVERIFY(book);
+        const QString opf = book->opfPath();
+        const QString pageFile = book->page(0)->filePath();
+        const QStringList stored = ComicPanelPlaces::ofPageFile(pageFile);
+        QCOMPARE(stored.size(), 3);
+        zoomBox()->setCurrentText(QStringLiteral("25%"));
+        // As a drag of the second panel ends.
+        evaluate(QStringLiteral("var s = document.getElementById(GView.model._arrayOfEls[1].sourceId);"
+                                "s.style.left = '330px'; s.style.top = '60px';"
+                                "GView.controller.onDragStop.call(s, GView.controller);"));
+        QVERIFY(m_window->bookController()->isDirty());
+        QVERIFY(save());
+        QVERIFY(!closeAsked(QMessageBox::Cancel));
+
+        // Shown again in the editor, then read as the file has them.
+        QCOMPARE(reopenedShows(int(BookType::Comic), opf, ComicPanelPlaces::script()).toStringList().size(), 3);
+        const QStringList reopened = ComicPanelPlaces::ofPageFile(pageFile);
+        QCOMPARE(reopened.size(), 3);
+        // Every place read, from the page's style attributes before and its
+        // style sheet after.
+        for (const QString& panel : stored + reopened)
+            QVERIFY2(!panel.contains(QStringLiteral(": ;")) && !panel.contains(QStringLiteral(": |"))
+                         && !panel.endsWith(QStringLiteral(": ")),
+                     qPrintable(panel));
+        QCOMPARE(reopened.at(0), stored.at(0));
+        QVERIFY2(reopened.at(1).section(QLatin1Char('|'), 0, 0) != stored.at(1).section(QLatin1Char('|'), 0, 0),
+                 qPrintable(reopened.at(1)));
+        QCOMPARE(reopened.at(2), stored.at(2));
     }
 
     // CSS accepted in the dialog before the page shown again for it is

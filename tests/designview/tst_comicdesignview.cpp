@@ -938,8 +938,8 @@ private slots:
         // A new thumbnail of the whole image, for the page manager.
         QVERIFY(fixture.page()->layout()->thumbnail()->cacheKey() != thumbnail);
         QCOMPARE(console.count(), 0);
-        // Saved before it was shown again.
-        QVERIFY(fixture.page()->pageLevelCss()->startsWith(QStringLiteral("div.fs {\nmargin-top")));
+        // Nothing was edited on the page: it keeps what the model gave it.
+        QVERIFY(fixture.page()->pageLevelCss()->startsWith(QStringLiteral("div.fs {margin-top")));
     }
 
     // Generating the page's CSS and HTML strips the live page: the dirty
@@ -971,14 +971,16 @@ private slots:
         QVERIFY(!firstStateTaken);
         QVERIFY(fixture.page()->pageLevelCss()->startsWith(QStringLiteral("div.fs {margin-top")));
 
-        // Saved and shown again until the view's numbers settle.
-        for (int round = 0; round < 2; ++round) {
-            QVERIFY(afterFirstSnapshot(view));
-            view.save();
-            QVERIFY(fixture.page()->pageLevelCss()->startsWith(QStringLiteral("div.fs {\nmargin-top")));
-            QVERIFY(WebTestHarness::waitForSignal(
-                &view, SIGNAL(pageLoaded()), [&] { view.reload(); }, limitMs));
-        }
+        // Saved without an edit, the page keeps what the model gave it.
+        QVERIFY(afterFirstSnapshot(view));
+        view.save();
+        QVERIFY(fixture.page()->pageLevelCss()->startsWith(QStringLiteral("div.fs {margin-top")));
+        // Saved after an edit and shown again, the page and the model agree.
+        evaluate(view, QStringLiteral("$('#reg-1').css({left: '50px'});"));
+        view.save();
+        QVERIFY(fixture.page()->pageLevelCss()->startsWith(QStringLiteral("div.fs {\nmargin-top")));
+        QVERIFY(WebTestHarness::waitForSignal(
+            &view, SIGNAL(pageLoaded()), [&] { view.reload(); }, limitMs));
         QVERIFY(afterFirstSnapshot(view));
         loaded.clear();
         QVERIFY(!view.isDirty());
@@ -990,6 +992,121 @@ private slots:
         // A moved panel makes it dirty.
         evaluate(view, QStringLiteral("$('#reg-1').css({left: '200px'});"));
         QVERIFY(view.isDirty());
+    }
+
+    // How the page is drawn is no edit: its edit state reads the same at
+    // every zoom and size, and a save writes nothing; a panel moved at that
+    // zoom is saved, the others keep their places as detection gave them.
+    void zoomAndSizeAreNoEdit_data()
+    {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("25%") << 25 << QSize();
+        QTest::newRow("250%") << 250 << QSize();
+        QTest::newRow("33%, smaller") << 33 << QSize(500, 400);
+        QTest::newRow("100%, larger") << 100 << QSize(1400, 1300);
+    }
+    void zoomAndSizeAreNoEdit()
+    {
+        QFETCH(int, zoom);
+        QFETCH(QSize, size);
+        ComicBookFixture fixture;
+        fixture.page()->detectRegions();
+        // The places detection gave, as the page file holds them.
+        QWebPage stored;
+        stored.mainFrame()->setHtml(fixture.page()->designViewHtml());
+        ComicDesignView view;
+        view.resize(900, 1000);
+        QVERIFY(show(view, fixture.page()));
+        QVERIFY(afterFirstSnapshot(view));
+        const QString state = view.editState();
+        const QString css = *fixture.page()->pageLevelCss();
+        const QString html = fixture.page()->editedHtml();
+
+        view.zoomPage(zoom);
+        if (size.isValid())
+            view.resize(size);
+        QVERIFY(qAbs(view.webView()->zoomFactor() - zoom / 100.0) < 1e-6);
+        QCOMPARE(view.editState(), state);
+        QVERIFY(!view.hasUnsavedEdits());
+        view.save();
+        QCOMPARE(*fixture.page()->pageLevelCss(), css);
+        QCOMPARE(fixture.page()->editedHtml(), html);
+
+        // The second panel moved: the others keep their places to the digit.
+        evaluate(view, QStringLiteral("var s = document.getElementById('reg-2');"
+                                      "s.style.left = '330px'; s.style.top = '60px';"
+                                      "GView.controller.onDragStop.call(s, GView.controller);"));
+        QVERIFY(view.hasUnsavedEdits());
+        view.save();
+        const QString saved = *fixture.page()->pageLevelCss();
+        const auto rule = [&saved](const QString& selector) {
+            const int start = saved.indexOf(QLatin1Char('\n') + selector + QStringLiteral(" {"));
+            return start < 0 ? QString() : saved.mid(start, saved.indexOf(QLatin1Char('}'), start) - start);
+        };
+        int kept = 0;
+        for (const QString& selector :
+             {QStringLiteral("#reg-1"), QStringLiteral("#reg-1-magTarget"), QStringLiteral("#reg-1-magTarget img"),
+              QStringLiteral("#reg-3"), QStringLiteral("#reg-3-magTarget"), QStringLiteral("#reg-3-magTarget img")}) {
+            const QString given = stored.mainFrame()->findFirstElement(selector).attribute(QStringLiteral("style"));
+            for (const QString& declaration : given.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                const QString name = declaration.section(QLatin1Char(':'), 0, 0).trimmed();
+                if (!QStringList{"top", "left", "width", "height"}.contains(name))
+                    continue;
+                QVERIFY2(rule(selector).contains(QLatin1Char('\n') + declaration.trimmed() + QLatin1Char(';')),
+                         qPrintable(declaration + QStringLiteral(" in ") + rule(selector)));
+                ++kept;
+            }
+        }
+        QCOMPARE(kept, 24);
+        const QString moved =
+            stored.mainFrame()->findFirstElement(QStringLiteral("#reg-2")).attribute(QStringLiteral("style"));
+        QVERIFY2(!rule(QStringLiteral("#reg-2")).contains(moved.section(QLatin1Char(';'), 2, 2).trimmed()),
+                 qPrintable(rule(QStringLiteral("#reg-2"))));
+    }
+
+    // Saved before the page script has taken its first undo state (a
+    // build or a tab change the moment the page is shown), the page keeps
+    // what it has: the script has nothing to give yet.
+    void saveBeforeTheScriptIsReady_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("untouched") << false;
+        QTest::newRow("a panel moved") << true;
+    }
+    void saveBeforeTheScriptIsReady()
+    {
+        QFETCH(bool, edited);
+        ComicBookFixture fixture;
+        fixture.page()->detectRegions();
+        ComicDesignView view;
+        QVERIFY(show(view, fixture.page()));
+        QVERIFY(afterFirstSnapshot(view));
+        const QString css = *fixture.page()->pageLevelCss();
+        const QString html = fixture.page()->editedHtml();
+
+        LogCapture log;
+        bool early = false;
+        bool saved = false;
+        const QMetaObject::Connection saveWhenShown = connect(&view, &DesignView::pageLoaded, &view, [&] {
+            if (saved)
+                return;
+            saved = true;
+            early = !evaluate(view, QStringLiteral("pageLoaded")).toBool();
+            if (edited)
+                evaluate(view, QStringLiteral("$('#reg-1').css({left: '50px'});"));
+            view.save();
+        });
+        QVERIFY(WebTestHarness::waitForSignal(
+            &view, SIGNAL(pageLoaded()), [&] { view.reload(); }, limitMs));
+        disconnect(saveWhenShown);
+        QVERIFY(saved);
+        QVERIFY(early);
+        QCOMPARE(*fixture.page()->pageLevelCss(), css);
+        QCOMPARE(fixture.page()->editedHtml(), html);
+        QVERIFY2(!log.contains(QStringLiteral("WARN"), QStringLiteral("is empty")),
+                 qPrintable(log.lines().join(QLatin1Char('\n'))));
+        QVERIFY(!log.lines().join(QLatin1Char('\n')).contains(QStringLiteral("Page not loaded")));
     }
 
     void closingThePageEmptiesTheView()

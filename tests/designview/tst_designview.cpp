@@ -125,6 +125,28 @@ private slots:
         QVERIFY(!Artefacts::save(&view).isEmpty());
     }
 
+    // Only an edit reaches the page: saved as it was shown, the page would
+    // come back spelt by the view. Save and refresh still shows it again.
+    void aSaveWithoutAnEditWritesNothing()
+    {
+        PageFixture fixture("book", "<p id=\"text\">Once upon a time</p>");
+        const QString original = fixture.page->html;
+        TestDesignView view;
+        QVERIFY(waitUntilReady(view, [&] { view.setPageAndReload(fixture.page.get()); }));
+        view.save();
+        QCOMPARE(view.saves, 0);
+        QVERIFY(waitUntilReady(view, [&] { view.saveAndRefresh(); }));
+        QCOMPARE(view.saves, 0);
+        QCOMPARE(view.loads, 2);
+        QCOMPARE(fixture.page->html, original);
+
+        DesignView::designFrame(view.view)->evaluateJavaScript("$('#text').text('Edited');");
+        view.save();
+        QCOMPARE(view.saves, 1);
+        view.save();
+        QCOMPARE(view.saves, 1);
+    }
+
     void closingThePageLeavesNothingToSave()
     {
         PageFixture fixture;
@@ -288,10 +310,13 @@ private slots:
         QSignalSpy cssModified(&view, &DesignView::pageSpecificCSSModified);
         LogCapture log;
 
-        // The dialog opens on a saved and reloaded page.
+        // The dialog opens on a saved and reloaded page: the edit made in
+        // the view reaches the page first.
+        DesignView::designFrame(view.view)->evaluateJavaScript("document.querySelector('p').textContent = 'edited';");
         QVERIFY(waitUntilReady(view, [&] { view.showCSSEditingDialog(); }));
         QVERIFY(log.contains("INFO", "Opening CSS editing dialog..."));
         QCOMPARE(view.saves, 1);
+        QVERIFY(fixture.page->html.contains("<p>edited</p>"));
         QCOMPARE(view.loads, 2);
         CSSEditingDialog* dialog = openCssDialog();
         QVERIFY(dialog);
@@ -305,7 +330,8 @@ private slots:
         QTest::mouseClick(dialog->findChild<QPushButton*>("pbSaveAll"), Qt::LeftButton);
         QCOMPARE(cssModified.size(), 1);
         QCOMPARE(cssModified.first().first().toString(), QString("p { color: red; }"));
-        QCOMPARE(view.saves, 2);
+        // This view hands the CSS to no page script: nothing more to save.
+        QCOMPARE(view.saves, 1);
         QCOMPARE(view.loads, 3);
         QCOMPARE(openCssDialog(), nullptr);
         QVERIFY(!destroyed.isEmpty() || destroyed.wait(10000));

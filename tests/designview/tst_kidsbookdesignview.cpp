@@ -245,8 +245,11 @@ private slots:
                                          "typeof window.headScript, $('div.fs').attr('onmouseover') === undefined]"))
                      .toList(),
                  (QVariantList{"undefined", "undefined", "undefined", true}));
+        // An edit, so that the editor writes the page.
+        evaluate(QStringLiteral("$('div.fs').first().append('<p>edited</p>');"));
         m_view->save();
         const QString saved = openedPage->editedHtml();
+        QVERIFY(saved.contains(QStringLiteral("edited")));
         QVERIFY(!saved.contains(QStringLiteral("pageScript")) && !saved.contains(QStringLiteral("headScript")));
         QVERIFY(!saved.contains(QStringLiteral("onload")) && !saved.contains(QStringLiteral("onmouseover")));
         QVERIFY(saved.contains(QStringLiteral("page-img")));

@@ -429,6 +429,9 @@ PageCases.table("each edit changes the edit state", [
     ["a panel added", function () { GView.handleAdd(GView, ops.ADD_ZOOM_PANE, { x: 0, y: 0 }); }],
     ["a panel moved", function () { $("#p-2").css("top", "700px"); }],
     ["a panel view resized", function () { $("#p-5-magTarget").css("width", "20%"); }],
+    ["a panel resized", function () { $("#p-5").css("height", "100px"); }],
+    ["a panel's picture moved in its view", function () { $("#p-2-magTarget img").css("left", "-10px"); }],
+    ["a panel's text changed", function () { $("#p-9-magTarget .target-mag-text").html("Watch out!"); }],
     ["the panels renumbered", function () {
         panelManagerBridge.ordinalModified.emit({ "p-2": "3", "p-5": "1", "p-9": "2", length: 3 });
     }],
