@@ -204,9 +204,11 @@ QString unescapedStyleText(const QString& text)
 
 bool dataPictureWithin(const QString& text, int depth)
 {
-    if (depth > maxDataNesting || !text.contains(QLatin1String("data:"), Qt::CaseInsensitive))
+    if (depth > maxDataNesting)
         return false;
-    for (const QString& variant : {text, unescapedStyleText(text)}) {
+    // Without a backslash, the text reads the same unescaped.
+    const bool escaped = text.contains(QLatin1Char('\\'));
+    for (const QString& variant : escaped ? QStringList{text, unescapedStyleText(text)} : QStringList{text}) {
         // The web engine drops white space and control characters inside a URL.
         QByteArray squeezed;
         squeezed.reserve(variant.size());

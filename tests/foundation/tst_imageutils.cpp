@@ -297,6 +297,7 @@ private slots:
         };
         QTest::newRow("attribute") << png + bomb << true;
         QTest::newRow("capitals and spaces") << " DATA:Image/PNG;BASE64," + QString::fromLatin1(bomb) << true;
+        QTest::newRow("line break in the scheme") << "da\nta:image/png;base64," + QString::fromLatin1(bomb) << true;
         QTest::newRow("line breaks in the data") << png + broken(bomb, "\n\t") << true;
         QTest::newRow("percent-encoded") << png + QString::fromLatin1(bomb.toPercentEncoding()) << true;
         QTest::newRow("style url") << "p { background: url('" + png + bomb + "') }" << true;
