@@ -282,7 +282,7 @@ private slots:
         QSemaphore done;
         std::atomic<int> released{0};
         std::unique_ptr<QThread> watchdog(QThread::create([&] {
-            while (!done.tryAcquire(1, 60000)) {
+            while (!done.tryAcquire(1, 30000)) {
                 const int writer = ::open(QFile::encodeName(image).constData(), O_WRONLY | O_NONBLOCK);
                 if (writer >= 0) {
                     ++released;

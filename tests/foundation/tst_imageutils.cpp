@@ -338,11 +338,11 @@ private slots:
         QSignalSpy finished(reader.get(), &QThread::finished);
         reader->start();
         const bool returned = finished.wait(30000);
-        if (!returned) {
-            // Lets a blocked reader go.
-            const int writer = ::open(QFile::encodeName(fifo).constData(), O_RDWR);
-            reader->wait();
-            ::close(writer);
+        // A blocked reader is let go, open by open, each with an empty pipe.
+        while (!returned && !reader->isFinished() && !finished.wait(1000)) {
+            const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
         }
         QVERIFY(returned);
         QCOMPARE(results, (QStringList{"0", "1", "1", QString::number(int(ImageCheckResult::Unreadable)), "0"}));
