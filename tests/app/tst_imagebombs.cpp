@@ -230,6 +230,7 @@ private slots:
         // Painted, the engine decodes what it draws.
         Artefacts::save(&view);
         const qint64 peak = peakKb();
+        qInfo("peak while the page showed: %lld kB (%lld kB before)", peak, before);
         QWebFrame* frame = DesignView::designFrame(view.webView());
         QVERIFY(frame);
         QCOMPARE(frame->findFirstElement(QStringLiteral("#control")).geometry().size(), QSize(40, 30));
