@@ -2,6 +2,7 @@
 
 #include "ClassLogger.h"
 #include "ImageUtils.h"
+#include "QFileUtils.h"
 #include "RegionContours.h"
 #include "VLLogger.h"
 
@@ -24,7 +25,11 @@ namespace {
 // False when it cannot be read.
 bool colourPixels(const std::string& imagePath, QImage& image)
 {
-    QImageReader reader(QFile::decodeName(imagePath.c_str()));
+    // A pipe would block the reader.
+    QFile file;
+    if (!QFileUtils::openRegularFile(&file, QFile::decodeName(imagePath.c_str())))
+        return false;
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
     if (!ImageUtils::isDecodableSize(reader.size()))

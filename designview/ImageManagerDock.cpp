@@ -30,9 +30,9 @@ const QSize thumbnailSize(150, 150);
 // Whether the two files hold the same bytes.
 bool sameContents(const QString& first, const QString& second)
 {
-    QFile a(first);
-    QFile b(second);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.size() != b.size())
+    QFile a;
+    QFile b;
+    if (!QFileUtils::openRegularFile(&a, first) || !QFileUtils::openRegularFile(&b, second) || a.size() != b.size())
         return false;
     const qint64 chunk = 1 << 20;
     while (!a.atEnd()) {

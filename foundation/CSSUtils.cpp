@@ -1,6 +1,7 @@
 #include "CSSUtils.h"
 
 #include "ClassLogger.h"
+#include "QFileUtils.h"
 
 #include <QFile>
 #include <QPair>
@@ -29,9 +30,9 @@ struct StyleSheet
 
 bool readStyleSheet(const QString& path, StyleSheet* sheet)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        log().error(QStringLiteral("Could not read CSS file %1: %2").arg(path, file.errorString()));
+    QFile file;
+    if (!QFileUtils::openRegularFile(&file, path)) {
+        log().error(QStringLiteral("Could not read CSS file %1: not a readable regular file").arg(path));
         return false;
     }
     QByteArray bytes = file.readAll();

@@ -1,9 +1,13 @@
 #include "GuardedXmlReader.h"
 
+#include "QFileUtils.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+
+#include <cerrno>
 
 namespace {
 
@@ -108,21 +112,20 @@ bool GuardedXmlReader::parse(const QString& text, QDomDocument& document, QStrin
 bool GuardedXmlReader::parseFile(const QString& path, QDomDocument& document, QString* error, int* line, int* column)
 {
     Finding finding;
-    // Checked before opening: opening a pipe would wait for a writer.
-    const QFileInfo info(path);
-    if (!info.isFile()) {
+    // Opened without blocking and checked on the descriptor: opening a pipe
+    // would wait for a writer.
+    QFile file;
+    if (!QFileInfo(path).isFile()) {
         finding = refusal(text(QT_TRANSLATE_NOOP("GuardedXmlReader", "%1 is not a regular file")).arg(path));
-    } else if (info.size() > maxBytes) {
+    } else if (!QFileUtils::openRegularFile(&file, path)) {
+        finding = refusal(
+            text(QT_TRANSLATE_NOOP("GuardedXmlReader", "%1 could not be read: %2")).arg(path, qt_error_string(errno)));
+    } else if (file.size() > maxBytes) {
         finding = refusal(
             text(QT_TRANSLATE_NOOP("GuardedXmlReader", "The XML text is larger than %1 bytes")).arg(maxBytes));
     } else {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
-            // No more than the bound, whatever the file grew to since.
-            return parse(file.read(maxBytes + 1), document, error, line, column);
-        }
-        finding = refusal(
-            text(QT_TRANSLATE_NOOP("GuardedXmlReader", "%1 could not be read: %2")).arg(path, file.errorString()));
+        // No more than the bound, whatever the file grew to since.
+        return parse(file.read(maxBytes + 1), document, error, line, column);
     }
     document.clear();
     report(finding, error, line, column);

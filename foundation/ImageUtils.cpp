@@ -1,6 +1,10 @@
 #include "ImageUtils.h"
 
+#include "QFileUtils.h"
+
+#include <QBuffer>
 #include <QColor>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -25,9 +29,92 @@ const int minimumSide = 400;
 // The checks decode at most this much of a side.
 const int checkSide = 512;
 
-QString absolute(const QString& path)
+// More images in one file are not looked at: a file of thousands is no picture of a book.
+const int maxCheckedImages = 1000;
+
+// Opened once, a regular file only: a pipe would block the reader.
+bool openPicture(QFile* file, const QString& path)
 {
-    return QFileInfo(path).absoluteFilePath();
+    return !path.isEmpty() && QFileUtils::openRegularFile(file, QFileInfo(path).absoluteFilePath());
+}
+
+bool skip(QIODevice* device, qint64 count)
+{
+    return count == 0 || device->skip(count) == count;
+}
+
+// Skips a chain of data sub-blocks up to its terminator.
+bool skipSubBlocks(QIODevice* device)
+{
+    for (;;) {
+        char length = 0;
+        if (!device->getChar(&length))
+            return false;
+        if (length == 0)
+            return true;
+        if (!skip(device, uchar(length)))
+            return false;
+    }
+}
+
+// What a GIF's frames cover together with its logical screen: a web engine
+// grows the picture to a frame larger than the screen. Frames after a break
+// in the stream are never decoded and do not count. Invalid for no GIF.
+QSize gifExtent(QIODevice* device)
+{
+    const QByteArray header = device->read(13);
+    if (header.size() < 13 || !(header.startsWith("GIF87a") || header.startsWith("GIF89a")))
+        return QSize();
+    const auto word = [](const QByteArray& bytes, int at) { return uchar(bytes[at]) | (uchar(bytes[at + 1]) << 8); };
+    QSize extent(word(header, 6), word(header, 8));
+    const auto colourTable = [](char flags) { return (flags & 0x80) ? 3 * (1 << ((flags & 7) + 1)) : 0; };
+    if (!skip(device, colourTable(header[10])))
+        return extent;
+    for (;;) {
+        char block = 0;
+        if (!device->getChar(&block))
+            break;
+        if (uchar(block) == 0x21) {
+            char label = 0;
+            if (!device->getChar(&label) || !skipSubBlocks(device))
+                break;
+        } else if (uchar(block) == 0x2C) {
+            const QByteArray frame = device->read(9);
+            if (frame.size() < 9)
+                break;
+            extent = extent.expandedTo(QSize(word(frame, 0) + word(frame, 4), word(frame, 2) + word(frame, 6)));
+            if (!skip(device, colourTable(frame[8]) + 1) || !skipSubBlocks(device))
+                break;
+        } else {
+            break;
+        }
+    }
+    return extent;
+}
+
+// Whether the content is a picture (any decoder takes it) that may not be
+// decoded: the header's size, that of any other image in the file and, for
+// a GIF, every frame's place on the screen must be within the bound.
+// The device is at its start; it is left there.
+bool holdsUndecodablePicture(QIODevice* device)
+{
+    QImageReader reader(device);
+    reader.setDecideFormatFromContent(true);
+    bool undecodable = reader.canRead() && !ImageUtils::isDecodableSize(reader.size());
+    if (reader.canRead() && !undecodable) {
+        for (int i = 1; i < maxCheckedImages && reader.jumpToNextImage(); ++i) {
+            if (!ImageUtils::isDecodableSize(reader.size())
+                || !ImageUtils::isDecodableSize(
+                    reader.currentImageRect().united(QRect(QPoint(), reader.size())).size()))
+                undecodable = true;
+        }
+        if (!undecodable && device->seek(0)) {
+            const QSize gif = gifExtent(device);
+            undecodable = gif.isValid() && !ImageUtils::isDecodableSize(gif);
+        }
+    }
+    device->seek(0);
+    return undecodable;
 }
 
 } // namespace
@@ -61,11 +148,98 @@ bool isDecodableSize(const QSize& size)
 
 bool isUndecodablePicture(const QString& path)
 {
-    if (path.isEmpty())
+    QFile file;
+    return openPicture(&file, path) && holdsUndecodablePicture(&file);
+}
+
+bool isUndecodablePicture(QIODevice* device)
+{
+    return device && holdsUndecodablePicture(device);
+}
+
+bool isUndecodablePicture(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return buffer.open(QIODevice::ReadOnly) && holdsUndecodablePicture(&buffer);
+}
+
+namespace {
+
+// How deep data: URLs inside the content of others are looked into.
+const int maxDataNesting = 3;
+
+// The text with style-sheet escapes undone: "\\31 " is "1", "\\(" is "(",
+// and an escaped line break is nothing.
+QString unescapedStyleText(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('\\') || i + 1 == text.size()) {
+            plain += text.at(i);
+            continue;
+        }
+        int digits = 0;
+        while (digits < 6 && i + 1 + digits < text.size()) {
+            bool hex = false;
+            QString(text.at(i + 1 + digits)).toUInt(&hex, 16);
+            if (!hex)
+                break;
+            ++digits;
+        }
+        if (digits == 0) {
+            const QChar next = text.at(++i);
+            if (next != QLatin1Char('\n'))
+                plain += next;
+            continue;
+        }
+        plain += QChar(uint(text.midRef(i + 1, digits).toUInt(nullptr, 16)) & 0xffff);
+        i += digits;
+        if (i + 1 < text.size() && text.at(i + 1).isSpace())
+            ++i;
+    }
+    return plain;
+}
+
+bool dataPictureWithin(const QString& text, int depth)
+{
+    if (depth > maxDataNesting)
         return false;
-    QImageReader reader(absolute(path));
-    reader.setDecideFormatFromContent(true);
-    return reader.canRead() && !isDecodableSize(reader.size());
+    // Without a backslash, the text reads the same unescaped.
+    const bool escaped = text.contains(QLatin1Char('\\'));
+    for (const QString& variant : escaped ? QStringList{text, unescapedStyleText(text)} : QStringList{text}) {
+        // The web engine drops white space and control characters inside a URL.
+        QByteArray squeezed;
+        squeezed.reserve(variant.size());
+        for (const QChar c : variant) {
+            if (c.unicode() > 0x20)
+                squeezed += c.unicode() < 0x80 ? char(c.unicode()) : '?';
+        }
+        const QByteArray lower = squeezed.toLower();
+        for (int at = lower.indexOf("data:"); at >= 0; at = lower.indexOf("data:", at + 5)) {
+            const int comma = lower.indexOf(',', at);
+            if (comma < 0)
+                break;
+            int end = comma + 1;
+            while (end < squeezed.size() && squeezed.at(end) != ')' && squeezed.at(end) != '"'
+                   && squeezed.at(end) != '\'')
+                ++end;
+            QByteArray content = QByteArray::fromPercentEncoding(squeezed.mid(comma + 1, end - comma - 1));
+            if (lower.mid(at, comma - at).endsWith(";base64"))
+                content = QByteArray::fromBase64(content);
+            if (ImageUtils::isUndecodablePicture(content) || dataPictureWithin(QString::fromLatin1(content), depth + 1))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool holdsUndecodableDataPicture(const QString& text)
+{
+    return dataPictureWithin(text, 0);
 }
 
 // The decoder reads the header's size before anything else: the size is
@@ -73,20 +247,22 @@ bool isUndecodablePicture(const QString& path)
 // PNG decoder, for one, decodes the whole picture before it scales it).
 QImage readImage(const QString& path)
 {
-    if (path.isEmpty())
-        return QImage();
-    QImageReader reader(absolute(path));
-    reader.setDecideFormatFromContent(true);
-    if (!isDecodableSize(reader.size()))
-        return QImage();
-    return reader.read();
+    return readImageFitting(path, QSize());
 }
 
 QImage readImageFitting(const QString& path, const QSize& maxSize)
 {
-    if (path.isEmpty())
+    QFile file;
+    if (!openPicture(&file, path))
         return QImage();
-    QImageReader reader(absolute(path));
+    return readImageFitting(&file, maxSize);
+}
+
+QImage readImageFitting(QIODevice* device, const QSize& maxSize)
+{
+    if (!device || holdsUndecodablePicture(device))
+        return QImage();
+    QImageReader reader(device);
     reader.setDecideFormatFromContent(true);
     const QSize stored = reader.size();
     if (!isDecodableSize(stored))
@@ -109,9 +285,10 @@ QImage readImageFitting(const QString& path, int maxSide)
 
 QSize imageSize(const QString& path)
 {
-    if (path.isEmpty())
+    QFile file;
+    if (!openPicture(&file, path))
         return QSize();
-    return QImageReader(absolute(path)).size();
+    return QImageReader(&file).size();
 }
 
 bool isWithinMaxResolution(int width, int height)
@@ -125,9 +302,11 @@ ImageCheckResult checkImageFile(const QString& path)
         return ImageCheckResult::EmptyPath;
     if (!QFileInfo::exists(path))
         return ImageCheckResult::Missing;
-    if (readImageFitting(path, checkSide).isNull())
+    QFile file;
+    if (!openPicture(&file, path) || readImageFitting(&file, QSize(checkSide, checkSide)).isNull())
         return ImageCheckResult::Unreadable;
-    QImageReader reader(absolute(path));
+    file.seek(0);
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (size.width() < minimumSide && size.height() < minimumSide)

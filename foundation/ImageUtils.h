@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QList>
 #include <QSize>
@@ -38,18 +40,32 @@ constexpr qint64 maxDecodedPixels = 120000000;
 // area within maxDecodedPixels.
 bool isDecodableSize(const QSize& size);
 // Whether the file holds a picture (its content decides) that may not be
-// decoded: its header gives no size, or one above the bound. False for a
-// file that is no picture.
+// decoded: its header gives no size, or one above the bound, or another
+// image of the file (a frame of an animation, where it lies on the screen
+// counting) exceeds it. False for a file that is no picture, and for one
+// that is no regular file (never waited on).
 bool isUndecodablePicture(const QString& path);
+// The same for content read already; the device is left at its start.
+bool isUndecodablePicture(QIODevice* device);
+bool isUndecodablePicture(const QByteArray& bytes);
+// Whether the text (an attribute's value, a style sheet) holds a data: URL
+// whose content is a picture that may not be decoded: read as the web
+// engine reads such URLs (white space dropped, style-sheet escapes undone,
+// percent-encoding and Base64 decoded), with URLs inside the content of
+// others looked into too.
+bool holdsUndecodableDataPicture(const QString& text);
 
 // The image, its decoder chosen by the content; null when nothing decodes,
-// and for a picture that may not be decoded (see isDecodableSize).
+// for a picture that may not be decoded (see isUndecodablePicture) and for
+// what is no regular file.
 QImage readImage(const QString& path);
 // Decoded at a reduced size that fits into maxSize (never larger in either
 // direction) when the stored image exceeds it, else as stored; null as for
 // readImage.
 QImage readImageFitting(const QString& path, const QSize& maxSize);
 QImage readImageFitting(const QString& path, int maxSide);
+// From content opened already, at its start.
+QImage readImageFitting(QIODevice* device, const QSize& maxSize);
 // The size from the file header; invalid when it gives none.
 QSize imageSize(const QString& path);
 bool isWithinMaxResolution(int width, int height);

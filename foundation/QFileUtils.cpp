@@ -25,6 +25,7 @@
 #include <QWebView>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -320,23 +321,57 @@ QString QFileUtils::helpPath()
     return QStringLiteral(":/help/help/") + LocalizationUtils::language() + QLatin1Char('/');
 }
 
+bool QFileUtils::openRegularFile(QFile* file, const QString& path, const QString& folder)
+{
+    if (path.isEmpty() || path.startsWith(QLatin1Char(':'))) {
+        // Resources are no files of a book.
+        file->setFileName(path);
+        return !path.isEmpty() && file->open(QIODevice::ReadOnly);
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    bool usable = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (usable && !folder.isEmpty()) {
+        char target[4096];
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        const ssize_t length = ::readlink(self.constData(), target, sizeof(target));
+        const QString real = length > 0 && length < ssize_t(sizeof(target))
+                                 ? QFile::decodeName(QByteArray(target, int(length)))
+                                 : QString();
+        const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+        usable = real.startsWith(prefix);
+    }
+    if (!usable) {
+        ::close(fd);
+        return false;
+    }
+    file->setFileName(path);
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 QByteArray QFileUtils::readFile(const QString& path)
 {
-    // Checked before opening: opening a pipe would wait for a writer.
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maxWholeFileBytes) {
-        if (info.exists())
+    // Opened without blocking and checked on the descriptor: opening a pipe
+    // would wait for a writer.
+    QFile file;
+    const bool opened = openRegularFile(&file, path);
+    const qint64 size = opened ? file.size() : 0;
+    if (!opened || size > maxWholeFileBytes) {
+        if (QFileInfo::exists(path))
             log().warn(QStringLiteral("Not reading %1: not a regular file of at most %2 bytes")
                            .arg(path)
                            .arg(maxWholeFileBytes));
         return QByteArray();
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
     // Asked for the file's size, not the limit: a buffer of the limit is a
     // fresh mapping for every small file read.
-    QByteArray bytes = file.read(info.size());
+    QByteArray bytes = file.read(size);
     // A file that grew since, or whose size tells nothing (those of /proc),
     // is read on up to the limit.
     if (!file.peek(1).isEmpty())
@@ -377,8 +412,8 @@ QString QFileUtils::decodeHtml(const QByteArray& bytes)
 QStringList QFileUtils::readLines(const QString& path)
 {
     QStringList lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!openRegularFile(&file, path))
         return lines;
     QTextStream stream(&file);
     while (!stream.atEnd())
@@ -436,6 +471,8 @@ bool QFileUtils::copyHtmlWithDependencies(const QString& sourcePagePath, const Q
     auto* view = new QWebView();
     auto* tracker = new HtmlDependenciesTracker(sourcePagePath, targetDir);
     view->page()->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    // Media would be opened past the tracker.
+    view->page()->settings()->setAttribute(QWebSettings::MediaEnabled, false);
     view->page()->setNetworkAccessManager(tracker);
     // Both go once the page has loaded everything it asks for.
     QObject::connect(view, &QWebView::loadFinished, view, [view, tracker] {

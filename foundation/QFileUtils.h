@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -70,6 +71,15 @@ public:
     static QString generateUniqueId();
     // Resource folder of the help pages in the interface language.
     static QString helpPath();
+
+    // Opens the file at path for reading when it is a regular file: opened
+    // without blocking and checked on the open descriptor, so a pipe or a
+    // device, even one swapped in after a look at the path, is refused at
+    // once instead of waited on. With a folder (canonical), the file must
+    // also lie inside it: the real path of what was opened decides, so a
+    // name that leads out (or is made to lead out while it is opened) is
+    // refused. File is left closed on refusal.
+    static bool openRegularFile(QFile* file, const QString& path, const QString& folder = QString());
 
     // Files larger than this are not read whole into memory.
     static constexpr qint64 maxWholeFileBytes = 256 * 1024 * 1024;

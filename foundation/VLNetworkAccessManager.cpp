@@ -78,23 +78,11 @@ void VLNetworkAccessManager::confineToFolder(const QString& folder)
     m_folder = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
 }
 
-bool VLNetworkAccessManager::isAllowedFile(const QString& path) const
+bool VLNetworkAccessManager::openAllowedFile(QFile* file, const QString& path) const
 {
     if (!m_confined)
-        return true;
-    if (m_folder.isEmpty())
-        return false;
-    // Written below the folder's real path with no link on the way, the file
-    // lies in it; only other paths need resolving.
-    switch (QFileUtils::lookBelow(m_folder, path)) {
-    case QFileUtils::BelowFolder::Plain:
-        return true;
-    case QFileUtils::BelowFolder::Missing:
-        return false;
-    case QFileUtils::BelowFolder::Unsure:
-        break;
-    }
-    return isInside(QFileInfo(path).canonicalFilePath(), m_folder);
+        return QFileUtils::openRegularFile(file, path);
+    return !m_folder.isEmpty() && QFileUtils::openRegularFile(file, path, m_folder);
 }
 
 void VLNetworkAccessManager::setBookFolder(const QString& folder)
@@ -119,8 +107,11 @@ QNetworkReply* VLNetworkAccessManager::createRequest(Operation op, const QNetwor
     const QFileInfo info(localPath);
     const bool existingFile = !localPath.isEmpty() && info.isFile();
     // A file outside a confined manager's folder is neither served nor
-    // announced: the image manager would offer to replace it.
-    const bool allowed = existingFile && isAllowedFile(localPath);
+    // announced: the image manager would offer to replace it. The file is
+    // opened once, here: what is checked below and served is what was
+    // opened, whatever the name leads to by then.
+    QFile opened;
+    const bool allowed = existingFile && openAllowedFile(&opened, localPath);
     const bool local = scheme == qrcScheme || (scheme == fileScheme && allowed);
 
     if (allowed && ImageUtils::isImageFile(localPath)) {
@@ -146,11 +137,12 @@ QNetworkReply* VLNetworkAccessManager::createRequest(Operation op, const QNetwor
     // Refused for where it leads, not for its kind under the mode: a warning names it.
     if (reject && m_confined && !local)
         return rejectRequest(url, QStringLiteral("Refused to load %1"));
-    return createLocalReply(reject, suffix, op, request, outgoingData);
+    return createLocalReply(reject, suffix, op, request, outgoingData, opened.isOpen() ? &opened : nullptr);
 }
 
 QNetworkReply* VLNetworkAccessManager::createLocalReply(bool reject, const QString& suffix, Operation op,
-                                                        const QNetworkRequest& request, QIODevice* outgoingData)
+                                                        const QNetworkRequest& request, QIODevice* outgoingData,
+                                                        QFile* opened)
 {
     const QUrl url = request.url();
     const QString urlText = url.toString();
@@ -178,28 +170,33 @@ QNetworkReply* VLNetworkAccessManager::createLocalReply(bool reject, const QStri
         return createRenamedFontReply(op, request, outgoingData);
     }
 
-    if (QFileUtils::isFontSuffix(suffix) && op == GetOperation) {
+    if (!opened || op != GetOperation)
+        return QNetworkAccessManager::createRequest(op, request, outgoingData);
+
+    if (QFileUtils::isFontSuffix(suffix)) {
         log().debug(QStringLiteral("Requested url is a font file. So renaming the font"));
-        return createRenamedFontReply(GetOperation, request, outgoingData);
+        QByteArray font;
+        if (!renamedFont(opened, &font))
+            return emptyReply();
+        return createDataReply(op, request, font);
     }
 
     const QString localPath = url.toLocalFile();
     // A page read for its layout loads its style sheets by the thousand: sent
     // with their type, the web engine need not guess it from each one's name.
-    if (m_mode == HtmlAndCss && op == GetOperation && url.scheme() == fileScheme && QFileUtils::isCssSuffix(suffix))
-        return createDataReply(op, request, QFileUtils::readFile(localPath), "text/css");
+    if (m_mode == HtmlAndCss && QFileUtils::isCssSuffix(suffix))
+        return createFileReply(op, request, opened, "text/css");
     // The web engine decodes what it is given whole, whatever its name says.
-    if (url.scheme() == fileScheme && !QFileUtils::isHtmlSuffix(suffix) && !QFileUtils::isCssSuffix(suffix)
-        && ImageUtils::isUndecodablePicture(localPath))
+    if (!QFileUtils::isHtmlSuffix(suffix) && !QFileUtils::isCssSuffix(suffix)
+        && ImageUtils::isUndecodablePicture(opened))
         return rejectRequest(url, QStringLiteral("Refused to load %1: a picture too large to decode, or of no "
                                                  "known size"));
-    if (url.scheme() == fileScheme && QFileInfo(localPath).isFile() && ImageUtils::isImageFile(suffix)) {
+    if (ImageUtils::isImageFile(suffix)) {
         log().info(QStringLiteral("Loading image %1").arg(localPath));
-        if (QNetworkReply* reply = createImageReply(op, request, outgoingData))
+        if (QNetworkReply* reply = createImageReply(op, request, outgoingData, opened))
             return reply;
     }
-
-    return QNetworkAccessManager::createRequest(op, request, outgoingData);
+    return createFileReply(op, request, opened);
 }
 
 QNetworkReply* VLNetworkAccessManager::createRenamedFontReply(Operation op, const QNetworkRequest& request,
@@ -215,14 +212,25 @@ QNetworkReply* VLNetworkAccessManager::createRenamedFontReply(Operation op, cons
 bool VLNetworkAccessManager::renamedFont(const QNetworkRequest& request, QByteArray* font)
 {
     const QUrl url = request.url();
-    const QString path = url.scheme() == qrcScheme ? url.toString().mid(3) : url.toLocalFile();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    bool opened = false;
+    if (url.scheme() == qrcScheme) {
+        file.setFileName(url.toString().mid(3));
+        opened = file.open(QIODevice::ReadOnly);
+    } else {
+        opened = openAllowedFile(&file, url.toLocalFile());
+    }
+    return renamedFont(opened ? &file : nullptr, font);
+}
+
+bool VLNetworkAccessManager::renamedFont(QFile* file, QByteArray* font)
+{
+    if (!file) {
         log().error(QStringLiteral("Opening the font file for renaming failed"));
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const QByteArray bytes = file->readAll();
+    file->close();
 
     log().debug(QStringLiteral("Changing the font name in the font data"));
     const QString name = QFileUtils::generateUniqueId();
@@ -240,32 +248,52 @@ QNetworkReply* VLNetworkAccessManager::createDataReply(Operation op, const QNetw
     return new VLQByteArrayNetworkReply(op, request, bytes, this, contentType);
 }
 
-QNetworkReply* VLNetworkAccessManager::createImageReply(Operation op, const QNetworkRequest& request,
-                                                        QIODevice* outgoingData)
+QNetworkReply* VLNetworkAccessManager::createFileReply(Operation op, const QNetworkRequest& request, QFile* opened,
+                                                       const QByteArray& contentType)
 {
+    const QUrl url = request.url();
+    if (opened->size() > QFileUtils::maxWholeFileBytes)
+        return rejectRequest(url, QStringLiteral("Refused to load %1: larger than ")
+                                      + QString::number(QFileUtils::maxWholeFileBytes) + QStringLiteral(" bytes"));
+    // Read on up to the bound: the sizes of some files (those of /proc) tell
+    // nothing. From the start, whatever checks read before.
+    opened->seek(0);
+    const QByteArray bytes = opened->read(QFileUtils::maxWholeFileBytes);
+    // A page or style sheet brings the pictures of its data: URLs along,
+    // which the engine decodes without asking the manager.
+    const QString suffix = QFileInfo(url.toLocalFile()).suffix();
+    if ((QFileUtils::isHtmlSuffix(suffix) || QFileUtils::isCssSuffix(suffix))
+        && ImageUtils::holdsUndecodableDataPicture(QString::fromLatin1(bytes)))
+        return rejectRequest(url, QStringLiteral("Refused to load %1: it holds a picture too large to decode"));
+    return createDataReply(op, request, bytes, contentType);
+}
+
+QNetworkReply* VLNetworkAccessManager::createImageReply(Operation op, const QNetworkRequest& request,
+                                                        QIODevice* outgoingData, QFile* image)
+{
+    Q_UNUSED(outgoingData)
     const QString imagePath = request.url().toLocalFile();
     const QString thumb = QFileUtils::thumbnailPath(imagePath);
     log().info(QStringLiteral("Loading image %1").arg(thumb));
 
-    QFile file(thumb);
+    QFile file;
     // A thumbnail that leads out of the book or is too large to decode is
     // as good as missing: a new one is made from the image.
-    const bool usable = QFileInfo(thumb).isFile() && isAllowedFile(thumb) && !ImageUtils::isUndecodablePicture(thumb);
-    if (!usable || !file.open(QIODevice::ReadOnly)) {
+    const bool usable = openAllowedFile(&file, thumb) && !ImageUtils::isUndecodablePicture(&file);
+    if (!usable) {
+        file.close();
         log().error(QStringLiteral("Opening the image Bfile failed"));
-        if (!createThumbnail(imagePath, thumb))
+        if (!createThumbnail(imagePath, thumb, image))
             return nullptr;
-        if (!file.open(QIODevice::ReadOnly)) {
+        if (!openAllowedFile(&file, thumb)) {
             log().error(QStringLiteral("Opening the image file failed"));
             return emptyReply();
         }
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    return new VLQByteArrayNetworkReply(op, request, bytes, this);
+    return createFileReply(op, request, &file);
 }
 
-bool VLNetworkAccessManager::createThumbnail(const QString& imagePath, const QString& thumbPath)
+bool VLNetworkAccessManager::createThumbnail(const QString& imagePath, const QString& thumbPath, QFile* image)
 {
     Q_UNUSED(thumbPath)
     // The writer derives the thumbnail's path itself; that is the file to confine.
@@ -277,12 +305,16 @@ bool VLNetworkAccessManager::createThumbnail(const QString& imagePath, const QSt
         return false;
     }
     // Only the thumbnail is wanted: the picture is decoded at its size.
-    const QImage image = ImageUtils::readImageFitting(imagePath, thumbnailSide);
-    if (image.isNull()) {
+    QImage decoded;
+    if (image && image->seek(0))
+        decoded = ImageUtils::readImageFitting(image, QSize(thumbnailSide, thumbnailSide));
+    else if (!image)
+        decoded = ImageUtils::readImageFitting(imagePath, thumbnailSide);
+    if (decoded.isNull()) {
         log().error(QStringLiteral("Image failed to load"));
         return false;
     }
-    return saveImageWithThumbnail(image, imagePath);
+    return saveImageWithThumbnail(decoded, imagePath);
 }
 
 QNetworkReply* VLNetworkAccessManager::rejectRequest(const QUrl& url, const QString& warning)

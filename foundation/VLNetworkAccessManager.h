@@ -3,6 +3,7 @@
 #include "SharedTypes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QString>
 #include <QUrl>
@@ -50,26 +51,39 @@ signals:
 protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData) override;
 
+    // Opened is the requested local file, opened and checked by
+    // createRequest, or null; every local file served is read from it.
     QNetworkReply* createLocalReply(bool reject, const QString& suffix, Operation op, const QNetworkRequest& request,
-                                    QIODevice* outgoingData);
+                                    QIODevice* outgoingData, QFile* opened = nullptr);
     QNetworkReply* createRenamedFontReply(Operation op, const QNetworkRequest& request, QIODevice* outgoingData);
-    // The requested font (a resource or a local file) under a new unique
-    // family name; false, logged, when it cannot be read or renamed.
+    // The requested font (a resource or a local file the manager may serve)
+    // under a new unique family name; false, logged, when it cannot be read
+    // or renamed.
     bool renamedFont(const QNetworkRequest& request, QByteArray* font);
+    // The same for a font file opened already (null: none could be).
+    bool renamedFont(QFile* file, QByteArray* font);
     // A reply that serves the bytes.
     QNetworkReply* createDataReply(Operation op, const QNetworkRequest& request, const QByteArray& bytes,
                                    const QByteArray& contentType = QByteArray());
     // A reply that fails at once, as for a request of nothing.
     QNetworkReply* emptyReply();
-    // Null when no thumbnail can be made.
-    QNetworkReply* createImageReply(Operation op, const QNetworkRequest& request, QIODevice* outgoingData);
-    bool createThumbnail(const QString& imagePath, const QString& thumbPath);
+    // The opened file's bytes, up to QFileUtils::maxWholeFileBytes; a larger
+    // file is refused.
+    QNetworkReply* createFileReply(Operation op, const QNetworkRequest& request, QFile* opened,
+                                   const QByteArray& contentType = QByteArray());
+    // Null when no thumbnail can be made. Image is the picture opened by
+    // createRequest; a missing thumbnail is made from it.
+    QNetworkReply* createImageReply(Operation op, const QNetworkRequest& request, QIODevice* outgoingData,
+                                    QFile* image = nullptr);
+    bool createThumbnail(const QString& imagePath, const QString& thumbPath, QFile* image = nullptr);
 
 private:
     // Logs the warning (with the URL for %1) when there is one.
     QNetworkReply* rejectRequest(const QUrl& url, const QString& warning = QString());
-    // Whether a confined manager may serve the local file.
-    bool isAllowedFile(const QString& path) const;
+    // Opens the local file when the manager may serve it: a regular file,
+    // and for a confined manager one whose opened descriptor lies inside
+    // the folder (see QFileUtils::openRegularFile).
+    bool openAllowedFile(QFile* file, const QString& path) const;
 
     int m_mode;
     bool m_localServing = false;

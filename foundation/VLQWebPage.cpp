@@ -24,7 +24,12 @@ const VLQWebPage* g_keeping = nullptr;
 
 VLQWebPage::VLQWebPage(QObject* parent)
     : QWebPage(parent)
-{}
+{
+    // Media elements are played by a media framework that opens their
+    // files itself, past the network access manager and its confinement;
+    // off, they are inert elements. No view plays media.
+    settings()->setAttribute(QWebSettings::MediaEnabled, false);
+}
 
 VLQWebPage::~VLQWebPage()
 {

@@ -146,6 +146,7 @@ QString removeSpanStyleProperties(const QString& html, const QStringList& proper
     // Only the markup and its computed style are needed.
     page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+    page.settings()->setAttribute(QWebSettings::MediaEnabled, false);
     page.mainFrame()->setHtml(html, QUrl());
     const QWebElement body = page.mainFrame()->findFirstElement(QStringLiteral("body"));
     if (body.isNull())

@@ -6,6 +6,7 @@
 #include "PageHtmlUtils.h"
 #include "PanelDetector.h"
 #include "PanelReadingOrder.h"
+#include "QFileUtils.h"
 #include "ScriptRequires.h"
 
 #include <QCoreApplication>
@@ -199,8 +200,8 @@ QString ComicPage::detectionWorkingFile(const QString& imagePath, QTemporaryFile
 {
     bool copied = false;
     if (copy->open()) {
-        QFile source(imagePath);
-        if (source.open(QIODevice::ReadOnly)) {
+        QFile source;
+        if (QFileUtils::openRegularFile(&source, imagePath)) {
             copied = true;
             while (copied && !source.atEnd()) {
                 const QByteArray chunk = source.read(1 << 20);

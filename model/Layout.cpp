@@ -37,8 +37,8 @@ const int probeSide = 64;
 
 QByteArray fileDigest(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!QFileUtils::openRegularFile(&file, path))
         return QByteArray();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file))

@@ -1,6 +1,7 @@
 #include "PageHtmlUtils.h"
 
 #include "ClassLogger.h"
+#include "PageDataPictures.h"
 #include "VLQWebView.h"
 
 #include <QRegularExpression>
@@ -154,6 +155,8 @@ int removeScripting(QWebElement document)
         for (const QString& namespaceUri : {QString(), xlinkNamespace, xmlNamespace})
             removed += removeScriptingAttributes(element, namespaceUri);
     }
+    // The engine decodes a data: picture whole, past the network manager's bound.
+    removed += removeUndecodableDataPictures(document);
     return removed;
 }
 

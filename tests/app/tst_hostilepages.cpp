@@ -33,6 +33,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWebElement>
@@ -42,6 +43,9 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <log4cplus/logger.h>
 
@@ -562,6 +566,63 @@ struct Shown
     QWebFrame* top = nullptr;
 };
 
+// Which of the files are opened, as inotify reports it: whoever opens
+// them, the web engine or a media framework on a thread of its own.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const QStringList& files)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        for (const QString& file : files)
+            m_names.insert(::inotify_add_watch(m_fd, QFile::encodeName(file).constData(), IN_OPEN | IN_ACCESS),
+                           QFileInfo(file).fileName());
+        m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] { readEvents(); });
+    }
+    ~OpenWatch()
+    {
+        m_notifier.reset();
+        ::close(m_fd);
+    }
+    bool isValid() const { return m_fd >= 0 && !m_names.contains(-1); }
+    // Names of the files opened so far, each once.
+    QStringList opened() const { return m_opened; }
+    // Until the file is opened, on the watch's own signal.
+    bool waitForOpen(const QString& name, int timeoutMs)
+    {
+        QSignalSpy events(m_notifier.get(), &QSocketNotifier::activated);
+        while (!m_opened.contains(name)) {
+            if (!events.wait(timeoutMs))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    void readEvents()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t length = ::read(m_fd, buffer, sizeof(buffer));
+            if (length <= 0)
+                return;
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const QString name = m_names.value(event->wd);
+                if (!name.isEmpty() && !m_opened.contains(name))
+                    m_opened << name;
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+    }
+
+    int m_fd;
+    QHash<int, QString> m_names;
+    QStringList m_opened;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};
+
 } // namespace
 
 // Pages that try to run script of their own, each shown as a book's page in
@@ -805,6 +866,98 @@ private slots:
         }
         if (processor)
             processor->setPageAndReload(nullptr);
+        if (comicView)
+            comicView->setPageAndReload(nullptr);
+    }
+
+    // Media elements name files outside the book (video, audio and their
+    // source, track and poster, in every form a reference leads out): no
+    // view opens any of them, though a media framework would open them by
+    // itself, past the manager. A page with media on, outside the views,
+    // then opens its own outside file: the watch sees that, and by then the
+    // view had its chance.
+    void mediaStayInTheBook_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("form");
+        for (const QString& form : referenceForms)
+            QTest::addRow("kids view: %s", qPrintable(form)) << "kids view" << form;
+        QTest::newRow("comic view: file URL") << "comic view"
+                                              << "file URL";
+        QTest::newRow("preview: file URL") << "preview"
+                                           << "file URL";
+    }
+    void mediaStayInTheBook()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, form);
+        QTemporaryDir outside;
+        const QStringList names{QStringLiteral("clip.webm"),   QStringLiteral("sound.ogg"),
+                                QStringLiteral("source.webm"), QStringLiteral("track.vtt"),
+                                QStringLiteral("poster.png"),  QStringLiteral("control.webm")};
+        QStringList files;
+        for (const QString& name : names) {
+            files << outside.filePath(name);
+            QVERIFY(TestFiles::writeFile(files.last(), QByteArray(4096, 'm')));
+        }
+        const Edit edit = [&](const QString& html, const QString& pageFile, const QString& bookFolder) {
+            const auto to = [&](const QString& name) {
+                return referenceTo(form, outside.filePath(name), pageFile, bookFolder).toHtmlEscaped();
+            };
+            return withSeed(
+                html, Seed{QString(), QStringLiteral("<video src=\"%1\" autoplay preload=\"auto\" poster=\"%2\">"
+                                                     "<track kind=\"captions\" src=\"%3\" default></video>"
+                                                     "<audio src=\"%4\" autoplay preload=\"auto\"></audio>"
+                                                     "<video preload=\"auto\"><source src=\"%5\"></video>")
+                                          .arg(to(names[0]), to(names[4]), to(names[3]), to(names[1]), to(names[2]))});
+        };
+        std::unique_ptr<KidsFixture> kids;
+        std::unique_ptr<ComicFixture> comics;
+        Page* page = nullptr;
+        if (view == QLatin1String("comic view")) {
+            comics = std::make_unique<ComicFixture>(edit);
+            page = comics->page();
+        } else {
+            kids = std::make_unique<KidsFixture>(edit);
+            page = kids->page();
+        }
+        QVERIFY(page);
+        OpenWatch watch(files);
+        QVERIFY(watch.isValid());
+
+        std::unique_ptr<KidsBookDesignView> kidsView;
+        std::unique_ptr<ComicDesignView> comicView;
+        QWidget tabPage;
+        std::unique_ptr<PreviewTab> preview;
+        QWebFrame* top = nullptr;
+        if (view == QLatin1String("kids view")) {
+            kidsView = std::make_unique<KidsBookDesignView>();
+            QVERIFY(show(*kidsView, page));
+            top = kidsView->webView()->page()->mainFrame();
+        } else if (view == QLatin1String("comic view")) {
+            comicView = std::make_unique<ComicDesignView>();
+            QVERIFY(show(*comicView, page));
+            top = comicView->webView()->page()->mainFrame();
+        } else {
+            new QVBoxLayout(&tabPage);
+            preview = std::make_unique<PreviewTab>(&tabPage);
+            top = preview->webView()->page()->mainFrame();
+            QVERIFY(WebTestHarness::waitForLoad(
+                preview->webView()->page(), [&] { preview->loadPage(page); }, limitMs));
+        }
+        QVERIFY(settle(top));
+
+        QWebPage control;
+        control.mainFrame()->setHtml(QStringLiteral("<video src=\"%1\" preload=\"auto\"></video>")
+                                         .arg(QUrl::fromLocalFile(outside.filePath(names.last())).toString()),
+                                     QUrl::fromLocalFile(outside.filePath(QStringLiteral("control.html"))));
+        QVERIFY(watch.waitForOpen(names.last(), limitMs));
+        QCOMPARE(watch.opened(), QStringList{names.last()});
+
+        if (kidsView) {
+            kidsView->setPageAndReload(nullptr);
+            delete kidsView->propertiesDock();
+        }
         if (comicView)
             comicView->setPageAndReload(nullptr);
     }

@@ -11,21 +11,34 @@
 #include "BookController.h"
 #include "BookManagerDock.h"
 #include "ChooseCoverPage.h"
+#include "DesignView.h"
 #include "ImageManagerDock.h"
 #include "KidsBookDesignView.h"
+#include "Layout.h"
 #include "MetricManager.h"
 #include "PropertiesDock.h"
 #include "QFileUtils.h"
 #include "VLLogger.h"
 #include "VLNetworkAccessManager.h"
+#include "VLQWebView.h"
 
+#include <QBuffer>
 #include <QListWidget>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QWebElement>
+#include <QWebFrame>
 
 #include <log4cplus/logger.h>
 
+#include <atomic>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +50,26 @@ QString suffixOf(const QString& kind)
     return kind == QLatin1String("jpeg")   ? QStringLiteral("jpg")
            : kind == QLatin1String("tiff") ? QStringLiteral("tif")
                                            : kind;
+}
+
+// The process's peak resident size since the last reset, in kB.
+qint64 peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// The peak starts again from the present size.
+bool resetPeak()
+{
+    QFile control(QStringLiteral("/proc/self/clear_refs"));
+    return control.open(QIODevice::WriteOnly) && control.write("5") == 1;
 }
 
 void kindRows()
@@ -128,6 +161,153 @@ private slots:
         Artefacts::save(&view);
         view.setPageAndReload(nullptr);
         delete view.propertiesDock();
+    }
+
+    // Pictures the web engine decodes without the picture checks of a file
+    // seen by its header: a GIF whose one frame is far larger than its
+    // logical screen, named by the page, and a huge PNG written into the
+    // page as a data: URL. Neither reaches the engine: the page shows
+    // without it, and the process's peak memory stays far below what
+    // decoding it takes (1.6 GB and more). A small data: picture beside
+    // them shows at its size.
+    void picturesTheEngineDecodes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("gif frame larger than its screen") << "gif";
+        QTest::newRow("png as a data URL") << "data";
+    }
+    void picturesTheEngineDecodes()
+    {
+        QFETCH(QString, kind);
+        const QString folder = m_temp->filePath(QStringLiteral("book"));
+        QString opf;
+        QString pageFile;
+        {
+            std::unique_ptr<Pellix::KidsBook> made = KidsBooks::make(folder, m_temp->filePath(QStringLiteral("src")),
+                                                                     false, 1);
+            QVERIFY(made);
+            opf = made->opfPath();
+            pageFile = made->page(0)->filePath();
+        }
+        QString source;
+        if (kind == QLatin1String("gif")) {
+            QVERIFY(ImageBombs::writeGif(QFileInfo(pageFile).absolutePath() + QStringLiteral("/frames.gif"),
+                                         QSize(1, 1), QSize(20000, 20000)));
+            source = QStringLiteral("frames.gif");
+        } else {
+            const QString png = m_temp->filePath(QStringLiteral("sources/huge.png"));
+            QVERIFY(ImageBombs::writePng(png, 20000, 20000));
+            source = QStringLiteral("data:image/png;base64,")
+                     + QString::fromLatin1(QFileUtils::readFile(png).toBase64());
+        }
+        QImage small(40, 30, QImage::Format_RGB32);
+        small.fill(Qt::darkGreen);
+        QByteArray smallPng;
+        QBuffer buffer(&smallPng);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && small.save(&buffer, "PNG"));
+        // Both at the top of the page, where the first paint draws them.
+        QString html = QFileUtils::readHtmlFile(pageFile);
+        const int body = html.lastIndexOf(QStringLiteral("</body>"));
+        QVERIFY(body > 0);
+        html.insert(body, QStringLiteral("<img id=\"hostile\" style=\"position:absolute;left:0;top:0;width:90px\" "
+                                         "src=\"%1\"><img id=\"control\" style=\"position:absolute;left:100px;top:0\" "
+                                         "src=\"data:image/png;base64,%2\">")
+                              .arg(source, QString::fromLatin1(smallPng.toBase64())));
+        QFile out(pageFile);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(html.toUtf8());
+        out.close();
+        Pellix::Utils::VLNetworkAccessManager::setBookFolder(folder);
+        std::unique_ptr<Pellix::FixedLayoutBook> book(Pellix::BookFactory::instance()->openBook(opf));
+        QVERIFY(book);
+
+        KidsBookDesignView view;
+        view.resize(1200, 800);
+        QVERIFY(resetPeak());
+        const qint64 before = peakKb();
+        QVERIFY(KidsBooks::loadedAfter(
+            &view, [&] { view.setPageAndReload(book->page(0)); }, 60000));
+        // Painted, the engine decodes what it draws.
+        Artefacts::save(&view);
+        const qint64 peak = peakKb();
+        qInfo("peak while the page showed: %lld kB (%lld kB before)", peak, before);
+        QWebFrame* frame = DesignView::designFrame(view.webView());
+        QVERIFY(frame);
+        QCOMPARE(frame->findFirstElement(QStringLiteral("#control")).geometry().size(), QSize(40, 30));
+        QVERIFY2(peak - before < 1024 * 1024,
+                 qPrintable(QStringLiteral("peak %1 kB over %2 kB").arg(peak).arg(before)));
+        QVERIFY2(peak < 1024 * 1024, qPrintable(QStringLiteral("peak %1 kB").arg(peak)));
+        view.setPageAndReload(nullptr);
+        delete view.propertiesDock();
+    }
+
+    // A pipe in place of a page picture is a picture that does not read,
+    // found so at once: a manga or comic book holding one opens, and the
+    // page manager lists its page (reading a pipe no one writes to would
+    // hold the window for good). Should a read block all the same, a
+    // watchdog lets it go after a generous bound and the test fails.
+    void pipeAsAPagePicture_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("manga") << int(BookType::Manga);
+        QTest::newRow("comic") << int(BookType::Comic);
+    }
+    void pipeAsAPagePicture()
+    {
+        QFETCH(int, type);
+        RecordingDialogs dialogs;
+        QString opf;
+        QString image;
+        {
+            BookController controller;
+            BookManagerDock dock(&controller);
+            connectAsTheWindow(&controller, &dock);
+            BookSpec spec;
+            spec.type = BookType(type);
+            spec.lock = OrientationLock::Portrait;
+            Pellix::FixedLayoutBook* book = adoptBook(&controller, spec, m_temp->filePath(QStringLiteral("book")));
+            QVERIFY(book);
+            dock.loadBook(book);
+            QStringList files{solidImage(m_temp->filePath(QStringLiteral("sources")), QStringLiteral("good"),
+                                         Qt::darkCyan, QSize(500, 700))};
+            dock.addPages(false, &files, Pellix::INSERT_AT_END);
+            QCOMPARE(book->pageCount(), 1);
+            QVERIFY(book->savePages() && book->generateOpf());
+            opf = book->opfPath();
+            image = book->page(0)->imagePath();
+        }
+        QVERIFY(QFile::remove(image));
+        QFile::remove(QFileUtils::thumbnailPath(image));
+        QCOMPARE(::mkfifo(QFile::encodeName(image).constData(), 0600), 0);
+
+        QSemaphore done;
+        std::atomic<int> released{0};
+        std::unique_ptr<QThread> watchdog(QThread::create([&] {
+            while (!done.tryAcquire(1, 30000)) {
+                const int writer = ::open(QFile::encodeName(image).constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    ++released;
+                    ::close(writer);
+                }
+            }
+        }));
+        watchdog->start();
+        LogCapture logs;
+        std::unique_ptr<Pellix::FixedLayoutBook> book(Pellix::BookFactory::instance()->openBook(opf));
+        BookController controller;
+        BookManagerDock dock(&controller);
+        if (book)
+            dock.loadBook(book.get());
+        done.release();
+        watchdog->wait();
+        QCOMPARE(int(released), 0);
+        QVERIFY(book);
+        QCOMPARE(book->pageCount(), 1);
+        QVERIFY(!book->page(0)->layout()->imageSize(0).isValid());
+        if (type == int(BookType::Manga))
+            QVERIFY(
+                logs.contains(QStringLiteral("ERROR"), QStringLiteral("Error loading the image for size detection")));
+        dock.closeBook();
     }
 
     // Added beside a good picture, the good one becomes a page and the bomb

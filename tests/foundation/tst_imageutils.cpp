@@ -3,10 +3,19 @@
 #include "ImageBombs.h"
 #include "ImageUtils.h"
 #include "LogCapture.h"
+#include "QFileUtils.h"
 #include "ThumbnailWriter.h"
 
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(ImageCheckResult)
 
@@ -235,6 +244,112 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, decodable);
         QCOMPARE(ImageUtils::isDecodableSize(size), decodable);
+    }
+
+    // A GIF's header gives its logical screen; a web engine grows the
+    // picture to a frame larger than that. Every frame's place on the screen
+    // counts against the bound; a frame within it decodes.
+    void gifFrames_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<bool>("decoded");
+        QTest::newRow("1 x 1 screen, 20000 x 20000 frame") << QSize(1, 1) << QSize(20000, 20000) << false;
+        QTest::newRow("1 x 1 screen, 12000 x 10001 frame") << QSize(1, 1) << QSize(12000, 10001) << false;
+        QTest::newRow("1 x 1 screen, 300 x 200 frame") << QSize(1, 1) << QSize(300, 200) << true;
+        QTest::newRow("frame as the screen") << QSize(300, 200) << QSize(300, 200) << true;
+    }
+    void gifFrames()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, frame);
+        QFETCH(bool, decoded);
+        const QString file = path("frames.gif");
+        QVERIFY(ImageBombs::writeGif(file, screen, frame));
+        QCOMPARE(ImageUtils::imageSize(file), screen);
+        QCOMPARE(ImageUtils::isUndecodablePicture(file), !decoded);
+        QCOMPARE(ImageUtils::isUndecodablePicture(QFileUtils::readFile(file)), !decoded);
+        QCOMPARE(ImageUtils::readImage(file).isNull(), !decoded);
+    }
+
+    // Data: URLs as the web engine reads them, in an attribute or a style
+    // sheet: a picture above the bound is found however the URL is written;
+    // pictures within it and content that is no picture are not.
+    void dataPictures_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("undecodable");
+        // Data functions run before init().
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(QStringLiteral("bomb.png"));
+        QVERIFY(ImageBombs::writePng(file, 20000, 20000));
+        const QByteArray bomb = QFileUtils::readFile(file).toBase64();
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(folder.filePath(QStringLiteral("small.png"))));
+        const QByteArray small = QFileUtils::readFile(folder.filePath(QStringLiteral("small.png"))).toBase64();
+        const QString png = QStringLiteral("data:image/png;base64,");
+        const auto broken = [](QByteArray text, const char* by) {
+            for (int at = text.size() - 64; at > 0; at -= 64)
+                text.insert(at, by);
+            return QString::fromLatin1(text);
+        };
+        QTest::newRow("attribute") << png + bomb << true;
+        QTest::newRow("capitals and spaces") << " DATA:Image/PNG;BASE64," + QString::fromLatin1(bomb) << true;
+        QTest::newRow("line break in the scheme") << "da\nta:image/png;base64," + QString::fromLatin1(bomb) << true;
+        QTest::newRow("line breaks in the data") << png + broken(bomb, "\n\t") << true;
+        QTest::newRow("percent-encoded") << png + QString::fromLatin1(bomb.toPercentEncoding()) << true;
+        QTest::newRow("style url") << "p { background: url('" + png + bomb + "') }" << true;
+        QTest::newRow("style escapes") << "p{background:url(da\\74 a:image/png;base64," + broken(bomb, "\\\n") + ")}"
+                                       << true;
+        QTest::newRow("second of a srcset") << png + small + " 1x, " + png + bomb + " 2x" << true;
+        QTest::newRow("inside a data: style sheet")
+            << "data:text/css;base64,"
+                   + QString::fromLatin1(("p{background:url(" + png + bomb + ")}").toLatin1().toBase64())
+            << true;
+        QTest::newRow("not typed as a picture") << "data:;base64," + QString::fromLatin1(bomb) << true;
+        QTest::newRow("small picture") << png + small << false;
+        QTest::newRow("no picture") << "data:font/ttf;base64," + QString::fromLatin1(QByteArray(5000, 'x').toBase64())
+                                    << false;
+        QTest::newRow("no data: URL") << QString::fromLatin1(bomb) << false;
+    }
+    void dataPictures()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, undecodable);
+        QCOMPARE(ImageUtils::holdsUndecodableDataPicture(text), undecodable);
+    }
+
+    // What is no regular file is unreadable at once: a pipe without a
+    // writer would block every reader that opens it by its name.
+    void pipesAreUnreadable()
+    {
+        const QString fifo = path("page.png");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QStringList results;
+        std::unique_ptr<QThread> reader(QThread::create([fifo, &results] {
+            results = QStringList{QString::number(ImageUtils::imageSize(fifo).isValid()),
+                                  QString::number(ImageUtils::readImage(fifo).isNull()),
+                                  QString::number(ImageUtils::readImageFitting(fifo, 100).isNull()),
+                                  QString::number(int(ImageUtils::checkImageFile(fifo))),
+                                  QString::number(ImageUtils::isUndecodablePicture(fifo))};
+        }));
+        QSignalSpy finished(reader.get(), &QThread::finished);
+        reader->start();
+        const bool returned = finished.wait(30000);
+        // A blocked reader is let go, open by open, each with an empty pipe.
+        while (!returned && !reader->isFinished() && !finished.wait(1000)) {
+            const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        QVERIFY(returned);
+        QCOMPARE(results, (QStringList{"0", "1", "1", QString::number(int(ImageCheckResult::Unreadable)), "0"}));
+        // The same as a regular file reads.
+        QVERIFY(QFile::remove(fifo));
+        makeImage("page.png", 30, 20);
+        QCOMPARE(ImageUtils::imageSize(fifo), QSize(30, 20));
     }
 
     void noPictureIsNotUndecodable()

@@ -471,6 +471,54 @@ private slots:
             QVERIFY2(bytes.startsWith(expected) && bytes.size() > 5, bytes.constData());
     }
 
+    // Only regular files open, at once whatever lies at the name (a pipe
+    // without a writer would block); given a folder, only what the opened
+    // descriptor shows inside it.
+    void openRegularFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("confined");
+        QTest::addColumn<QByteArray>("expected");
+        for (const bool confined : {false, true}) {
+            const char* how = confined ? "in the folder" : "anywhere";
+            QTest::addRow("plain file, %s", how) << "book/page.css" << confined << QByteArray("inside");
+            QTest::addRow("link to a file of the book, %s", how)
+                << "book/alias.css" << confined << QByteArray("inside");
+            QTest::addRow("pipe, %s", how) << "book/pipe.css" << confined << QByteArray();
+            QTest::addRow("device, %s", how) << "book/zero.css" << confined << QByteArray();
+            QTest::addRow("folder, %s", how) << "book/styles" << confined << QByteArray();
+            QTest::addRow("missing, %s", how) << "book/missing.css" << confined << QByteArray();
+        }
+        QTest::newRow("link out, anywhere") << "book/out.css" << false << QByteArray("outside");
+        QTest::newRow("link out, in the folder") << "book/out.css" << true << QByteArray();
+        QTest::newRow("climbing out, anywhere") << "book/../secret.css" << false << QByteArray("outside");
+        QTest::newRow("climbing out, in the folder") << "book/../secret.css" << true << QByteArray();
+        QTest::newRow("link to a folder out, in the folder") << "book/escape/secret.css" << true << QByteArray();
+    }
+    void openRegularFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, confined);
+        QFETCH(QByteArray, expected);
+        QVERIFY(writeBytes(path("book/page.css"), "inside"));
+        QVERIFY(writeBytes(path("secret.css"), "outside"));
+        QVERIFY(QDir().mkpath(path("book/styles")));
+        QVERIFY(QFile::link(path("book/page.css"), path("book/alias.css")));
+        QVERIFY(QFile::link(path("secret.css"), path("book/out.css")));
+        QVERIFY(QFile::link(m_dir->path(), path("book/escape")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path("book/zero.css")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("book/pipe.css")).constData(), 0600), 0);
+        const QString folder = QFileInfo(path("book")).canonicalFilePath();
+        QFile file;
+        const bool opened = QFileUtils::openRegularFile(&file, path(name), confined ? folder : QString());
+        QCOMPARE(opened, !expected.isEmpty());
+        QCOMPARE(file.isOpen(), opened);
+        if (opened)
+            QCOMPARE(file.readAll(), expected);
+        if (!confined)
+            QCOMPARE(QFileUtils::readFile(path(name)), expected);
+    }
+
     void readLinesKeepsEmptyLines()
     {
         QVERIFY(writeBytes(path("list"), "a\r\nb\n\n  c  \r\n\r\n"));

@@ -17,6 +17,12 @@
 #include <QImage>
 #include <QNetworkReply>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+#include <unistd.h>
 
 using Pellix::Utils::VLNetworkAccessManager;
 using Pellix::Utils::VLQByteArrayNetworkReply;
@@ -156,7 +162,8 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("url");
-        // rejected, passed, renamed, thumbnail, or typed (the file's bytes with their type)
+        // rejected, passed (by the toolkit's manager), served (the file's bytes
+        // as opened), renamed, thumbnail, or typed (the bytes with their type)
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<bool>("imageAnnounced");
 
@@ -175,7 +182,7 @@ private slots:
 
         QTest::newRow("page, any local") << 0 << "GET"
                                          << "@page.html"
-                                         << "passed" << false;
+                                         << "served" << false;
         QTest::newRow("resource, any local") << 0 << "GET"
                                              << "qrc:/webtest/webtest/probe.js"
                                              << "passed" << false;
@@ -187,7 +194,7 @@ private slots:
                                              << "rejected" << false;
         QTest::newRow("upper-case page, html and css") << 1 << "GET"
                                                        << "@page.XHTML"
-                                                       << "passed" << false;
+                                                       << "served" << false;
         QTest::newRow("style sheet, html and css") << 1 << "GET"
                                                    << "@a.css"
                                                    << "typed" << false;
@@ -196,7 +203,7 @@ private slots:
                                              << "rejected" << true;
         QTest::newRow("page, html only") << 2 << "GET"
                                          << "@page.html"
-                                         << "passed" << false;
+                                         << "served" << false;
         QTest::newRow("style sheet, html only") << 2 << "GET"
                                                 << "@a.css"
                                                 << "rejected" << false;
@@ -240,7 +247,7 @@ private slots:
                                               << "thumbnail" << true;
         QTest::newRow("image in capitals") << 0 << "GET"
                                            << "@A.PNG"
-                                           << "passed" << false;
+                                           << "served" << false;
     }
     void createRequest()
     {
@@ -271,6 +278,10 @@ private slots:
         } else if (outcome == QLatin1String("passed")) {
             QVERIFY(!inMemory);
             QCOMPARE(reply->url(), requested);
+        } else if (outcome == QLatin1String("served")) {
+            QVERIFY(inMemory);
+            QCOMPARE(reply->url(), requested);
+            QCOMPARE(reply->readAll(), bytesOf(requested.toLocalFile()));
         } else if (outcome == QLatin1String("typed")) {
             QVERIFY(inMemory);
             QCOMPARE(reply->header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("text/css"));
@@ -376,7 +387,6 @@ private slots:
         VLNetworkAccessManager manager(AnyLocal);
         QNetworkReply* reply = manager.get(QNetworkRequest(QUrl::fromLocalFile(image)));
         QVERIFY(logs.contains("ERROR", "Image failed to load"));
-        QVERIFY(!qobject_cast<VLQByteArrayNetworkReply*>(reply));
         QVERIFY(waitFinished(reply));
         QCOMPARE(reply->readAll(), QByteArray("no image here"));
     }
@@ -522,6 +532,52 @@ private slots:
             QVERIFY(reply->url().isEmpty() && bytes.isEmpty());
         for (const QList<QVariant>& announced : images)
             QVERIFY(!QFileInfo(announced.first().toString()).canonicalFilePath().startsWith(m_outside.path()));
+    }
+
+    // A confined read serves what it opened and checked: a name of the book
+    // turned again and again between a link to a file of the book and a
+    // link out never gives the outside file's bytes, however the turns fall
+    // between the check and the read. Both ends are met: the book's bytes
+    // are served and the link out is refused.
+    void nameTurnedWhileRead()
+    {
+        const QString book = m_dir.filePath("turned");
+        QVERIFY(writeBytes(book + "/real.txt", "inside"));
+        QVERIFY(writeBytes(m_outside.filePath("turned-secret.txt"), "outside"));
+        const QString name = book + "/page.txt";
+        QVERIFY(QFile::link(book + "/real.txt", name));
+        std::atomic<bool> stop{false};
+        std::unique_ptr<QThread> turner(QThread::create([&] {
+            const QByteArray targets[] = {QFile::encodeName(m_outside.filePath("turned-secret.txt")),
+                                          QFile::encodeName(book + "/real.txt")};
+            const QByteArray next = QFile::encodeName(book + "/next.txt");
+            for (int i = 0; !stop; ++i) {
+                ::unlink(next.constData());
+                if (::symlink(targets[i % 2].constData(), next.constData()) == 0)
+                    ::rename(next.constData(), QFile::encodeName(name).constData());
+            }
+        }));
+        VLNetworkAccessManager manager(AnyLocal);
+        manager.confineToFolder(book);
+        turner->start();
+        int inside = 0;
+        int refused = 0;
+        int outside = 0;
+        for (int i = 0; i < 3000; ++i) {
+            QNetworkReply* reply = manager.get(QNetworkRequest(QUrl::fromLocalFile(name)));
+            QVERIFY(waitFinished(reply));
+            const QByteArray bytes = reply->readAll();
+            inside += bytes == "inside";
+            outside += bytes == "outside";
+            refused += bytes.isEmpty();
+            delete reply;
+        }
+        stop = true;
+        turner->wait();
+        QCOMPARE(outside, 0);
+        QVERIFY(inside > 0);
+        QVERIFY(refused > 0);
+        QCOMPARE(inside + refused, 3000);
     }
 
     // Confined anew, the manager serves the new folder's files only; a folder

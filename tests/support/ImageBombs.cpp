@@ -9,6 +9,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -159,6 +160,114 @@ bool writeTiff(const QString& path, int width, int height)
         out += entry.type == 3 ? littleEndian16(quint16(entry.value)) + littleEndian16(0) : littleEndian32(entry.value);
     }
     out += littleEndian32(0);
+    QFile file(path);
+    return openForWriting(file) && file.write(out) == out.size();
+}
+
+namespace {
+
+// Codes of variable width, least significant bit first, in sub-blocks.
+class GifCodeWriter
+{
+public:
+    void put(int code, int width)
+    {
+        m_bits |= quint64(code) << m_count;
+        m_count += width;
+        while (m_count >= 8) {
+            pushByte(char(m_bits & 0xff));
+            m_bits >>= 8;
+            m_count -= 8;
+        }
+    }
+    QByteArray finish()
+    {
+        if (m_count > 0)
+            pushByte(char(m_bits & 0xff));
+        if (!m_block.isEmpty())
+            flushBlock();
+        m_out += '\0';
+        return m_out;
+    }
+
+private:
+    void pushByte(char byte)
+    {
+        m_block += byte;
+        if (m_block.size() == 255)
+            flushBlock();
+    }
+    void flushBlock()
+    {
+        m_out += char(m_block.size());
+        m_out += m_block;
+        m_block.clear();
+    }
+
+    quint64 m_bits = 0;
+    int m_count = 0;
+    QByteArray m_block;
+    QByteArray m_out;
+};
+
+// LZW of count pixels of colour 0, as a table-clearing encoder writes it:
+// runs of 0 grow by one pixel a code until the table is full.
+QByteArray lzwZeros(qint64 count, int minimumCodeSize)
+{
+    const int clear = 1 << minimumCodeSize;
+    const int end = clear + 1;
+    const int maxCode = 4095;
+    GifCodeWriter writer;
+    int width = minimumCodeSize + 1;
+    int next = end + 1;
+    qint64 longest = 1;
+    const auto output = [&](int code) {
+        writer.put(code, width);
+        if (next >= (1 << width) && width < 12)
+            ++width;
+    };
+    output(clear);
+    while (count > 0) {
+        const qint64 run = std::min(longest, count);
+        output(run == 1 ? 0 : int(end + run - 1));
+        count -= run;
+        if (count == 0)
+            break;
+        if (next >= maxCode) {
+            output(clear);
+            next = end + 1;
+            width = minimumCodeSize + 1;
+            longest = 1;
+        } else {
+            ++next;
+            ++longest;
+        }
+    }
+    output(end);
+    return writer.finish();
+}
+
+} // namespace
+
+bool writeGif(const QString& path, const QSize& screen, const QSize& frame)
+{
+    QByteArray out("GIF89a");
+    out += littleEndian16(quint16(screen.width()));
+    out += littleEndian16(quint16(screen.height()));
+    // A global table of four colours.
+    out += char(0x81);
+    out += '\0';
+    out += '\0';
+    out += QByteArray::fromHex("000000ffffff808080ff0000");
+    out += char(0x2c);
+    out += littleEndian16(0);
+    out += littleEndian16(0);
+    out += littleEndian16(quint16(frame.width()));
+    out += littleEndian16(quint16(frame.height()));
+    out += '\0';
+    out += char(2);
+    out += lzwZeros(qint64(frame.width()) * frame.height(), 2);
+    out += char(0x3b);
     QFile file(path);
     return openForWriting(file) && file.write(out) == out.size();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 // Small picture files whose headers declare a huge picture: a decoder that
@@ -15,6 +16,10 @@ bool writePng(const QString& path, int width, int height);
 bool writeJpeg(const QString& path, int width, int height);
 // A grey TIFF of the size in one deflated strip of zeros.
 bool writeTiff(const QString& path, int width, int height);
+// A GIF whose header's logical screen is screen and whose one frame, at its
+// corner, is frame, all of one colour: a decoder that grows the picture to
+// a frame larger than the screen allocates the frame's pixels.
+bool writeGif(const QString& path, const QSize& screen, const QSize& frame);
 
 // By kind: "png", "jpeg" or "tiff".
 bool write(const QString& kind, const QString& path, int width, int height);
