@@ -502,8 +502,7 @@ void ComicDesignView::savePage()
     logger().debug(m_page->displayName());
     // Until the script has taken its first undo state it gives nothing:
     // the page keeps what it has rather than an empty page.
-    QWebFrame* frame = designFrame(m_webView);
-    if (!frame || !frame->evaluateJavaScript(QStringLiteral("pageLoaded === true;")).toBool()) {
+    if (!readyToSave()) {
         logger().info(QStringLiteral("The page script is not ready yet: the page keeps what it has"));
         return;
     }
@@ -518,6 +517,12 @@ void ComicDesignView::savePage()
     }
     m_page->setPageLevelCss(css);
     m_page->setEditedHtml(html);
+}
+
+bool ComicDesignView::readyToSave()
+{
+    QWebFrame* frame = designFrame(m_webView);
+    return frame && frame->evaluateJavaScript(QStringLiteral("pageLoaded === true;")).toBool();
 }
 
 bool ComicDesignView::isDirty()

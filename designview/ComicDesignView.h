@@ -53,6 +53,7 @@ public:
     // again afterwards, since generating them changes the live page.
     bool isDirty() override;
     void savePage() override;
+    bool readyToSave() override;
     void loadPage() override;
     void setPage(Pellix::Page* page) override;
     void setScriptLocale() override;

@@ -106,9 +106,18 @@ void DesignView::save()
         logger().debug(QStringLiteral("Nothing edited in the view: the page keeps what it has"));
         return;
     }
+    if (!readyToSave()) {
+        logger().info(QStringLiteral("The page script is not ready yet: the edits stay unsaved"));
+        return;
+    }
     savePage();
     m_page->setBookModified();
     m_savedState = editState();
+}
+
+bool DesignView::readyToSave()
+{
+    return true;
 }
 
 void DesignView::saveAndRefresh()

@@ -43,6 +43,9 @@ public:
     virtual bool isDirty() = 0;
     // Writes the CSS and HTML the view holds into the page model.
     virtual void savePage() = 0;
+    // Whether the page script can give the page yet; until then a save
+    // writes nothing and the view's edits stay unsaved.
+    virtual bool readyToSave();
     // Shows the current page; called by reload() only.
     virtual void loadPage() = 0;
     // Remembers the page to show (null closes the page); kept in page.

@@ -1107,6 +1107,11 @@ private slots:
         QVERIFY2(!log.contains(QStringLiteral("WARN"), QStringLiteral("is empty")),
                  qPrintable(log.lines().join(QLatin1Char('\n'))));
         QVERIFY(!log.lines().join(QLatin1Char('\n')).contains(QStringLiteral("Page not loaded")));
+        // The early save set nothing aside: once the script is ready, the
+        // edit is still there to save.
+        QVERIFY(afterFirstSnapshot(view));
+        view.save();
+        QCOMPARE(*fixture.page()->pageLevelCss() != css, edited);
     }
 
     void closingThePageEmptiesTheView()
