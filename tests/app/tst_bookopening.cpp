@@ -255,6 +255,67 @@ private slots:
                                                           "avoid punctuation and other special characters.")));
     }
 
+    // What the book says while it opens (its pages missing or too large)
+    // reaches the console after the book is handed on, since the shell
+    // empties the console when it shows a book, and brings the console up.
+    // The names are escaped for the console's markup.
+    void openingMessagesFollowTheBook_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<qint64>("size"); // of the page file; -1: none
+        QTest::addColumn<QString>("message");
+        const QString notFound = QStringLiteral("File Not Found: %1");
+        const QString tooLarge = QStringLiteral("File Too Large: %1 (page files over 2 MB are not opened)");
+        const qint64 over = FixedLayoutBook::maxPageFileSize + 1;
+        QTest::newRow("missing") << QStringLiteral("html/Page-9.html") << qint64(-1) << notFound;
+        QTest::newRow("missing, named as a picture")
+            << QStringLiteral("html/<img src=\"/dev/zero\">.html") << qint64(-1) << notFound;
+        QTest::newRow("too large") << QStringLiteral("html/Big.html") << over << tooLarge;
+        QTest::newRow("too large, named as a link")
+            << QStringLiteral("html/<a href=\"file:///etc/passwd\">Big & bold</a>.html") << over << tooLarge;
+    }
+    void openingMessagesFollowTheBook()
+    {
+        QFETCH(QString, href);
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        const QString opf = kidsBookCopy();
+        QVERIFY(!opf.isEmpty());
+        const QString folder = QFileInfo(opf).absolutePath();
+        if (size >= 0)
+            QVERIFY(writeFile(folder + QLatin1Char('/') + href, QByteArray(int(size), ' ')));
+        {
+            OPFDocument package(opf);
+            QVERIFY(package.initialize());
+            package.addPage(href, PageSpreadFlags());
+            QVERIFY(package.save());
+        }
+
+        ScriptedDialogs dialogs;
+        QStringList events;
+        connect(m_controller.get(), qOverload<FixedLayoutBook*>(&BookController::bookLoaded), this,
+                [&events] { events << QStringLiteral("loaded"); });
+        connect(m_controller.get(), &BookController::consoleMessage, this,
+                [&events](const QString& text) { events << text; });
+        connect(m_controller.get(), &BookController::forceShowConsole, this,
+                [&events] { events << QStringLiteral("shown"); });
+        m_controller->openBookAction(opf);
+        QVERIFY(m_controller->book());
+        QCOMPARE(m_controller->book()->pageCount(), 2);
+
+        const QString expected = message.arg((folder + QLatin1Char('/') + href).toHtmlEscaped());
+        const int loaded = events.indexOf(QStringLiteral("loaded"));
+        const int said = events.indexOf(expected);
+        QVERIFY2(said >= 0, qPrintable(events.join(QLatin1Char('\n'))));
+        QVERIFY(loaded >= 0 && loaded < said);
+        QVERIFY(events.indexOf(QStringLiteral("shown"), said) > said);
+        QCOMPARE(events.count(expected), 1);
+        // Once the book is in use its messages go straight through.
+        emit m_controller->book()->emitConsoleMessage(QStringLiteral("later"));
+        QCOMPARE(events.last(), QStringLiteral("later"));
+        QVERIFY(m_controller->book()->takeOpeningMessages().isEmpty());
+    }
+
     // Comic and manga books made here open like kids' books: no alert, the
     // book handed on with its pages.
     void opensOwnComicAndMangaBooks_data()
