@@ -16,6 +16,7 @@
 #include "SystemUtils.h"
 #include "VLSettings.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -316,6 +318,34 @@ private slots:
         QVERIFY(m_controller->book()->takeOpeningMessages().isEmpty());
     }
 
+    // The progress names the package as it is spelled: a name with markup
+    // is no markup (a picture in it would be read). Control: the toolkit's
+    // label would take the name for markup.
+    void progressNamesThePackageAsTyped()
+    {
+        const QString name = QStringLiteral("<b>Tide<b> &amp; <img src=\"zero\">.opf");
+        const QString opf = kidsBookCopy(name);
+        QVERIFY(!opf.isEmpty());
+        ScriptedDialogs dialogs;
+        QString label;
+        Qt::TextFormat format = Qt::AutoText;
+        dialogs.answerShown([&](QDialog* dialog) {
+            auto* progress = qobject_cast<QProgressDialog*>(dialog);
+            if (!progress)
+                return;
+            label = progress->labelText();
+            const QList<QLabel*> labels = progress->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+            if (labels.size() == 1)
+                format = labels.first()->textFormat();
+            Artefacts::save(progress);
+        });
+        m_controller->openBookAction(opf);
+        QVERIFY(m_controller->book());
+        QCOMPARE(label, QStringLiteral("Opening %1...").arg(name));
+        QVERIFY(Qt::mightBeRichText(label));
+        QCOMPARE(format, Qt::PlainText);
+    }
+
     // Comic and manga books made here open like kids' books: no alert, the
     // book handed on with its pages.
     void opensOwnComicAndMangaBooks_data()
@@ -451,12 +481,15 @@ private slots:
 
         ScriptedDialogs dialogs;
         QString question, informative;
+        Qt::TextFormat informativeFormat = Qt::AutoText;
         QStringList buttons;
         dialogs.answerDialog([&](QDialog* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             Artefacts::save(box);
             question = box->text();
             informative = box->informativeText();
+            // The informative text names the package: shown as typed.
+            informativeFormat = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))->textFormat();
             for (QAbstractButton* b : box->buttons()) {
                 buttons << b->text();
                 if (b->text() == button)
@@ -469,6 +502,7 @@ private slots:
 
         QCOMPARE(question, QStringLiteral("Choose Book Type"));
         QCOMPARE(informative, QStringLiteral("%1 is in an unknown format and cannot be opened.").arg(opf));
+        QCOMPARE(informativeFormat, Qt::PlainText);
         QVERIFY(buttons.contains(QStringLiteral("Comic book")));
         QVERIFY(buttons.contains(QStringLiteral("Children's Book")));
         OPFDocument package(opf);
