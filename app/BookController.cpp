@@ -372,7 +372,7 @@ void BookController::openThroughThread(const QString& path)
 
 void BookController::relayConsoleMessage(const QString& message)
 {
-    if (m_holdingMessages)
+    if (m_holdingMessages > 0)
         m_heldMessages << message;
     else
         emit consoleMessage(message);
@@ -380,12 +380,15 @@ void BookController::relayConsoleMessage(const QString& message)
 
 void BookController::holdConsoleMessages()
 {
-    m_holdingMessages = true;
+    ++m_holdingMessages;
 }
 
 bool BookController::releaseConsoleMessages()
 {
-    m_holdingMessages = false;
+    // A book made during an open's wait: the open sends them all.
+    if (--m_holdingMessages > 0)
+        return false;
+    m_holdingMessages = 0;
     const QStringList held = std::exchange(m_heldMessages, QStringList());
     for (const QString& message : held)
         emit consoleMessage(message);

@@ -130,6 +130,6 @@ private:
     // Opens under way, and the book-type questions that wait for their end.
     int m_opening = 0;
     QStringList m_bookTypeQuestions;
-    bool m_holdingMessages = false;
+    int m_holdingMessages = 0;
     QStringList m_heldMessages;
 };
