@@ -76,11 +76,13 @@ QString configuredLink(const QString& key, const QString& text)
 BookController::BookController()
 {
     Pellix::BookFactory* factory = Pellix::BookFactory::instance();
-    connect(factory, &Pellix::BookFactory::emitConsoleMessage, this, &BookController::consoleMessage);
+    connect(factory, &Pellix::BookFactory::emitConsoleMessage, this, &BookController::relayConsoleMessage);
     connect(factory, &Pellix::BookFactory::invalidBookType, this, &BookController::getBookTypeDialog);
     connect(factory, &Pellix::BookFactory::notCreatedByTool, this, &BookController::showBookOpenErrorMessage);
     m_builder = new Pellix::Bookforge::BookforgeBuilder;
-    connect(m_builder, &Pellix::Bookforge::BookforgeBuilder::buildOutputReady, this, &BookController::consoleMessage);
+    // The compiler echoes the book's names and texts: never markup.
+    connect(m_builder, &Pellix::Bookforge::BookforgeBuilder::buildOutputReady, this,
+            [this](const QString& output) { emit consoleMessage(output.toHtmlEscaped()); });
     m_previewer = new Pellix::PellixPreviewer::PellixPreviewerHelper;
     connect(m_previewer, &Pellix::PellixPreviewer::PellixPreviewerHelper::showErrorDialog, this,
             &BookController::showErrorDialog);
@@ -296,6 +298,9 @@ void BookController::openThroughThread(const QString& path)
     progress.setWindowIcon(QIcon(windowIcon));
     progress.setMinimumDuration(0);
     progress.setWindowModality(Qt::ApplicationModal);
+    // The label names the file: no markup.
+    if (auto* label = progress.findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        label->setTextFormat(Qt::PlainText);
     progress.setLabelText(tr("Opening %1...").arg(QFileInfo(path).fileName()));
     progress.setCancelButtonText(tr("Cancel"));
     progress.setRange(0, 0);
@@ -304,7 +309,8 @@ void BookController::openThroughThread(const QString& path)
     // The worker is never terminated: a cancel is honoured between its
     // steps, and the controller waits for its end without spinning.
     OpenBookThread thread(path, this, destination);
-    connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
+    holdConsoleMessages();
+    connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::relayConsoleMessage);
     // Cancel, Escape and the close button all stop the open.
     const QMetaObject::Connection cancelling = connect(&progress, &QProgressDialog::canceled, &thread,
                                                        &OpenBookThread::cancel, Qt::DirectConnection);
@@ -334,28 +340,59 @@ void BookController::openThroughThread(const QString& path)
     if (thread.isCancelled()) {
         log().info(QStringLiteral("User cancelled opening the book"));
         delete thread.takeBook();
+        releaseConsoleMessages();
         return;
     }
     FixedLayoutBook* book = thread.takeBook();
     if (!book) {
+        releaseConsoleMessages();
         emit forceShowConsole();
         return;
     }
     if (m_book) {
         log().error(QStringLiteral("Book already open!"));
         delete book;
+        releaseConsoleMessages();
         return;
     }
     adoptBook(book);
+    m_heldMessages << book->takeOpeningMessages();
     log().info(QStringLiteral("BookFactory: Opened the book %1").arg(path));
     QWebSettings::clearMemoryCaches();
     emit bookLoaded(book);
+    if (releaseConsoleMessages())
+        emit forceShowConsole();
     // The book asked while it was made, before anyone listened.
     isBuildFeasible();
     if (!supportedName.match(QFileInfo(path).completeBaseName()).hasMatch())
         emit consoleMessage(tr("A character you typed in the path is not supported. "
                                "Please avoid punctuation and other special characters."));
     log().info(QStringLiteral("Opened the book %1").arg(path));
+}
+
+void BookController::relayConsoleMessage(const QString& message)
+{
+    if (m_holdingMessages > 0)
+        m_heldMessages << message;
+    else
+        emit consoleMessage(message);
+}
+
+void BookController::holdConsoleMessages()
+{
+    ++m_holdingMessages;
+}
+
+bool BookController::releaseConsoleMessages()
+{
+    // A book made during an open's wait: the open sends them all.
+    if (--m_holdingMessages > 0)
+        return false;
+    m_holdingMessages = 0;
+    const QStringList held = std::exchange(m_heldMessages, QStringList());
+    for (const QString& message : held)
+        emit consoleMessage(message);
+    return !held.isEmpty();
 }
 
 void BookController::getBookTypeDialog(const QString& filename)
@@ -366,6 +403,7 @@ void BookController::getBookTypeDialog(const QString& filename)
     }
     QMessageBox box(QMessageBox::Question, QString(), tr("Choose Book Type"), QMessageBox::Cancel);
     box.setInformativeText(tr("%1 is in an unknown format and cannot be opened.").arg(filename));
+    UserDialogs::showTextsAsTyped(&box);
     QPushButton* comic = box.addButton(tr("Comic book"), QMessageBox::AcceptRole);
     QPushButton* children = box.addButton(tr("Children's Book"), QMessageBox::AcceptRole);
     UserDialogs::instance()->execDialog(&box);
@@ -408,9 +446,11 @@ void BookController::showBookOpenErrorMessage(const QString& filename)
 
 void BookController::createBook(const BookMetadata& metadata, const QString& folder, const QStringList& images)
 {
+    holdConsoleMessages();
     FixedLayoutBook* book = Pellix::BookFactory::instance()->newBook(BookMetadata(metadata), folder);
     const QString kind = bookTypeDisplayName(metadata.bookType());
     if (!book) {
+        releaseConsoleMessages();
         log().error(QStringLiteral("Could not load the book: ") + kind);
         return;
     }
@@ -419,6 +459,8 @@ void BookController::createBook(const BookMetadata& metadata, const QString& fol
         emit bookLoaded(book);
     else
         emit bookLoaded(book, images);
+    if (releaseConsoleMessages())
+        emit forceShowConsole();
     log().info(QStringLiteral("Loaded the book: ") + kind);
 }
 
@@ -446,7 +488,8 @@ void BookController::showMemoryAlert()
     UserDialogs::instance()->message(
         nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName,
         QStringLiteral("<br>%1").arg(tr("Your computer is running low on memory."))
-            + QStringLiteral("<br>%1").arg(tr("Please close other applications or increase system memory.")));
+            + QStringLiteral("<br>%1").arg(tr("Please close other applications or increase system memory.")),
+        QMessageBox::Ok, QMessageBox::NoButton, Qt::RichText);
 }
 
 void BookController::showBookSizeAlert()
@@ -455,7 +498,8 @@ void BookController::showBookSizeAlert()
         nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName,
         QStringLiteral("<br>%1").arg(tr("Your book has exceeded the maximum book size of 650MB."))
             + QStringLiteral("<br>%1").arg(
-                tr("Please remove pages or decrease image sizes to continue building your book.")));
+                tr("Please remove pages or decrease image sizes to continue building your book.")),
+        QMessageBox::Ok, QMessageBox::NoButton, Qt::RichText);
 }
 
 void BookController::previewAction()

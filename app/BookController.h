@@ -112,6 +112,13 @@ private:
     void adoptBook(Pellix::FixedLayoutBook* book);
     // The open sequence from the progress dialog on.
     void openThroughThread(const QString& path);
+    // The console's texts while a book enters: the shell empties the console
+    // when it shows the book, so they are sent after bookLoaded, and the
+    // console is brought up for them.
+    void relayConsoleMessage(const QString& message);
+    void holdConsoleMessages();
+    // Sends what was held; true when there was anything.
+    bool releaseConsoleMessages();
     // Forgets the after-build step of an earlier build.
     void disconnectAfterBuild();
     void deleteBook();
@@ -123,4 +130,6 @@ private:
     // Opens under way, and the book-type questions that wait for their end.
     int m_opening = 0;
     QStringList m_bookTypeQuestions;
+    int m_holdingMessages = 0;
+    QStringList m_heldMessages;
 };

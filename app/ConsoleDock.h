@@ -26,6 +26,8 @@ public:
 
 public slots:
     // Markup such as "<b>" renders as rich text; anything else shows as typed.
+    // A book's text goes in escaped (QString::toHtmlEscaped) and shows as
+    // typed either way; nothing in a message ever loads a file.
     void appendConsoleMessage(const QString& msg);
     void clear();
 

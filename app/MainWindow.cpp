@@ -594,7 +594,9 @@ void MainWindow::appendConsoleMessage(const QString& text)
 
 void MainWindow::showErrorDialog(const QString& message)
 {
-    UserDialogs::instance()->message(nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName, message);
+    // The controller's errors are its own markup (a link, line breaks).
+    UserDialogs::instance()->message(nullptr, QMessageBox::NoIcon, SharedConstants::appDisplayName, message,
+                                     QMessageBox::Ok, QMessageBox::NoButton, Qt::RichText);
 }
 
 void MainWindow::updateMenus()

@@ -580,7 +580,8 @@ bool PageOperations::acceptImageFile(const QString& path)
     case ImageCheckResult::Missing:
     case ImageCheckResult::EmptyPath:
         log().error(QStringLiteral("Image file at given path does not exist"));
-        emit consoleMessage(QCoreApplication::translate("BookManagerDock", "Image file does not exist %1").arg(path));
+        emit consoleMessage(
+            QCoreApplication::translate("BookManagerDock", "Image file does not exist %1").arg(path.toHtmlEscaped()));
         return false;
     case ImageCheckResult::Unreadable:
         m_unreadable << path;

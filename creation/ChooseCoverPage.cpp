@@ -67,6 +67,8 @@ ChooseCoverPage::ChooseCoverPage(QWidget* parent)
     thumbnailLabel->setAlignment(Qt::AlignCenter);
     thumbnailLabel->setStyleSheet(thumbnailFrame);
     captionLabel->setAlignment(Qt::AlignCenter);
+    // Names the chosen file: no markup.
+    captionLabel->setTextFormat(Qt::PlainText);
     groupLayout->addWidget(thumbnailLabel, 0, Qt::AlignHCenter);
     groupLayout->addWidget(captionLabel, 0, Qt::AlignHCenter);
     auto* buttonRow = new QHBoxLayout;

@@ -16,7 +16,8 @@ void ComicPageJSB::log(QString message, QString level)
 {
     if (level == QLatin1String("info"))
         return;
-    emit emitConsoleMessage(message);
+    // Page scripts report what they found in the page: no markup of ours.
+    emit emitConsoleMessage(message.toHtmlEscaped());
 }
 
 double ComicPageJSB::getMagnificationFactor(int percent)

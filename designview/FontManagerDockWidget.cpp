@@ -171,7 +171,7 @@ void FontManagerDockWidget::addNewFont(QString localFile)
         return;
     m_fontFiles << localFile;
     if (QFontDatabase::addApplicationFont(localFile) < 0)
-        emit consoleMessage(tr("Trying to add invalid font file %1").arg(localFile));
+        emit consoleMessage(tr("Trying to add invalid font file %1").arg(localFile.toHtmlEscaped()));
 
     const QString name = QFileInfo(localFile).baseName();
     if (!m_families.contains(name))
@@ -296,11 +296,12 @@ void FontManagerDockWidget::applyChanges()
             log().debug(QStringLiteral("Replacing with default font %1").arg(fallback));
             written = CSSUtils::replaceFontFamily(cssFile, family, fallback) && written;
             if (!written)
-                emit consoleMessage(tr("Could not replace the font %1 in the style sheet %2").arg(family, cssFile));
+                emit consoleMessage(tr("Could not replace the font %1 in the style sheet %2")
+                                        .arg(family.toHtmlEscaped(), cssFile.toHtmlEscaped()));
         }
     }
     OPFDocument* opf = m_book->opfDocument();
     if (!opf || !opf->save())
-        emit consoleMessage(tr("Could not save the book's package %1").arg(m_book->opfPath()));
+        emit consoleMessage(tr("Could not save the book's package %1").arg(m_book->opfPath().toHtmlEscaped()));
     emit fontManagerLoaded();
 }

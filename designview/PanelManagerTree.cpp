@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStringList>
+#include <QTextDocument>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
@@ -136,7 +137,8 @@ void PanelManagerTree::addPanel(QString sourceId, PanelData paneData, int ordina
     auto* item = new PanelManagerTreeItem(nullptr);
     item->setIcon(0, thumbnail(paneData.rect()));
     item->setPanelData(paneData);
-    item->setToolTip(0, sourceId);
+    // The id comes from the page: a tool tip reads markup.
+    item->setToolTip(0, Qt::convertFromPlainText(sourceId, Qt::WhiteSpaceNormal));
     item->setText(0, QString::number(ordinal));
     addTopLevelItem(item);
 

@@ -1,5 +1,6 @@
 #include "ProgressHandler.h"
 
+#include <QLabel>
 #include <QProgressDialog>
 
 ProgressHandler::ProgressHandler(QObject* parent)
@@ -10,6 +11,9 @@ void ProgressHandler::connectToDialog(QProgressDialog* dialog)
 {
     if (!dialog)
         return;
+    // The messages name files and pages of the book: shown as typed.
+    if (auto* label = dialog->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        label->setTextFormat(Qt::PlainText);
     connect(this, &ProgressHandler::updateMinimumSignal, dialog, &QProgressDialog::setMinimum);
     connect(this, &ProgressHandler::updateMaximumSignal, dialog, &QProgressDialog::setMaximum);
     connect(this, &ProgressHandler::updateProgressSignal, dialog, &QProgressDialog::setValue);

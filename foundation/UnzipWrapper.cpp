@@ -113,7 +113,7 @@ QStringList UnzipWrapper::entries()
 int UnzipWrapper::extractFile(const QString& name, const QString& targetDir)
 {
     if (!locate(m_handle, name.toUtf8())) {
-        emit emitConsoleMessage(tr("Unable to locate File: ") + name);
+        emit emitConsoleMessage(tr("Unable to locate File: ") + name.toHtmlEscaped());
         return 1;
     }
     const QString outputPath = confinedPath(targetDir, name);
@@ -122,11 +122,11 @@ int UnzipWrapper::extractFile(const QString& name, const QString& targetDir)
 
     unz_file_info64 info;
     if (unzGetCurrentFileInfo64(m_handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
-        emit emitConsoleMessage(tr("Unable to retrieve File Information: ") + name);
+        emit emitConsoleMessage(tr("Unable to retrieve File Information: ") + name.toHtmlEscaped());
         return 1;
     }
     if (unzOpenCurrentFile(m_handle) != UNZ_OK) {
-        emit emitConsoleMessage(tr("Unable to retrieve Open File: ") + name);
+        emit emitConsoleMessage(tr("Unable to retrieve Open File: ") + name.toHtmlEscaped());
         return 1;
     }
 
@@ -136,7 +136,7 @@ int UnzipWrapper::extractFile(const QString& name, const QString& targetDir)
     QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly)) {
         unzCloseCurrentFile(m_handle);
-        emit emitConsoleMessage(tr("Unable to write File: ") + name);
+        emit emitConsoleMessage(tr("Unable to write File: ") + name.toHtmlEscaped());
         return 1;
     }
     QByteArray buffer(chunkSize, '\0');
@@ -164,17 +164,17 @@ int UnzipWrapper::extractFile(const QString& name, const QString& targetDir)
         if (output.write(buffer.constData(), read) != read) {
             unzCloseCurrentFile(m_handle);
             output.cancelWriting();
-            emit emitConsoleMessage(tr("Unable to write File: ") + name);
+            emit emitConsoleMessage(tr("Unable to write File: ") + name.toHtmlEscaped());
             return 1;
         }
     }
     if (unzCloseCurrentFile(m_handle) != UNZ_OK) {
         output.cancelWriting();
-        emit emitConsoleMessage(tr("Error closing file: ") + name);
+        emit emitConsoleMessage(tr("Error closing file: ") + name.toHtmlEscaped());
         return 1;
     }
     if (!output.commit()) {
-        emit emitConsoleMessage(tr("Unable to write File: ") + name);
+        emit emitConsoleMessage(tr("Unable to write File: ") + name.toHtmlEscaped());
         return 1;
     }
     return 0;
@@ -198,16 +198,17 @@ QDir UnzipWrapper::extractAll(const QString& targetDir)
         const QString path = confinedPath(targetDir, name);
         if (name.endsWith(QLatin1Char('/'))) {
             if (path.isEmpty() || !QDir().mkpath(path))
-                emit emitConsoleMessage(tr("Unable to create directory %1 under %2").arg(name, targetDir));
+                emit emitConsoleMessage(
+                    tr("Unable to create directory %1 under %2").arg(name.toHtmlEscaped(), targetDir.toHtmlEscaped()));
             continue;
         }
         if (!path.isEmpty()) {
             const QString folder = QFileInfo(path).absolutePath();
             if (!QDir(folder).exists() && !QDir().mkpath(folder))
-                emit emitConsoleMessage(tr("Unable to create directory: ") + folder);
+                emit emitConsoleMessage(tr("Unable to create directory: ") + folder.toHtmlEscaped());
         }
         if (extractFile(name, targetDir) == 1)
-            emit emitConsoleMessage(tr("Extracting File %1 failed!").arg(name));
+            emit emitConsoleMessage(tr("Extracting File %1 failed!").arg(name.toHtmlEscaped()));
     }
     return QDir(targetDir);
 }
@@ -238,5 +239,5 @@ qint64 UnzipWrapper::declaredSize()
 void UnzipWrapper::stop(const QString& reason)
 {
     m_error = reason;
-    emit emitConsoleMessage(reason);
+    emit emitConsoleMessage(reason.toHtmlEscaped());
 }

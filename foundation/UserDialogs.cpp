@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -72,15 +73,27 @@ QString UserDialogs::text(QWidget* parent, const QString& title, const QString& 
 
 QMessageBox::StandardButton UserDialogs::message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                  const QString& text, QMessageBox::StandardButtons buttons,
-                                                 QMessageBox::StandardButton defaultButton)
+                                                 QMessageBox::StandardButton defaultButton, Qt::TextFormat format)
 {
     QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(format);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     const int result = box.exec();
     if (!box.clickedButton())
         return QMessageBox::NoButton;
     return static_cast<QMessageBox::StandardButton>(result);
+}
+
+void UserDialogs::showTextsAsTyped(QMessageBox* box)
+{
+    if (!box)
+        return;
+    box->setTextFormat(Qt::PlainText);
+    // The informative text has a label of its own, made by
+    // setInformativeText, which the box's format does not reach.
+    if (auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
 }
 
 int UserDialogs::execDialog(QDialog* dialog)

@@ -40,11 +40,18 @@ public:
                          bool* ok = nullptr);
 
     // A message box. Returns the button pressed; closing it gives its escape
-    // button (NoButton when it has none that rejects).
+    // button (NoButton when it has none that rejects). The text shows as
+    // typed: it may carry a book's names, and markup in it would be read
+    // (an image of /dev/zero until memory runs out). Only a caller whose
+    // text is its own markup, with a book's text escaped, asks for RichText.
     virtual QMessageBox::StandardButton message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                                 const QString& text,
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                                                Qt::TextFormat format = Qt::PlainText);
+    // A message box the caller prepared shows its text and informative text
+    // as typed, as message() does: for texts that carry a book's names.
+    static void showTextsAsTyped(QMessageBox* box);
     // Runs a dialog the caller prepared, modally; returns its result code.
     virtual int execDialog(QDialog* dialog);
     // Shows a dialog the caller prepared and returns at once; the caller

@@ -102,7 +102,7 @@ FixedLayoutBook* BookFactory::openBook(const QString& path)
         if (!validator.validate())
             return nullptr;
         if (!validator.report().isEmpty())
-            emit emitConsoleMessage(validator.report());
+            emit emitConsoleMessage(validator.report().toHtmlEscaped());
     }
 
     const BookType type = opf.bookType();

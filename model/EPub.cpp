@@ -74,7 +74,7 @@ QString EPub::findOpf()
             return m_opfPath;
         }
     }
-    emit emitConsoleMessage(tr("OPF file NOT found in %1").arg(m_archivePath));
+    emit emitConsoleMessage(tr("OPF file NOT found in %1").arg(m_archivePath.toHtmlEscaped()));
     return QString();
 }
 

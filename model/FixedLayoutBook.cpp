@@ -23,6 +23,7 @@
 #include <log4cplus/logger.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -68,6 +69,8 @@ FixedLayoutBook::FixedLayoutBook(const QString& opfPath)
     : QObject(nullptr)
     , m_opfPath(QFileInfo(opfPath).absoluteFilePath())
 {
+    m_gatheringMessages = connect(this, &FixedLayoutBook::emitConsoleMessage, this,
+                                  [this](const QString& message) { m_openingMessages << message; });
     m_bookFolder = QFileInfo(m_opfPath).absolutePath();
     m_opfDocument = std::make_unique<OPFDocument>(m_opfPath);
     m_opfDocument->initialize();
@@ -80,6 +83,12 @@ FixedLayoutBook::FixedLayoutBook(const QString& opfPath)
         log().warn(QStringLiteral("HTML table of contents %1 is not inside the book folder").arg(tocHref));
     else
         m_metadata.setHtmlTocPath(tocHref);
+}
+
+QStringList FixedLayoutBook::takeOpeningMessages()
+{
+    disconnect(m_gatheringMessages);
+    return std::exchange(m_openingMessages, QStringList());
 }
 
 FixedLayoutBook::~FixedLayoutBook()
@@ -371,8 +380,8 @@ bool FixedLayoutBook::writeBookStyleSheet(const QString& templateResource)
     const QString sheet = PackagePath::resolveInside(m_bookFolder, m_templateCssPath);
     if (sheet.isEmpty() || !QFileUtils::isCssSuffix(QFileInfo(sheet).suffix())
         || !QFileUtils::writeTemplateFile(sheet, QFileUtils::readHtmlFile(templateResource), placeholders)) {
-        log().error(QStringLiteral("Failed to write the book style sheet %1").arg(m_templateCssPath));
-        emit emitConsoleMessage(tr("Failed to write the book style sheet %1").arg(m_templateCssPath));
+        log().error(QStringLiteral("Failed to write the book style sheet %1").arg(m_templateCssPath.toHtmlEscaped()));
+        emit emitConsoleMessage(tr("Failed to write the book style sheet %1").arg(m_templateCssPath.toHtmlEscaped()));
         m_unsavedFiles << m_templateCssPath;
         return false;
     }
@@ -462,7 +471,7 @@ bool FixedLayoutBook::parseOpf()
         // book, or the book would read, save over and delete files elsewhere.
         const QString path = PackagePath::resolveInside(m_bookFolder, href);
         if (path.isEmpty() || !QFileUtils::fileExists(path) || !QFileInfo(path).isFile()) {
-            emit emitConsoleMessage(tr("File Not Found: %1").arg(joined));
+            emit emitConsoleMessage(tr("File Not Found: %1").arg(joined.toHtmlEscaped()));
             continue;
         }
         if (QFileInfo(path).size() > maxPageFileSize) {
@@ -470,7 +479,7 @@ bool FixedLayoutBook::parseOpf()
                            .arg(path)
                            .arg(maxPageFileSize));
             emit emitConsoleMessage(tr("File Too Large: %1 (page files over %2 MB are not opened)")
-                                        .arg(joined)
+                                        .arg(joined.toHtmlEscaped())
                                         .arg(maxPageFileSize / (1024 * 1024)));
             continue;
         }
@@ -652,13 +661,13 @@ bool FixedLayoutBook::savePages()
 
     if (!opf->save()) {
         ok = false;
-        emit emitConsoleMessage(tr("Failed to save %1").arg(m_opfPath));
+        emit emitConsoleMessage(tr("Failed to save %1").arg(m_opfPath.toHtmlEscaped()));
         m_unsavedFiles << m_opfPath;
     }
     if (m_ncxDocument && !m_ncxDocument->save()) {
         ok = false;
         const QString ncxPath = packageDir.filePath(SharedConstants::ncxFileName);
-        emit emitConsoleMessage(tr("Failed to save the table of contents %1").arg(ncxPath));
+        emit emitConsoleMessage(tr("Failed to save the table of contents %1").arg(ncxPath.toHtmlEscaped()));
         m_unsavedFiles << ncxPath;
     }
     if (!ok) {
@@ -706,7 +715,7 @@ bool FixedLayoutBook::addFont(const QString& fontPath)
         || !QFile::copy(fontPath, target)) {
         log().error(QStringLiteral("Failed to copy font."));
         log().debug(fontPath);
-        emit emitConsoleMessage(tr("Failed to copy font %1").arg(fontPath));
+        emit emitConsoleMessage(tr("Failed to copy font %1").arg(fontPath.toHtmlEscaped()));
         ok = false;
     }
 
@@ -724,8 +733,9 @@ bool FixedLayoutBook::addFont(const QString& fontPath)
     // The sheet's path may come from a page file: write only inside the book.
     const QString sheet = PackagePath::resolveInside(m_bookFolder, m_fontsCssPath);
     if (sheet.isEmpty()) {
-        log().error(QStringLiteral("Font style sheet %1 is not inside the book folder").arg(m_fontsCssPath));
-        emit emitConsoleMessage(tr("Failed to write the font style sheet %1").arg(m_fontsCssPath));
+        log().error(
+            QStringLiteral("Font style sheet %1 is not inside the book folder").arg(m_fontsCssPath.toHtmlEscaped()));
+        emit emitConsoleMessage(tr("Failed to write the font style sheet %1").arg(m_fontsCssPath.toHtmlEscaped()));
         return false;
     }
     QString text = QFileUtils::readHtmlFile(sheet);
@@ -734,7 +744,7 @@ bool FixedLayoutBook::addFont(const QString& fontPath)
     text += rule;
     if (!QFileUtils::writeUtf8TemplateFile(sheet, text, QMap<QString, QString>())) {
         log().error(QStringLiteral("Failed to write the font style sheet %1").arg(sheet));
-        emit emitConsoleMessage(tr("Failed to write the font style sheet %1").arg(sheet));
+        emit emitConsoleMessage(tr("Failed to write the font style sheet %1").arg(sheet.toHtmlEscaped()));
         return false;
     }
     return ok;

@@ -121,6 +121,11 @@ public:
     // renamePageFiles) could not write or rename; empty after one that worked.
     QStringList unsavedFiles() const { return m_unsavedFiles; }
 
+    // What the book told the console while it was opened, before anyone
+    // listened; from then on its messages are only sent. Called once the
+    // book's console signal is connected.
+    QStringList takeOpeningMessages();
+
     // A book opened on a worker thread: the book with its pages, layouts,
     // image elements and package goes to thread, so that what they are sent
     // later reaches them. Called on the thread the book lives on.
@@ -217,6 +222,8 @@ private:
     QString defaultPageTitle(int number) const;
 
     std::unique_ptr<BookLog> m_bookLog;
+    QStringList m_openingMessages;
+    QMetaObject::Connection m_gatheringMessages;
 };
 
 } // namespace Pellix

@@ -173,7 +173,7 @@ void ImageElement::scale(const std::shared_ptr<ScalingHandle>& handle, quint64 g
     QImage image = decoded.isNull() ? ImageUtils::readImage(request.sourcePath) : decoded;
     if (image.isNull()) {
         log().error(QStringLiteral("Image failed to load for pane detection"));
-        message(tr("Failed loading %1").arg(request.sourcePath));
+        message(tr("Failed loading %1").arg(request.sourcePath.toHtmlEscaped()));
         handle->finish(generation, ImageScalingState::Failed);
         return;
     }
@@ -199,7 +199,7 @@ void ImageElement::scale(const std::shared_ptr<ScalingHandle>& handle, quint64 g
     }
 
     if (!saveImageWithThumbnail(out, request.targetPath))
-        message(tr("Failed to save scaled thumb image of %1").arg(request.targetPath));
+        message(tr("Failed to save scaled thumb image of %1").arg(request.targetPath.toHtmlEscaped()));
 
     const QSize imageSize = out.size();
     const qint64 fileSize = QFileInfo(request.targetPath).size();
@@ -247,7 +247,7 @@ bool ImageElement::fitImage(const QImage& image, qint64 maxFileSize, const QStri
     };
     if (image.isNull()) {
         log().error(QStringLiteral("Image is corrupted"));
-        tell(tr("Image cannot be read %1").arg(imagePath));
+        tell(tr("Image cannot be read %1").arg(imagePath.toHtmlEscaped()));
         return false;
     }
     // Encoded in memory first: its size decides, and the file is written once.
@@ -255,7 +255,7 @@ bool ImageElement::fitImage(const QImage& image, qint64 maxFileSize, const QStri
     const FitRule rule = fitRule(image.size(), actual.size(), maxFileSize);
     if (actual.isEmpty() || (rule == FitRule::Keep && !ImageFileWriter::write(imagePath, actual))) {
         log().error(QStringLiteral("Failed to save actual image"));
-        tell(tr("Failed to save actual image %1").arg(imagePath));
+        tell(tr("Failed to save actual image %1").arg(imagePath.toHtmlEscaped()));
         return false;
     }
     if (rule == FitRule::Keep) {
@@ -272,7 +272,7 @@ bool ImageElement::fitImage(const QImage& image, qint64 maxFileSize, const QStri
     const QByteArray scaled = ImageFileWriter::encode(*out, imagePath);
     if (scaled.isEmpty() || !ImageFileWriter::write(imagePath, scaled)) {
         log().error(QStringLiteral("Failed to save scaled image"));
-        tell(tr("Failed to save scaled image %1").arg(imagePath));
+        tell(tr("Failed to save scaled image %1").arg(imagePath.toHtmlEscaped()));
         return false;
     }
     return true;

@@ -439,7 +439,7 @@ QString Layout::copyIntoBook(const QString& imagePath, const QString& folder)
     }
     if (!QFile::copy(imagePath, target)) {
         log().error(QStringLiteral("Failed to copy %1 to %2").arg(imagePath, target));
-        emit emitConsoleMessage(tr("Image file could not be copied into the book %1").arg(imagePath));
+        emit emitConsoleMessage(tr("Image file could not be copied into the book %1").arg(imagePath.toHtmlEscaped()));
         return QString();
     }
     return target;
@@ -479,7 +479,7 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
     BookContext* book = m_page ? m_page->book() : nullptr;
     if (book && !book->bookFolder().isEmpty() && PackagePath::resolveInside(book->bookFolder(), folder).isEmpty()) {
         log().error(QStringLiteral("Image folder %1 is not inside the book folder").arg(folder));
-        emit emitConsoleMessage(tr("Image file could not be copied into the book %1").arg(imagePath));
+        emit emitConsoleMessage(tr("Image file could not be copied into the book %1").arg(imagePath.toHtmlEscaped()));
         return;
     }
     const QSize size = ImageUtils::imageSize(imagePath);
@@ -530,7 +530,7 @@ void Layout::setImage(const QString& imagePath, const QString& namePrefix, const
 
     if (!exists) {
         log().error(QStringLiteral("Image file given for scaling does not exist"));
-        emit emitConsoleMessage(tr("Image file does not exist %1").arg(imagePath));
+        emit emitConsoleMessage(tr("Image file does not exist %1").arg(imagePath.toHtmlEscaped()));
         // No scaling will ever settle it: whoever waits for the page's image
         // must not wait forever.
         element->setState(ImageScalingState::Failed);

@@ -62,7 +62,7 @@ void MangaPageLayout::parseHtml(const QString& html)
         // that image's folder, so only a file of the book is taken.
         if (!isInFolder(bookFolder, path)) {
             log().warn(QStringLiteral("Page image %1 is not inside the book folder").arg(path));
-            emit emitConsoleMessage(tr("The page image %1 is not inside the book folder").arg(path));
+            emit emitConsoleMessage(tr("The page image %1 is not inside the book folder").arg(path.toHtmlEscaped()));
             path.clear();
         }
         imageElement(0)->setImagePath(path);

@@ -51,7 +51,7 @@ bool Page::save()
         || !QFileUtils::writeUtf8TemplateFile(path, escapeMagnifyAttributeQuotes(editedHtml()),
                                               QMap<QString, QString>())) {
         log().error(QStringLiteral("Failed to save page %1").arg(path));
-        emit emitConsoleMessage(tr("Failed to save page %1").arg(path));
+        emit emitConsoleMessage(tr("Failed to save page %1").arg(path.toHtmlEscaped()));
         m_unsavedFile = path;
         return false;
     }
@@ -228,7 +228,7 @@ bool Page::writeCreatedStyleSheet(QWebElement document, const QString& css)
     const QString path = resolveHref(href);
     if (path.isEmpty() || !QFileUtils::writeTemplateFile(path, css, QMap<QString, QString>())) {
         log().error(QStringLiteral("Failed to write the page style sheet %1").arg(href));
-        emit emitConsoleMessage(tr("Failed to write the page style sheet %1").arg(href));
+        emit emitConsoleMessage(tr("Failed to write the page style sheet %1").arg(href.toHtmlEscaped()));
         m_unsavedFile = path.isEmpty() ? href : path;
         return false;
     }

@@ -16,6 +16,7 @@
 #include "SystemUtils.h"
 #include "VLSettings.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -23,6 +24,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -255,6 +257,95 @@ private slots:
                                                           "avoid punctuation and other special characters.")));
     }
 
+    // What the book says while it opens (its pages missing or too large)
+    // reaches the console after the book is handed on, since the shell
+    // empties the console when it shows a book, and brings the console up.
+    // The names are escaped for the console's markup.
+    void openingMessagesFollowTheBook_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<qint64>("size"); // of the page file; -1: none
+        QTest::addColumn<QString>("message");
+        const QString notFound = QStringLiteral("File Not Found: %1");
+        const QString tooLarge = QStringLiteral("File Too Large: %1 (page files over 2 MB are not opened)");
+        const qint64 over = FixedLayoutBook::maxPageFileSize + 1;
+        QTest::newRow("missing") << QStringLiteral("html/Page-9.html") << qint64(-1) << notFound;
+        QTest::newRow("missing, named as a picture")
+            << QStringLiteral("html/<img src=\"/dev/zero\">.html") << qint64(-1) << notFound;
+        QTest::newRow("too large") << QStringLiteral("html/Big.html") << over << tooLarge;
+        QTest::newRow("too large, named as a link")
+            << QStringLiteral("html/<a href=\"file:///etc/passwd\">Big & bold</a>.html") << over << tooLarge;
+    }
+    void openingMessagesFollowTheBook()
+    {
+        QFETCH(QString, href);
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        const QString opf = kidsBookCopy();
+        QVERIFY(!opf.isEmpty());
+        const QString folder = QFileInfo(opf).absolutePath();
+        if (size >= 0)
+            QVERIFY(writeFile(folder + QLatin1Char('/') + href, QByteArray(int(size), ' ')));
+        {
+            OPFDocument package(opf);
+            QVERIFY(package.initialize());
+            package.addPage(href, PageSpreadFlags());
+            QVERIFY(package.save());
+        }
+
+        ScriptedDialogs dialogs;
+        QStringList events;
+        connect(m_controller.get(), qOverload<FixedLayoutBook*>(&BookController::bookLoaded), this,
+                [&events] { events << QStringLiteral("loaded"); });
+        connect(m_controller.get(), &BookController::consoleMessage, this,
+                [&events](const QString& text) { events << text; });
+        connect(m_controller.get(), &BookController::forceShowConsole, this,
+                [&events] { events << QStringLiteral("shown"); });
+        m_controller->openBookAction(opf);
+        QVERIFY(m_controller->book());
+        QCOMPARE(m_controller->book()->pageCount(), 2);
+
+        const QString expected = message.arg((folder + QLatin1Char('/') + href).toHtmlEscaped());
+        const int loaded = events.indexOf(QStringLiteral("loaded"));
+        const int said = events.indexOf(expected);
+        QVERIFY2(said >= 0, qPrintable(events.join(QLatin1Char('\n'))));
+        QVERIFY(loaded >= 0 && loaded < said);
+        QVERIFY(events.indexOf(QStringLiteral("shown"), said) > said);
+        QCOMPARE(events.count(expected), 1);
+        // Once the book is in use its messages go straight through.
+        emit m_controller->book()->emitConsoleMessage(QStringLiteral("later"));
+        QCOMPARE(events.last(), QStringLiteral("later"));
+        QVERIFY(m_controller->book()->takeOpeningMessages().isEmpty());
+    }
+
+    // The progress names the package as it is spelled: a name with markup
+    // is no markup (a picture in it would be read). Control: the toolkit's
+    // label would take the name for markup.
+    void progressNamesThePackageAsTyped()
+    {
+        const QString name = QStringLiteral("<b>Tide<b> &amp; <img src=\"zero\">.opf");
+        const QString opf = kidsBookCopy(name);
+        QVERIFY(!opf.isEmpty());
+        ScriptedDialogs dialogs;
+        QString label;
+        Qt::TextFormat format = Qt::AutoText;
+        dialogs.answerShown([&](QDialog* dialog) {
+            auto* progress = qobject_cast<QProgressDialog*>(dialog);
+            if (!progress)
+                return;
+            label = progress->labelText();
+            const QList<QLabel*> labels = progress->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+            if (labels.size() == 1)
+                format = labels.first()->textFormat();
+            Artefacts::save(progress);
+        });
+        m_controller->openBookAction(opf);
+        QVERIFY(m_controller->book());
+        QCOMPARE(label, QStringLiteral("Opening %1...").arg(name));
+        QVERIFY(Qt::mightBeRichText(label));
+        QCOMPARE(format, Qt::PlainText);
+    }
+
     // Comic and manga books made here open like kids' books: no alert, the
     // book handed on with its pages.
     void opensOwnComicAndMangaBooks_data()
@@ -390,12 +481,15 @@ private slots:
 
         ScriptedDialogs dialogs;
         QString question, informative;
+        Qt::TextFormat informativeFormat = Qt::AutoText;
         QStringList buttons;
         dialogs.answerDialog([&](QDialog* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
             Artefacts::save(box);
             question = box->text();
             informative = box->informativeText();
+            // The informative text names the package: shown as typed.
+            informativeFormat = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))->textFormat();
             for (QAbstractButton* b : box->buttons()) {
                 buttons << b->text();
                 if (b->text() == button)
@@ -408,6 +502,7 @@ private slots:
 
         QCOMPARE(question, QStringLiteral("Choose Book Type"));
         QCOMPARE(informative, QStringLiteral("%1 is in an unknown format and cannot be opened.").arg(opf));
+        QCOMPARE(informativeFormat, Qt::PlainText);
         QVERIFY(buttons.contains(QStringLiteral("Comic book")));
         QVERIFY(buttons.contains(QStringLiteral("Children's Book")));
         OPFDocument package(opf);

@@ -1,9 +1,17 @@
 #include "TestMain.h"
 
+#include "Artefacts.h"
+#include "PeakMemory.h"
+
 #include "ConsoleDock.h"
 #include "SearchToolBar.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -13,6 +21,21 @@ QTextEdit* textView(ConsoleDock& dock)
 {
     return dock.findChild<QTextEdit*>(QStringLiteral("txtConsole"));
 }
+
+// How tall the text's last paragraph is laid out: a picture the document
+// read makes it as tall as the picture.
+qreal lastBlockHeight(QTextEdit* view)
+{
+    QTextDocument* document = view->document();
+    return document->documentLayout()->blockBoundingRect(document->lastBlock()).height();
+}
+
+// Restores the working folder at the end of a test.
+struct WorkingFolder
+{
+    const QString before = QDir::currentPath();
+    ~WorkingFolder() { QDir::setCurrent(before); }
+};
 
 } // namespace
 
@@ -77,6 +100,115 @@ private slots:
         const QTextCharFormat after = document->findBlockByNumber(2).begin().fragment().charFormat();
         QVERIFY(after.fontWeight() != QFont::Bold);
         QCOMPARE(after.foreground().style(), Qt::NoBrush);
+    }
+
+    // Senders put a book's names and paths in escaped; they show as typed,
+    // whatever markup they hold, and the message's own markup still renders.
+    void bookTextShowsAsTyped_data()
+    {
+        QTest::addColumn<QString>("message"); // %1: the book's text
+        QTest::addColumn<QString>("bookText");
+        QTest::addColumn<bool>("bold");
+        const QString image = QStringLiteral("<img src=\"/dev/zero\">");
+        const QString link = QStringLiteral("<a href=\"file:///etc/passwd\">Chapter 1</a>");
+        const QString notInside = QStringLiteral("The page image %1 is not inside the book folder");
+        QTest::newRow("image") << notInside << image << false;
+        QTest::newRow("link") << notInside << link << false;
+        QTest::newRow("ampersand") << QStringLiteral("Failed to save page %1") << QStringLiteral("Tom & Jerry.html")
+                                   << false;
+        QTest::newRow("typed entity") << QStringLiteral("File Not Found: %1")
+                                      << QStringLiteral("a&amp;b &lt;c&gt;.html") << false;
+        QTest::newRow("quotes") << QStringLiteral("File Not Found: %1") << QStringLiteral("\"it's\".html") << false;
+        QTest::newRow("after a line break")
+            << QStringLiteral("Could not open the book.\n%1") << QStringLiteral("<img src=/dev/zero>") << false;
+        QTest::newRow("inside markup") << QStringLiteral("<b>Scaling</b> %1") << image << true;
+    }
+    void bookTextShowsAsTyped()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, bookText);
+        QFETCH(bool, bold);
+        ConsoleDock dock;
+        dock.appendConsoleMessage(message.arg(bookText.toHtmlEscaped()));
+        QString shown = message.arg(bookText);
+        shown.remove(QStringLiteral("<b>")).remove(QStringLiteral("</b>"));
+        QCOMPARE(dock.plainText(), shown);
+        const QTextCharFormat first = textView(dock)->document()->begin().begin().fragment().charFormat();
+        QCOMPARE(first.fontWeight() == QFont::Bold, bold);
+        QVERIFY(!textView(dock)->document()->toHtml().contains(QStringLiteral("<img")));
+        QVERIFY(!textView(dock)->document()->toHtml().contains(QStringLiteral("<a ")));
+    }
+
+    // Markup that reaches the console unescaped (a sender that forgot) reads
+    // no file: the picture is not loaded, from a path, a file address, a
+    // name beside the working folder or a data address. Control: a plain
+    // text view given the same markup reads the picture.
+    void markupLoadsNothing_data()
+    {
+        QTest::addColumn<QString>("message"); // %1 the picture's path, %2 its name, %3 a data address
+        QTest::newRow("path") << QStringLiteral("<b>Scaling</b> <img src=\"%1\">");
+        QTest::newRow("file address") << QStringLiteral("The page image <img src=\"file://%1\"> is not inside");
+        QTest::newRow("relative name") << QStringLiteral("<img src=\"%2\">");
+        QTest::newRow("data address") << QStringLiteral("<font style=\"color:orange\"><img src=\"%3\"></font>");
+    }
+    void markupLoadsNothing()
+    {
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QImage picture(300, 400, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        const QString path = folder.filePath(QStringLiteral("picture.png"));
+        QVERIFY(picture.save(path));
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(picture.save(&buffer, "PNG"));
+        const QString dataAddress = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+        WorkingFolder restore;
+        QVERIFY(QDir::setCurrent(folder.path()));
+        QString text = message;
+        text.replace(QStringLiteral("%1"), path)
+            .replace(QStringLiteral("%2"), QStringLiteral("picture.png"))
+            .replace(QStringLiteral("%3"), dataAddress);
+
+        QTextEdit control;
+        control.setReadOnly(true);
+        control.resize(543, 600);
+        control.setHtml(text);
+        control.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&control));
+        QVERIFY2(lastBlockHeight(&control) >= 400, "the check cannot tell a loaded picture");
+
+        ConsoleDock dock;
+        dock.resize(543, 600);
+        dock.appendConsoleMessage(text);
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
+        Artefacts::save(&dock);
+        QVERIFY2(lastBlockHeight(textView(dock)) < 100, qPrintable(QString::number(lastBlockHeight(textView(dock)))));
+        // Emptied, the console still reads nothing.
+        dock.clear();
+        dock.appendConsoleMessage(text);
+        QVERIFY(lastBlockHeight(textView(dock)) < 100);
+    }
+
+    // A picture of /dev/zero would be read until the document's limit, some
+    // 2 GiB each time it is named.
+    void devZeroKeepsMemoryFarUnderAGibibyte()
+    {
+        ConsoleDock dock;
+        dock.appendConsoleMessage(
+            QStringLiteral("The page image <img src=\"/dev/zero\"> is not inside the book folder"));
+        dock.appendConsoleMessage(QStringLiteral("<b>Scaling</b> <img src=\"file:///dev/zero\">"));
+        dock.appendConsoleMessage(QStringLiteral("<img src=\"/dev/./zero\">"));
+        dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dock));
+        Artefacts::save(&dock);
+        QVERIFY(lastBlockHeight(textView(dock)) < 100);
+        const qint64 peak = peakMemoryKiB();
+        QVERIFY(peak > 0);
+        QVERIFY2(peak < 512 * 1024, qPrintable(QStringLiteral("peak %1 KiB").arg(peak)));
     }
 
     void firstMessageTakesTheFirstParagraph()

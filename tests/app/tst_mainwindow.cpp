@@ -1,7 +1,9 @@
 #include "TestMain.h"
 
+#include "AppFixtures.h"
 #include "Artefacts.h"
 #include "LogCapture.h"
+#include "PeakMemory.h"
 #include "ScriptedDialogs.h"
 #include "ShellFixtures.h"
 #include "TestFiles.h"
@@ -13,6 +15,7 @@
 #include "BookManagerDock.h"
 #include "ConsoleDock.h"
 #include "LocalizationUtils.h"
+#include "OPFDocument.h"
 #include "SettingsDialog.h"
 #include "SharedConstants.h"
 #include "UpdateDownloadThread.h"
@@ -646,6 +649,78 @@ private slots:
         form()->actionConsole->setEnabled(true);
         form()->actionConsole->trigger();
         QVERIFY(m_window->consoleDock()->isHidden());
+    }
+
+    // A book whose package names pages that are missing or too large, and a
+    // manga page whose picture lies outside the book, all named with markup:
+    // the book opens with the console in view, naming them as spelled, and
+    // nothing in the names is read (a picture of /dev/zero would be read
+    // until memory runs out, some 2 GiB each).
+    void bookTextInTheConsole_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name"); // the markup in the book's names
+        QTest::addColumn<QString>("said"); // %1 the book folder, %2 the name
+        const QString image = QStringLiteral("<img src=\"/dev/zero\">");
+        const QString link = QStringLiteral("<a href=\"file:///etc/passwd\">Tom & Jerry</a>");
+        const QString notFound = QStringLiteral("File Not Found: %1/html/%2.html");
+        const QString tooLarge = QStringLiteral(
+            "File Too Large: %1/html/%2-big.html (page files over 2 MB are not opened)");
+        const QString outside = QStringLiteral("The page image %1-elsewhere/%2.png is not inside the book folder");
+        QTest::newRow("kids, page missing, picture") << int(BookType::Kids) << image << notFound;
+        QTest::newRow("kids, page too large, link") << int(BookType::Kids) << link << tooLarge;
+        QTest::newRow("manga, picture outside, picture") << int(BookType::Manga) << image << outside;
+        QTest::newRow("manga, picture outside, link") << int(BookType::Manga) << link << outside;
+    }
+    void bookTextInTheConsole()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QFETCH(QString, said);
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        const QString opf = AppFixtures::savedBook(BookType(type), temp.filePath(QStringLiteral("book")), {"sun"});
+        QVERIFY(!opf.isEmpty());
+        const QString folder = QFileInfo(opf).absolutePath();
+        QString firstPage;
+        {
+            OPFDocument package(opf);
+            QVERIFY(package.initialize());
+            QVERIFY(!package.spineItems().isEmpty());
+            firstPage = folder + QLatin1Char('/') + package.spineItems().constFirst().href;
+        }
+        {
+            QVERIFY(TestFiles::writeFile(folder + QStringLiteral("/html/") + name + QStringLiteral("-big.html"),
+                                         QByteArray(int(Pellix::FixedLayoutBook::maxPageFileSize) + 1, ' ')));
+            OPFDocument package(opf);
+            QVERIFY(package.initialize());
+            package.addPage(QStringLiteral("html/") + name + QStringLiteral(".html"), PageSpreadFlags());
+            package.addPage(QStringLiteral("html/") + name + QStringLiteral("-big.html"), PageSpreadFlags());
+            QVERIFY(package.save());
+        }
+        if (BookType(type) == BookType::Manga) {
+            // The page names a picture outside the book.
+            QString html = QString::fromUtf8(TestFiles::readAll(firstPage));
+            const QRegularExpression source(QStringLiteral("(<img[^>]*src=\")[^\"]*\""));
+            QVERIFY2(html.contains(source), qPrintable(html));
+            const QString elsewhere = folder + QStringLiteral("-elsewhere/") + name + QStringLiteral(".png");
+            html.replace(source, QStringLiteral("\\1") + elsewhere.toHtmlEscaped() + QLatin1Char('"'));
+            QVERIFY(TestFiles::writeFile(firstPage, html.toUtf8()));
+        }
+
+        ScriptedDialogs dialogs;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->bookController()->openBookAction(opf);
+        QVERIFY(m_window->bookController()->book());
+        ConsoleDock* console = m_window->consoleDock();
+        QVERIFY(console->isVisible());
+        const QString expected = said.arg(folder, name);
+        QVERIFY2(console->plainText().contains(expected), qPrintable(console->plainText()));
+        Artefacts::save(console);
+        const qint64 peak = peakMemoryKiB();
+        QVERIFY(peak > 0);
+        QVERIFY2(peak < 1024 * 1024, qPrintable(QStringLiteral("peak %1 KiB").arg(peak)));
     }
 
     void preferencesRunThroughTheSeam()

@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QWebFrame>
 
 namespace {
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(ordinals(tree), (QStringList{"1", "2", "3"}));
         for (int row = 0; row < panels.size(); ++row) {
             PanelManagerTreeItem* item = itemAt(tree, row);
-            QCOMPARE(item->toolTip(0), panels.at(row).id);
+            QCOMPARE(item->toolTip(0), Qt::convertFromPlainText(panels.at(row).id, Qt::WhiteSpaceNormal));
             const QImage thumbnail = thumbnailOf(item);
             QCOMPARE(thumbnail.size(), panels.at(row).rect.size());
             QVERIFY2(isPlain(thumbnail, panels.at(row).colour), qPrintable(panels.at(row).id));

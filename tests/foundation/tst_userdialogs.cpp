@@ -1,9 +1,13 @@
+#include "Artefacts.h"
+#include "PeakMemory.h"
 #include "ScriptedDialogs.h"
 #include "TestMain.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTextDocument>
 
 class UserDialogsTest : public QObject
 {
@@ -63,6 +67,54 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(dialogs.count(ScriptedDialogs::Message), 2);
         QCOMPARE(dialogs.count(ScriptedDialogs::OpenFiles), 2);
+    }
+
+    // A message's text may carry a book's names: it is asked as plain text
+    // unless the caller says its text is its own markup.
+    void messagesAreAskedAsTyped()
+    {
+        ScriptedDialogs dialogs;
+        const QString named = QStringLiteral("Could not save <img src=\"/dev/zero\">.html");
+        UserDialogs::information(nullptr, QStringLiteral("T"), named);
+        UserDialogs::warning(nullptr, QStringLiteral("T"), named);
+        UserDialogs::critical(nullptr, QStringLiteral("T"), named);
+        UserDialogs::question(nullptr, QStringLiteral("T"), named);
+        UserDialogs::instance()->message(nullptr, QMessageBox::NoIcon, QStringLiteral("T"), named);
+        UserDialogs::instance()->message(nullptr, QMessageBox::NoIcon, QStringLiteral("T"),
+                                         QStringLiteral("<b>Ours</b>"), QMessageBox::Ok, QMessageBox::NoButton,
+                                         Qt::RichText);
+        const QList<ScriptedDialogs::Asked> asked = dialogs.asked();
+        QCOMPARE(asked.size(), 6);
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(asked.at(i).text, named);
+            QCOMPARE(asked.at(i).format, Qt::PlainText);
+        }
+        QCOMPARE(asked.at(5).format, Qt::RichText);
+    }
+
+    // A box a caller prepared, its texts naming a book's file: both labels
+    // show them as typed, and nothing they name is read. Control: the
+    // toolkit's labels would read both as markup.
+    void preparedBoxShowsTextsAsTyped()
+    {
+        const QString picture = QStringLiteral("<img src=\"/dev/zero\">");
+        const QString link = QStringLiteral("<a href=\"file:///etc/passwd\">book.opf</a>");
+        QMessageBox box(QMessageBox::Question, QString(), picture, QMessageBox::Cancel);
+        box.setInformativeText(link + QStringLiteral(" is in an unknown format and cannot be opened."));
+        auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+        QVERIFY(informative);
+        QCOMPARE(informative->textFormat(), Qt::AutoText);
+        QVERIFY(Qt::mightBeRichText(informative->text()));
+        QCOMPARE(box.textFormat(), Qt::AutoText);
+
+        UserDialogs::showTextsAsTyped(&box);
+        QCOMPARE(box.textFormat(), Qt::PlainText);
+        QCOMPARE(informative->textFormat(), Qt::PlainText);
+        QCOMPARE(box.text(), picture);
+        Artefacts::save(&box);
+        const qint64 peak = peakMemoryKiB();
+        QVERIFY(peak > 0);
+        QVERIFY2(peak < 512 * 1024, qPrintable(QStringLiteral("peak %1 KiB").arg(peak)));
     }
 
     void dialogsAreFilledByTheHandler()

@@ -612,6 +612,8 @@ private slots:
         const QString named =
             QStringLiteral("File Too Large: %1/html/Page-1.html (page files over 2 MB are not opened)").arg(m_folder);
         QCOMPARE(book.consoleMessages.count(named), opened ? 0 : 1);
+        // Kept for whoever takes the book: nobody listened while it opened.
+        QCOMPARE(book.takeOpeningMessages().count(named), opened ? 0 : 1);
     }
 
     // An NCX href that leaves the book is not followed: the book's own

@@ -126,9 +126,9 @@ QString ScriptedDialogs::text(QWidget*, const QString& title, const QString& lab
 
 QMessageBox::StandardButton ScriptedDialogs::message(QWidget*, QMessageBox::Icon icon, const QString& title,
                                                      const QString& text, QMessageBox::StandardButtons buttons,
-                                                     QMessageBox::StandardButton defaultButton)
+                                                     QMessageBox::StandardButton defaultButton, Qt::TextFormat format)
 {
-    m_asked.append({Message, title, text, {}, icon, buttons, {}});
+    m_asked.append({Message, title, text, {}, icon, buttons, {}, format});
     if (!m_message.isEmpty())
         return m_message.dequeue();
     if (buttons & QMessageBox::Cancel)

@@ -38,7 +38,8 @@ public:
         QString dir;   // start folder, filter after a ";;" when there was one
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QMessageBox::StandardButtons buttons;
-        QString className; // of a dialog run through execDialog
+        QString className;                    // of a dialog run through execDialog
+        Qt::TextFormat format = Qt::AutoText; // of a message's text
     };
 
     ScriptedDialogs();
@@ -76,8 +77,8 @@ public:
     QColor color(QWidget*, const QColor& initial, const QString& title) override;
     QString text(QWidget*, const QString& title, const QString& label, const QString& initial, bool* ok) override;
     QMessageBox::StandardButton message(QWidget*, QMessageBox::Icon icon, const QString& title, const QString& text,
-                                        QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton) override;
+                                        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+                                        Qt::TextFormat format) override;
     int execDialog(QDialog* dialog) override;
     void showDialog(QDialog* dialog) override;
     QAction* execMenu(QMenu* menu, const QPoint& globalPos) override;
