@@ -29,12 +29,12 @@
 #include "BookController.h"
 #include "BookFactory.h"
 #include "ComicDesignView.h"
-#include "Layout.h"
-#include "Page.h"
 #include "DesignViewTab.h"
 #include "FixedLayoutBook.h"
+#include "Layout.h"
 #include "MainWindow.h"
 #include "ModelUsageMetrics.h"
+#include "Page.h"
 #include "PanelManagerBridge.h"
 #include "PanelManagerDock.h"
 #include "PanelManagerTree.h"
@@ -272,8 +272,7 @@ int openOnce(int argc, char* argv[])
         wait.on(list, &PanelManagerTree::panelCountChanged);
         shown = wait.until(
             [&] {
-                return view->getPage() == book->page(0) && view->isViewReady()
-                       && list->topLevelItemCount() == panels;
+                return view->getPage() == book->page(0) && view->isViewReady() && list->topLevelItemCount() == panels;
             },
             24 * 3600 * 1000);
         // What the list and the page still have queued, and one paint.
@@ -316,7 +315,8 @@ Times openInChild(const QString& program, const QString& opf, int panels, int li
     }
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return {};
-    const QStringList words = QString::fromLocal8Bit(child.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+    const QStringList words =
+        QString::fromLocal8Bit(child.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
     if (words.size() < 4)
         return {};
     return {words.at(1).toDouble(), words.at(3).toDouble(), false};
@@ -342,14 +342,15 @@ int main(int argc, char* argv[])
     const int runs = args.size() > 1 ? args.at(1).toInt() : 5;
     QTemporaryDir temporary;
     const QString folder = args.size() > 2 && !args.at(2).isEmpty() ? QDir(args.at(2)).absolutePath()
-                                                                     : temporary.path();
+                                                                    : temporary.path();
     const int limit = args.size() > 4 ? args.at(4).toInt() : 600;
 
     // The largest page: as many panels as the page size bound lets it hold.
     std::vector<Book> books{{100, {}}, {1000, {}}, {0, {}}};
     for (Book& book : books) {
-        const QString bookFolder = folder + QStringLiteral("/panels-%1").arg(book.panels ? QString::number(book.panels)
-                                                                                          : QStringLiteral("max"));
+        const QString bookFolder =
+            folder
+            + QStringLiteral("/panels-%1").arg(book.panels ? QString::number(book.panels) : QStringLiteral("max"));
         const QString made = bookFolder + QStringLiteral("/made");
         const QStringList note = QString::fromUtf8(QFileUtils::readFile(made)).split(QLatin1Char('\n'));
         if (QFileInfo(made).isFile() && note.size() == 2) {
@@ -417,8 +418,8 @@ int main(int argc, char* argv[])
             if (times[p][k].empty())
                 continue;
             if (times[p][k].back().over) {
-                std::printf("%s, %d panels: over the limit of %d s\n", qPrintable(programs[p].name),
-                            books[k].panels, limit);
+                std::printf("%s, %d panels: over the limit of %d s\n", qPrintable(programs[p].name), books[k].panels,
+                            limit);
                 continue;
             }
             std::vector<double> shown;
@@ -431,8 +432,7 @@ int main(int argc, char* argv[])
             medians[k] = whole;
             perPanel[k] = whole / books[k].panels * 1000;
             std::printf("%s, %d panels, median: open and show %.3f s (processor %.3f s), %.3f ms a panel\n",
-                        qPrintable(programs[p].name), books[k].panels, whole, BenchTiming::median(cpu),
-                        perPanel[k]);
+                        qPrintable(programs[p].name), books[k].panels, whole, BenchTiming::median(cpu), perPanel[k]);
         }
         if (perPanel[0] > 0 && perPanel[1] > 0)
             std::printf("%s, per-panel ratio 1000 / 100: %.3f\n", qPrintable(programs[p].name),
