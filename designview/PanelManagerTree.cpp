@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QStringList>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
@@ -29,6 +30,7 @@ VL_CLASS_LOGGER(logger, "DesignView.PanelManager")
 PanelManagerTree::PanelManagerTree(QWidget* parent)
     : QTreeWidget(parent)
     , m_contextMenu(new QMenu(this))
+    , m_renderTimer(new QTimer(this))
 {
     PanelData::registerMetaType();
     setDragEnabled(true);
@@ -43,6 +45,26 @@ PanelManagerTree::PanelManagerTree(QWidget* parent)
     connect(this, &QWidget::customContextMenuRequested, this, &PanelManagerTree::showContextMenu);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &PanelManagerTree::itemSelectionChangedHandler);
     connect(this, qOverload<QString>(&PanelManagerTree::itemSelectionChanged), this, &PanelManagerTree::updateActions);
+
+    m_renderTimer->setSingleShot(true);
+    m_renderTimer->setInterval(0);
+    connect(m_renderTimer, &QTimer::timeout, this, &PanelManagerTree::updateImageIfDue);
+
+    // Any change of the rows but addPanel's own leaves the lookups to be
+    // gathered again; thumbnails and tool tips do not count.
+    QAbstractItemModel* rows = model();
+    const auto forget = [this] { forgetLookup(); };
+    connect(rows, &QAbstractItemModel::rowsInserted, this, forget);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(rows, &QAbstractItemModel::modelReset, this, forget);
+    connect(rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex&, const QModelIndex&, const QVector<int>& roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole) || roles.contains(Qt::EditRole)
+                    || roles.contains(Qt::UserRole))
+                    forgetLookup();
+            });
 }
 
 PanelManagerTree::~PanelManagerTree() = default;
@@ -72,30 +94,47 @@ PanelManagerTreeItem* PanelManagerTree::panelItem(int row) const
 
 PanelManagerTreeItem* PanelManagerTree::itemBySourceId(const QString& sourceId) const
 {
-    for (int row = 0; row < topLevelItemCount(); ++row) {
-        PanelManagerTreeItem* item = panelItem(row);
-        if (item->panelData().sourceId() == sourceId)
-            return item;
-    }
-    return nullptr;
+    return lookup().bySourceId.value(sourceId);
 }
 
 PanelManagerTreeItem* PanelManagerTree::itemByOrdinal(int ordinal) const
 {
-    const QString text = QString::number(ordinal);
-    PanelManagerTreeItem* found = nullptr;
-    int matches = 0;
+    const QPair<PanelManagerTreeItem*, int> found = lookup().byOrdinal.value(QString::number(ordinal));
+    if (found.second > 1)
+        logger().error(QStringLiteral("Multiple panes with the same ordinal number"));
+    return found.first;
+}
+
+const PanelManagerTree::Lookup& PanelManagerTree::lookup() const
+{
+    if (m_lookupValid)
+        return m_lookup;
+    m_lookup = Lookup();
+    int previous = 0;
     for (int row = 0; row < topLevelItemCount(); ++row) {
         PanelManagerTreeItem* item = panelItem(row);
-        if (item->text(0) == text) {
-            if (!found)
-                found = item;
-            ++matches;
-        }
+        const QString sourceId = item->panelData().sourceId();
+        if (!m_lookup.bySourceId.contains(sourceId))
+            m_lookup.bySourceId.insert(sourceId, item);
+        const QString text = item->text(0);
+        QPair<PanelManagerTreeItem*, int>& shown = m_lookup.byOrdinal[text];
+        if (!shown.first)
+            shown.first = item;
+        ++shown.second;
+        const int ordinal = text.toInt();
+        m_lookup.highestOrdinal = qMax(m_lookup.highestOrdinal, ordinal);
+        if (row > 0 && ordinal < previous)
+            m_lookup.sorted = false;
+        previous = ordinal;
     }
-    if (matches > 1)
-        logger().error(QStringLiteral("Multiple panes with the same ordinal number"));
-    return found;
+    m_lookupValid = true;
+    return m_lookup;
+}
+
+void PanelManagerTree::forgetLookup()
+{
+    if (!m_keepLookup)
+        m_lookupValid = false;
 }
 
 QIcon PanelManagerTree::thumbnail(const QRect& rect) const
@@ -117,10 +156,42 @@ int PanelManagerTree::fallbackOrdinal(int itemsBefore) const
     if (!itemByOrdinal(next))
         return next;
     // Ordinals with gaps (a removal does not renumber): one past the highest.
-    int highest = 0;
-    for (int row = 0; row < topLevelItemCount(); ++row)
-        highest = qMax(highest, topLevelItem(row)->text(0).toInt());
-    return highest + 1;
+    return lookup().highestOrdinal + 1;
+}
+
+void PanelManagerTree::insertSorted(PanelManagerTreeItem* item)
+{
+    const Lookup& known = lookup();
+    if (topLevelItemCount() == 0 || !known.sorted) {
+        addTopLevelItem(item);
+        sortByOrdinal();
+        return;
+    }
+    // A stable sort of the sorted rows with the item added last puts it
+    // after every row that does not sort after it.
+    const int ordinal = item->text(0).toInt();
+    int low = 0;
+    int high = topLevelItemCount();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (ordinal < panelItem(middle)->text(0).toInt())
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    m_keepLookup = true;
+    insertTopLevelItem(low, item);
+    m_keepLookup = false;
+    // The rows stay sorted, so the first of a source id is the one of the
+    // lowest ordinal; an equal one listed before stays first.
+    PanelManagerTreeItem*& first = m_lookup.bySourceId[item->panelData().sourceId()];
+    if (!first || ordinal < first->text(0).toInt())
+        first = item;
+    QPair<PanelManagerTreeItem*, int>& shown = m_lookup.byOrdinal[item->text(0)];
+    if (!shown.first)
+        shown.first = item;
+    ++shown.second;
+    m_lookup.highestOrdinal = qMax(m_lookup.highestOrdinal, ordinal);
 }
 
 void PanelManagerTree::addPanel(QString sourceId, PanelData paneData, int ordinalNum)
@@ -140,10 +211,9 @@ void PanelManagerTree::addPanel(QString sourceId, PanelData paneData, int ordina
     // The id comes from the page: a tool tip reads markup.
     item->setToolTip(0, Qt::convertFromPlainText(sourceId, Qt::WhiteSpaceNormal));
     item->setText(0, QString::number(ordinal));
-    addTopLevelItem(item);
+    insertSorted(item);
 
-    sortByOrdinal();
-    updateImage();
+    updateImageSoon();
     emit panelCountChanged();
 }
 
@@ -172,7 +242,7 @@ void PanelManagerTree::updatePanel(QString sourceId, int x, int y, int width, in
     PanelData data = item->panelData();
     data.setRect(QRect(x, y, width, height));
     item->setPanelData(data);
-    updateImage();
+    updateImageSoon();
     emit panelUpdated(data);
 }
 
@@ -246,8 +316,28 @@ void PanelManagerTree::clear()
     emit panelCountChanged();
 }
 
+void PanelManagerTree::updateImageSoon()
+{
+    m_renderDue = true;
+    m_renderTimer->start();
+}
+
+void PanelManagerTree::updateImageIfDue() const
+{
+    if (m_renderDue)
+        const_cast<PanelManagerTree*>(this)->updateImage();
+}
+
+QPixmap PanelManagerTree::pageImage() const
+{
+    updateImageIfDue();
+    return m_pageImage;
+}
+
 void PanelManagerTree::updateImage()
 {
+    m_renderDue = false;
+    m_renderTimer->stop();
     if (!m_view) {
         logger().warn(QStringLiteral("View is null"));
         return;
@@ -310,10 +400,14 @@ void PanelManagerTree::renumberItems()
 
 void PanelManagerTree::updateOrdinals(QVariantMap ordinalMap)
 {
+    // Found before any text changes: a new text makes the lookups gather again.
+    QList<QPair<PanelManagerTreeItem*, QString>> texts;
     for (auto entry = ordinalMap.cbegin(); entry != ordinalMap.cend(); ++entry) {
         if (PanelManagerTreeItem* item = itemBySourceId(entry.key()))
-            item->setText(0, entry.value().toString());
+            texts.append({item, entry.value().toString()});
     }
+    for (const auto& text : qAsConst(texts))
+        text.first->setText(0, text.second);
     sortByOrdinal();
     updateImage();
 }

@@ -2,6 +2,7 @@
 
 #include "PanelData.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
@@ -13,13 +14,19 @@ class PanelManagerTreeItem;
 class QAction;
 class QDropEvent;
 class QMenu;
+class QTimer;
 
 // The panels of the comic page shown beside it, in reading order: one row
 // per panel with its ordinal and a thumbnail cut out of the page rendered at
 // zoom 1. The page script owns the panels; it reports them here, and the
 // list reports the user's reorderings, removals and selections back (the
 // panel manager dock does the wiring). Panel rectangles are in pixels of
-// the design frame's document at zoom 1. Logs under "DesignView.PanelManager".
+// the design frame's document at zoom 1. A page reports its panels one by
+// one: the page is rendered again once the reports of one event-loop turn
+// are in (or at once when the page image or a thumbnail is asked for), and
+// the lookups by source id and ordinal are indexed, so that a page of many
+// panels is listed in time linear in their number. Logs under
+// "DesignView.PanelManager".
 class PanelManagerTree : public QTreeWidget
 {
     Q_OBJECT
@@ -42,8 +49,11 @@ public:
     // The first item showing exactly this ordinal, or null; more than one is
     // logged as an error.
     PanelManagerTreeItem* itemByOrdinal(int ordinal) const;
-    // The whole design frame as last rendered at zoom 1.
-    QPixmap pageImage() const { return m_pageImage; }
+    // The whole design frame as last rendered at zoom 1, a render that is
+    // due done first.
+    QPixmap pageImage() const;
+    // Renders the page now when a render is due (see updateImageSoon).
+    void updateImageIfDue() const;
 
 signals:
     // The user moved a panel: source id -> ordinal text, plus "length".
@@ -86,6 +96,27 @@ protected:
     virtual QObject* dropSource(QDropEvent* event) const;
 
 private:
+    // What the lookups read, gathered in one pass over the rows; valid
+    // until the rows change other than by addPanel.
+    struct Lookup
+    {
+        QHash<QString, PanelManagerTreeItem*> bySourceId;
+        // Per ordinal text, the first item showing it and how many do.
+        QHash<QString, QPair<PanelManagerTreeItem*, int>> byOrdinal;
+        // The highest ordinal, or 0.
+        int highestOrdinal = 0;
+        // Whether the rows are in ascending order of their ordinals.
+        bool sorted = true;
+    };
+
+    // A render of the page once control returns to the event loop, for
+    // every change of one turn together.
+    void updateImageSoon();
+    const Lookup& lookup() const;
+    void forgetLookup();
+    // Inserts the item where sorting the list with it added would place
+    // it, and notes it in the lookups.
+    void insertSorted(PanelManagerTreeItem* item);
     void sortByOrdinal();
     void refreshIcons();
     void renumberItems();
@@ -96,4 +127,10 @@ private:
     QPointer<QWebView> m_view;
     QPixmap m_pageImage;
     QMenu* m_contextMenu;
+    QTimer* m_renderTimer;
+    bool m_renderDue = false;
+    mutable Lookup m_lookup;
+    mutable bool m_lookupValid = false;
+    // Set while addPanel changes the rows and updates the lookups itself.
+    bool m_keepLookup = false;
 };

@@ -1,5 +1,7 @@
 #include "PanelManagerTreeItem.h"
 
+#include "PanelManagerTree.h"
+
 #include <QTreeWidget>
 #include <QVariant>
 
@@ -17,6 +19,15 @@ PanelData PanelManagerTreeItem::panelData() const
 void PanelManagerTreeItem::setPanelData(const PanelData& data)
 {
     setData(0, Qt::UserRole, QVariant::fromValue(data));
+}
+
+QVariant PanelManagerTreeItem::data(int column, int role) const
+{
+    if (role == Qt::DecorationRole) {
+        if (const auto* tree = qobject_cast<const PanelManagerTree*>(treeWidget()))
+            tree->updateImageIfDue();
+    }
+    return QTreeWidgetItem::data(column, role);
 }
 
 bool PanelManagerTreeItem::operator<(const QTreeWidgetItem& other) const

@@ -179,33 +179,59 @@ var panelManager;
     };
 
     PanelManager.prototype.addPanel = function (sourceId, withContent, x, y, w, h, ordinalNum) {
+        this.addPanels([{ sourceId: sourceId, withContent: withContent, x: x, y: y, w: w, h: h,
+            ordinal: ordinalNum }]);
+    };
+
+    // addPanel for each of the panels ({sourceId, withContent, x, y, w, h,
+    // ordinal}), in order. Every element is measured before any is made
+    // narrower: a measurement after a change lays the whole page out again.
+    PanelManager.prototype.addPanels = function (panels) {
         var self = this;
-        var element = document.getElementById(sourceId);
-        if (!this.bridge || element === null) {
-            this.log("Panel Manager: Cannot add panel " + sourceId);
-            return;
-        }
-        if (isUndefined(x)) {
-            var box = this.measure(element);
-            x = box.x;
-            y = box.y;
-            w = box.width;
-            h = box.height;
-        }
-        if (isUndefined(ordinalNum)) {
-            ordinalNum = -1;
-        }
-        var $element = $(element);
-        $element.addClass(this.sourceClass);
-        $element.unbind("mousedown" + this.eventNamespace).bind("mousedown" + this.eventNamespace, function () {
-            if (self.bridge) {
-                self.bridge.itemSelectionChanged(this.id);
+        var added = [];
+        var i;
+        for (i = 0; i < panels.length; i++) {
+            var element = document.getElementById(panels[i].sourceId);
+            if (!this.bridge || element === null) {
+                this.log("Panel Manager: Cannot add panel " + panels[i].sourceId);
+            } else {
+                added.push({ panel: panels[i], element: element });
+                $(element).addClass(this.sourceClass);
             }
-        });
-        this.bridge.addPanel(sourceId, withContent === true, x, y, w, h, ordinalNum);
-        // Room for the border the editor draws around every panel.
-        $element.width($element.width() - 2 * PANEL_BORDER_SIZE);
-        $element.height($element.height() - 2 * PANEL_BORDER_SIZE);
+        }
+        for (i = 0; i < added.length; i++) {
+            var entry = added[i];
+            var $element = $(entry.element);
+            if (isUndefined(entry.panel.x)) {
+                entry.box = this.measure(entry.element);
+            }
+            entry.width = $element.width();
+            entry.height = $element.height();
+        }
+        for (i = 0; i < added.length; i++) {
+            var panel = added[i].panel;
+            var x = panel.x;
+            var y = panel.y;
+            var w = panel.w;
+            var h = panel.h;
+            if (isUndefined(x)) {
+                x = added[i].box.x;
+                y = added[i].box.y;
+                w = added[i].box.width;
+                h = added[i].box.height;
+            }
+            var source = $(added[i].element);
+            source.unbind("mousedown" + this.eventNamespace).bind("mousedown" + this.eventNamespace, function () {
+                if (self.bridge) {
+                    self.bridge.itemSelectionChanged(this.id);
+                }
+            });
+            this.bridge.addPanel(panel.sourceId, panel.withContent === true, x, y, w, h,
+                isUndefined(panel.ordinal) ? -1 : panel.ordinal);
+            // Room for the border the editor draws around every panel.
+            source.width(added[i].width - 2 * PANEL_BORDER_SIZE);
+            source.height(added[i].height - 2 * PANEL_BORDER_SIZE);
+        }
     };
 
     PanelManager.prototype.updatePanel = function (sourceId, x, y, w, h) {

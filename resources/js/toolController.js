@@ -35,10 +35,7 @@ function toolController(model) {
             bridge.JSHandler.connect(JSHandler);
             bridge.zoomRectChanged.connect(defineZoomHandler);
         }
-        $.each(model._arrayOfEls, function (index, entry) {
-            unUsedVariable(index);
-            self.view.reportPanel(entry);
-        });
+        this.view.reportPanels(model._arrayOfEls);
         model.recordStoredBoxes();
     };
 

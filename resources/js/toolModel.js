@@ -167,6 +167,27 @@ toolModel.isSafeIdPrefix = function (prefix) {
         }
     };
 
+    // Runs fn with the targets of all the panels shown, as withTargetShown
+    // does for one: the page is laid out once for all their measurements.
+    proto.withTargetsShown = function (entries, fn) {
+        var shown = [];
+        var i;
+        for (i = 0; i < entries.length; i++) {
+            var target = this.targetOf(entries[i]);
+            if (target !== null) {
+                shown.push({ target: target, display: target.style.display });
+                target.style.display = "block";
+            }
+        }
+        try {
+            return fn();
+        } finally {
+            for (i = shown.length - 1; i >= 0; i--) {
+                shown[i].target.style.display = shown[i].display;
+            }
+        }
+    };
+
     proto.isTextTarget = function (target) {
         if (isUndefined(target) || target === null) {
             return false;
@@ -370,14 +391,15 @@ toolModel.isSafeIdPrefix = function (prefix) {
         var shown = $(paneParentElement + " div.displayblock");
         shown.removeClass("displayblock");
         try {
-            $.each(this._arrayOfEls, function (index, panel) {
-                unUsedVariable(index);
-                var source = self.sourceOf(panel);
-                if (source !== null) {
-                    var box = self.pageBox(source);
-                    cssState.push({ selector: "#" + panel.sourceId, css: percentCss(box, size) });
-                }
-                self.withTargetShown(panel, function () {
+            // All targets shown at once: the page is laid out once.
+            self.withTargetsShown(this._arrayOfEls, function () {
+                $.each(self._arrayOfEls, function (index, panel) {
+                    unUsedVariable(index);
+                    var source = self.sourceOf(panel);
+                    if (source !== null) {
+                        var box = self.pageBox(source);
+                        cssState.push({ selector: "#" + panel.sourceId, css: percentCss(box, size) });
+                    }
                     var view = self.viewOf(panel);
                     if (isUndefined(view) || isEmpty(view.id)) {
                         return;
@@ -752,6 +774,12 @@ toolModel.isSafeIdPrefix = function (prefix) {
         model._isDraggableTimerRunning = false;
         model._overlappingElements = [];
 
+        // Each panel's place in the list, the first of its source id.
+        var positions = {};
+        var p;
+        for (p = model._arrayOfEls.length - 1; p >= 0; p--) {
+            positions["#" + model._arrayOfEls[p].sourceId] = p;
+        }
         $(paneParentElement + " a." + magnifyClass).each(function () {
             var source = this.parentNode;
             var name = "#" + source.id;
@@ -770,36 +798,49 @@ toolModel.isSafeIdPrefix = function (prefix) {
             } else {
                 seen[ordinal] = true;
             }
+            var position = isEmpty(source.id) ? undefined : positions["#" + source.id];
+            sources.push({ element: source, index: isUndefined(position) ? -1 : position });
+        });
 
-            var measured = model.pageBox(source);
-            var box = {
-                element: source,
-                index: model.getSelectedElementIndex(model, source),
-                left: Math.round(measured.left),
-                top: Math.round(measured.top),
-                right: Math.round(measured.left) + Math.round(measured.width) + PANEL_BORDER_SIZE,
-                bottom: Math.round(measured.top) + Math.round(measured.height) + PANEL_BORDER_SIZE
-            };
+        // Every box is measured before any border changes: a measurement
+        // after a change lays the whole page out again.
+        var i;
+        var j;
+        for (i = 0; i < sources.length; i++) {
+            var measured = model.pageBox(sources[i].element);
+            sources[i].left = Math.round(measured.left);
+            sources[i].top = Math.round(measured.top);
+            sources[i].right = Math.round(measured.left) + Math.round(measured.width) + PANEL_BORDER_SIZE;
+            sources[i].bottom = Math.round(measured.top) + Math.round(measured.height) + PANEL_BORDER_SIZE;
+        }
+        for (i = 0; i < sources.length; i++) {
+            var box = sources[i];
             if (box.left < 0 || box.top < 0 || box.right > size.width || box.bottom > size.height) {
                 overlaps++;
             }
-            source.style.border = "solid 2px lime";
-            $(source).find(".warning-tool-button").hide();
-            $.each(sources, function (index, earlier) {
-                unUsedVariable(index);
-                if (!overlapping(box, earlier)) {
-                    return;
+            for (j = 0; j < i; j++) {
+                var earlier = sources[j];
+                if (overlapping(box, earlier)) {
+                    box.overlaps = true;
+                    earlier.overlaps = true;
+                    addPosition(model._overlappingElements, box.index, earlier.index + 1);
+                    addPosition(model._overlappingElements, earlier.index, box.index + 1);
+                    overlaps++;
                 }
-                earlier.element.style.border = "solid 2px #FF0000";
-                source.style.border = "solid 2px #FF0000";
-                $(earlier.element).find(".warning-tool-button").show();
-                $(source).find(".warning-tool-button").show();
-                addPosition(model._overlappingElements, box.index, earlier.index + 1);
-                addPosition(model._overlappingElements, earlier.index, box.index + 1);
-                overlaps++;
-            });
-            sources.push(box);
-        });
+            }
+        }
+        // The marks go on after all the comparisons, borders before warning
+        // buttons: a style read between two writes restyles the page.
+        for (i = 0; i < sources.length; i++) {
+            sources[i].element.style.border = sources[i].overlaps ? "solid 2px #FF0000" : "solid 2px lime";
+        }
+        for (i = 0; i < sources.length; i++) {
+            var warnings = $(sources[i].element).find(".warning-tool-button");
+            warnings.hide();
+            if (sources[i].overlaps) {
+                warnings.show();
+            }
+        }
 
         var ordinal;
         for (ordinal = 1; ordinal < model._nextTargetOrdinal; ordinal++) {
@@ -808,41 +849,39 @@ toolModel.isSafeIdPrefix = function (prefix) {
             }
         }
 
+        var imagePanels = $.grep(model._arrayOfEls, function (entry) {
+            return entry.popupType === popupType.IMAGE_POPUP;
+        });
         var views = [];
-        $.each(model._arrayOfEls, function (index, entry) {
-            unUsedVariable(index);
-            if (entry.popupType !== popupType.IMAGE_POPUP) {
-                return;
-            }
-            model.withTargetShown(entry, function () {
+        model.withTargetsShown(imagePanels, function () {
+            $.each(imagePanels, function (index, entry) {
+                unUsedVariable(index);
                 var view = model.viewOf(entry);
-                if (isUndefined(view)) {
-                    return;
+                if (!isUndefined(view)) {
+                    views.push({ element: view, box: model.pageBox(view) });
                 }
-                var box = model.pageBox(view);
-                var edges = {
-                    element: view,
-                    left: Math.round(box.left),
-                    top: Math.round(box.top),
-                    right: Math.round(box.left) + Math.round(box.width),
-                    bottom: Math.round(box.top) + Math.round(box.height)
-                };
-                var bad = edges.left < 0 || edges.top < 0 || Math.round(box.width) > 900
-                    || Math.round(box.height) > 1536;
-                $.each(views, function (i, earlier) {
-                    unUsedVariable(i);
-                    if (overlapping(edges, earlier)) {
-                        earlier.element.style.outline = "solid 2px #FF0000";
-                        bad = true;
-                    }
-                });
-                view.style.outline = bad ? "solid 2px #FF0000" : "";
-                if (bad) {
-                    overlaps++;
-                }
-                views.push(edges);
             });
         });
+        for (i = 0; i < views.length; i++) {
+            var viewBox = views[i].box;
+            var edges = views[i];
+            edges.left = Math.round(viewBox.left);
+            edges.top = Math.round(viewBox.top);
+            edges.right = Math.round(viewBox.left) + Math.round(viewBox.width);
+            edges.bottom = Math.round(viewBox.top) + Math.round(viewBox.height);
+            var bad = edges.left < 0 || edges.top < 0 || Math.round(viewBox.width) > 900
+                || Math.round(viewBox.height) > 1536;
+            for (j = 0; j < i; j++) {
+                if (overlapping(edges, views[j])) {
+                    views[j].element.style.outline = "solid 2px #FF0000";
+                    bad = true;
+                }
+            }
+            edges.element.style.outline = bad ? "solid 2px #FF0000" : "";
+            if (bad) {
+                overlaps++;
+            }
+        }
 
         if (overlaps > 0 && !model._errorStates.OVERLAPPING_ELEMENTS) {
             model.logEvent(Messages.targetOverlappingMessage, "error");

@@ -82,6 +82,28 @@ function toolView(model, controller) {
 
     proto.renderDOM = function () {
         var self = this;
+        // Every measurement lays the page out again: the panels' bars are
+        // placed together once all panels are wired, and tool bar items of
+        // one kind are measured once.
+        this.unplacedViews = [];
+        $.fn.vltoolbar.keptWidths = {};
+        try {
+            this.wireAllPanels();
+            this.positionViewToolbars(this.unplacedViews);
+        } finally {
+            this.unplacedViews = null;
+            $.fn.vltoolbar.keptWidths = null;
+        }
+        $(paneParentElement).first().unbind("mousedown" + eventNamespace).bind("mousedown" + eventNamespace,
+            function () {
+                self.notifyChanged();
+            });
+        this.createMenus();
+        this.updateUIState(this);
+    };
+
+    proto.wireAllPanels = function () {
+        var self = this;
         $(paneParentElement + " a." + magnifyClass).each(function () {
             var anchor = this;
             var json = readMagnifyAttribute(anchor);
@@ -100,12 +122,6 @@ function toolView(model, controller) {
             }
             self.wirePanel(anchor);
         });
-        $(paneParentElement).first().unbind("mousedown" + eventNamespace).bind("mousedown" + eventNamespace,
-            function () {
-                self.notifyChanged();
-            });
-        this.createMenus();
-        this.updateUIState(this);
     };
 
     proto.makeSourceDraggable = function (source) {
@@ -186,7 +202,11 @@ function toolView(model, controller) {
             hide.bind("click" + eventNamespace, function () {
                 self.hidePanelView();
             });
-            this.positionViewToolbar(panelView);
+            if (isUndefined(this.unplacedViews) || this.unplacedViews === null) {
+                this.positionViewToolbar(panelView);
+            } else {
+                this.unplacedViews.push(panelView);
+            }
         }
 
         $(source).bind("dblclick" + eventNamespace, function () {
@@ -344,43 +364,82 @@ function toolView(model, controller) {
 
     // Reports a panel to the panel list: page position, size, text flag, ordinal.
     proto.reportPanel = function (entry) {
-        var source = isUndefined(entry) ? null : byId(entry.sourceId);
-        if (source === null) {
-            return;
-        }
-        var offset = $(source).offset();
-        panelManager.addPanel(entry.sourceId, entry.popupType === popupType.TEXT_POPUP, Math.round(offset.left),
-            Math.round(offset.top), Math.round($(source).width()), Math.round($(source).height()), entry.ordinal);
+        this.reportPanels([entry]);
+    };
+
+    // Reports the panels in order, all measured first.
+    proto.reportPanels = function (entries) {
+        var panels = [];
+        $.each(entries, function (index, entry) {
+            unUsedVariable(index);
+            var source = isUndefined(entry) ? null : byId(entry.sourceId);
+            if (source === null) {
+                return;
+            }
+            var offset = $(source).offset();
+            panels.push({ sourceId: entry.sourceId, withContent: entry.popupType === popupType.TEXT_POPUP,
+                x: Math.round(offset.left), y: Math.round(offset.top), w: Math.round($(source).width()),
+                h: Math.round($(source).height()), ordinal: entry.ordinal });
+        });
+        panelManager.addPanels(panels);
     };
 
     // Places the hide button's bar above the panel view, else below it,
     // else at the top of the page.
     proto.positionViewToolbar = function (panelView) {
+        this.positionViewToolbars([panelView]);
+    };
+
+    // The same for several panel views: all are measured, shown together,
+    // before any bar moves, so that the page is laid out once.
+    proto.positionViewToolbars = function (panelViews) {
         var model = this.model;
-        var target = $(panelView).closest(".target-mag-parent");
-        if (target.length === 0 || isUndefined(target.data("vltoolbar"))) {
+        var placed = [];
+        $.each(panelViews, function (index, panelView) {
+            unUsedVariable(index);
+            var target = $(panelView).closest(".target-mag-parent");
+            if (target.length > 0 && !isUndefined(target.data("vltoolbar"))) {
+                placed.push({ view: panelView, target: target, shown: target.hasClass("displayblock") });
+            }
+        });
+        if (placed.length === 0) {
             return;
         }
         var size = model.containerBox();
-        var box;
-        var shown = target.hasClass("displayblock");
-        target.addClass("displayblock");
-        box = model.pageBox(panelView);
-        if (!shown) {
-            target.removeClass("displayblock");
-        }
-        var borderTop = parseFloat($(panelView).css("border-top-width")) || 0;
-        var borderLeft = parseFloat($(panelView).css("border-left-width")) || 0;
+        $.each(placed, function (index, entry) {
+            unUsedVariable(index);
+            entry.target.addClass("displayblock");
+        });
+        $.each(placed, function (index, entry) {
+            unUsedVariable(index);
+            entry.box = model.pageBox(entry.view);
+        });
+        $.each(placed, function (index, entry) {
+            unUsedVariable(index);
+            if (!entry.shown) {
+                entry.target.removeClass("displayblock");
+            }
+        });
+        $.each(placed, function (index, entry) {
+            unUsedVariable(index);
+            entry.borderTop = parseFloat($(entry.view).css("border-top-width")) || 0;
+            entry.borderLeft = parseFloat($(entry.view).css("border-left-width")) || 0;
+        });
         var bar = VlToolBarConstants.toolBarSize;
-        var top = box.top - bar;
-        if (top <= 0) {
-            top = box.top + box.height + 2 * borderTop;
-        }
-        if (top > size.height - bar) {
-            top = 0;
-        }
-        target.vltoolbar("setTopPosition", top + "px");
-        target.vltoolbar("setRightPosition", (size.width - (box.left + box.width + 2 * borderLeft)) + "px");
+        $.each(placed, function (index, entry) {
+            unUsedVariable(index);
+            var box = entry.box;
+            var top = box.top - bar;
+            if (top <= 0) {
+                top = box.top + box.height + 2 * entry.borderTop;
+            }
+            if (top > size.height - bar) {
+                top = 0;
+            }
+            entry.target.vltoolbar("setTopPosition", top + "px");
+            entry.target.vltoolbar("setRightPosition", (size.width - (box.left + box.width + 2 * entry.borderLeft))
+                + "px");
+        });
     };
 
     proto.showPanelView = function (anchor) {
@@ -821,50 +880,72 @@ function toolView(model, controller) {
     };
 
     // An image panel view reaching past the page by no more than its
-    // borders is moved back in, or made narrower.
+    // borders is moved back in, or made narrower. All views are measured
+    // before any moves, and again only those that moved: each measurement
+    // after a change lays the whole page out again.
     proto.detectAndFixOverflowingPanes = function (self) {
         var view = viewOf(self, this);
         var model = view.model;
         var size = model.containerBox();
-        $.each(model._arrayOfEls, function (index, entry) {
-            unUsedVariable(index);
-            if (entry.popupType !== popupType.IMAGE_POPUP) {
-                return;
-            }
-            model.withTargetShown(entry, function () {
+        var imagePanels = $.grep(model._arrayOfEls, function (entry) {
+            return entry.popupType === popupType.IMAGE_POPUP;
+        });
+        model.withTargetsShown(imagePanels, function () {
+            var panes = [];
+            $.each(imagePanels, function (index, entry) {
+                unUsedVariable(index);
                 var panelView = model.viewOf(entry);
-                var image = model.imageOf(entry);
-                if (isUndefined(panelView)) {
-                    return;
+                if (!isUndefined(panelView)) {
+                    panes.push({ view: panelView, image: model.imageOf(entry), element: $(panelView) });
                 }
-                var element = $(panelView);
-                var borders = {
+            });
+            $.each(panes, function (index, pane) {
+                unUsedVariable(index);
+                var element = pane.element;
+                pane.borders = {
                     left: parseFloat(element.css("border-left-width")) || 0,
                     right: parseFloat(element.css("border-right-width")) || 0,
                     top: parseFloat(element.css("border-top-width")) || 0,
                     bottom: parseFloat(element.css("border-bottom-width")) || 0
                 };
-                var box = model.pageBox(panelView);
-                var over = box.left + box.width + borders.left + borders.right - size.width;
-                if (box.left >= 0 && over > 0 && over <= borders.left + borders.right) {
-                    if (box.left - over > 0) {
-                        element.css("left", (box.left - over) + "px");
-                    } else {
-                        element.css("width", (box.width - over) + "px");
-                        $(image).css("left", (model.boxIn(image, panelView).left - over / 2) + "px");
-                    }
-                }
-                box = model.pageBox(panelView);
-                over = box.top + box.height + borders.top + borders.bottom - size.height;
-                if (box.top >= 0 && over > 0 && over <= borders.top + borders.bottom) {
-                    if (box.top - over > 0) {
-                        element.css("top", (box.top - over) + "px");
-                    } else {
-                        element.css("height", (box.height - over) + "px");
-                        $(image).css("top", (model.boxIn(image, panelView).top - over / 2) + "px");
-                    }
-                }
+                pane.box = model.pageBox(pane.view);
             });
+            // One side at a time: a view made narrower (or lower) moves its
+            // image by half of what it lost.
+            function fix(start, length, limit, name, measure) {
+                var moved = [];
+                var shrunk = [];
+                $.each(panes, function (index, pane) {
+                    unUsedVariable(index);
+                    var box = pane.box;
+                    var over = box[start] + box[length] + pane.borders[name[0]] + pane.borders[name[1]] - limit;
+                    if (box[start] >= 0 && over > 0 && over <= pane.borders[name[0]] + pane.borders[name[1]]) {
+                        moved.push(pane);
+                        if (box[start] - over > 0) {
+                            pane.element.css(start, (box[start] - over) + "px");
+                        } else {
+                            pane.element.css(length, (box[length] - over) + "px");
+                            shrunk.push({ pane: pane, over: over });
+                        }
+                    }
+                });
+                $.each(shrunk, function (index, entry) {
+                    unUsedVariable(index);
+                    entry.offset = model.boxIn(entry.pane.image, entry.pane.view)[start];
+                });
+                $.each(shrunk, function (index, entry) {
+                    unUsedVariable(index);
+                    $(entry.pane.image).css(start, (entry.offset - entry.over / 2) + "px");
+                });
+                if (measure) {
+                    $.each(moved, function (index, pane) {
+                        unUsedVariable(index);
+                        pane.box = model.pageBox(pane.view);
+                    });
+                }
+            }
+            fix("left", "width", size.width, ["left", "right"], true);
+            fix("top", "height", size.height, ["top", "bottom"], false);
         });
     };
 

@@ -103,10 +103,22 @@ var VlToolBarConstants = {
                 }
                 var entry = $(item).addClass(data.settings.itemClass);
                 // Measured once inside a bar of its own, so that its width
-                // stays put whatever the bar's position.
-                entry.addClass(data.settings["class"]).appendTo("body");
-                entry.css("width", entry.width());
-                entry.removeClass(data.settings["class"]).detach();
+                // stays put whatever the bar's position. Within a pass that
+                // keeps widths, items of the same markup take the width the
+                // first was measured at: measuring lays the page out again.
+                var kept = $.fn.vltoolbar.keptWidths;
+                var markup = kept && entry.length === 1 ? data.settings["class"] + " " + entry[0].outerHTML : null;
+                if (markup !== null && Object.prototype.hasOwnProperty.call(kept, markup)) {
+                    entry.css("width", kept[markup]);
+                } else {
+                    entry.addClass(data.settings["class"]).appendTo("body");
+                    var width = entry.width();
+                    entry.css("width", width);
+                    entry.removeClass(data.settings["class"]).detach();
+                    if (markup !== null) {
+                        kept[markup] = width;
+                    }
+                }
                 data.bar.append(entry);
             });
         },
@@ -153,6 +165,7 @@ var VlToolBarConstants = {
         }
     };
 
+    // Widths of items by their markup while a caller keeps them ({}), else null.
     $.fn.vltoolbar = function (method) {
         if (typeof method === "string" && Object.prototype.hasOwnProperty.call(methods, method)) {
             return methods[method].apply(this, Array.prototype.slice.call(arguments, 1));
@@ -163,4 +176,5 @@ var VlToolBarConstants = {
         $.error("Method " + method + " does not exist on jQuery.toolbar");
         return this;
     };
+    $.fn.vltoolbar.keptWidths = null;
 }(jQuery));

@@ -24,6 +24,8 @@
 #include <QTextDocument>
 #include <QWebFrame>
 
+#include <algorithm>
+
 namespace {
 
 // A list whose drops come from the widget the test names, as a drag of the
@@ -95,6 +97,41 @@ QImage thumbnailOf(PanelManagerTreeItem* item)
     const QIcon icon = item->icon(0);
     const QList<QSize> sizes = icon.availableSizes();
     return sizes.isEmpty() ? QImage() : icon.pixmap(sizes.first()).toImage();
+}
+
+// (source id, ordinal text) of every row, in row order.
+using Rows = QList<QPair<QString, QString>>;
+
+Rows rowsOf(const PanelManagerTree& tree)
+{
+    Rows rows;
+    for (int row = 0; row < tree.topLevelItemCount(); ++row) {
+        auto* item = static_cast<PanelManagerTreeItem*>(tree.topLevelItem(row));
+        rows.append({item->panelData().sourceId(), item->text(0)});
+    }
+    return rows;
+}
+
+// The rows after adding one panel the plain way: its ordinal chosen among
+// all rows, appended, then the whole list sorted again (stably).
+Rows addedAndSorted(Rows rows, const QString& sourceId, int requested)
+{
+    const auto shown = [&rows](int ordinal) {
+        return std::any_of(rows.cbegin(), rows.cend(),
+                           [ordinal](const auto& row) { return row.second == QString::number(ordinal); });
+    };
+    const bool free = requested >= 1 && !shown(requested);
+    int ordinal = free ? requested : rows.size() + 1;
+    if (!free && shown(ordinal)) {
+        ordinal = 0;
+        for (const auto& row : qAsConst(rows))
+            ordinal = qMax(ordinal, row.second.toInt());
+        ++ordinal;
+    }
+    rows.append({sourceId, QString::number(ordinal)});
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.second.toInt() < b.second.toInt(); });
+    return rows;
 }
 
 // Whether every pixel of the image is the colour.
@@ -257,6 +294,61 @@ private slots:
         QCOMPARE(counted.count(), 1);
         const QStringList texts = ordinals(tree);
         QCOMPARE(QSet<QString>(texts.cbegin(), texts.cend()).size(), texts.size());
+    }
+
+    // A page reports its panels one by one; the list keeps them in order
+    // without sorting itself again for each, and finds them by index.
+    void manyPanelsListAsIfSortedOneByOne_data()
+    {
+        QTest::addColumn<QList<int>>("requested");
+        QTest::addColumn<int>("movedFrom");
+        QList<int> inOrder;
+        QList<int> backwards;
+        QList<int> mixed;
+        quint32 seed = 7;
+        for (int i = 0; i < 400; ++i) {
+            inOrder << i + 1;
+            backwards << 400 - i;
+            seed = seed * 1103515245u + 12345u;
+            // Free, repeated, missing and zero ordinals.
+            mixed << int((seed >> 16) % 260) - 10;
+        }
+        QTest::newRow("in reading order") << inOrder << -1;
+        QTest::newRow("backwards") << backwards << -1;
+        QTest::newRow("repeated, missing and negative ordinals") << mixed << -1;
+        QTest::newRow("the user moved a panel half way") << mixed << 150;
+    }
+
+    void manyPanelsListAsIfSortedOneByOne()
+    {
+        QFETCH(QList<int>, requested);
+        QFETCH(int, movedFrom);
+        PanelManagerTree tree;
+        Rows expected;
+        for (int i = 0; i < requested.size(); ++i) {
+            if (i == movedFrom) {
+                tree.QTreeWidget::setCurrentItem(tree.topLevelItem(3));
+                tree.moveCurrentPanel(tree.topLevelItemCount() - 5);
+                expected = rowsOf(tree);
+            }
+            // Every 37th panel repeats an earlier source id.
+            const QString sourceId = QStringLiteral("p%1").arg(i % 37 == 36 ? i / 2 : i);
+            tree.addPanel(sourceId, false, i, i, 10, 10, requested.at(i));
+            expected = addedAndSorted(expected, sourceId, requested.at(i));
+        }
+        QCOMPARE(rowsOf(tree), expected);
+
+        // Lookups find the first row of a source id or ordinal.
+        for (int row = expected.size() - 1; row >= 0; --row) {
+            const int first = std::find_if(expected.cbegin(), expected.cend(),
+                                           [&](const auto& other) { return other.first == expected.at(row).first; })
+                              - expected.cbegin();
+            QCOMPARE(tree.itemBySourceId(expected.at(row).first), itemAt(tree, first));
+            QCOMPARE(tree.itemByOrdinal(expected.at(row).second.toInt()),
+                     itemAt(tree, std::find_if(expected.cbegin(), expected.cend(), [&](const auto& other) {
+                                      return other.second == expected.at(row).second;
+                                  }) - expected.cbegin()));
+        }
     }
 
     void duplicateOrdinalsAreLogged()
