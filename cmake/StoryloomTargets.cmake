@@ -46,6 +46,10 @@ function(sl_add_qtest name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
+    # Instrumented code runs a few times slower.
+    if(STORYLOOM_SANITIZE)
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 3")
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE testsupport storyloom_resources ${ARG_LIBS})
     target_compile_definitions(${name} PRIVATE
@@ -55,4 +59,7 @@ function(sl_add_qtest name)
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false"
         LABELS "${ARG_LABELS}")
+    if(STORYLOOM_SANITIZE_ENVIRONMENT)
+        set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${STORYLOOM_SANITIZE_ENVIRONMENT})
+    endif()
 endfunction()

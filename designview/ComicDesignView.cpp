@@ -106,6 +106,8 @@ ComicDesignView::ComicDesignView(QWidget* parent)
 
 ComicDesignView::~ComicDesignView()
 {
+    dropWebView(m_webView);
+    m_webView = nullptr;
     delete m_targetDefinitionDialog;
     // The main window may still hold the plug-ins in this call chain.
     for (const QPointer<QObject>& plugin : qAsConst(m_plugins)) {

@@ -170,6 +170,23 @@ void DesignView::setOuterPage(QWebView* view, const QString& outerHtml, const QU
     });
 }
 
+void DesignView::dropWebView(QWebView* view)
+{
+    disconnect(m_pendingFill);
+    if (!view)
+        return;
+    view->disconnect(this);
+    QWebPage* page = view->page();
+    page->disconnect(this);
+    QList<QWebFrame*> frames{page->mainFrame()};
+    while (!frames.isEmpty()) {
+        QWebFrame* frame = frames.takeLast();
+        frame->disconnect(this);
+        frames << frame->childFrames();
+    }
+    delete view;
+}
+
 QString DesignView::getEmbedFrameHtml(const QUrl& pageUrl) const
 {
     if (!m_page || !m_page->book())

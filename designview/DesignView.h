@@ -106,6 +106,11 @@ protected:
     // has loaded. A later call drops a fill still waiting.
     void setOuterPage(QWebView* view, const QString& outerHtml, const QUrl& baseUrl,
                       const std::function<void(QWebFrame*)>& fill);
+    // The first step of a view's destructor: the web view, its page and
+    // frames stop calling into the view, and the web view goes while the
+    // view is still whole. Its page ends its loads as it goes, and a frame's
+    // loadFinished would otherwise reach a view whose own part is gone.
+    void dropWebView(QWebView* view);
 
     // Borrowed from the book; null when no page is shown.
     Pellix::Page* m_page = nullptr;

@@ -86,8 +86,8 @@ KidsBookDesignView::KidsBookDesignView(QWidget* parent, Plugins plugins)
 KidsBookDesignView::~KidsBookDesignView()
 {
     // The page may still call into the objects while it goes: drop it first.
-    if (QWebFrame* f = frame())
-        f->disconnect(this);
+    dropWebView(m_ui->wvDesignView);
+    m_ui->wvDesignView = nullptr;
     delete m_pageBridge;
     m_pageBridge = nullptr;
     if (m_propertiesDock)
@@ -274,8 +274,18 @@ void KidsBookDesignView::loadPage()
         return;
     const QUrl pageUrl = QUrl::fromLocalFile(m_page->filePath());
     const QString html = m_page->designViewHtml();
-    if (html.isEmpty())
+    if (html.isEmpty()) {
+        // Nothing of the page left before stays on show to be typed into;
+        // the view stays not ready, so no save writes this page.
+        logger().warn(QStringLiteral("The page gave no design HTML; it is not shown"));
+        clearView();
+        const QString message = tr("This page cannot be shown. Its file is left as it is.");
+        webView()->setHtml(QStringLiteral("<html><body style=\"font-family: sans-serif; color: #555; "
+                                          "text-align: center; margin-top: 4em;\"><p>%1</p></body></html>")
+                               .arg(message.toHtmlEscaped()),
+                           QUrl());
         return;
+    }
     const Pellix::Metrics::TimedOperation timing(Pellix::Metrics::pageUiLoadMetric);
     Pellix::Utils::VLQWebView* view = webView();
     view->confineToFolder(bookFolderOf(m_page));

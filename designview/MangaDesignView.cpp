@@ -58,6 +58,8 @@ MangaDesignView::MangaDesignView(QWidget* parent)
 
 MangaDesignView::~MangaDesignView()
 {
+    dropWebView(m_ui->wvDesignView);
+    m_ui->wvDesignView = nullptr;
     const QPointer<QObject> plugins[] = {m_mangaToolbar, m_imageManager};
     for (const QPointer<QObject>& plugin : plugins) {
         if (plugin)

@@ -44,7 +44,9 @@ qint64 VLQByteArrayNetworkReply::readData(char* buffer, qint64 maxSize)
     if (available <= 0)
         return -1;
     const qint64 n = qMin(maxSize, available);
-    std::memcpy(buffer, m_data.constData() + m_offset, size_t(n));
+    // A read of nothing may come with no buffer at all.
+    if (n > 0)
+        std::memcpy(buffer, m_data.constData() + m_offset, size_t(n));
     m_offset += n;
     return n;
 }

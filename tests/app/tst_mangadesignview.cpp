@@ -17,6 +17,7 @@
 #include "VLLogger.h"
 #include "VLNetworkAccessManager.h"
 #include "VLQWebView.h"
+#include "ViewTeardown.h"
 #include "WebTestHarness.h"
 #include "ZoomLevelComboBox.h"
 
@@ -182,6 +183,31 @@ private slots:
         QVERIFY(manga.frame()->toHtml().contains(QStringLiteral("%%zt4-new-device-width%%")));
         QCOMPARE(ready.count(), 0);
         QVERIFY(!manga.view->getPage());
+    }
+
+    // A view closed while a page loads, or with its pages shown: the page
+    // goes while the view is whole.
+    void closedWithItsPage_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::newRow("bare page loading") << 0;
+        QTest::newRow("page loading") << 1;
+        QTest::newRow("page shown") << 2;
+    }
+    void closedWithItsPage()
+    {
+        QFETCH(int, stage);
+        MangaView manga;
+        if (stage > 0)
+            QVERIFY(manga.waitForBarePage());
+        if (stage == 1)
+            manga.view->setPageAndReload(manga.page(0));
+        if (stage == 2)
+            QVERIFY(manga.showPage(0, 1));
+        QWebView* webView = manga.view->webView();
+        const QList<bool> whole = ViewTeardown::wholeWhileItsPageGoes(std::move(manga.view), webView);
+        QVERIFY(!whole.isEmpty());
+        QCOMPARE(whole.count(false), 0);
     }
 
     void itsPartsAreAsTheShellExpectsThem()

@@ -29,6 +29,7 @@
 #include "ToolBarPlugin.h"
 #include "VLNonClosingProgressDialog.h"
 #include "VLQWebView.h"
+#include "ViewTeardown.h"
 #include "WebTestHarness.h"
 #include "ZoomLevelComboBox.h"
 
@@ -397,6 +398,29 @@ private slots:
         QCOMPARE(found->shortcut().toString(), shortcut);
         QCOMPARE(found->isCheckable(), checkable);
         QVERIFY(!found->icon().isNull());
+    }
+
+    // A view closed while its page loads, or with its page shown: the page
+    // goes while the view is whole.
+    void closedWithItsPage_data()
+    {
+        QTest::addColumn<bool>("waitForPage");
+        QTest::newRow("page loading") << false;
+        QTest::newRow("page shown") << true;
+    }
+    void closedWithItsPage()
+    {
+        QFETCH(bool, waitForPage);
+        ComicBookFixture fixture;
+        auto view = std::make_unique<ComicDesignView>();
+        if (waitForPage)
+            QVERIFY(show(*view, fixture.page(0)));
+        else
+            view->setPageAndReload(fixture.page(0));
+        QWebView* webView = view->webView();
+        const QList<bool> whole = ViewTeardown::wholeWhileItsPageGoes(std::move(view), webView);
+        QVERIFY(!whole.isEmpty());
+        QCOMPARE(whole.count(false), 0);
     }
 
     // Every page load gives the page four new bridges; the old ones reach nothing.

@@ -20,6 +20,7 @@
 #include "RichtextBridge.h"
 #include "ScriptedDialogs.h"
 #include "VLQWebView.h"
+#include "ViewTeardown.h"
 #include "ZoomLevelComboBox.h"
 #include "ZoomToolbar.h"
 
@@ -253,6 +254,50 @@ private slots:
         QVERIFY(!saved.contains(QStringLiteral("pageScript")) && !saved.contains(QStringLiteral("headScript")));
         QVERIFY(!saved.contains(QStringLiteral("onload")) && !saved.contains(QStringLiteral("onmouseover")));
         QVERIFY(saved.contains(QStringLiteral("page-img")));
+        m_view->setPageAndReload(nullptr);
+    }
+
+    // A page whose markup the cleaner cannot settle (a pre that loses one
+    // leading line break on every reading) is not shown: the page shown
+    // before goes, a message takes its place, and nothing writes the page.
+    void unshowablePageReplacesThePageBefore()
+    {
+        makeBook(false, 2);
+        KidsBookPage* made = KidsBooks::page(m_book.get(), 1);
+        QString html = QFileUtils::readHtmlFile(made->filePath());
+        html.replace(QStringLiteral("</body>"), QStringLiteral("<pre>\n\n\n\n\n\n\n\nverse</pre></body>"));
+        {
+            QFile out(made->filePath());
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(html.toUtf8());
+        }
+        const QByteArray fileBefore = QFileUtils::readFile(made->filePath());
+        std::unique_ptr<Pellix::FixedLayoutBook> opened(Pellix::BookFactory::instance()->openBook(m_book->opfPath()));
+        QVERIFY(opened);
+        auto* shown = static_cast<KidsBookPage*>(opened->page(0));
+        auto* unshowable = static_cast<KidsBookPage*>(opened->page(1));
+        QVERIFY(KidsBooks::loadedAfter(m_view.get(), [&] { m_view->setPageAndReload(shown); }));
+        evaluate(QStringLiteral("VLKidsEdit.addBaseTextWithTextPopup({left: 50, top: 50}, 200, 100, true);"));
+
+        LogCapture log;
+        m_view->setPageAndReload(unshowable);
+        QCOMPARE(m_view->getPage(), static_cast<Pellix::Page*>(unshowable));
+        QWebFrame* top = m_view->webView()->page()->mainFrame();
+        QVERIFY(top->childFrames().isEmpty());
+        QCOMPARE(top->evaluateJavaScript(QStringLiteral("typeof VLKidsEdit")).toString(), QStringLiteral("undefined"));
+        QCOMPARE(top->toPlainText().trimmed(),
+                 KidsBookDesignView::tr("This page cannot be shown. Its file is left as it is."));
+        QCOMPARE(log.count(QStringLiteral("WARN"), QStringLiteral("it is not shown")), 1);
+        QVERIFY(!Artefacts::save(m_view.get()).isEmpty());
+
+        QVERIFY(!m_view->isViewReady());
+        m_view->save();
+        QVERIFY(!opened->isModified());
+        QCOMPARE(QFileUtils::readFile(unshowable->filePath()), fileBefore);
+
+        // The next page is shown as ever.
+        QVERIFY(KidsBooks::loadedAfter(m_view.get(), [&] { m_view->setPageAndReload(shown); }));
+        QCOMPARE(evaluate(QStringLiteral("typeof VLKidsEdit")).toString(), QStringLiteral("object"));
         m_view->setPageAndReload(nullptr);
     }
 
@@ -495,6 +540,28 @@ private slots:
         QVERIFY(!m_view->isDirty());
         QVERIFY(!Artefacts::save(m_view.get(), QStringLiteral("kids-design-view-reopened")).isEmpty());
         m_view->setPageAndReload(nullptr);
+    }
+
+    // A view closed while its page loads, or with its page shown: the page
+    // goes while the view is whole.
+    void closedWithItsPage_data()
+    {
+        QTest::addColumn<bool>("waitForPage");
+        QTest::newRow("page loading") << false;
+        QTest::newRow("page shown") << true;
+    }
+    void closedWithItsPage()
+    {
+        QFETCH(bool, waitForPage);
+        makeBook(true);
+        if (waitForPage)
+            QVERIFY(show(0));
+        else
+            m_view->setPageAndReload(KidsBooks::page(m_book.get(), 0));
+        QWebView* webView = m_view->webView();
+        const QList<bool> whole = ViewTeardown::wholeWhileItsPageGoes(std::move(m_view), webView);
+        QVERIFY(!whole.isEmpty());
+        QCOMPARE(whole.count(false), 0);
     }
 
     // The off-screen processor makes no toolbars, docks or windows.

@@ -721,6 +721,8 @@ private slots:
         QVERIFY(reply->isFinished());
         QCOMPARE(reply->error(), QNetworkReply::NoError);
 
+        // A read of nothing, as the web engine asks for it: no buffer.
+        QCOMPARE(reply->read(nullptr, 0), qint64(0));
         QByteArray read;
         char buffer[7];
         qint64 n;
