@@ -337,7 +337,7 @@ private slots:
                               << "Next Panel"
                               << "" << false;
         QTest::newRow("previous") << "actionPreviousPane"
-                                  << "PreviousPane"
+                                  << "Previous Panel"
                                   << "Previous Panel"
                                   << "" << false;
         QTest::newRow("settings") << "actionPaneDetectionSettings"
@@ -349,7 +349,7 @@ private slots:
                               << "Undo"
                               << "" << false;
         QTest::newRow("sort") << "actionSortPane"
-                              << "SortPane"
+                              << "Sort Panels"
                               << "Sort Panels"
                               << "" << false;
         QTest::newRow("drag") << "actionDragTapRegion"
