@@ -26,7 +26,7 @@ void AboutDialog::fitToTexts()
     QFont titleFont = font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
-    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 2 * 56;
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + 2 * 52;
     const int lineWidth = qMax(m_ui->lblVersion->sizeHint().width(), m_ui->lblRevision->sizeHint().width());
     const int margin = m_ui->lblVersion->x();
     const int width = qMax(qMax(minimumWidth(), titleWidth), lineWidth + 2 * margin);

@@ -136,7 +136,7 @@ QStringList cutTexts(QWidget* window, const QString& where)
     // room of its buttons kept free on both sides. The room is that of a
     // desktop where a 300 px wide box shows "About Storyloom" whole and cuts
     // "Storyloom について".
-    const int titleBarButtons = 56;
+    const int titleBarButtons = 52;
     QFont titleFont = window->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
