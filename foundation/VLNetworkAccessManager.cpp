@@ -156,7 +156,7 @@ QNetworkReply* VLNetworkAccessManager::createRequest(Operation op, const QNetwor
             QMutexLocker lock(&bookFolderMutex);
             if (!g_missingLogged.contains(localPath)) {
                 g_missingLogged.insert(localPath);
-                log().debug(QStringLiteral("Not in the book: %1").arg(localPath));
+                log().debug(QStringLiteral("Missing from the book: %1").arg(localPath));
             }
             lock.unlock();
             return rejectRequest(url);

@@ -86,7 +86,8 @@ QStringList cutTexts(QWidget* window, const QString& where)
             if (label->wordWrap()) {
                 const int needed = label->heightForWidth(label->width());
                 if (needed > label->height())
-                    cuts << describe(where, label, label->text(), needed, label->height()) + QStringLiteral(" (height)");
+                    cuts << describe(where, label, label->text(), needed, label->height())
+                                + QStringLiteral(" (height)");
             } else if (label->minimumSizeHint().width() > label->width()) {
                 cuts << describe(where, label, label->text(), label->minimumSizeHint().width(), label->width());
             }
@@ -122,8 +123,8 @@ QStringList cutTexts(QWidget* window, const QString& where)
             QStyleOptionComboBox option;
             option.initFrom(combo);
             option.frame = combo->hasFrame();
-            const int room = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
-                                 .width();
+            const int room =
+                style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
             for (int i = 0; i < combo->count(); ++i) {
                 const int needed = combo->fontMetrics().horizontalAdvance(combo->itemText(i))
                                    + (combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4);
@@ -235,9 +236,9 @@ private slots:
             QVERIFY(book);
             dock.loadBook(book);
             dock.resize(dock.minimumSizeHint());
-            const QString kind = type == BookType::Kids ? QStringLiteral("kids") : type == BookType::Comic
-                                                                                       ? QStringLiteral("comic")
-                                                                                       : QStringLiteral("manga");
+            const QString kind = type == BookType::Kids    ? QStringLiteral("kids")
+                                 : type == BookType::Comic ? QStringLiteral("comic")
+                                                           : QStringLiteral("manga");
             look(&dock, QStringLiteral("page-manager-") + kind);
             look(dock.pageToolbar(), QStringLiteral("page-toolbar-") + kind);
         }

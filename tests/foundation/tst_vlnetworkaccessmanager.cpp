@@ -544,12 +544,12 @@ private slots:
         for (int page = 0; page < 3; ++page)
             QVERIFY(request("css/crvx-vl-style-fonts.css"));
         QCOMPARE(logs.count("WARN", QString()), 0);
-        QCOMPARE(logs.count("DEBUG", "Not in the book: " + sheet), 1);
+        QCOMPARE(logs.count("DEBUG", "Missing from the book: " + sheet), 1);
         // Another book, then this one again: named again.
         VLNetworkAccessManager::setBookFolder(m_outside.path());
         VLNetworkAccessManager::setBookFolder(m_dir.path());
         QVERIFY(request("css/crvx-vl-style-fonts.css"));
-        QCOMPARE(logs.count("DEBUG", "Not in the book: " + sheet), 2);
+        QCOMPARE(logs.count("DEBUG", "Missing from the book: " + sheet), 2);
         // A missing file outside is still refused by name.
         const QUrl outside = QUrl::fromLocalFile(m_outside.filePath("gone.css"));
         VLNetworkAccessManager manager(HtmlAndCss);
