@@ -18,5 +18,7 @@ public:
     ~AboutDialog() override;
 
 private:
+    void fitToTexts();
+
     std::unique_ptr<Ui::AboutDialog> m_ui;
 };

@@ -233,6 +233,9 @@ void BookforgeBuilder::copyToTarget()
         ok = !block.isEmpty() && out.write(block) == block.size();
     }
     ok = ok && out.commit();
+    // The compiler named the book folder's copy; this names the user's file.
+    if (ok)
+        emit buildOutputReady(tr("The book was saved to %1.").arg(QDir::toNativeSeparators(m_target)));
     if (!ok) {
         out.cancelWriting();
         log().error(QStringLiteral("Couldn't copy file to requested location"));

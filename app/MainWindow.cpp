@@ -804,8 +804,13 @@ void MainWindow::updatePaneToolTips()
     Pellix::FixedLayoutBook* book = currentBook();
     // Right to left, the next panel in reading order lies to the left.
     const bool rightToLeft = book && book->metadata().isRightToLeft();
-    m_form->actionNextPane->setToolTip(rightToLeft ? tr("Previous Panel") : tr("Next Panel"));
-    m_form->actionPreviousPane->setToolTip(rightToLeft ? tr("Next Panel") : tr("Previous Panel"));
+    const QString next = rightToLeft ? tr("Previous Panel") : tr("Next Panel");
+    const QString previous = rightToLeft ? tr("Next Panel") : tr("Previous Panel");
+    // The text shows in the toolbar's overflow menu; it says what the tip says.
+    m_form->actionNextPane->setText(next);
+    m_form->actionNextPane->setToolTip(next);
+    m_form->actionPreviousPane->setText(previous);
+    m_form->actionPreviousPane->setToolTip(previous);
 }
 
 void MainWindow::updateComicPageTabs()
@@ -1122,7 +1127,13 @@ void MainWindow::openUserGuideInExternalBrowser()
         return;
     }
     logger().info(path);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    // A desktop without a PDF viewer: the user can still open the file by hand.
+    logger().warn(QStringLiteral("No program opened the user guide ") + path);
+    UserDialogs::warning(
+        this, SharedConstants::appDisplayName,
+        tr("No program to open PDF files was found. The user guide is %1.").arg(QDir::toNativeSeparators(path)));
 }
 
 void MainWindow::toggleMetricsReporting(bool on)

@@ -77,6 +77,8 @@ bool PageAdding::insertKidsBlankPage()
 
 void PageAdding::showSkipped(const PageOperations::Result& result)
 {
+    if (!result.withoutPages.isEmpty())
+        PageManagerDialogs::showFilesWithoutPages(result.withoutPages);
     if (!result.unreadable.isEmpty())
         PageManagerDialogs::showSkippedImages(0, result.unreadable);
     if (!result.tooSmall.isEmpty())

@@ -15,6 +15,7 @@
 #include "UserDialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 
 #include <type_traits>
@@ -31,6 +32,25 @@ void PageManagerDialogs::showSkippedImages(int kind, const QStringList& images)
                                    "BookManagerDock",
                                    "\nOne or more images were skipped because they are smaller than %1x%2: \n\n%3")
                                    .arg(QString::number(400), QString::number(400), list);
+    ConfirmationDialog dialog;
+    dialog.setWindowTitle(SharedConstants::appDisplayName);
+    dialog.setCancelVisible(false);
+    dialog.setLearnMoreVisible(false);
+    dialog.setMessage(text);
+    dialog.adjustSize();
+    UserDialogs::instance()->execDialog(&dialog);
+}
+
+void PageManagerDialogs::showFilesWithoutPages(const QList<QPair<QString, QString>>& files)
+{
+    QStringList lines;
+    for (const QPair<QString, QString>& file : files)
+        lines << QDir::toNativeSeparators(file.first) + QLatin1Char('\n') + file.second;
+    // Plain text: the first line holds no markup, so a file name that looks
+    // like some is shown as it is.
+    const QString text = QCoreApplication::translate("BookManagerDock",
+                                                     "\nThese files could not be added as pages:\n\n%1")
+                             .arg(lines.join(QStringLiteral("\n\n")));
     ConfirmationDialog dialog;
     dialog.setWindowTitle(SharedConstants::appDisplayName);
     dialog.setCancelVisible(false);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QRectF>
 #include <QString>
 
@@ -25,6 +26,8 @@ public:
     // Lists images that did not become pages: unreadable ones (kind 0) or
     // ones too small for a kids' book (kind 1).
     static void showSkippedImages(int kind, const QStringList& images);
+    // Names the PDF and TIFF files that gave no page, each with why.
+    static void showFilesWithoutPages(const QList<QPair<QString, QString>>& files);
     // The comic import dialog: the page rectangles the user marked on the images.
     static bool markPages(QWidget* parent, const QStringList& images, QMap<QString, QList<QRectF>>* rects);
     static void editPanelDetection(Pellix::ComicBook* comic);

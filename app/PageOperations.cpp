@@ -94,6 +94,21 @@ QStringList extractImages(PageOperations* operations, const QString& file, Progr
     return thread->images();
 }
 
+// Why a converter gave no image, told from its first error line in words a
+// user knows.
+QString whyNoPages(bool pdf, const QString& errorLine)
+{
+    if (errorLine.contains(QLatin1String("password"), Qt::CaseInsensitive))
+        return QCoreApplication::translate("BookManagerDock", "It is protected by a password.");
+    if (errorLine.contains(QLatin1String("page count 0"), Qt::CaseInsensitive))
+        return QCoreApplication::translate("BookManagerDock", "It has no pages.");
+    if (!errorLine.isEmpty()) {
+        return pdf ? QCoreApplication::translate("BookManagerDock", "It is damaged or is not a PDF file.")
+                   : QCoreApplication::translate("BookManagerDock", "It is damaged or is not a TIFF file.");
+    }
+    return QCoreApplication::translate("BookManagerDock", "No page could be taken from it.");
+}
+
 // Conversion threads go only once they have finished; one still running is
 // asked to stop first. Waiting keeps the events running.
 void finishConversions(Conversions& threads)
@@ -269,13 +284,15 @@ PageOperations::Result PageOperations::addFiles(const QStringList& files, bool i
 
     // A PDF or TIFF that gave no page is named, with what its converter said.
     auto reportNoPages = [this](bool pdf, const QString& file, const QString& errorLine) {
-        // The console shows rich text; a file name is no markup.
+        // The console shows rich text: the name and the converter's line are
+        // escaped here, once, and the span keeps the line rich text even
+        // when nothing in it looks like markup ("&gt;" alone).
         const QString name = file.toHtmlEscaped();
         QString text = pdf ? QCoreApplication::translate("BookManagerDock", "Error importing PDF %1").arg(name)
                            : QCoreApplication::translate("BookManagerDock", "Error importing TIFF %1").arg(name);
         if (!errorLine.isEmpty())
             text += QStringLiteral(": ") + errorLine.toHtmlEscaped();
-        emit consoleMessage(text);
+        emit consoleMessage(QStringLiteral("<span>") + text + QStringLiteral("</span>"));
         emit forceShowConsole();
     };
 
@@ -348,6 +365,7 @@ PageOperations::Result PageOperations::addFiles(const QStringList& files, bool i
             if (streaming)
                 dropStarted(firstOfFile);
             reportNoPages(pdf, file, errorLine);
+            result.withoutPages.append(qMakePair(file, whyNoPages(pdf, errorLine)));
             continue;
         }
         for (const QString& image : extracted) {

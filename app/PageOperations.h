@@ -42,6 +42,8 @@ public:
         // Skipped pictures to list to the user, by reason.
         QStringList unreadable;
         QStringList tooSmall;
+        // PDF and TIFF files that gave no image, each with why in plain words.
+        QList<QPair<QString, QString>> withoutPages;
     };
 
     // Asks which rectangles of the images become pages; false when the

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,19 +94,16 @@ KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
 
     auto* folderLayout = new QVBoxLayout(folderGroup);
     folderLayout->addLayout(folderHelp->rowAfter(new QLabel(tr("Where do you want to save your book?"))));
-    auto* folderRow = new QHBoxLayout;
+    // The label takes its text's width in every language; the button
+    // stands under the field.
+    auto* folderGrid = new QGridLayout;
     auto* folderLabel = new QLabel(tr("Folder:"));
-    folderLabel->setFixedWidth(60);
     folderLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    folderRow->addWidget(folderLabel);
-    folderRow->addWidget(folderEdit);
-    folderLayout->addLayout(folderRow);
-    auto* browseRow = new QHBoxLayout;
-    browseRow->addSpacing(65);
-    browseButton->setFixedWidth(100);
-    browseRow->addWidget(browseButton, 0, Qt::AlignLeft);
-    browseRow->addStretch();
-    folderLayout->addLayout(browseRow);
+    folderGrid->addWidget(folderLabel, 0, 0);
+    folderGrid->addWidget(folderEdit, 0, 1);
+    browseButton->setMinimumWidth(100);
+    folderGrid->addWidget(browseButton, 1, 1, Qt::AlignLeft);
+    folderLayout->addLayout(folderGrid);
 
     statusLabel->setWordWrap(true);
     statusLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -6,6 +6,7 @@
 #include "ui_PanelSelectionPage.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 
 namespace {
 
@@ -30,6 +31,10 @@ PanelSelectionPage::PanelSelectionPage(QWidget* parent)
     // The form's least width is for the English texts; keep every answer
     // readable in longer ones.
     setMinimumWidth(qMax(minimumWidth(), minimumSizeHint().width()));
+    // Wrapped texts take more lines in longer languages; the wizard and the
+    // metadata dialog do not ask a page for its height at its width.
+    if (layout() && layout()->hasHeightForWidth())
+        setMinimumHeight(qMax(minimumHeight(), layout()->heightForWidth(minimumWidth())));
     setTitle(tr("Create a New Book"));
     setSubTitle(tr("Panel Selection"));
 

@@ -261,10 +261,10 @@ void ComicDesignView::retranslateUi()
     };
     set(m_actionDetectPane, QT_TR_NOOP("Detect Panels"), QT_TR_NOOP("Auto Detect Panels"));
     set(m_actionNextPane, QT_TR_NOOP("Next Panel"), QT_TR_NOOP("Next Panel"));
-    set(m_actionPreviousPane, QT_TR_NOOP("PreviousPane"), QT_TR_NOOP("Previous Panel"));
+    set(m_actionPreviousPane, QT_TR_NOOP("Previous Panel"), QT_TR_NOOP("Previous Panel"));
     set(m_actionPaneDetectionSettings, QT_TR_NOOP("Panel Detection Settings"), QT_TR_NOOP("Panel Detection Settings"));
     set(m_actionUndo, QT_TR_NOOP("Undo"), QT_TR_NOOP("Undo"));
-    set(m_actionSortPane, QT_TR_NOOP("SortPane"), QT_TR_NOOP("Sort Panels"));
+    set(m_actionSortPane, QT_TR_NOOP("Sort Panels"), QT_TR_NOOP("Sort Panels"));
     set(m_actionDragTapRegion, QT_TR_NOOP("Drag Tap Target"), QT_TR_NOOP("Drag Tap Target"));
     set(m_actionViewPaneAutoAdjust, QT_TR_NOOP("Panel View Auto Adjust"), QT_TR_NOOP("Panel View Auto Adjust"));
     set(m_actionProperties, QT_TR_NOOP("Properties"), QT_TR_NOOP("Show/Hide Properties"));

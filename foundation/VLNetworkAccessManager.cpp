@@ -14,6 +14,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QNetworkRequest>
+#include <QSet>
 #include <QSettings>
 #include <QtDebug>
 
@@ -31,6 +32,8 @@ const int thumbnailSide = 1000;
 
 QMutex bookFolderMutex;
 QString g_bookFolder;
+// Files of the open book that were asked for but are not there, logged once.
+QSet<QString> g_missingLogged;
 
 bool isInside(const QString& path, const QString& folder)
 {
@@ -88,6 +91,8 @@ bool VLNetworkAccessManager::openAllowedFile(QFile* file, const QString& path) c
 void VLNetworkAccessManager::setBookFolder(const QString& folder)
 {
     QMutexLocker lock(&bookFolderMutex);
+    if (folder != g_bookFolder)
+        g_missingLogged.clear();
     g_bookFolder = folder;
 }
 
@@ -134,9 +139,21 @@ QNetworkReply* VLNetworkAccessManager::createRequest(Operation op, const QNetwor
     default:
         break;
     }
-    // Refused for where it leads, not for its kind under the mode: a warning names it.
-    if (reject && m_confined && !local)
+    // Refused for where it leads, not for its kind under the mode: a warning
+    // names it. A file of the book that is not there is only missing.
+    if (reject && m_confined && !local) {
+        if (scheme == fileScheme && !localPath.isEmpty()
+            && QFileUtils::lookBelow(m_folder, localPath) == QFileUtils::BelowFolder::Missing) {
+            QMutexLocker lock(&bookFolderMutex);
+            if (!g_missingLogged.contains(localPath)) {
+                g_missingLogged.insert(localPath);
+                log().debug(QStringLiteral("Missing from the book: %1").arg(localPath));
+            }
+            lock.unlock();
+            return rejectRequest(url);
+        }
         return rejectRequest(url, QStringLiteral("Refused to load %1"));
+    }
     return createLocalReply(reject, suffix, op, request, outgoingData, opened.isOpen() ? &opened : nullptr);
 }
 

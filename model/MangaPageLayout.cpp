@@ -20,7 +20,7 @@
 
 namespace {
 
-VL_CLASS_LOGGER(log, "FixedLayoutBook.KidsBookPageLayout")
+VL_CLASS_LOGGER(log, "FixedLayoutBook.MangaPageLayout")
 
 // Whether path is the folder itself or lies inside it.
 bool isInFolder(const QString& folder, const QString& path)
@@ -80,9 +80,15 @@ void MangaPageLayout::parseHtml(const QString& html)
     }
 
     const QString path = imagePath(0);
+    // A page just made has no picture until the import gives it one: no
+    // failure, the page is loaded once it has one.
+    if (path.isEmpty()) {
+        log().debug(QStringLiteral("No page image yet for size detection"));
+        return;
+    }
     const QImage image = ImageUtils::readImage(path);
     if (image.isNull()) {
-        log().error(QStringLiteral("Error loading the image for size detection"));
+        log().error(QStringLiteral("Error loading the image for size detection: %1").arg(path));
         return;
     }
     setImageSize(image.size(), 0);

@@ -252,22 +252,6 @@
         <translation>Seiteneinstellungen</translation>
     </message>
     <message>
-        <source>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</source>
-        <translation>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</translation>
-    </message>
-    <message>
         <source>Book</source>
         <translation>Buch</translation>
     </message>
@@ -430,6 +414,36 @@ Ein oder mehrere Bilder wurden übersprungen, da sie kleiner als %1x%2 sind:
     <message>
         <source>Deleting the selection and updating the book...</source>
         <translation>Auswahl wird gelöscht und Buch aktualisiert...</translation>
+    </message>
+    <message>
+        <source>
+These files could not be added as pages:
+
+%1</source>
+        <translation>
+Diese Dateien konnten nicht als Seiten hinzugefügt werden:
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is protected by a password.</source>
+        <translation>Die Datei ist durch ein Kennwort geschützt.</translation>
+    </message>
+    <message>
+        <source>It has no pages.</source>
+        <translation>Die Datei hat keine Seiten.</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a PDF file.</source>
+        <translation>Die Datei ist beschädigt oder keine PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a TIFF file.</source>
+        <translation>Die Datei ist beschädigt oder keine TIFF-Datei.</translation>
+    </message>
+    <message>
+        <source>No page could be taken from it.</source>
+        <translation>Es konnte keine Seite daraus entnommen werden.</translation>
     </message>
 </context>
 <context>
@@ -612,10 +626,6 @@ Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
         <translation>Nächstes Panel</translation>
     </message>
     <message>
-        <source>PreviousPane</source>
-        <translation>PreviousPane</translation>
-    </message>
-    <message>
         <source>Previous Panel</source>
         <translation>Vorheriges Panel</translation>
     </message>
@@ -626,10 +636,6 @@ Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
     <message>
         <source>Undo</source>
         <translation>Rückgängig</translation>
-    </message>
-    <message>
-        <source>SortPane</source>
-        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
@@ -1474,16 +1480,8 @@ Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <source>viewPortrait</source>
-        <translation>viewPortrait</translation>
-    </message>
-    <message>
         <source>Portrait View</source>
         <translation>Hochformatansicht</translation>
-    </message>
-    <message>
-        <source>viewLandscape</source>
-        <translation>viewLandscape</translation>
     </message>
     <message>
         <source>Landscape View</source>
@@ -1494,20 +1492,12 @@ Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
         <translation>Pellix Merrowdale</translation>
     </message>
     <message>
-        <source>NextPane</source>
-        <translation>NextPane</translation>
-    </message>
-    <message>
         <source>Next Panel</source>
         <translation>Nächstes Panel</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
         <translation>Ctrl+Right</translation>
-    </message>
-    <message>
-        <source>PreviousPane</source>
-        <translation>PreviousPane</translation>
     </message>
     <message>
         <source>Previous Panel</source>
@@ -1648,6 +1638,10 @@ Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
     <message>
         <source>The user guide could not be found in %1.</source>
         <translation>Das Benutzerhandbuch wurde in %1 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No program to open PDF files was found. The user guide is %1.</source>
+        <translation>Es wurde kein Programm zum Öffnen von PDF-Dateien gefunden. Das Benutzerhandbuch ist %1.</translation>
     </message>
 </context>
 <context>
@@ -2320,6 +2314,10 @@ Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
     <message>
         <source>The book compiler ended without writing the book %1.</source>
         <translation>Der Buch-Compiler wurde beendet, ohne das Buch %1 zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The book was saved to %1.</source>
+        <translation>Das Buch wurde unter %1 gespeichert.</translation>
     </message>
 </context>
 <context>

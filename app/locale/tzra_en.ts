@@ -250,16 +250,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Book</source>
         <translation type="unfinished"></translation>
     </message>
@@ -415,6 +405,33 @@ One or more images were skipped because they are smaller than %1x%2:
     </message>
     <message>
         <source>Deleting the selection and updating the book...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+These files could not be added as pages:
+
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is protected by a password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It has no pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a PDF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a TIFF file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No page could be taken from it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -595,10 +612,6 @@ The first page of the PDF will be your book cover.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Previous Panel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -608,10 +621,6 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SortPane</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1457,15 +1466,7 @@ The first page of the PDF will be your book cover.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>viewPortrait</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>viewLandscape</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1477,19 +1478,11 @@ The first page of the PDF will be your book cover.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>NextPane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Next Panel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PreviousPane</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1618,6 +1611,10 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>The user guide could not be found in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program to open PDF files was found. The user guide is %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2290,6 +2287,10 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>The book compiler ended without writing the book %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book was saved to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

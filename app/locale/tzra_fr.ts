@@ -252,22 +252,6 @@
         <translation>Paramètres de la page</translation>
     </message>
     <message>
-        <source>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</source>
-        <translation>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</translation>
-    </message>
-    <message>
         <source>Book</source>
         <translation>Livre</translation>
     </message>
@@ -430,6 +414,36 @@ Une ou plusieurs images ont été ignorées, car elles sont plus petites que %1x
     <message>
         <source>Deleting the selection and updating the book...</source>
         <translation>Suppression de la sélection et mise à jour du livre...</translation>
+    </message>
+    <message>
+        <source>
+These files could not be added as pages:
+
+%1</source>
+        <translation>
+Ces fichiers n&apos;ont pas pu être ajoutés comme pages :
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is protected by a password.</source>
+        <translation>Il est protégé par un mot de passe.</translation>
+    </message>
+    <message>
+        <source>It has no pages.</source>
+        <translation>Il ne contient aucune page.</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a PDF file.</source>
+        <translation>Il est endommagé ou n&apos;est pas un fichier PDF.</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a TIFF file.</source>
+        <translation>Il est endommagé ou n&apos;est pas un fichier TIFF.</translation>
+    </message>
+    <message>
+        <source>No page could be taken from it.</source>
+        <translation>Aucune page n&apos;a pu en être extraite.</translation>
     </message>
 </context>
 <context>
@@ -612,10 +626,6 @@ La première page du PDF deviendra la couverture du livre.</translation>
         <translation>Case suivante</translation>
     </message>
     <message>
-        <source>PreviousPane</source>
-        <translation>PreviousPane</translation>
-    </message>
-    <message>
         <source>Previous Panel</source>
         <translation>Case précédente</translation>
     </message>
@@ -626,10 +636,6 @@ La première page du PDF deviendra la couverture du livre.</translation>
     <message>
         <source>Undo</source>
         <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>SortPane</source>
-        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
@@ -1474,16 +1480,8 @@ La première page du PDF deviendra la couverture du livre.</translation>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <source>viewPortrait</source>
-        <translation>viewPortrait</translation>
-    </message>
-    <message>
         <source>Portrait View</source>
         <translation>Vue portrait</translation>
-    </message>
-    <message>
-        <source>viewLandscape</source>
-        <translation>viewLandscape</translation>
     </message>
     <message>
         <source>Landscape View</source>
@@ -1494,20 +1492,12 @@ La première page du PDF deviendra la couverture du livre.</translation>
         <translation>Pellix Merrowdale</translation>
     </message>
     <message>
-        <source>NextPane</source>
-        <translation>NextPane</translation>
-    </message>
-    <message>
         <source>Next Panel</source>
         <translation>Case suivante</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
         <translation>Ctrl+Right</translation>
-    </message>
-    <message>
-        <source>PreviousPane</source>
-        <translation>PreviousPane</translation>
     </message>
     <message>
         <source>Previous Panel</source>
@@ -1648,6 +1638,10 @@ La première page du PDF deviendra la couverture du livre.</translation>
     <message>
         <source>The user guide could not be found in %1.</source>
         <translation>Le guide de l&apos;utilisateur est introuvable dans %1.</translation>
+    </message>
+    <message>
+        <source>No program to open PDF files was found. The user guide is %1.</source>
+        <translation>Aucun programme permettant d&apos;ouvrir les fichiers PDF n&apos;a été trouvé. Le guide de l&apos;utilisateur est %1.</translation>
     </message>
 </context>
 <context>
@@ -2320,6 +2314,10 @@ La première page du PDF deviendra la couverture du livre.</translation>
     <message>
         <source>The book compiler ended without writing the book %1.</source>
         <translation>Le compilateur de livres s&apos;est terminé sans écrire le livre %1.</translation>
+    </message>
+    <message>
+        <source>The book was saved to %1.</source>
+        <translation>Le livre a été enregistré dans %1.</translation>
     </message>
 </context>
 <context>

@@ -252,22 +252,6 @@
         <translation>Impostazioni pagina</translation>
     </message>
     <message>
-        <source>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</source>
-        <translation>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</translation>
-    </message>
-    <message>
         <source>Book</source>
         <translation>Libro</translation>
     </message>
@@ -430,6 +414,36 @@ Una o più immagini sono state ignorate perché più piccole di %1x%2:
     <message>
         <source>Deleting the selection and updating the book...</source>
         <translation>Eliminazione della selezione e aggiornamento del libro...</translation>
+    </message>
+    <message>
+        <source>
+These files could not be added as pages:
+
+%1</source>
+        <translation>
+Non è stato possibile aggiungere questi file come pagine:
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is protected by a password.</source>
+        <translation>È protetto da password.</translation>
+    </message>
+    <message>
+        <source>It has no pages.</source>
+        <translation>Non contiene pagine.</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a PDF file.</source>
+        <translation>È danneggiato o non è un file PDF.</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a TIFF file.</source>
+        <translation>È danneggiato o non è un file TIFF.</translation>
+    </message>
+    <message>
+        <source>No page could be taken from it.</source>
+        <translation>Non è stato possibile estrarne alcuna pagina.</translation>
     </message>
 </context>
 <context>
@@ -612,10 +626,6 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
         <translation>Vignetta successiva</translation>
     </message>
     <message>
-        <source>PreviousPane</source>
-        <translation>PreviousPane</translation>
-    </message>
-    <message>
         <source>Previous Panel</source>
         <translation>Vignetta precedente</translation>
     </message>
@@ -626,10 +636,6 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
     <message>
         <source>Undo</source>
         <translation>Annulla</translation>
-    </message>
-    <message>
-        <source>SortPane</source>
-        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
@@ -1474,16 +1480,8 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <source>viewPortrait</source>
-        <translation>viewPortrait</translation>
-    </message>
-    <message>
         <source>Portrait View</source>
         <translation>Vista verticale</translation>
-    </message>
-    <message>
-        <source>viewLandscape</source>
-        <translation>viewLandscape</translation>
     </message>
     <message>
         <source>Landscape View</source>
@@ -1494,20 +1492,12 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
         <translation>Pellix Merrowdale</translation>
     </message>
     <message>
-        <source>NextPane</source>
-        <translation>NextPane</translation>
-    </message>
-    <message>
         <source>Next Panel</source>
         <translation>Vignetta successiva</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
         <translation>Ctrl+Right</translation>
-    </message>
-    <message>
-        <source>PreviousPane</source>
-        <translation>PreviousPane</translation>
     </message>
     <message>
         <source>Previous Panel</source>
@@ -1648,6 +1638,10 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
     <message>
         <source>The user guide could not be found in %1.</source>
         <translation>Impossibile trovare la guida per l&apos;utente in %1.</translation>
+    </message>
+    <message>
+        <source>No program to open PDF files was found. The user guide is %1.</source>
+        <translation>Non è stato trovato alcun programma per aprire i file PDF. La guida per l&apos;utente è %1.</translation>
     </message>
 </context>
 <context>
@@ -2320,6 +2314,10 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
     <message>
         <source>The book compiler ended without writing the book %1.</source>
         <translation>Il compilatore del libro è terminato senza scrivere il libro %1.</translation>
+    </message>
+    <message>
+        <source>The book was saved to %1.</source>
+        <translation>Il libro è stato salvato in %1.</translation>
     </message>
 </context>
 <context>

@@ -252,22 +252,6 @@
         <translation>ページの設定</translation>
     </message>
     <message>
-        <source>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</source>
-        <translation>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</translation>
-    </message>
-    <message>
         <source>Book</source>
         <translation>本</translation>
     </message>
@@ -321,19 +305,19 @@ QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x
     </message>
     <message>
         <source>Double Page Spread</source>
-        <translation>見開き</translation>
+        <translation>見開き一枚絵</translation>
     </message>
     <message>
         <source>Set Double Page Spread</source>
-        <translation>見開きに設定</translation>
+        <translation>見開き一枚絵に設定</translation>
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation>見開きページ</translation>
+        <translation>向かい合わせページ</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation>見開きページに設定</translation>
+        <translation>向かい合わせページに設定</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -341,11 +325,11 @@ QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x
     </message>
     <message>
         <source>Set All Double Page Spread</source>
-        <translation>すべて見開きに設定</translation>
+        <translation>すべて見開き一枚絵に設定</translation>
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation>すべて見開きページに設定</translation>
+        <translation>すべて向かい合わせページに設定</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -430,6 +414,36 @@ One or more images were skipped because they are smaller than %1x%2:
     <message>
         <source>Deleting the selection and updating the book...</source>
         <translation>選択範囲を削除して本を更新しています...</translation>
+    </message>
+    <message>
+        <source>
+These files could not be added as pages:
+
+%1</source>
+        <translation>
+次のファイルはページとして追加できませんでした:
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is protected by a password.</source>
+        <translation>パスワードで保護されています。</translation>
+    </message>
+    <message>
+        <source>It has no pages.</source>
+        <translation>ページがありません。</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a PDF file.</source>
+        <translation>ファイルが破損しているか、PDF ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a TIFF file.</source>
+        <translation>ファイルが破損しているか、TIFF ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>No page could be taken from it.</source>
+        <translation>ページを取り出せませんでした。</translation>
     </message>
 </context>
 <context>
@@ -612,10 +626,6 @@ PDF の最初のページが本の表紙になります。</translation>
         <translation>次のコマ</translation>
     </message>
     <message>
-        <source>PreviousPane</source>
-        <translation>前のコマ</translation>
-    </message>
-    <message>
         <source>Previous Panel</source>
         <translation>前のコマ</translation>
     </message>
@@ -628,10 +638,6 @@ PDF の最初のページが本の表紙になります。</translation>
         <translation>元に戻す</translation>
     </message>
     <message>
-        <source>SortPane</source>
-        <translation>SortPane</translation>
-    </message>
-    <message>
         <source>Sort Panels</source>
         <translation>コマを並べ替え</translation>
     </message>
@@ -641,7 +647,7 @@ PDF の最初のページが本の表紙になります。</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation>パネルビューの自動調整</translation>
+        <translation>コマビューの自動調整</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -747,7 +753,7 @@ PDF の最初のページが本の表紙になります。</translation>
     </message>
     <message>
         <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
-        <translation>選択したページは、2 つのページ画像を左右に並べた見開きページです。見開きの両側を削除しますか、それとも片側だけを削除しますか？</translation>
+        <translation>選択したページは、2 つのページ画像を左右に並べた向かい合わせページです。両側を削除しますか、それとも片側だけを削除しますか？</translation>
     </message>
     <message>
         <source>Both Sides</source>
@@ -771,7 +777,7 @@ PDF の最初のページが本の表紙になります。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
-        <translation>&lt;b&gt;注意&lt;/b&gt;:  見開きページの片側を削除すると、それ以降のページはすべて並べ替えられます。この操作は元に戻せません。ページを復元するには、もう一度読み込む必要があります。</translation>
+        <translation>&lt;b&gt;注意&lt;/b&gt;:  向かい合わせページの片側を削除すると、それ以降のページはすべて並べ替えられます。この操作は元に戻せません。ページを復元するには、もう一度読み込む必要があります。</translation>
     </message>
 </context>
 <context>
@@ -1010,11 +1016,11 @@ PDF の最初のページが本の表紙になります。</translation>
     <name>ImportTips</name>
     <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
-        <translation>[ページの設定] ボタンをクリックすると、見開きや見開きページを作成できます。</translation>
+        <translation>[ページの設定] ボタンをクリックすると、見開き一枚絵や向かい合わせページを作成できます。</translation>
     </message>
     <message>
         <source>You can now create Pellix Panel Views. To add a panel view, right click anywhere on an image and choose </source>
-        <translation>Pellix パネルビューを作成できるようになりました。パネルビューを追加するには、画像上の任意の場所を右クリックして次を選択します: </translation>
+        <translation>Pellix コマビューを作成できるようになりました。コマビューを追加するには、画像上の任意の場所を右クリックして次を選択します: </translation>
     </message>
     <message>
         <source>New Pellix Panel.</source>
@@ -1474,16 +1480,8 @@ PDF の最初のページが本の表紙になります。</translation>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <source>viewPortrait</source>
-        <translation>縦向き</translation>
-    </message>
-    <message>
         <source>Portrait View</source>
         <translation>縦向き表示</translation>
-    </message>
-    <message>
-        <source>viewLandscape</source>
-        <translation>横向き</translation>
     </message>
     <message>
         <source>Landscape View</source>
@@ -1494,20 +1492,12 @@ PDF の最初のページが本の表紙になります。</translation>
         <translation>Pellix Merrowdale</translation>
     </message>
     <message>
-        <source>NextPane</source>
-        <translation>次のコマ</translation>
-    </message>
-    <message>
         <source>Next Panel</source>
         <translation>次のコマ</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
         <translation>Ctrl+Right</translation>
-    </message>
-    <message>
-        <source>PreviousPane</source>
-        <translation>前のコマ</translation>
     </message>
     <message>
         <source>Previous Panel</source>
@@ -1649,6 +1639,10 @@ PDF の最初のページが本の表紙になります。</translation>
         <source>The user guide could not be found in %1.</source>
         <translation>%1 にユーザーガイドが見つかりませんでした。</translation>
     </message>
+    <message>
+        <source>No program to open PDF files was found. The user guide is %1.</source>
+        <translation>PDF ファイルを開くプログラムが見つかりませんでした。ユーザーガイドは %1 にあります。</translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>
@@ -1733,11 +1727,11 @@ PDF の最初のページが本の表紙になります。</translation>
     </message>
     <message>
         <source>Virtual Panels</source>
-        <translation>仮想パネル</translation>
+        <translation>仮想コマ</translation>
     </message>
     <message>
         <source>Virtual Panel Movement</source>
-        <translation>仮想パネルの移動方向</translation>
+        <translation>仮想コマの移動方向</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -1884,19 +1878,19 @@ PDF の最初のページが本の表紙になります。</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation>見開きページ (左)</translation>
+        <translation>向かい合わせページ (左)</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation>見開きページ (右)</translation>
+        <translation>向かい合わせページ (右)</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation>見開き - 左</translation>
+        <translation>見開き一枚絵 - 左</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation>見開き - 右</translation>
+        <translation>見開き一枚絵 - 右</translation>
     </message>
 </context>
 <context>
@@ -1977,7 +1971,7 @@ PDF の最初のページが本の表紙になります。</translation>
     <name>PanelManagerTree</name>
     <message>
         <source>Delete Panel View and Text</source>
-        <translation>パネルビューとテキストを削除</translation>
+        <translation>コマビューとテキストを削除</translation>
     </message>
     <message>
         <source>Panel Number:</source>
@@ -2144,7 +2138,7 @@ PDF の最初のページが本の表紙になります。</translation>
     </message>
     <message>
         <source>Would you like to create Pellix Panel View?</source>
-        <translation>Pellix パネルビューを作成しますか？</translation>
+        <translation>Pellix コマビューを作成しますか？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2216,7 +2210,7 @@ PDF の最初のページが本の表紙になります。</translation>
     </message>
     <message>
         <source>Panel Selection</source>
-        <translation>パネルの選択</translation>
+        <translation>コマの選択</translation>
     </message>
     <message>
         <source>The language of your book will determine defaults for various book settings.</source>
@@ -2243,7 +2237,7 @@ PDF の最初のページが本の表紙になります。</translation>
     <name>PanelToolBar</name>
     <message>
         <source>Panel View:</source>
-        <translation>パネルビュー:</translation>
+        <translation>コマビュー:</translation>
     </message>
     <message>
         <source>Active Area:</source>
@@ -2251,7 +2245,7 @@ PDF の最初のページが本の表紙になります。</translation>
     </message>
     <message>
         <source>Panel Toolbar</source>
-        <translation>パネルツールバー</translation>
+        <translation>コマツールバー</translation>
     </message>
     <message>
         <source>x(px) :</source>
@@ -2320,6 +2314,10 @@ PDF の最初のページが本の表紙になります。</translation>
     <message>
         <source>The book compiler ended without writing the book %1.</source>
         <translation>本のコンパイラーは本 %1 を書き出さずに終了しました。</translation>
+    </message>
+    <message>
+        <source>The book was saved to %1.</source>
+        <translation>本を %1 に保存しました。</translation>
     </message>
 </context>
 <context>
@@ -2522,7 +2520,7 @@ PDF の最初のページが本の表紙になります。</translation>
     <name>Pellix::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation>対応する見開きページまたは見開きが見つかりません。[ %1 ] を単一ページに戻します。</translation>
+        <translation>対応する向かい合わせページまたは見開き一枚絵が見つかりません。[ %1 ] を単一ページに戻します。</translation>
     </message>
 </context>
 <context>
@@ -2686,7 +2684,7 @@ PDF の最初のページが本の表紙になります。</translation>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
-        <translation>パネルビューを編集</translation>
+        <translation>コマビューを編集</translation>
     </message>
 </context>
 <context>

@@ -252,22 +252,6 @@
         <translation>Pagina-instellingen</translation>
     </message>
     <message>
-        <source>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</source>
-        <translation>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</translation>
-    </message>
-    <message>
         <source>Book</source>
         <translation>Boek</translation>
     </message>
@@ -430,6 +414,36 @@ Een of meer afbeeldingen zijn overgeslagen omdat ze kleiner zijn dan %1x%2:
     <message>
         <source>Deleting the selection and updating the book...</source>
         <translation>Selectie verwijderen en boek bijwerken...</translation>
+    </message>
+    <message>
+        <source>
+These files could not be added as pages:
+
+%1</source>
+        <translation>
+Deze bestanden konden niet als pagina&apos;s worden toegevoegd:
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is protected by a password.</source>
+        <translation>Het bestand is met een wachtwoord beveiligd.</translation>
+    </message>
+    <message>
+        <source>It has no pages.</source>
+        <translation>Het bestand heeft geen pagina&apos;s.</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a PDF file.</source>
+        <translation>Het bestand is beschadigd of is geen PDF-bestand.</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a TIFF file.</source>
+        <translation>Het bestand is beschadigd of is geen TIFF-bestand.</translation>
+    </message>
+    <message>
+        <source>No page could be taken from it.</source>
+        <translation>Er kon geen pagina uit worden gehaald.</translation>
     </message>
 </context>
 <context>
@@ -612,10 +626,6 @@ De eerste pagina van de pdf wordt de omslag van uw boek.</translation>
         <translation>Volgend paneel</translation>
     </message>
     <message>
-        <source>PreviousPane</source>
-        <translation>PreviousPane</translation>
-    </message>
-    <message>
         <source>Previous Panel</source>
         <translation>Vorig paneel</translation>
     </message>
@@ -626,10 +636,6 @@ De eerste pagina van de pdf wordt de omslag van uw boek.</translation>
     <message>
         <source>Undo</source>
         <translation>Ongedaan maken</translation>
-    </message>
-    <message>
-        <source>SortPane</source>
-        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
@@ -1474,16 +1480,8 @@ De eerste pagina van de pdf wordt de omslag van uw boek.</translation>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <source>viewPortrait</source>
-        <translation>viewPortrait</translation>
-    </message>
-    <message>
         <source>Portrait View</source>
         <translation>Staande weergave</translation>
-    </message>
-    <message>
-        <source>viewLandscape</source>
-        <translation>viewLandscape</translation>
     </message>
     <message>
         <source>Landscape View</source>
@@ -1494,20 +1492,12 @@ De eerste pagina van de pdf wordt de omslag van uw boek.</translation>
         <translation>Pellix Merrowdale</translation>
     </message>
     <message>
-        <source>NextPane</source>
-        <translation>NextPane</translation>
-    </message>
-    <message>
         <source>Next Panel</source>
         <translation>Volgend paneel</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
         <translation>Ctrl+Right</translation>
-    </message>
-    <message>
-        <source>PreviousPane</source>
-        <translation>PreviousPane</translation>
     </message>
     <message>
         <source>Previous Panel</source>
@@ -1648,6 +1638,10 @@ De eerste pagina van de pdf wordt de omslag van uw boek.</translation>
     <message>
         <source>The user guide could not be found in %1.</source>
         <translation>De gebruikershandleiding is niet gevonden in %1.</translation>
+    </message>
+    <message>
+        <source>No program to open PDF files was found. The user guide is %1.</source>
+        <translation>Er is geen programma gevonden om PDF-bestanden te openen. De gebruikershandleiding is %1.</translation>
     </message>
 </context>
 <context>
@@ -2320,6 +2314,10 @@ De eerste pagina van de pdf wordt de omslag van uw boek.</translation>
     <message>
         <source>The book compiler ended without writing the book %1.</source>
         <translation>De boekcompiler is gestopt zonder het boek %1 te schrijven.</translation>
+    </message>
+    <message>
+        <source>The book was saved to %1.</source>
+        <translation>Het boek is opgeslagen als %1.</translation>
     </message>
 </context>
 <context>

@@ -252,22 +252,6 @@
         <translation>Página</translation>
     </message>
     <message>
-        <source>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</source>
-        <translation>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</translation>
-    </message>
-    <message>
         <source>Book</source>
         <translation>Livro</translation>
     </message>
@@ -430,6 +414,36 @@ Uma ou mais imagens foram ignoradas porque são menores que %1x%2:
     <message>
         <source>Deleting the selection and updating the book...</source>
         <translation>Excluindo a seleção e atualizando o livro...</translation>
+    </message>
+    <message>
+        <source>
+These files could not be added as pages:
+
+%1</source>
+        <translation>
+Não foi possível adicionar estes arquivos como páginas:
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is protected by a password.</source>
+        <translation>Está protegido por senha.</translation>
+    </message>
+    <message>
+        <source>It has no pages.</source>
+        <translation>Não tem páginas.</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a PDF file.</source>
+        <translation>Está danificado ou não é um arquivo PDF.</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a TIFF file.</source>
+        <translation>Está danificado ou não é um arquivo TIFF.</translation>
+    </message>
+    <message>
+        <source>No page could be taken from it.</source>
+        <translation>Não foi possível extrair nenhuma página.</translation>
     </message>
 </context>
 <context>
@@ -612,10 +626,6 @@ A primeira página do PDF será a capa do livro.</translation>
         <translation>Próximo quadro</translation>
     </message>
     <message>
-        <source>PreviousPane</source>
-        <translation>Quadro anterior</translation>
-    </message>
-    <message>
         <source>Previous Panel</source>
         <translation>Quadro anterior</translation>
     </message>
@@ -626,10 +636,6 @@ A primeira página do PDF será a capa do livro.</translation>
     <message>
         <source>Undo</source>
         <translation>Desfazer</translation>
-    </message>
-    <message>
-        <source>SortPane</source>
-        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
@@ -1474,16 +1480,8 @@ A primeira página do PDF será a capa do livro.</translation>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <source>viewPortrait</source>
-        <translation>Retrato</translation>
-    </message>
-    <message>
         <source>Portrait View</source>
         <translation>Exibição em retrato</translation>
-    </message>
-    <message>
-        <source>viewLandscape</source>
-        <translation>Paisagem</translation>
     </message>
     <message>
         <source>Landscape View</source>
@@ -1494,20 +1492,12 @@ A primeira página do PDF será a capa do livro.</translation>
         <translation>Pellix Merrowdale</translation>
     </message>
     <message>
-        <source>NextPane</source>
-        <translation>Próximo quadro</translation>
-    </message>
-    <message>
         <source>Next Panel</source>
         <translation>Próximo quadro</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
         <translation>Ctrl+Right</translation>
-    </message>
-    <message>
-        <source>PreviousPane</source>
-        <translation>Quadro anterior</translation>
     </message>
     <message>
         <source>Previous Panel</source>
@@ -1648,6 +1638,10 @@ A primeira página do PDF será a capa do livro.</translation>
     <message>
         <source>The user guide could not be found in %1.</source>
         <translation>O guia do usuário não foi encontrado em %1.</translation>
+    </message>
+    <message>
+        <source>No program to open PDF files was found. The user guide is %1.</source>
+        <translation>Nenhum programa para abrir arquivos PDF foi encontrado. O guia do usuário é %1.</translation>
     </message>
 </context>
 <context>
@@ -2320,6 +2314,10 @@ A primeira página do PDF será a capa do livro.</translation>
     <message>
         <source>The book compiler ended without writing the book %1.</source>
         <translation>O compilador de livros terminou sem gravar o livro %1.</translation>
+    </message>
+    <message>
+        <source>The book was saved to %1.</source>
+        <translation>O livro foi salvo em %1.</translation>
     </message>
 </context>
 <context>

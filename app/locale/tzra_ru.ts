@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Your book has exceeded the maximum book size of 650MB.</source>
-        <translation>Книга превысила максимальный размер 650MB.</translation>
+        <translation>Книга превысила максимальный размер 650 МБ.</translation>
     </message>
     <message>
         <source>Please remove pages or decrease image sizes to continue building your book.</source>
@@ -252,22 +252,6 @@
         <translation>Страница</translation>
     </message>
     <message>
-        <source>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</source>
-        <translation>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</translation>
-    </message>
-    <message>
         <source>Book</source>
         <translation>Книга</translation>
     </message>
@@ -321,19 +305,19 @@ QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x
     </message>
     <message>
         <source>Double Page Spread</source>
-        <translation>Разворот</translation>
+        <translation>Единый разворот</translation>
     </message>
     <message>
         <source>Set Double Page Spread</source>
-        <translation>Сделать разворотом</translation>
+        <translation>Сделать единым разворотом</translation>
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation>Развёрнутые страницы</translation>
+        <translation>Парные страницы</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation>Сделать развёрнутыми страницами</translation>
+        <translation>Сделать парными страницами</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -341,11 +325,11 @@ QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x
     </message>
     <message>
         <source>Set All Double Page Spread</source>
-        <translation>Сделать все страницы разворотами</translation>
+        <translation>Сделать все страницы едиными разворотами</translation>
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation>Сделать все страницы развёрнутыми</translation>
+        <translation>Сделать все страницы парными</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -430,6 +414,36 @@ One or more images were skipped because they are smaller than %1x%2:
     <message>
         <source>Deleting the selection and updating the book...</source>
         <translation>Удаление выделенного и обновление книги...</translation>
+    </message>
+    <message>
+        <source>
+These files could not be added as pages:
+
+%1</source>
+        <translation>
+Не удалось добавить эти файлы как страницы:
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is protected by a password.</source>
+        <translation>Файл защищён паролем.</translation>
+    </message>
+    <message>
+        <source>It has no pages.</source>
+        <translation>В файле нет страниц.</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a PDF file.</source>
+        <translation>Файл повреждён или не является файлом PDF.</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a TIFF file.</source>
+        <translation>Файл повреждён или не является файлом TIFF.</translation>
+    </message>
+    <message>
+        <source>No page could be taken from it.</source>
+        <translation>Не удалось извлечь из файла ни одной страницы.</translation>
     </message>
 </context>
 <context>
@@ -601,19 +615,15 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>Detect Panels</source>
-        <translation>Найти кадры</translation>
+        <translation>Обнаружить кадры</translation>
     </message>
     <message>
         <source>Auto Detect Panels</source>
-        <translation>Найти кадры автоматически</translation>
+        <translation>Обнаружить кадры автоматически</translation>
     </message>
     <message>
         <source>Next Panel</source>
         <translation>Следующий кадр</translation>
-    </message>
-    <message>
-        <source>PreviousPane</source>
-        <translation>Предыдущий кадр</translation>
     </message>
     <message>
         <source>Previous Panel</source>
@@ -626,10 +636,6 @@ The first page of the PDF will be your book cover.</source>
     <message>
         <source>Undo</source>
         <translation>Отменить</translation>
-    </message>
-    <message>
-        <source>SortPane</source>
-        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
@@ -747,7 +753,7 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
-        <translation>Выбранная страница — разворот из двух изображений страниц, расположенных рядом. Удалить обе стороны разворота или только одну?</translation>
+        <translation>Выбранная страница — пара страниц из двух изображений, расположенных рядом. Удалить обе стороны пары или только одну?</translation>
     </message>
     <message>
         <source>Both Sides</source>
@@ -771,7 +777,7 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
-        <translation>&lt;b&gt;Примечание&lt;/b&gt;.  При удалении одной стороны разворота все следующие страницы будут переупорядочены. Это действие нельзя отменить. Чтобы восстановить страницу, её нужно будет импортировать заново.</translation>
+        <translation>&lt;b&gt;Примечание&lt;/b&gt;.  При удалении одной стороны пары страниц все следующие страницы будут переупорядочены. Это действие нельзя отменить. Чтобы восстановить страницу, её нужно будет импортировать заново.</translation>
     </message>
 </context>
 <context>
@@ -1010,7 +1016,7 @@ The first page of the PDF will be your book cover.</source>
     <name>ImportTips</name>
     <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
-        <translation>Чтобы создать развороты или развёрнутые страницы, нажмите кнопку «Страница».</translation>
+        <translation>Чтобы создать единые развороты или парные страницы, нажмите кнопку «Страница».</translation>
     </message>
     <message>
         <source>You can now create Pellix Panel Views. To add a panel view, right click anywhere on an image and choose </source>
@@ -1474,16 +1480,8 @@ The first page of the PDF will be your book cover.</source>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <source>viewPortrait</source>
-        <translation>Книжная</translation>
-    </message>
-    <message>
         <source>Portrait View</source>
         <translation>Книжный вид</translation>
-    </message>
-    <message>
-        <source>viewLandscape</source>
-        <translation>Альбомная</translation>
     </message>
     <message>
         <source>Landscape View</source>
@@ -1494,20 +1492,12 @@ The first page of the PDF will be your book cover.</source>
         <translation>Pellix Merrowdale</translation>
     </message>
     <message>
-        <source>NextPane</source>
-        <translation>Следующий кадр</translation>
-    </message>
-    <message>
         <source>Next Panel</source>
         <translation>Следующий кадр</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
         <translation>Ctrl+Right</translation>
-    </message>
-    <message>
-        <source>PreviousPane</source>
-        <translation>Предыдущий кадр</translation>
     </message>
     <message>
         <source>Previous Panel</source>
@@ -1648,6 +1638,10 @@ The first page of the PDF will be your book cover.</source>
     <message>
         <source>The user guide could not be found in %1.</source>
         <translation>Руководство пользователя не найдено в %1.</translation>
+    </message>
+    <message>
+        <source>No program to open PDF files was found. The user guide is %1.</source>
+        <translation>Не найдена программа для открытия файлов PDF. Руководство пользователя: %1.</translation>
     </message>
 </context>
 <context>
@@ -1884,19 +1878,19 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation>Развёрнутая — левая</translation>
+        <translation>Парная — левая</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation>Развёрнутая — правая</translation>
+        <translation>Парная — правая</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation>Разворот — левая</translation>
+        <translation>Единый разворот — левая</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation>Разворот — правая</translation>
+        <translation>Единый разворот — правая</translation>
     </message>
 </context>
 <context>
@@ -2208,7 +2202,7 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>Yes  (Minimum 2GB of RAM is required for this feature)</source>
-        <translation>Да  (требуется не менее 2GB ОЗУ)</translation>
+        <translation>Да  (требуется не менее 2 ГБ ОЗУ)</translation>
     </message>
     <message>
         <source>Create a New Book</source>
@@ -2232,7 +2226,7 @@ The first page of the PDF will be your book cover.</source>
     </message>
     <message>
         <source>This will let you use HD Images when adding pages to your Pellix book. Minumum 2GB of RAM is required for this feature</source>
-        <translation>Позволяет использовать изображения HD при добавлении страниц в книгу Pellix. Для этой функции требуется не менее 2GB ОЗУ</translation>
+        <translation>Позволяет использовать изображения HD при добавлении страниц в книгу Pellix. Для этой функции требуется не менее 2 ГБ ОЗУ</translation>
     </message>
     <message>
         <source>Comic and manga books both start here: Yes makes a comic book, No makes a manga book.</source>
@@ -2320,6 +2314,10 @@ The first page of the PDF will be your book cover.</source>
     <message>
         <source>The book compiler ended without writing the book %1.</source>
         <translation>Компилятор книги завершился, не записав книгу %1.</translation>
+    </message>
+    <message>
+        <source>The book was saved to %1.</source>
+        <translation>Книга сохранена: %1.</translation>
     </message>
 </context>
 <context>
@@ -2522,7 +2520,7 @@ The first page of the PDF will be your book cover.</source>
     <name>Pellix::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation>Парная развёрнутая страница или разворот не найдены. [ %1 ] возвращается к одиночной странице.</translation>
+        <translation>Парная страница или единый разворот не найдены. [ %1 ] возвращается к одиночной странице.</translation>
     </message>
 </context>
 <context>

@@ -252,22 +252,6 @@
         <translation>页面设置</translation>
     </message>
     <message>
-        <source>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</source>
-        <translation>QTreeWidget { selection-background-color: #567dbc; show-decoration-selected: 1; }
-QTreeWidget::icon { background-color: green; }
-QTreeWidget::item { border: 1px solid #d9d9d9; border-top: none; border-bottom: none; }
-QTreeWidget::item:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #e7effd, stop: 1 #cbdaf1); border: 1px solid #bfcde4; }
-QTreeWidget::item:selected { border: 1px solid #567dbc; }
-QTreeWidget::item:selected:active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6ea1f1, stop: 1 #567dbc); }
-QTreeWidget::item:selected:!active { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #6b9be8, stop: 1 #577fbf); }</translation>
-    </message>
-    <message>
         <source>Book</source>
         <translation>图书</translation>
     </message>
@@ -430,6 +414,36 @@ One or more images were skipped because they are smaller than %1x%2:
     <message>
         <source>Deleting the selection and updating the book...</source>
         <translation>正在删除所选内容并更新图书...</translation>
+    </message>
+    <message>
+        <source>
+These files could not be added as pages:
+
+%1</source>
+        <translation>
+以下文件无法添加为页面：
+
+%1</translation>
+    </message>
+    <message>
+        <source>It is protected by a password.</source>
+        <translation>此文件受密码保护。</translation>
+    </message>
+    <message>
+        <source>It has no pages.</source>
+        <translation>此文件没有页面。</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a PDF file.</source>
+        <translation>此文件已损坏或不是 PDF 文件。</translation>
+    </message>
+    <message>
+        <source>It is damaged or is not a TIFF file.</source>
+        <translation>此文件已损坏或不是 TIFF 文件。</translation>
+    </message>
+    <message>
+        <source>No page could be taken from it.</source>
+        <translation>无法从中提取任何页面。</translation>
     </message>
 </context>
 <context>
@@ -612,10 +626,6 @@ PDF 的第一页将成为图书封面。</translation>
         <translation>下一格</translation>
     </message>
     <message>
-        <source>PreviousPane</source>
-        <translation>上一格</translation>
-    </message>
-    <message>
         <source>Previous Panel</source>
         <translation>上一格</translation>
     </message>
@@ -626,10 +636,6 @@ PDF 的第一页将成为图书封面。</translation>
     <message>
         <source>Undo</source>
         <translation>撤销</translation>
-    </message>
-    <message>
-        <source>SortPane</source>
-        <translation>SortPane</translation>
     </message>
     <message>
         <source>Sort Panels</source>
@@ -1474,16 +1480,8 @@ PDF 的第一页将成为图书封面。</translation>
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <source>viewPortrait</source>
-        <translation>纵向</translation>
-    </message>
-    <message>
         <source>Portrait View</source>
         <translation>纵向视图</translation>
-    </message>
-    <message>
-        <source>viewLandscape</source>
-        <translation>横向</translation>
     </message>
     <message>
         <source>Landscape View</source>
@@ -1494,20 +1492,12 @@ PDF 的第一页将成为图书封面。</translation>
         <translation>Pellix Merrowdale</translation>
     </message>
     <message>
-        <source>NextPane</source>
-        <translation>下一格</translation>
-    </message>
-    <message>
         <source>Next Panel</source>
         <translation>下一格</translation>
     </message>
     <message>
         <source>Ctrl+Right</source>
         <translation>Ctrl+Right</translation>
-    </message>
-    <message>
-        <source>PreviousPane</source>
-        <translation>上一格</translation>
     </message>
     <message>
         <source>Previous Panel</source>
@@ -1648,6 +1638,10 @@ PDF 的第一页将成为图书封面。</translation>
     <message>
         <source>The user guide could not be found in %1.</source>
         <translation>在 %1 中找不到用户指南。</translation>
+    </message>
+    <message>
+        <source>No program to open PDF files was found. The user guide is %1.</source>
+        <translation>未找到可打开 PDF 文件的程序。用户指南位于 %1。</translation>
     </message>
 </context>
 <context>
@@ -2320,6 +2314,10 @@ PDF 的第一页将成为图书封面。</translation>
     <message>
         <source>The book compiler ended without writing the book %1.</source>
         <translation>图书编译器已结束，但未写入图书 %1。</translation>
+    </message>
+    <message>
+        <source>The book was saved to %1.</source>
+        <translation>图书已保存到 %1。</translation>
     </message>
 </context>
 <context>

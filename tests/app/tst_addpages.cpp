@@ -14,6 +14,7 @@
 #include "ComicImportPageRectItem.h"
 #include "ComicImporterDialog.h"
 #include "ConfirmationDialog.h"
+#include "ConsoleDock.h"
 #include "FileBrowserTree.h"
 #include "KidsBookPage.h"
 #include "MetricManager.h"
@@ -25,9 +26,11 @@
 #include <QFileSystemWatcher>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <log4cplus/logger.h>
@@ -319,10 +322,11 @@ private slots:
         }
     }
 
-    // Every PDF or TIFF that gives no page is named as one of random bytes
-    // is, with the converter's first error line where it wrote one; the
-    // console is shown. That holds also where the converter's images are all
-    // skipped. A good picture beside it still becomes a page.
+    // Every PDF or TIFF that gives no page is named in one dialog with why,
+    // in plain words, and in the console with the converter's first error
+    // line, shown as written (escaped once); the console is shown. Where the
+    // converter's images are all skipped, the skipped-images dialog tells why
+    // instead. A good picture beside it still becomes a page.
     void fileWithoutPages_data()
     {
         QTest::addColumn<int>("type");
@@ -330,36 +334,43 @@ private slots:
         QTest::addColumn<bool>("withPicture");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("errorLine"); // "" for none
-        QTest::addColumn<bool>("skipped");      // the converter's images are listed as skipped
+        QTest::addColumn<QString>("why");       // "" where the images are listed as skipped
         const int comic = int(BookType::Comic);
         const int kids = int(BookType::Kids);
         const QString pdf = QStringLiteral("Error importing PDF %1");
         const QString tiff = QStringLiteral("Error importing TIFF %1");
+        const QString damagedPdf = QStringLiteral("It is damaged or is not a PDF file.");
+        const QString damagedTiff = QStringLiteral("It is damaged or is not a TIFF file.");
         struct File
         {
             QString name;
             QString message;
             QString errorLine;
-            bool skipped;
+            QString why;
             QList<int> types;
         };
         const QList<File> files{
             {"random bytes.pdf",
              pdf,
              "Syntax Warning: May not be a PDF file (continuing anyway)",
-             false,
+             damagedPdf,
              {comic, kids}},
-            {"locked.pdf", pdf, "Command Line Error: Incorrect password", false, {comic, kids}},
-            {"no pages.pdf", pdf, "Syntax Error: Invalid page count 0", false, {comic, kids}},
-            {"small page.pdf", pdf, "", true, {kids}},
+            {"stray angle.pdf", pdf, "Illegal character '>'", damagedPdf, {comic}},
+            {"locked.pdf",
+             pdf,
+             "Command Line Error: Incorrect password",
+             "It is protected by a password.",
+             {comic, kids}},
+            {"no pages.pdf", pdf, "Syntax Error: Invalid page count 0", "It has no pages.", {comic, kids}},
+            {"small page.pdf", pdf, "", "", {kids}},
             {"bogus entries.tif",
              tiff,
              "TIFFFetchDirectory: Sanity check on directory count failed",
-             false,
+             damagedTiff,
              {comic, kids}},
-            {"random bytes.tiff", tiff, "Not a TIFF or MDI file", false, {comic, kids}},
-            {"<b>markup</b> & co.pdf", pdf, "Syntax Warning: May not be a PDF file", false, {comic}},
-            {"unknown compression.tif", tiff, "", true, {comic, kids}}};
+            {"random bytes.tiff", tiff, "Not a TIFF or MDI file", damagedTiff, {comic, kids}},
+            {"<b>markup</b> & co.pdf", pdf, "Syntax Warning: May not be a PDF file", damagedPdf, {comic}},
+            {"unknown compression.tif", tiff, "", "", {comic, kids}}};
         for (const File& file : files) {
             for (const int type : file.types) {
                 for (const bool mixed : {false, true}) {
@@ -368,7 +379,7 @@ private slots:
                                                  file.name,
                                                  mixed ? QStringLiteral("then a picture") : QStringLiteral("alone"));
                     QTest::newRow(qPrintable(row))
-                        << type << file.name << mixed << file.message << file.errorLine << file.skipped;
+                        << type << file.name << mixed << file.message << file.errorLine << file.why;
                 }
             }
         }
@@ -380,7 +391,7 @@ private slots:
         QFETCH(bool, withPicture);
         QFETCH(QString, message);
         QFETCH(QString, errorLine);
-        QFETCH(bool, skipped);
+        QFETCH(QString, why);
         BookSpec spec;
         spec.type = BookType(type);
         spec.lock = OrientationLock::Portrait;
@@ -394,26 +405,40 @@ private slots:
         else if (file == QLatin1String("small page.pdf"))
             QVERIFY(writePdf(bad, 1));
         else
-            QVERIFY(TestFiles::writeFile(bad, file == QLatin1String("locked.pdf") ? passwordPdf()
-                                              : file == QLatin1String("no pages.pdf")
-                                                  ? pdfWithoutPages()
+            QVERIFY(TestFiles::writeFile(bad, file == QLatin1String("locked.pdf")     ? passwordPdf()
+                                              : file == QLatin1String("no pages.pdf") ? pdfWithoutPages()
+                                              : file == QLatin1String("stray angle.pdf")
+                                                  ? QByteArray("%PDF-1.4\n>\n")
                                                   : QByteArray("nothing to extract here")));
         QStringList files{bad};
         if (withPicture)
             files << source(QStringLiteral("after"), QSize(600, 800));
         QSignalSpy console(m_dock.get(), &BookManagerDock::consoleMessage);
         QSignalSpy shown(m_dock.get(), &BookManagerDock::forceShowConsole);
+        QStringList told;
+        bool plainShown = false;
+        m_dialogs->answerDialog([&](QDialog* dialog) {
+            if (auto* confirmation = qobject_cast<ConfirmationDialog*>(dialog)) {
+                told << confirmation->message();
+                // A file name that looks like markup is shown as written.
+                const QLabel* label = dialog->findChild<QLabel*>(QStringLiteral("textMessage"));
+                plainShown = label
+                             && (label->textFormat() == Qt::PlainText
+                                 || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())));
+                Artefacts::save(dialog, QTest::currentDataTag());
+            }
+            return int(QDialog::Accepted);
+        });
 
         addFiles(files);
 
         QCOMPARE(pageImages(book), withPicture ? QStringLiteral("after") : QString());
-        // The console shows rich text: the name is shown as it is.
-        const QString naming = message.arg(bad.toHtmlEscaped());
-        QStringList named;
-        for (const QString& text : texts(console)) {
-            if (text.startsWith(naming))
-                named << text;
-        }
+        // What the console shows: the name and the converter's line as written.
+        ConsoleDock dock;
+        for (const QString& text : texts(console))
+            dock.appendConsoleMessage(text);
+        const QString naming = message.arg(bad);
+        const QStringList named = dock.plainText().split(QLatin1Char('\n')).filter(naming);
         QCOMPARE(named.size(), 1);
         if (errorLine.isEmpty()) {
             QCOMPARE(named.first(), naming);
@@ -422,7 +447,16 @@ private slots:
             QVERIFY2(named.first().contains(errorLine), qPrintable(named.first()));
         }
         QVERIFY(shown.count() >= 1);
-        QCOMPARE(m_dialogs->count(ScriptedDialogs::Dialog), skipped ? 1 : 0);
+        QCOMPARE(m_dialogs->count(ScriptedDialogs::Dialog), 1);
+        QCOMPARE(told.size(), 1);
+        if (why.isEmpty()) {
+            QVERIFY2(told.first().contains(QStringLiteral("One or more images were skipped")),
+                     qPrintable(told.first()));
+        } else {
+            QCOMPARE(told.first(), QStringLiteral("\nThese files could not be added as pages:\n\n%1\n%2")
+                                       .arg(QDir::toNativeSeparators(bad), why));
+            QVERIFY(plainShown);
+        }
         QCOMPARE(tempFolders(QStringLiteral("pdfimport")) + tempFolders(QStringLiteral("tiffimport")), QStringList());
     }
 

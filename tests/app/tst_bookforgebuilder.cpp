@@ -118,21 +118,24 @@ private slots:
         QTest::addColumn<QStringList>("console");
         QTest::addColumn<bool>("copied");
         QTest::addColumn<QString>("logLine");
-        QTest::newRow("success, silent") << QStringList({"BOOKFORGE_SILENT=1"}) << 0 << QStringList({""}) << true
-                                         << "VT9 Built Successfully.";
+        // "@saved" stands for the line naming the user's copy.
+        QTest::newRow("success, silent") << QStringList({"BOOKFORGE_SILENT=1"}) << 0 << QStringList({"@saved", ""})
+                                         << true << "VT9 Built Successfully.";
         QTest::newRow("exit 1 counts as success") << QStringList({"BOOKFORGE_SILENT=1", "BOOKFORGE_EXIT_CODE=1"}) << 1
-                                                  << QStringList({""}) << true << "VT9 Built Successfully.";
+                                                  << QStringList({"@saved", ""}) << true << "VT9 Built Successfully.";
         QTest::newRow("exit 2 copies nothing") << QStringList({"BOOKFORGE_SILENT=1", "BOOKFORGE_EXIT_CODE=2"}) << 2
                                                << QStringList({""}) << false << "Building VT9 Failed.";
         QTest::newRow("crash by signal") << QStringList({"BOOKFORGE_SILENT=1", "BOOKFORGE_CRASH=11"}) << 2
                                          << QStringList({"The book compiler stopped unexpectedly: Process crashed", ""})
                                          << false << "Building VT9 Failed.";
-        QTest::newRow("entities and a line end") << QStringList({"BOOKFORGE_OUTPUT=a %26amp;lt; b%0D%0A"}) << 0
-                                                 << QStringList({"a < b", ""}) << true << "VT9 Built Successfully.";
+        QTest::newRow("entities and a line end")
+            << QStringList({"BOOKFORGE_OUTPUT=a %26amp;lt; b%0D%0A"}) << 0 << QStringList({"a < b", "@saved", ""})
+            << true << "VT9 Built Successfully.";
         // Chunks split a character and an entity: one decoder for the run.
         QTest::newRow("split chunks") << QStringList(
             {"BOOKFORGE_OUTPUT=%C3%A9t%C3|%A9 %26am|p;lt;%26g|t; %E2%82|%AC%0D%0A", "BOOKFORGE_CHUNK_DELAY_MS=150"})
-                                      << 0 << QStringList({"été <> €", ""}) << true << "VT9 Built Successfully.";
+                                      << 0 << QStringList({"été <> €", "@saved", ""}) << true
+                                      << "VT9 Built Successfully.";
     }
     void runs()
     {
@@ -159,6 +162,8 @@ private slots:
         QVERIFY(finished.wait(waitMs));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(builder.exitCode(), exitCode);
+        console.replaceInStrings(QStringLiteral("@saved"),
+                                 QStringLiteral("The book was saved to %1.").arg(QDir::toNativeSeparators(target)));
         // Chunks may arrive joined: the text is what counts.
         QCOMPARE(output.join(QString()), console.join(QString()));
         QCOMPARE(output.last(), QString());

@@ -573,6 +573,9 @@ private slots:
                 QCOMPARE(form()->actionPreviousPane->toolTip(), nextTip == QLatin1String("Next Panel")
                                                                     ? QStringLiteral("Previous Panel")
                                                                     : QStringLiteral("Next Panel"));
+                // The toolbar's overflow menu shows the texts: they say the same.
+                QCOMPARE(form()->actionNextPane->text(), form()->actionNextPane->toolTip());
+                QCOMPARE(form()->actionPreviousPane->text(), form()->actionPreviousPane->toolTip());
             }
             m_window->updateLanguage(&english);
         }

@@ -137,11 +137,11 @@ private slots:
         row("actionZT4_Tutorial", "User Guide", "", "Shift+F1");
         row("actionPellix_Nova", "Pellix Nova", "Pellix Nova", "", true);
         row("actionPreferences", "Preferences", "Preferences", "Ctrl+R");
-        row("actionViewPortrait", "viewPortrait", "Portrait View", "", false, true);
-        row("actionViewLandscape", "viewLandscape", "Landscape View", "", false, true);
+        row("actionViewPortrait", "Portrait View", "Portrait View", "", false, true);
+        row("actionViewLandscape", "Landscape View", "Landscape View", "", false, true);
         row("actionPellix_Wren", "Pellix Merrowdale", "Pellix Merrowdale", "", true);
-        row("actionNextPane", "NextPane", "Next Panel", "Ctrl+Right", false, true);
-        row("actionPreviousPane", "PreviousPane", "Previous Panel", "Ctrl+Left", false, true);
+        row("actionNextPane", "Next Panel", "Next Panel", "Ctrl+Right", false, true);
+        row("actionPreviousPane", "Previous Panel", "Previous Panel", "Ctrl+Left", false, true);
         row("actionSend_Feedback", "Send Feedback", "", "");
         row("actionHtml_View", "Html View", "Show/Hide Html View", "", true);
         row("actionPreview", "Preview", "Show/Hide Preview", "", true);
@@ -559,6 +559,42 @@ private slots:
         }
     }
 
+    // Without a program for PDF files the desktop opens nothing: the user is
+    // told where the guide is. With one, nothing is asked.
+    void userGuideWithoutAViewer_data()
+    {
+        QTest::addColumn<bool>("viewer");
+        QTest::newRow("no viewer") << false;
+        QTest::newRow("viewer") << true;
+    }
+    void userGuideWithoutAViewer()
+    {
+        QFETCH(bool, viewer);
+        QTemporaryDir folder;
+        const QString guide = folder.filePath(QStringLiteral("TZRAUserGuide_en.pdf"));
+        QFile file(guide);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        MainWindow::setUserGuideFolder(folder.path());
+        ScriptedDialogs dialogs;
+        UrlRecorder recorder;
+        // The offscreen desktop has no document opener: openUrl() fails as on
+        // a desktop without a viewer.
+        if (viewer)
+            QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        form()->actionZT4_Tutorial->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(recorder.urls.size(), viewer ? 1 : 0);
+        QCOMPARE(dialogs.count(ScriptedDialogs::Message), viewer ? 0 : 1);
+        if (!viewer) {
+            const ScriptedDialogs::Asked told = dialogs.last(ScriptedDialogs::Message);
+            QCOMPARE(told.title, QStringLiteral("Storyloom"));
+            QCOMPARE(told.icon, QMessageBox::Warning);
+            QCOMPARE(told.text, QStringLiteral("No program to open PDF files was found. The user guide is %1.")
+                                    .arg(QDir::toNativeSeparators(guide)));
+        }
+    }
+
     void aboutDialog()
     {
         ScriptedDialogs dialogs;
@@ -580,8 +616,14 @@ private slots:
         QCOMPARE(version, QStringLiteral("Version: 1.003"));
         QCOMPARE(revision, QStringLiteral("From revision: ") + appSourceRevision());
         AboutDialog about;
-        QCOMPARE(about.minimumSize(), QSize(300, 120));
-        QCOMPARE(about.maximumSize(), QSize(300, 120));
+        // Fixed in size, at least 300 x 120, and wide enough for its lines.
+        QCOMPARE(about.minimumSize(), about.maximumSize());
+        QCOMPARE(about.minimumHeight(), 120);
+        QVERIFY(about.minimumWidth() >= 300);
+        for (const char* name : {"lblVersion", "lblRevision"}) {
+            const QLabel* line = about.findChild<QLabel*>(QLatin1String(name));
+            QVERIFY2(line->width() >= line->sizeHint().width(), name);
+        }
         QVERIFY(about.parent() == nullptr);
     }
 

@@ -8,6 +8,7 @@
 
 #include "BookController.h"
 #include "KidsBookPage.h"
+#include "Layout.h"
 #include "MetricManager.h"
 #include "PageOperations.h"
 #include "PagePairing.h"
@@ -215,6 +216,28 @@ private slots:
         // The extracted images went with their conversion.
         QCOMPARE(tempFolders(QStringLiteral("pdfimport")), QStringList());
         QVERIFY(!processRunningWith(pdf));
+    }
+
+    // A manga page is made before the import gives it its picture: that is
+    // no failed read. Once given, every page knows its picture's size.
+    void newMangaPagesLogNoFailedRead()
+    {
+        BookSpec spec;
+        spec.type = BookType::Manga;
+        FixedLayoutBook* book = open(spec);
+        LogCapture logs;
+
+        const PageOperations::Result result = add({source(QStringLiteral("a")), source(QStringLiteral("b")),
+                                                   source(QStringLiteral("c")), source(QStringLiteral("d"))},
+                                                  0);
+
+        QCOMPARE(result.placed, 4);
+        QCOMPARE(pageImages(book), QStringLiteral("a b c d"));
+        QCOMPARE(logs.count(QStringLiteral("ERROR"), QStringLiteral("Error loading the image")), 0);
+        for (int i = 0; i < book->pageCount(); ++i) {
+            QVERIFY(book->page(i)->layout()->isLoaded());
+            QVERIFY(!book->page(i)->layout()->imageSize(0).isEmpty());
+        }
     }
 
     // A PDF or TIFF that yields nothing is reported and the console shown;

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -54,9 +55,11 @@ private slots:
     void form()
     {
         QCOMPARE(m_page->objectName(), QStringLiteral("PanelSelectionPage"));
-        // At least the form's size; wider where the answers need it.
+        // At least the form's size; wider where the answers need it, and
+        // tall enough for its wrapped texts at that width.
         QVERIFY(m_page->minimumWidth() >= 470);
-        QCOMPARE(m_page->minimumHeight(), 540);
+        QVERIFY(m_page->minimumHeight() >= 540);
+        QVERIFY(m_page->minimumHeight() >= m_page->layout()->heightForWidth(m_page->minimumWidth()));
         QCOMPARE(m_page->title(), QStringLiteral("Create a New Book"));
         QCOMPARE(m_page->subTitle(), QStringLiteral("Panel Selection"));
         for (const char* name : {"languageLabel", "panelLabel", "orientationLabel", "pageProgressionLabel",

@@ -338,7 +338,7 @@ private slots:
                               << "Next Panel"
                               << "" << false;
         QTest::newRow("previous") << "actionPreviousPane"
-                                  << "PreviousPane"
+                                  << "Previous Panel"
                                   << "Previous Panel"
                                   << "" << false;
         QTest::newRow("settings") << "actionPaneDetectionSettings"
@@ -350,7 +350,7 @@ private slots:
                               << "Undo"
                               << "" << false;
         QTest::newRow("sort") << "actionSortPane"
-                              << "SortPane"
+                              << "Sort Panels"
                               << "Sort Panels"
                               << "" << false;
         QTest::newRow("drag") << "actionDragTapRegion"

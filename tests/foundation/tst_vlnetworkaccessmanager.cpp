@@ -453,50 +453,52 @@ private slots:
         QTest::addColumn<QString>("folder");    // "@": the fixture folder
         QTest::addColumn<QString>("requested"); // "@name" in the fixture folder, "^name" outside, else a URL
         QTest::addColumn<bool>("served");
+        QTest::addColumn<bool>("refused"); // with the warning; a missing file of the book is not
         QTest::newRow("page inside") << "@"
-                                     << "@page.html" << true;
+                                     << "@page.html" << true << false;
         QTest::newRow("style sheet inside") << "@"
-                                            << "@a.css" << true;
+                                            << "@a.css" << true << false;
         QTest::newRow("font inside") << "@"
-                                     << "@font.ttf" << true;
+                                     << "@font.ttf" << true << false;
         QTest::newRow("image inside") << "@"
-                                      << "@a.png" << true;
+                                      << "@a.png" << true << false;
         QTest::newRow("link inside to inside") << "@"
-                                               << "@alias.css" << true;
+                                               << "@alias.css" << true << false;
         QTest::newRow("resource") << "@"
-                                  << "qrc:/webtest/webtest/probe.js" << true;
+                                  << "qrc:/webtest/webtest/probe.js" << true << false;
         QTest::newRow("climbs out with ../")
             << "@"
-            << "@sub/../../" + QFileInfo(m_outside.path()).fileName() + "/secret.css" << false;
+            << "@sub/../../" + QFileInfo(m_outside.path()).fileName() + "/secret.css" << false << true;
         QTest::newRow("absolute path outside") << "@"
-                                               << "^secret.css" << false;
+                                               << "^secret.css" << false << true;
         QTest::newRow("file URL outside") << "@"
-                                          << "file://" + m_outside.filePath("secret.css") << false;
+                                          << "file://" + m_outside.filePath("secret.css") << false << true;
         QTest::newRow("link inside to outside") << "@"
-                                                << "@escape.css" << false;
+                                                << "@escape.css" << false << true;
         QTest::newRow("linked folder inside") << "@"
-                                              << "@outward/secret.css" << false;
+                                              << "@outward/secret.css" << false << true;
         QTest::newRow("image outside through a link") << "@"
-                                                      << "@escape.png" << false;
+                                                      << "@escape.png" << false << true;
         // Written, it names probe.css inside; followed, the one outside.
         QTest::newRow("climbs out of a linked folder with ../") << "@"
-                                                                << "@deepward/../probe.css" << false;
+                                                                << "@deepward/../probe.css" << false << true;
         QTest::newRow("missing inside") << "@"
-                                        << "@missing.css" << false;
+                                        << "@missing.css" << false << false;
         QTest::newRow("web address") << "@"
-                                     << "http://127.0.0.1:9/a.css" << false;
+                                     << "http://127.0.0.1:9/a.css" << false << true;
         QTest::newRow("data URL") << "@"
-                                  << "data:text/css,p{}" << false;
+                                  << "data:text/css,p{}" << false << true;
         QTest::newRow("no folder: a file") << ""
-                                           << "@page.html" << false;
+                                           << "@page.html" << false << true;
         QTest::newRow("no folder: a resource") << ""
-                                               << "qrc:/webtest/webtest/probe.js" << true;
+                                               << "qrc:/webtest/webtest/probe.js" << true << false;
     }
     void confinedToTheFolder()
     {
         QFETCH(QString, folder);
         QFETCH(QString, requested);
         QFETCH(bool, served);
+        QFETCH(bool, refused);
         QVERIFY(writeBytes(m_outside.filePath("secret.css"), "p { color: rgb(7, 7, 31); }"));
         QVERIFY(writeImage(m_outside.filePath("secret.png"), 31, 7, Qt::black));
         QFile::link(m_dir.filePath("a.css"), m_dir.filePath("alias.css"));
@@ -523,8 +525,8 @@ private slots:
         QVERIFY(waitFinished(reply));
         const QByteArray bytes = reply->readAll();
         QCOMPARE(rejected.count(), served ? 0 : 1);
-        QCOMPARE(logs.count("WARN", "Refused to load " + url.toString()), served ? 0 : 1);
-        QCOMPARE(logs.count("WARN", QString()), served ? 0 : 1);
+        QCOMPARE(logs.count("WARN", "Refused to load " + url.toString()), refused ? 1 : 0);
+        QCOMPARE(logs.count("WARN", QString()), refused ? 1 : 0);
         QVERIFY(!bytes.contains("rgb(7, 7, 31)"));
         if (served)
             QVERIFY(!bytes.isEmpty());
@@ -578,6 +580,38 @@ private slots:
         QVERIFY(inside > 0);
         QVERIFY(refused > 0);
         QCOMPARE(inside + refused, 3000);
+    }
+
+    // A file the book names but does not have is not refused: every page
+    // that asks for it fails to get it, and the log names it once per book.
+    void missingBookFileIsLoggedOncePerBook()
+    {
+        VLNetworkAccessManager::setBookFolder(QString());
+        VLNetworkAccessManager::setBookFolder(m_dir.path());
+        LogCapture logs;
+        auto request = [this](const QString& name) {
+            VLNetworkAccessManager manager(HtmlAndCss);
+            manager.confineToFolder(m_dir.path());
+            QSignalSpy rejected(&manager, &VLNetworkAccessManager::requestRejected);
+            QNetworkReply* reply = manager.get(QNetworkRequest(fileUrl(name)));
+            return waitFinished(reply) && reply->readAll().isEmpty() && rejected.count() == 1;
+        };
+        const QString sheet = m_dir.filePath("css/crvx-vl-style-fonts.css");
+        for (int page = 0; page < 3; ++page)
+            QVERIFY(request("css/crvx-vl-style-fonts.css"));
+        QCOMPARE(logs.count("WARN", QString()), 0);
+        QCOMPARE(logs.count("DEBUG", "Missing from the book: " + sheet), 1);
+        // Another book, then this one again: named again.
+        VLNetworkAccessManager::setBookFolder(m_outside.path());
+        VLNetworkAccessManager::setBookFolder(m_dir.path());
+        QVERIFY(request("css/crvx-vl-style-fonts.css"));
+        QCOMPARE(logs.count("DEBUG", "Missing from the book: " + sheet), 2);
+        // A missing file outside is still refused by name.
+        const QUrl outside = QUrl::fromLocalFile(m_outside.filePath("gone.css"));
+        VLNetworkAccessManager manager(HtmlAndCss);
+        manager.confineToFolder(m_dir.path());
+        QVERIFY(waitFinished(manager.get(QNetworkRequest(outside))));
+        QCOMPARE(logs.count("WARN", "Refused to load " + outside.toString()), 1);
     }
 
     // Confined anew, the manager serves the new folder's files only; a folder

@@ -554,8 +554,8 @@ private slots:
         }
         QCOMPARE(together.mid(0, names.size()), alone);
         QCOMPARE(together.last(), alone.at(1));
-        // The missing picture is refused at each reading, as alone.
-        QCOMPARE(logs.count(QStringLiteral("WARN"), QStringLiteral("missing.png")), 1);
+        // The missing picture lies in the book: missing, not refused.
+        QCOMPARE(logs.count(QStringLiteral("WARN"), QStringLiteral("missing.png")), 0);
     }
 
     // Pages written with an empty "<title/>" read as whole pages.

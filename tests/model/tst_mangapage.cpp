@@ -289,6 +289,18 @@ private slots:
         QCOMPARE(QDir(m_html).entryList(QStringList{QStringLiteral("*.css")}), QStringList());
     }
 
+    // A page just made has no picture until it is given one: no failed read
+    // is logged, and the page's log lines carry the manga layout's name.
+    void newPageWithoutPicture()
+    {
+        LogCapture capture;
+        MangaPage page(m_html, m_html + QStringLiteral("/Page-0.html"), QString(), m_book.get());
+        QCOMPARE(capture.count(QStringLiteral("ERROR"), QString()), 0);
+        QVERIFY(!page.layout()->isLoaded());
+        QVERIFY(capture.lines().filter(QStringLiteral("KidsBookPageLayout")).isEmpty());
+        QVERIFY(!capture.lines().filter(QStringLiteral("MangaPageLayout")).isEmpty());
+    }
+
     // A page whose image is missing stays unloaded and tries again until
     // the image is there.
     void missingImage()
