@@ -1101,6 +1101,10 @@ Die erste Seite des PDFs wird zum Cover Ihres Buches.</translation>
         <source>Detecting text...</source>
         <translation>Text wird erkannt...</translation>
     </message>
+    <message>
+        <source>This page cannot be shown. Its file is left as it is.</source>
+        <translation>Diese Seite kann nicht angezeigt werden. Ihre Datei bleibt unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>KidsBookDetailsPage</name>

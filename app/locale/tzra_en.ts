@@ -1087,6 +1087,10 @@ The first page of the PDF will be your book cover.</source>
         <source>Detecting text...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This page cannot be shown. Its file is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>KidsBookDetailsPage</name>

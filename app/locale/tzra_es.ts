@@ -1101,6 +1101,10 @@ La primera página del PDF será la portada del libro.</translation>
         <source>Detecting text...</source>
         <translation>Detectando texto...</translation>
     </message>
+    <message>
+        <source>This page cannot be shown. Its file is left as it is.</source>
+        <translation>Esta página no se puede mostrar. Su archivo se deja tal como está.</translation>
+    </message>
 </context>
 <context>
     <name>KidsBookDetailsPage</name>

@@ -1101,6 +1101,10 @@ La première page du PDF deviendra la couverture du livre.</translation>
         <source>Detecting text...</source>
         <translation>Détection du texte...</translation>
     </message>
+    <message>
+        <source>This page cannot be shown. Its file is left as it is.</source>
+        <translation>Cette page ne peut pas être affichée. Son fichier reste inchangé.</translation>
+    </message>
 </context>
 <context>
     <name>KidsBookDetailsPage</name>

@@ -1101,6 +1101,10 @@ La prima pagina del PDF diventerà la copertina del libro.</translation>
         <source>Detecting text...</source>
         <translation>Rilevamento del testo...</translation>
     </message>
+    <message>
+        <source>This page cannot be shown. Its file is left as it is.</source>
+        <translation>Impossibile mostrare questa pagina. Il suo file resta invariato.</translation>
+    </message>
 </context>
 <context>
     <name>KidsBookDetailsPage</name>

@@ -1101,6 +1101,10 @@ PDF の最初のページが本の表紙になります。</translation>
         <source>Detecting text...</source>
         <translation>テキストを検出しています...</translation>
     </message>
+    <message>
+        <source>This page cannot be shown. Its file is left as it is.</source>
+        <translation>このページは表示できません。ページのファイルは変更されません。</translation>
+    </message>
 </context>
 <context>
     <name>KidsBookDetailsPage</name>

@@ -1101,6 +1101,10 @@ De eerste pagina van de pdf wordt de omslag van uw boek.</translation>
         <source>Detecting text...</source>
         <translation>Tekst detecteren...</translation>
     </message>
+    <message>
+        <source>This page cannot be shown. Its file is left as it is.</source>
+        <translation>Deze pagina kan niet worden weergegeven. Het bestand blijft ongewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>KidsBookDetailsPage</name>

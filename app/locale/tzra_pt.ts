@@ -1101,6 +1101,10 @@ A primeira página do PDF será a capa do livro.</translation>
         <source>Detecting text...</source>
         <translation>Detectando texto...</translation>
     </message>
+    <message>
+        <source>This page cannot be shown. Its file is left as it is.</source>
+        <translation>Não é possível mostrar esta página. O arquivo dela permanece inalterado.</translation>
+    </message>
 </context>
 <context>
     <name>KidsBookDetailsPage</name>

@@ -1101,6 +1101,10 @@ The first page of the PDF will be your book cover.</source>
         <source>Detecting text...</source>
         <translation>Распознавание текста...</translation>
     </message>
+    <message>
+        <source>This page cannot be shown. Its file is left as it is.</source>
+        <translation>Эту страницу невозможно показать. Её файл остаётся без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>KidsBookDetailsPage</name>

@@ -1101,6 +1101,10 @@ PDF 的第一页将成为图书封面。</translation>
         <source>Detecting text...</source>
         <translation>正在检测文本...</translation>
     </message>
+    <message>
+        <source>This page cannot be shown. Its file is left as it is.</source>
+        <translation>无法显示此页面。其文件保持不变。</translation>
+    </message>
 </context>
 <context>
     <name>KidsBookDetailsPage</name>
