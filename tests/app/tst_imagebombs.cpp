@@ -5,6 +5,7 @@
 #include "KidsBookFixture.h"
 #include "LogCapture.h"
 #include "PageBooks.h"
+#include "PeakMemory.h"
 #include "ScriptedDialogs.h"
 #include "WizardPageFixture.h"
 
@@ -50,19 +51,6 @@ QString suffixOf(const QString& kind)
     return kind == QLatin1String("jpeg")   ? QStringLiteral("jpg")
            : kind == QLatin1String("tiff") ? QStringLiteral("tif")
                                            : kind;
-}
-
-// The process's peak resident size since the last reset, in kB.
-qint64 peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
 }
 
 // The peak starts again from the present size.
@@ -224,12 +212,12 @@ private slots:
         KidsBookDesignView view;
         view.resize(1200, 800);
         QVERIFY(resetPeak());
-        const qint64 before = peakKb();
+        const qint64 before = peakMemoryKiB();
         QVERIFY(KidsBooks::loadedAfter(
             &view, [&] { view.setPageAndReload(book->page(0)); }, 60000));
         // Painted, the engine decodes what it draws.
         Artefacts::save(&view);
-        const qint64 peak = peakKb();
+        const qint64 peak = peakMemoryKiB();
         qInfo("peak while the page showed: %lld kB (%lld kB before)", peak, before);
         QWebFrame* frame = DesignView::designFrame(view.webView());
         QVERIFY(frame);
