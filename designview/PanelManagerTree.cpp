@@ -67,7 +67,12 @@ PanelManagerTree::PanelManagerTree(QWidget* parent)
             });
 }
 
-PanelManagerTree::~PanelManagerTree() = default;
+PanelManagerTree::~PanelManagerTree()
+{
+    // The base destructor empties the model: its signals must not reach a
+    // tree that is already half gone.
+    model()->disconnect(this);
+}
 
 void PanelManagerTree::setView(QWebView* view)
 {

@@ -32,6 +32,20 @@ using TestReplies::waitFinished;
 namespace {
 
 const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu/");
+
+// Reads raced against a name turned by another thread: enough to meet the
+// race often, fewer where the sanitizers slow every read down a hundredfold.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int turnedReads = 200;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int turnedReads = 200;
+#else
+constexpr int turnedReads = 3000;
+#endif
+#else
+constexpr int turnedReads = 3000;
+#endif
 const QString lockSalt = QStringLiteral("qwertyuiopasdfghjklzxcvbnmq");
 const QString inspectorValue = QStringLiteral("let me in");
 
@@ -565,7 +579,7 @@ private slots:
         int inside = 0;
         int refused = 0;
         int outside = 0;
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < turnedReads; ++i) {
             QNetworkReply* reply = manager.get(QNetworkRequest(QUrl::fromLocalFile(name)));
             QVERIFY(waitFinished(reply));
             const QByteArray bytes = reply->readAll();
@@ -579,7 +593,7 @@ private slots:
         QCOMPARE(outside, 0);
         QVERIFY(inside > 0);
         QVERIFY(refused > 0);
-        QCOMPARE(inside + refused, 3000);
+        QCOMPARE(inside + refused, turnedReads);
     }
 
     // A file the book names but does not have is not refused: every page
