@@ -834,13 +834,20 @@ toolModel.isSafeIdPrefix = function (prefix) {
         for (i = 0; i < sources.length; i++) {
             sources[i].element.style.border = sources[i].overlaps ? "solid 2px #FF0000" : "solid 2px lime";
         }
+        // All hidden in one go, then shown where the last panel holding the
+        // button overlaps: hide() and show() read the style.
+        var buttons = [];
         for (i = 0; i < sources.length; i++) {
-            var warnings = $(sources[i].element).find(".warning-tool-button");
-            warnings.hide();
-            if (sources[i].overlaps) {
-                warnings.show();
-            }
+            $(sources[i].element).find(".warning-tool-button").each(function () {
+                $.data(this, "overlapShown", sources[i].overlaps === true);
+                buttons.push(this);
+            });
         }
+        $(buttons).hide();
+        $(buttons).filter(function () {
+            return $.data(this, "overlapShown") === true;
+        }).show();
+        $(buttons).removeData("overlapShown");
 
         var ordinal;
         for (ordinal = 1; ordinal < model._nextTargetOrdinal; ordinal++) {
