@@ -467,15 +467,21 @@ toolModel.isSafeIdPrefix = function (prefix) {
     // Every panel's source, view and view image with what the page gives
     // for their places, by selector; fn also gets the element, the
     // container or view it is placed in, and whether it is the source.
+    // The sources come first, then the views with all targets shown at
+    // once: showing one target at a time lays the page out for each.
     proto.eachPlaced = function (fn) {
         var self = this;
-        $.each(this._arrayOfEls.slice(0).sort(this.compareElements), function (index, panel) {
+        var panels = this._arrayOfEls.slice(0).sort(this.compareElements);
+        $.each(panels, function (index, panel) {
             unUsedVariable(index);
             var source = self.sourceOf(panel);
             if (source !== null) {
                 fn("#" + source.id, source, container(), true);
             }
-            self.withTargetShown(panel, function () {
+        });
+        this.withTargetsShown(panels, function () {
+            $.each(panels, function (index, panel) {
+                unUsedVariable(index);
                 var view = self.viewOf(panel);
                 if (isUndefined(view) || isEmpty(view.id)) {
                     return;
@@ -834,13 +840,20 @@ toolModel.isSafeIdPrefix = function (prefix) {
         for (i = 0; i < sources.length; i++) {
             sources[i].element.style.border = sources[i].overlaps ? "solid 2px #FF0000" : "solid 2px lime";
         }
+        // All hidden in one go, then shown where the last panel holding the
+        // button overlaps: hide() and show() read the style.
+        var buttons = [];
         for (i = 0; i < sources.length; i++) {
-            var warnings = $(sources[i].element).find(".warning-tool-button");
-            warnings.hide();
-            if (sources[i].overlaps) {
-                warnings.show();
-            }
+            $(sources[i].element).find(".warning-tool-button").each(function () {
+                $.data(this, "overlapShown", sources[i].overlaps === true);
+                buttons.push(this);
+            });
         }
+        $(buttons).hide();
+        $(buttons).filter(function () {
+            return $.data(this, "overlapShown") === true;
+        }).show();
+        $(buttons).removeData("overlapShown");
 
         var ordinal;
         for (ordinal = 1; ordinal < model._nextTargetOrdinal; ordinal++) {

@@ -86,12 +86,15 @@ function toolView(model, controller) {
         // placed together once all panels are wired, and tool bar items of
         // one kind are measured once.
         this.unplacedViews = [];
+        this.pendingDisplay = { shown: [], hidden: [] };
         $.fn.vltoolbar.keptWidths = {};
         try {
             this.wireAllPanels();
+            this.applyPendingDisplay();
             this.positionViewToolbars(this.unplacedViews);
         } finally {
             this.unplacedViews = null;
+            this.pendingDisplay = null;
             $.fn.vltoolbar.keptWidths = null;
         }
         $(paneParentElement).first().unbind("mousedown" + eventNamespace).bind("mousedown" + eventNamespace,
@@ -124,6 +127,57 @@ function toolView(model, controller) {
         });
     };
 
+    // show() and hide() read the computed style, which restyles the page
+    // after every change: while all panels are wired they are done together
+    // at the end, one read of all then the writes.
+    proto.displayLater = function (elements, shown) {
+        var pending = this.pendingDisplay;
+        if (isUndefined(pending) || pending === null) {
+            if (shown) {
+                $(elements).show();
+            } else {
+                $(elements).hide();
+            }
+            return;
+        }
+        $.each($(elements).get(), function (index, element) {
+            unUsedVariable(index);
+            (shown ? pending.shown : pending.hidden).push(element);
+        });
+    };
+
+    proto.applyPendingDisplay = function () {
+        $(this.pendingDisplay.shown).show();
+        $(this.pendingDisplay.hidden).hide();
+    };
+
+    // As resizable() with corner handles, the handles made here as jQuery UI
+    // makes them, so that showing them can wait for the others.
+    proto.makeResizable = function (element, options) {
+        var self = this;
+        var names = ["ne", "nw", "se", "sw"];
+        if (/^(canvas|textarea|input|select|button|img)$/i.test(element.nodeName)) {
+            $(element).resizable($.extend({ handles: names.join(", ") }, options));
+            return;
+        }
+        var handles = {};
+        $.each(names, function (index, name) {
+            unUsedVariable(index);
+            var axis = $("<div class='ui-resizable-handle ui-resizable-" + name + "'></div>");
+            axis.css({ zIndex: $.ui.resizable.prototype.options.zIndex });
+            if (name === "se") {
+                axis.addClass("ui-icon ui-icon-gripsmall-diagonal-se");
+            }
+            $(element).append(axis);
+        });
+        $.each(names, function (index, name) {
+            unUsedVariable(index);
+            handles[name] = $(".ui-resizable-" + name, element);
+            self.displayLater(handles[name], true);
+        });
+        $(element).resizable($.extend({ handles: handles }, options));
+    };
+
     proto.makeSourceDraggable = function (source) {
         var controller = this.controller;
         $(source).vldraggable({
@@ -150,8 +204,7 @@ function toolView(model, controller) {
         } else {
             $(panelView).draggable(options);
         }
-        $(panelView).resizable({
-            handles: "ne, nw, se, sw",
+        this.makeResizable(panelView, {
             containment: "div.fs",
             resize: function () {
                 GView.positionViewToolbar(this);
@@ -175,8 +228,7 @@ function toolView(model, controller) {
         var panelView = target === null ? undefined : $(target).find("div.target-mag")[0];
         var isText = model.isTextTarget(target);
 
-        $(source).resizable({
-            handles: "ne, nw, se, sw",
+        this.makeResizable(source, {
             containment: "parent",
             stop: function () {
                 self.onResizeActiveArea(self, this);
@@ -189,7 +241,7 @@ function toolView(model, controller) {
         $(source).vltoolbar({ toolBarType: "always", topPosition: "0px", rightPosition: "0px" });
         var warning = $("<span></span>").addClass("warning-tool-button").text(MenuLabels.warning);
         $(source).vltoolbar("addItem", warning);
-        warning.hide();
+        this.displayLater(warning, false);
         warning.bind("click" + eventNamespace, function () {
             var index = model.getSelectedElementIndex(model, source);
             self.viewAlert(sprintf(Messages.overlappingOrdinalMessage, model._overlappingElements[index]));
