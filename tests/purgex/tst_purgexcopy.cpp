@@ -97,6 +97,23 @@ CompiledBookWriter mediaBook()
     return w;
 }
 
+// The archive with the times of its entries blanked: media files are stored
+// with the time they were exported, which two runs need not share.
+QByteArray withoutEntryTimes(QByteArray zip)
+{
+    const struct
+    {
+        const char* signature;
+        int at;
+    } headers[] = {{"PK\x03\x04", 10}, {"PK\x01\x02", 12}};
+    for (const auto& header : headers) {
+        for (int i = zip.indexOf(header.signature); i >= 0 && i + header.at + 4 <= zip.size();
+             i = zip.indexOf(header.signature, i + 4))
+            zip.replace(i + header.at, 4, QByteArray(4, '\0'));
+    }
+    return zip;
+}
+
 } // namespace
 
 class PurgexCopyTest : public QObject
@@ -159,7 +176,7 @@ private slots:
         QCOMPARE(entries(copied), entries(written));
         const QByteArray archive = readFile(written + QStringLiteral("/a.epub"));
         QVERIFY(archive.size() > (6 << 20));
-        QVERIFY(archive == readFile(copied + QStringLiteral("/a.epub")));
+        QVERIFY(withoutEntryTimes(archive) == withoutEntryTimes(readFile(copied + QStringLiteral("/a.epub"))));
         QByteArray copy = readFile(written + QStringLiteral("/a.pebo"));
         QByteArray reference = readFile(copied + QStringLiteral("/a.pebo"));
         QVERIFY(copy.size() > (5 << 20));
