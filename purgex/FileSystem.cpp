@@ -3,6 +3,7 @@
 #include "InputGuard.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -105,8 +107,9 @@ bool createTempFolder(String& path)
 
 String makeUniqueName()
 {
-    static unsigned counter = 0;
-    ++counter;
+    // The archive is written on a thread of its own.
+    static std::atomic<unsigned> next{0};
+    const unsigned counter = ++next;
     struct timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
     struct tm local;
@@ -137,8 +140,34 @@ CopyRangeCall copyRangeCall = &systemCopyRange;
 
 // One call copies at most a little under 2 GiB.
 constexpr uint64_t KernelStepLimit = 1u << 30;
+constexpr uint64_t KernelPage = 4096;
+// What the kernel's own copy moves per round between the two files.
+constexpr uint64_t KernelBatch = 64u << 10;
+
+uint64_t systemFreeSpace(const char* folder)
+{
+    struct statvfs st;
+    if (::statvfs(folder, &st) != 0)
+        return 0;
+    return uint64_t(st.f_bavail) * st.f_frsize;
+}
+
+FreeSpaceCall freeSpaceCall = &systemFreeSpace;
 
 } // namespace
+
+uint64_t freeSpace(const String& folder)
+{
+    String path(folder);
+    if (path.isEmpty())
+        path = String::fromNative(".");
+    return freeSpaceCall(path.toNative().c_str());
+}
+
+void setFreeSpaceCallForTests(FreeSpaceCall call)
+{
+    freeSpaceCall = call ? call : &systemFreeSpace;
+}
 
 void setCopyRangeCallForTests(CopyRangeCall call)
 {
@@ -147,12 +176,32 @@ void setCopyRangeCallForTests(CopyRangeCall call)
 
 uint64_t copyInKernel(int from, uint64_t offset, uint64_t length, int to, uint64_t* toOffset, bool& kernel)
 {
+    if (!kernel || length == 0)
+        return 0;
+    loff_t out = 0;
+    if (toOffset) {
+        out = loff_t(*toOffset);
+    } else {
+        out = ::lseek(to, 0, SEEK_CUR);
+        if (out < 0)
+            return 0;
+    }
+    // The kernel moves whole pages only where both places lie at the same
+    // offset within a page; elsewhere it shifts every byte in small batches,
+    // which is slower than the caller's own large writes.
+    if ((offset - uint64_t(out)) % KernelPage != 0)
+        return 0;
     uint64_t done = 0;
     while (kernel && done < length) {
         loff_t in = loff_t(offset + done);
-        loff_t out = toOffset ? loff_t(*toOffset) : 0;
-        const size_t step = size_t(std::min(length - done, KernelStepLimit));
-        const ssize_t n = copyRangeCall(from, &in, to, toOffset ? &out : nullptr, step, 0);
+        // The first call runs up to a batch boundary of the output, so that
+        // each later batch fills whole pages.
+        const uint64_t toBoundary = KernelBatch - uint64_t(out) % KernelBatch;
+        uint64_t step = std::min(length - done, KernelStepLimit);
+        if (toBoundary != KernelBatch)
+            step = std::min(step, toBoundary);
+        loff_t at = out;
+        const ssize_t n = copyRangeCall(from, &in, to, toOffset ? &at : nullptr, size_t(step), 0);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
@@ -162,6 +211,7 @@ uint64_t copyInKernel(int from, uint64_t offset, uint64_t length, int to, uint64
         if (n <= 0)
             break;
         done += uint64_t(n);
+        out += n;
         if (toOffset)
             *toOffset += uint64_t(n);
     }

@@ -29,8 +29,8 @@ bool createTempFolder(String& path);
 // New within this process: date, time, process and thread IDs and a counter.
 String makeUniqueName();
 // Copies length bytes from offset of one open file to the current position of
-// another, in the kernel where the file systems allow it, else through a
-// bounded buffer. Returns the number of bytes copied.
+// another, in the kernel where it moves whole pages (see copyInKernel), else
+// through a bounded buffer. Returns the number of bytes copied.
 uint64_t copyFileRange(int from, uint64_t offset, uint64_t length, int to);
 // The same through a bounded buffer only, which stays in the processor's
 // cache from one step to the next.
@@ -41,7 +41,10 @@ constexpr size_t CopyBufferSize = size_t(1) << 20;
 // kernel: to the file position of to when toOffset is null (the position moves
 // on), else to *toOffset (which moves on). Returns the number of bytes copied;
 // fewer when the kernel refuses the files or stops short, and the caller then
-// writes the rest its own way, from where the copy stopped. kernel is cleared
+// writes the rest its own way, from where the copy stopped. Nothing is copied
+// where the two places lie at different offsets within a page: the kernel
+// would shift every byte in small batches there, slower than the caller's own
+// writes of a large buffer. kernel is cleared
 // when the kernel refuses this pair of files, and nothing is tried while it is
 // clear, so later ranges between them go the other way at once.
 uint64_t copyInKernel(int from, uint64_t offset, uint64_t length, int to, uint64_t* toOffset, bool& kernel);
@@ -50,6 +53,13 @@ uint64_t copyInKernel(int from, uint64_t offset, uint64_t length, int to, uint64
 using CopyRangeCall = ssize_t (*)(int from, loff_t* fromOffset, int to, loff_t* toOffset, size_t length,
                                   unsigned flags);
 void setCopyRangeCallForTests(CopyRangeCall call);
+// The bytes that may still be written into the folder's file system; 0 when
+// that cannot be told.
+uint64_t freeSpace(const String& folder);
+// The call freeSpace makes, with the folder's native path; for tests. Null
+// restores the system's call.
+using FreeSpaceCall = uint64_t (*)(const char* folder);
+void setFreeSpaceCallForTests(FreeSpaceCall call);
 // folder + "/" + name, for names that are one path component. An empty folder is
 // the current folder.
 String childPath(const String& folder, const String& name);

@@ -73,8 +73,8 @@ public:
     }
 
     // Writes the bytes [offset, offset + length) of another open file, which
-    // go unchanged: copied by the kernel where it takes the two files, else
-    // (and from where the kernel stopped) through a buffer.
+    // go unchanged: copied by the kernel where it moves whole pages between
+    // the two files, else (and from where the kernel stopped) through a buffer.
     bool copy(int fd, uint64_t offset, uint64_t length)
     {
         if (!flush())

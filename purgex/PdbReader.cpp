@@ -153,8 +153,8 @@ uint64_t PdbReader::copyRecordTo(uint32_t index, uint32_t from, WinFile& file)
     uint64_t total = 0;
     if (!locate(index, offset, total) || from > total)
         return 0;
-    // The bytes go unchanged: the kernel copies them where it takes the two
-    // files, without a pass through this process.
+    // The bytes go unchanged: the kernel copies them where it moves whole
+    // pages, without a pass through this process.
     return copyFileRange(handle(), offset + from, total - from, file.handle());
 }
 

@@ -77,8 +77,8 @@ bool addFile(zipFile out, const String& entryName, const String& path, std::vect
 // archive, found out before all of it is written or after; written tells
 // whether every byte went into the file. The payload may be most of the book:
 // each step is read once, into a buffer that stays in the processor's cache,
-// checked there, and then copied by the kernel from the book to the file; where
-// the kernel will not, or stops, the buffer is written.
+// checked there, and then written from the buffer, or copied by the kernel
+// from the book where it moves whole pages.
 bool copyHonestArchive(int from, uint64_t offset, uint64_t length, WinFile& to, bool& written)
 {
     ZipEntryCheck check(from, offset, length);

@@ -12,6 +12,7 @@
 #include "WinFile.h"
 
 #include <cstring>
+#include <pthread.h>
 
 using namespace PeboHeader;
 
@@ -30,6 +31,52 @@ bool acceptedCreator(const CreatorInfo& info)
     const bool known = info.creator == 3 || info.creator == 200 || info.creator == 201 || info.creator == 202;
     return known && (info.major > 1 || info.minor >= 1);
 }
+
+// Writes the source archive, here or on a thread of its own. The thread's
+// stack is small: the address space purgex takes stays far below a book's size.
+class ArchiveThread
+{
+public:
+    explicit ArchiveThread(SourceArchiveSession& session)
+        : m_session(session)
+    {}
+    ArchiveThread(const ArchiveThread&) = delete;
+    ArchiveThread& operator=(const ArchiveThread&) = delete;
+    ~ArchiveThread() { join(); }
+
+    bool start()
+    {
+        pthread_attr_t attributes;
+        if (::pthread_attr_init(&attributes) != 0)
+            return false;
+        m_started = ::pthread_attr_setstacksize(&attributes, StackSize) == 0
+                    && ::pthread_create(&m_thread, &attributes, &ArchiveThread::main, this) == 0;
+        ::pthread_attr_destroy(&attributes);
+        return m_started;
+    }
+    void run() { m_result = m_session.finish(); }
+    void join()
+    {
+        if (m_started)
+            ::pthread_join(m_thread, nullptr);
+        m_started = false;
+    }
+    int result() const { return m_result; }
+
+private:
+    static constexpr size_t StackSize = 512u << 10;
+
+    static void* main(void* self)
+    {
+        static_cast<ArchiveThread*>(self)->run();
+        return nullptr;
+    }
+
+    SourceArchiveSession& m_session;
+    pthread_t m_thread{};
+    bool m_started = false;
+    int m_result = StripOk;
+};
 
 } // namespace
 
@@ -150,15 +197,32 @@ int stripBook(StripOptions& options, const String& bookPath, const String* outdi
             return code;
     }
 
-    const int finished = session.finish();
-    if (finished != StripOk) {
-        copy->discard();
-        return finished;
+    // The archive and the copy are separate files, each mostly bytes of the
+    // book: they are written side by side where the disk holds both at once.
+    // Where it may not, the archive goes first, so that a full disk decides
+    // the result the same way every time.
+    ArchiveThread archive(session);
+    const bool sideBySide = freeSpace(outputFolder) / 2 > reader.fileSize() && archive.start();
+    if (!sideBySide) {
+        archive.run();
+        if (archive.result() != StripOk) {
+            copy->discard();
+            return archive.result();
+        }
     }
     const int fixed = fixRecord0(*copy, (flags & FlagVt9) != 0, boundary);
+    const bool saved = fixed == StripOk && copy->save();
+    if (sideBySide) {
+        archive.join();
+        // Whatever the copy came to, a failed archive decides the result.
+        if (archive.result() != StripOk) {
+            copy->discard();
+            return archive.result();
+        }
+    }
     if (fixed != StripOk)
         return fixed;
-    if (!copy->save()) {
+    if (!saved) {
         copy->discard();
         return StripRecordUnreadable;
     }

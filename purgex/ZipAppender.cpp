@@ -194,8 +194,8 @@ bool ZipAppender::add(const String& entryName, const String& path)
     uint64_t at = header + local.size();
 
     // Each step is read once, into a buffer that stays in the processor's
-    // cache, summed there, and then copied by the kernel where it takes the
-    // two files; what the kernel does not copy is written from the buffer.
+    // cache, summed there, and then copied by the kernel where it moves whole
+    // pages between the two files; the rest is written from the buffer.
     uint32_t crc = 0;
     if (length > 0) {
         std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[CopyBufferSize]);

@@ -2,7 +2,10 @@
 
 #include "CompiledBookFixture.h"
 
+#include "ExthList.h"
 #include "FileSystem.h"
+#include "PdbReader.h"
+#include "PeboHeader.h"
 #include "SourceStrip.h"
 #include "StripOptions.h"
 
@@ -49,6 +52,13 @@ ssize_t testCopyRange(int from, loff_t* fromOffset, int to, loff_t* toOffset, si
     return n;
 }
 
+uint64_t reportedFreeSpace = 0;
+
+uint64_t testFreeSpace(const char*)
+{
+    return reportedFreeSpace;
+}
+
 void useKernel(Kernel mode, int error = 0)
 {
     kernelMode = mode;
@@ -75,26 +85,64 @@ QStringList entries(const QString& folder)
     return names;
 }
 
-// Records and payloads of several megabytes, at offsets that are not on a
-// page, so that every copy takes several steps and starts inside a page.
-CompiledBookWriter mediaBook()
+constexpr uint64_t Page = 4096;
+
+// Where the bytes of a record lie in a written book.
+uint64_t recordOffset(const std::string& path, uint32_t index)
+{
+    PdbReader reader;
+    uint64_t offset = 0;
+    uint64_t size = 0;
+    if (!reader.open(String::fromNative(path), true) || !reader.locate(index, offset, size))
+        return 0;
+    return offset;
+}
+
+// How much longer a record before the one at index must be for that record's
+// payload, skip bytes into it, to start on a page of the book.
+uint64_t paddingToPage(const CompiledBookWriter& w, const std::string& path, uint32_t index, uint64_t skip)
+{
+    if (!w.write(path))
+        return 0;
+    return (Page - (recordOffset(path, index) + skip) % Page) % Page;
+}
+
+// The kernel copies where a range lies at the same place within a page of the
+// book and of the file it goes to; elsewhere purgex writes. This book has
+// ranges of both kinds, several megabytes each: a video record and the
+// archive whose payloads start on a page, the records behind the source record
+// (which move by a whole number of pages in the copy), and records before it
+// that move by 8 bytes. Pad records are grown to put them there.
+CompiledBookWriter mediaBook(const std::string& scratch)
 {
     using W = CompiledBookWriter;
-    const std::vector<uint8_t> source = ZipFiles::build({{"mimetype", bytes("application/epub+zip")},
-                                                         {"images/a.jpg", noise((3u << 20) + 17, 1)},
-                                                         {"page-1.xhtml", std::vector<uint8_t>(7001, 'x')},
-                                                         {"images/b.jpg", noise(900001, 2)}},
-                                                        true);
-    CompiledBookWriter w;
-    w.fullName = "Kernel copies";
-    w.addRecord(bytes("<html>page one</html>"));
-    w.addRecord(noise(4097, 3), W::Resource);
-    w.addRecord(W::mediaRecord(true, 41, noise((5u << 20) / 2 + 3, 4)), W::Resource);
-    w.addRecord(noise((3u << 20) + 5, 5), W::Resource);
-    w.addRecord(W::mediaRecord(false, 40, noise(70001, 6)), W::Resource);
-    w.addRecord(W::sourceRecord(W::EpubKind, source), W::Source);
-    w.addRecord(bytes("<html>after the source</html>"));
-    return w;
+    const auto source = [](size_t filler) {
+        return W::sourceRecord(W::EpubKind, ZipFiles::build({{"mimetype", bytes("application/epub+zip")},
+                                                             {"images/a.jpg", noise((3u << 20) + 17, 1)},
+                                                             {"page-1.xhtml", std::vector<uint8_t>(7001, 'x')},
+                                                             {"images/b.jpg", noise(900001, 2)},
+                                                             {"filler", std::vector<uint8_t>(filler, 'f')}},
+                                                            true));
+    };
+    const auto make = [](const std::vector<uint8_t>& sourceRecord, uint64_t padBeforeVideo, uint64_t padBeforeSource) {
+        CompiledBookWriter w;
+        w.fullName = "Kernel copies";
+        w.addRecord(bytes("<html>page one</html>"));
+        w.addRecord(noise(4097 + padBeforeVideo, 3), W::Resource);
+        w.addRecord(W::mediaRecord(true, 41, noise((5u << 20) / 2 + 3, 4)), W::Resource);
+        w.addRecord(noise((3u << 20) + 5, 5), W::Resource);
+        w.addRecord(W::mediaRecord(false, 40, noise(70001, 6)), W::Resource);
+        w.addRecord(noise(4096 + padBeforeSource, 7), W::Resource);
+        w.addRecord(sourceRecord, W::Source);
+        w.addRecord(noise((4u << 20) + 9, 8));
+        w.addRecord(bytes("<html>after the source</html>"));
+        return w;
+    };
+    // The copy drops the source record and its entry of 8 bytes.
+    const std::vector<uint8_t> sourceRecord = source((Page - (source(0).size() + 8) % Page) % Page);
+    const uint64_t padBeforeVideo = paddingToPage(make(sourceRecord, 0, 0), scratch, 3, 12);
+    const uint64_t padBeforeSource = paddingToPage(make(sourceRecord, padBeforeVideo, 0), scratch, 7, 16);
+    return make(sourceRecord, padBeforeVideo, padBeforeSource);
 }
 
 // The archive with the times of its entries blanked: media files are stored
@@ -137,7 +185,11 @@ private slots:
         m_work = m_dir.filePath(QString::number(++m_counter));
         QVERIFY(QDir().mkpath(m_work));
     }
-    void cleanup() { setCopyRangeCallForTests(nullptr); }
+    void cleanup()
+    {
+        setCopyRangeCallForTests(nullptr);
+        setFreeSpaceCallForTests(nullptr);
+    }
 
     // Where the kernel will not copy, or stops, the writes purgex makes
     // itself give the same files: the copy (apart from the time it was made)
@@ -158,7 +210,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(int, error);
         const QString book = m_work + QStringLiteral("/a.pebo");
-        QVERIFY(mediaBook().write(book.toStdString()));
+        QVERIFY(mediaBook((m_work + QStringLiteral("/scratch.pebo")).toStdString()).write(book.toStdString()));
         const QByteArray before = readFile(book);
 
         useKernel(Kernel::Copies);
@@ -202,12 +254,18 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QByteArray, earlier);
         using W = CompiledBookWriter;
-        CompiledBookWriter w;
-        w.fullName = "Late lie";
-        w.addRecord(bytes("text"));
-        w.addRecord(W::sourceRecord(W::ZipKind, archiveLyingAtItsEnd(1u << 20)), W::Source);
+        // The archive's payload starts on a page, where the kernel copies it.
+        const auto make = [](uint64_t pad) {
+            CompiledBookWriter w;
+            w.fullName = "Late lie";
+            w.addRecord(bytes("text"));
+            w.addRecord(noise(100 + pad, 9));
+            w.addRecord(W::sourceRecord(W::ZipKind, archiveLyingAtItsEnd(1u << 20)), W::Source);
+            return w;
+        };
         const QString book = m_work + QStringLiteral("/a.pebo");
-        QVERIFY(w.write(book.toStdString()));
+        const uint64_t pad = paddingToPage(make(0), book.toStdString(), 3, 16);
+        QVERIFY(make(pad).write(book.toStdString()));
         const QString out = m_work + QStringLiteral("/out");
         QVERIFY(QDir().mkpath(out));
         if (!earlier.isEmpty())
@@ -221,6 +279,52 @@ private slots:
         QCOMPARE(entries(out), earlier.isEmpty() ? QStringList() : QStringList{"a.zip"});
         if (!earlier.isEmpty())
             QCOMPARE(readFile(out + QStringLiteral("/a.zip")), earlier);
+    }
+
+    // The archive and the copy are written side by side where the disk holds
+    // both, else one after the other; either way the same files and the same
+    // result, whichever of the two fails.
+    void sideBySideOrOneAfterTheOther_data()
+    {
+        QTest::addColumn<bool>("lyingArchive");
+        QTest::addColumn<bool>("boundaryPastTheRecords");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("both written") << false << false << int(StripOk) << QStringList{"a.pebo", "a.zip"};
+        QTest::newRow("archive lies") << true << false << int(StripZipFailed) << QStringList{"3.mp4"};
+        QTest::newRow("copy fails") << false << true << int(StripRecordUnreadable) << QStringList{"a.zip"};
+        QTest::newRow("both fail") << true << true << int(StripZipFailed) << QStringList{"3.mp4"};
+    }
+    void sideBySideOrOneAfterTheOther()
+    {
+        QFETCH(bool, lyingArchive);
+        QFETCH(bool, boundaryPastTheRecords);
+        QFETCH(int, result);
+        QFETCH(QStringList, files);
+        using W = CompiledBookWriter;
+        CompiledBookWriter w = book(W::ZipKind, lyingArchive ? archiveLyingAtItsEnd(300001) : sourceArchive());
+        w.addRecord(W::mediaRecord(true, 41, noise(200003, 1)), W::Resource);
+        if (boundaryPastTheRecords) {
+            w.flags |= PeboHeader::FlagVt9;
+            w.exth.push_back(W::wordEntry(ExthVt9Boundary, 500));
+        }
+        const QString bookPath = m_work + QStringLiteral("/a.pebo");
+        QVERIFY(w.write(bookPath.toStdString()));
+
+        // Room for far more than both; then for no more than the two could
+        // take together, where the archive goes first.
+        const uint64_t spaces[] = {uint64_t(1) << 50, uint64_t(QFileInfo(bookPath).size()) * 2};
+        QByteArray archives[2];
+        for (int i = 0; i < 2; ++i) {
+            reportedFreeSpace = spaces[i];
+            setFreeSpaceCallForTests(&testFreeSpace);
+            const QString out = m_work + QStringLiteral("/out") + QString::number(i);
+            QVERIFY(QDir().mkpath(out));
+            QCOMPARE(strip(bookPath, out), result);
+            QCOMPARE(entries(out), files);
+            archives[i] = readFile(out + QStringLiteral("/a.zip"));
+        }
+        QCOMPARE(archives[0], archives[1]);
     }
 };
 
