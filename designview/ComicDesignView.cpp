@@ -1,6 +1,7 @@
 #include "ComicDesignView.h"
 
 #include "BookContext.h"
+#include "BoundedEventLoop.h"
 #include "ClassLogger.h"
 #include "ComicPage.h"
 #include "ComicPageJSB.h"
@@ -57,6 +58,9 @@ enum ComicEvent : int
     Undo = 4,
     SortPanes = 6
 };
+
+// How long the panel view dialog may take to show the page.
+constexpr int targetPageLoadLimitMs = 120000;
 
 QString iconPath(const QString& name)
 {
@@ -358,7 +362,7 @@ void ComicDesignView::loadPage()
         connect(frame, &QWebFrame::loadFinished, this, &ComicDesignView::keepPageContent, Qt::UniqueConnection);
         setFrameContent(frame);
     });
-    m_targetDefinitionDialog->loadPage(m_page);
+    m_targetPageLoaded = false;
     Pellix::ComicPage* page = comicPage();
     setPaneActionsEnabled(page && page->hasPanels());
 }
@@ -439,7 +443,7 @@ void ComicDesignView::addBridgeObject()
     connect(this, &ComicDesignView::JSHandler, m_pageBridge, &ComicPageJSB::JSHandler);
     connect(m_pageBridge, &ComicPageJSB::initJSStates, this, &ComicDesignView::initJSStates);
     connect(m_pageBridge, &ComicPageJSB::setPaneActionsEnabled, this, &ComicDesignView::setPaneActionsEnabled);
-    connect(m_pageBridge, &ComicPageJSB::defineZoom, m_targetDefinitionDialog, &TargetDefinitionDialog::setRectAndExec);
+    connect(m_pageBridge, &ComicPageJSB::defineZoom, this, &ComicDesignView::defineZoom);
     connect(m_targetDefinitionDialog, &TargetDefinitionDialog::rectChanged, m_pageBridge,
             &ComicPageJSB::zoomRectChanged);
     connect(m_pageBridge, qOverload<QVariant, QVariant, QVariantMap>(&ComicPageJSB::itemSelectionChanged),
@@ -608,6 +612,30 @@ void ComicDesignView::saveAndRefresh()
     m_page->updateThumbnail(QString(), QRect());
     if (Pellix::BookContext* book = m_page->book())
         DesignViewHost::instance()->setLandscapeView(int(book->metadata().orientationLock()) != 0);
+}
+
+void ComicDesignView::defineZoom(QVariant x, QVariant y, QVariant w, QVariant h)
+{
+    // The dialog holds a whole copy of the page: it is made when first asked
+    // for, not with every page shown, where it doubled the work of showing a
+    // page of many panels.
+    if (!m_targetPageLoaded && m_page) {
+        QPointer<ComicDesignView> alive(this);
+        BoundedEventLoop loop;
+        bool finished = false;
+        const QMetaObject::Connection loaded = connect(m_targetDefinitionDialog->webView(), &QWebView::loadFinished,
+                                                       &loop, [&finished, &loop] {
+                                                           finished = true;
+                                                           loop.quit();
+                                                       });
+        if (m_targetDefinitionDialog->loadPage(m_page) && !finished)
+            loop.execFor(targetPageLoadLimitMs);
+        disconnect(loaded);
+        if (!alive)
+            return;
+        m_targetPageLoaded = finished;
+    }
+    m_targetDefinitionDialog->setRectAndExec(x, y, w, h);
 }
 
 bool ComicDesignView::confirm(const QString& text, const QString& informativeText)

@@ -98,6 +98,9 @@ public slots:
     void disableEl(int eventId, bool disabled);
     // After an image of the page was replaced: save, reload, new thumbnail.
     void saveAndRefresh();
+    // The page asks for its panel view rectangle: the dialog shows the page
+    // with the rectangle given, and its answer goes back to the page.
+    void defineZoom(QVariant x, QVariant y, QVariant w, QVariant h);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -158,4 +161,6 @@ private:
     QMetaObject::Connection m_replaceFailures;
     QByteArray m_content;
     int m_contentRestores = 0;
+    // Whether the panel view dialog shows the page shown here.
+    bool m_targetPageLoaded = false;
 };

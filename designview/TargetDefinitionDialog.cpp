@@ -81,14 +81,14 @@ TargetDefinitionDialog::TargetDefinitionDialog(QWidget* parent)
 
 TargetDefinitionDialog::~TargetDefinitionDialog() = default;
 
-void TargetDefinitionDialog::loadPage(Pellix::Page* page)
+bool TargetDefinitionDialog::loadPage(Pellix::Page* page)
 {
     if (!page)
-        return;
+        return false;
     const QString html = page->editedHtml();
     if (html.isEmpty()) {
         logger().warn(QStringLiteral("Page is empty"));
-        return;
+        return false;
     }
     const QUrl baseUrl = QUrl::fromLocalFile(page->filePath());
 
@@ -96,7 +96,7 @@ void TargetDefinitionDialog::loadPage(Pellix::Page* page)
     // with the rectangle's scripts goes on to the dialog's view.
     const QString safe = withoutPageScripts(html);
     if (safe.isEmpty())
-        return;
+        return false;
     std::unique_ptr<Pellix::Utils::VLQWebView> parser(new Pellix::Utils::VLQWebView(this, HtmlOnly));
     parser->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     parser->setHtml(safe, baseUrl);
@@ -105,6 +105,7 @@ void TargetDefinitionDialog::loadPage(Pellix::Page* page)
     addContentPolicy(frame->documentElement());
     m_webView->confineToFolder(page->book() ? page->book()->bookFolder() : QString());
     m_webView->setHtml(frame->toHtml(), baseUrl);
+    return true;
 }
 
 void TargetDefinitionDialog::injectScripts(QWebFrame* frame)

@@ -26,8 +26,9 @@ public:
     ~TargetDefinitionDialog() override;
 
     // Shows the page (its edited HTML) with the rectangle's scripts; nothing
-    // for no page, only a log line for an empty one.
-    void loadPage(Pellix::Page* page);
+    // for no page, only a log line for an empty one. True when the page
+    // began to load.
+    bool loadPage(Pellix::Page* page);
     Pellix::Utils::VLQWebView* webView() const { return m_webView; }
 
 signals:

@@ -763,6 +763,51 @@ toolModel.isSafeIdPrefix = function (prefix) {
         return !(a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top);
     }
 
+    // The pairs [i, j], j < i, of the boxes that overlap (touching counts),
+    // ordered by i and then j. The boxes are swept in the order of their left
+    // edges, each compared only with those that begin before it ends; a box
+    // with an edge that is no number is compared with every other, as
+    // overlapping() finds it on every one.
+    function overlappingPairs(boxes) {
+        var order = [];
+        var odd = [];
+        var isOdd = {};
+        var pairs = [];
+        var a;
+        var b;
+        for (a = 0; a < boxes.length; a++) {
+            var box = boxes[a];
+            if (isFinite(box.left) && isFinite(box.right) && isFinite(box.top) && isFinite(box.bottom)) {
+                order.push(a);
+            } else {
+                odd.push(a);
+                isOdd[a] = true;
+            }
+        }
+        order.sort(function (x, y) {
+            return boxes[x].left - boxes[y].left || x - y;
+        });
+        for (a = 0; a < order.length; a++) {
+            var first = boxes[order[a]];
+            for (b = a + 1; b < order.length && boxes[order[b]].left <= first.right; b++) {
+                if (overlapping(first, boxes[order[b]])) {
+                    pairs.push([Math.max(order[a], order[b]), Math.min(order[a], order[b])]);
+                }
+            }
+        }
+        for (a = 0; a < odd.length; a++) {
+            for (b = 0; b < boxes.length; b++) {
+                if (b !== odd[a] && !(isOdd[b] === true && b > odd[a]) && overlapping(boxes[odd[a]], boxes[b])) {
+                    pairs.push([Math.max(odd[a], b), Math.min(odd[a], b)]);
+                }
+            }
+        }
+        pairs.sort(function (x, y) {
+            return x[0] - y[0] || x[1] - y[1];
+        });
+        return pairs;
+    }
+
     function addPosition(list, index, position) {
         if (index < 0) {
             return;
@@ -811,7 +856,6 @@ toolModel.isSafeIdPrefix = function (prefix) {
         // Every box is measured before any border changes: a measurement
         // after a change lays the whole page out again.
         var i;
-        var j;
         for (i = 0; i < sources.length; i++) {
             var measured = model.pageBox(sources[i].element);
             sources[i].left = Math.round(measured.left);
@@ -824,17 +868,17 @@ toolModel.isSafeIdPrefix = function (prefix) {
             if (box.left < 0 || box.top < 0 || box.right > size.width || box.bottom > size.height) {
                 overlaps++;
             }
-            for (j = 0; j < i; j++) {
-                var earlier = sources[j];
-                if (overlapping(box, earlier)) {
-                    box.overlaps = true;
-                    earlier.overlaps = true;
-                    addPosition(model._overlappingElements, box.index, earlier.index + 1);
-                    addPosition(model._overlappingElements, earlier.index, box.index + 1);
-                    overlaps++;
-                }
-            }
         }
+        $.each(overlappingPairs(sources), function (index, pair) {
+            unUsedVariable(index);
+            var later = sources[pair[0]];
+            var earlier = sources[pair[1]];
+            later.overlaps = true;
+            earlier.overlaps = true;
+            addPosition(model._overlappingElements, later.index, earlier.index + 1);
+            addPosition(model._overlappingElements, earlier.index, later.index + 1);
+            overlaps++;
+        });
         // The marks go on after all the comparisons, borders before warning
         // buttons: a style read between two writes restyles the page.
         for (i = 0; i < sources.length; i++) {
@@ -882,16 +926,18 @@ toolModel.isSafeIdPrefix = function (prefix) {
             edges.top = Math.round(viewBox.top);
             edges.right = Math.round(viewBox.left) + Math.round(viewBox.width);
             edges.bottom = Math.round(viewBox.top) + Math.round(viewBox.height);
-            var bad = edges.left < 0 || edges.top < 0 || Math.round(viewBox.width) > 900
+            edges.bad = edges.left < 0 || edges.top < 0 || Math.round(viewBox.width) > 900
                 || Math.round(viewBox.height) > 1536;
-            for (j = 0; j < i; j++) {
-                if (overlapping(edges, views[j])) {
-                    views[j].element.style.outline = "solid 2px #FF0000";
-                    bad = true;
-                }
-            }
-            edges.element.style.outline = bad ? "solid 2px #FF0000" : "";
-            if (bad) {
+        }
+        // A view overlapping an earlier one is at fault; both are marked.
+        $.each(overlappingPairs(views), function (index, pair) {
+            unUsedVariable(index);
+            views[pair[0]].bad = true;
+            views[pair[1]].marked = true;
+        });
+        for (i = 0; i < views.length; i++) {
+            views[i].element.style.outline = views[i].bad || views[i].marked ? "solid 2px #FF0000" : "";
+            if (views[i].bad) {
                 overlaps++;
             }
         }

@@ -63,7 +63,9 @@ var VlToolBarConstants = {
                 if (settings.toolBarType === "always") {
                     bar.css("display", "inline-block");
                 } else {
-                    bar.hide();
+                    // Not hide(): it reads the computed display, which
+                    // restyles the whole page for every bar made.
+                    bar[0].style.display = "none";
                     var show = function () {
                         if (data.hideTimer !== null) {
                             window.clearTimeout(data.hideTimer);

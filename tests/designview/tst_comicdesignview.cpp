@@ -744,10 +744,18 @@ private slots:
         ComicBookFixture fixture;
         fixture.page()->detectRegions();
         ComicDesignView view;
-        QSignalSpy dialogLoaded(view.targetDefinitionDialog()->webView(), &QWebView::loadFinished);
         QVERIFY(show(view, fixture.page()));
-        QVERIFY(dialogLoaded.count() > 0 || dialogLoaded.wait(limitMs));
         QVERIFY(afterFirstSnapshot(view));
+        // The panel view dialog's copy of the page is made only when asked for.
+        const auto dialogPanels = [&view] {
+            return view.targetDefinitionDialog()
+                ->webView()
+                ->page()
+                ->mainFrame()
+                ->findAllElements(QStringLiteral("a.app-crvx-magnify"))
+                .count();
+        };
+        QCOMPARE(dialogPanels(), 0);
         PanelManagerDock* dock = view.panelManagerDock();
         QCOMPARE(treeIds(dock), (QStringList{"reg-1", "reg-2", "reg-3"}));
 
@@ -803,6 +811,7 @@ private slots:
         });
         action(view, "editPanelView")->trigger();
         QCOMPARE(fixture.dialogs.last(ScriptedDialogs::Dialog).className, QStringLiteral("TargetDefinitionDialog"));
+        QCOMPARE(dialogPanels(), 3);
         QCOMPARE(sentRect.size(), 4);
         const QVariantList region = evaluate(view,
                                              QStringLiteral("(function () { var v = $('#reg-2-magTarget')[0].style;"

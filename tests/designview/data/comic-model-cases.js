@@ -193,6 +193,19 @@ PageCases.table("validation: sources that touch", [
     assertEqual(result.stats.warnings, overlaps ? 2 : 1);
 });
 
+PageCases.add("validation: overlaps are listed in page order, whatever the order of the left edges", function () {
+    // p-5 lies left of p-9 and p-9 left of p-2; p-9 overlaps both, which do
+    // not overlap each other.
+    validated(function () {
+        $("#p-5").css({ left: "0px", top: "0px" });
+        $("#p-2").css({ left: "300px", top: "0px" });
+        $("#p-9").css({ left: "100px", top: "100px" });
+    });
+    assertEqual(GView.model._overlappingElements, ["3", "3", "1,2"]);
+    assertEqual([borderOf("p-2"), borderOf("p-5"), borderOf("p-9")],
+        ["2px solid rgb(255, 0, 0)", "2px solid rgb(255, 0, 0)", "2px solid rgb(255, 0, 0)"]);
+});
+
 PageCases.add("validation: the overlap message comes only when overlaps begin", function () {
     var first = validated(function () {
         GView.model._errorStates.OVERLAPPING_ELEMENTS = false;
