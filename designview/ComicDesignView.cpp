@@ -28,6 +28,7 @@
 #include "UserDialogs.h"
 #include "VLNetworkAccessManager.h"
 #include "VLNonClosingProgressDialog.h"
+#include "VLQWebPage.h"
 #include "VLQWebView.h"
 #include "VLSettings.h"
 #include "ZoomLevelComboBox.h"
@@ -372,6 +373,12 @@ void ComicDesignView::setFrameContent(QWebFrame* frame)
     // The page script lists every panel of the page it starts on: the list
     // of the page shown before goes first.
     clearPanels();
+    // Every panel view shows the page's picture: within this load the engine
+    // reads and decodes it once instead of once a panel. What was kept before
+    // goes first, and the keeping ends with the load, so that a picture
+    // replaced later is read afresh.
+    VLQWebPage::keepNothing();
+    m_webView->keepLoadedFiles();
     frame->setContent(m_content, pageContentType);
 }
 
@@ -379,10 +386,14 @@ void ComicDesignView::keepPageContent(bool ok)
 {
     Q_UNUSED(ok)
     QWebFrame* frame = designFrame(m_webView);
-    if (!frame || frame == m_webView->page()->mainFrame() || !m_page || m_content.isEmpty() || m_contentRestores >= 2)
+    if (!frame || frame == m_webView->page()->mainFrame() || !m_page || m_content.isEmpty() || m_contentRestores >= 2) {
+        m_webView->stopKeepingLoadedFiles();
         return;
-    if (frame->evaluateJavaScript(QStringLiteral("typeof GView")).toString() != QLatin1String("undefined"))
+    }
+    if (frame->evaluateJavaScript(QStringLiteral("typeof GView")).toString() != QLatin1String("undefined")) {
+        m_webView->stopKeepingLoadedFiles();
         return;
+    }
     ++m_contentRestores;
     logger().warn(QStringLiteral("The page frame lost the page to another load; setting it again"));
     setFrameContent(frame);

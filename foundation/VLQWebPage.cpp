@@ -58,6 +58,12 @@ void VLQWebPage::keepNothing()
     QWebSettings::setObjectCacheCapacities(0, 0, 0);
 }
 
+void VLQWebPage::stopKeeping()
+{
+    if (g_keeping == this)
+        keepNothing();
+}
+
 bool VLQWebPage::acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& request, NavigationType type)
 {
     // What another page kept was allowed by its manager, not this one's.

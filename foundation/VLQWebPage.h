@@ -27,6 +27,9 @@ public:
     void keepLoadedFiles();
     // The engine keeps nothing it loaded: every load reads its files afresh.
     static void keepNothing();
+    // The same, where this page is the one keeping; another page's keeping
+    // goes on.
+    void stopKeeping();
 
 protected:
     bool acceptNavigationRequest(QWebFrame* frame, const QNetworkRequest& request, NavigationType type) override;

@@ -61,6 +61,12 @@ void VLQWebView::keepLoadedFiles()
         shown->keepLoadedFiles();
 }
 
+void VLQWebView::stopKeepingLoadedFiles()
+{
+    if (auto* shown = qobject_cast<VLQWebPage*>(page()))
+        shown->stopKeeping();
+}
+
 void VLQWebView::setNetworkAccessMode(int mode)
 {
     if (auto* manager = qobject_cast<VLNetworkAccessManager*>(page()->networkAccessManager()))

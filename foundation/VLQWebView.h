@@ -44,6 +44,8 @@ public:
     // The engine keeps the style sheets of the view's next loads in memory
     // (VLQWebPage::keepLoadedFiles); nothing for a page of another kind.
     void keepLoadedFiles();
+    // Ends that keeping, where this view's page is the one keeping.
+    void stopKeepingLoadedFiles();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -37,6 +37,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPainter>
 #include <QPointer>
 #include <QProgressBar>
@@ -736,6 +738,27 @@ private slots:
         // Not shown again: the settings count at the next detection.
         QCOMPARE(loaded.count(), 0);
         QVERIFY(view.isViewReady());
+    }
+
+    // Every panel view shows the page's picture: a load reads it once, and
+    // the next load reads it afresh (a replaced picture shows).
+    void pagePictureReadOncePerLoad()
+    {
+        ComicBookFixture fixture;
+        fixture.page()->detectRegions();
+        ComicDesignView view;
+        QStringList pictureReads;
+        connect(view.webView()->page()->networkAccessManager(), &QNetworkAccessManager::finished, &view,
+                [&pictureReads](QNetworkReply* reply) {
+                    // The book's files; the program's own come from its resources.
+                    if (reply->url().isLocalFile() && reply->url().path().endsWith(QLatin1String(".png")))
+                        pictureReads << reply->url().path();
+                });
+        QVERIFY(show(view, fixture.page()));
+        QCOMPARE(evaluate(view, QStringLiteral("$('img').length")).toInt(), 4);
+        QCOMPARE(pictureReads.size(), 1);
+        QVERIFY(show(view, fixture.page()));
+        QCOMPARE(pictureReads, (QStringList{pictureReads.first(), pictureReads.first()}));
     }
 
     // The panel list, the panel toolbar and both dialogs act on the page.
