@@ -630,8 +630,11 @@ void ComicDesignView::defineZoom(QVariant x, QVariant y, QVariant w, QVariant h)
     // The dialog holds a whole copy of the page: it is made when first asked
     // for, not with every page shown, where it doubled the work of showing a
     // page of many panels.
+    if (m_loadingTargetPage)
+        return; // asked again while the page loads: the first request shows the dialog
     if (!m_targetPageLoaded && m_page) {
         QPointer<ComicDesignView> alive(this);
+        m_loadingTargetPage = true;
         BoundedEventLoop loop;
         bool finished = false;
         const QMetaObject::Connection loaded = connect(m_targetDefinitionDialog->webView(), &QWebView::loadFinished,
@@ -644,6 +647,7 @@ void ComicDesignView::defineZoom(QVariant x, QVariant y, QVariant w, QVariant h)
         disconnect(loaded);
         if (!alive)
             return;
+        m_loadingTargetPage = false;
         m_targetPageLoaded = finished;
     }
     m_targetDefinitionDialog->setRectAndExec(x, y, w, h);

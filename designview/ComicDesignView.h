@@ -161,6 +161,8 @@ private:
     QMetaObject::Connection m_replaceFailures;
     QByteArray m_content;
     int m_contentRestores = 0;
-    // Whether the panel view dialog shows the page shown here.
+    // Whether the panel view dialog shows the page shown here, and whether it
+    // is loading it.
     bool m_targetPageLoaded = false;
+    bool m_loadingTargetPage = false;
 };
