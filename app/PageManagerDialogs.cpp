@@ -20,6 +20,22 @@
 
 #include <type_traits>
 
+namespace {
+
+// A message with OK only.
+void showNotice(const QString& text)
+{
+    ConfirmationDialog dialog;
+    dialog.setWindowTitle(SharedConstants::appDisplayName);
+    dialog.setCancelVisible(false);
+    dialog.setLearnMoreVisible(false);
+    dialog.setMessage(text);
+    dialog.adjustSize();
+    UserDialogs::instance()->execDialog(&dialog);
+}
+
+} // namespace
+
 void PageManagerDialogs::showSkippedImages(int kind, const QStringList& images)
 {
     const QString list = images.join(QLatin1Char('\n'));
@@ -32,13 +48,7 @@ void PageManagerDialogs::showSkippedImages(int kind, const QStringList& images)
                                    "BookManagerDock",
                                    "\nOne or more images were skipped because they are smaller than %1x%2: \n\n%3")
                                    .arg(QString::number(400), QString::number(400), list);
-    ConfirmationDialog dialog;
-    dialog.setWindowTitle(SharedConstants::appDisplayName);
-    dialog.setCancelVisible(false);
-    dialog.setLearnMoreVisible(false);
-    dialog.setMessage(text);
-    dialog.adjustSize();
-    UserDialogs::instance()->execDialog(&dialog);
+    showNotice(text);
 }
 
 void PageManagerDialogs::showFilesWithoutPages(const QList<QPair<QString, QString>>& files)
@@ -51,13 +61,7 @@ void PageManagerDialogs::showFilesWithoutPages(const QList<QPair<QString, QStrin
     const QString text = QCoreApplication::translate("BookManagerDock",
                                                      "\nThese files could not be added as pages:\n\n%1")
                              .arg(lines.join(QStringLiteral("\n\n")));
-    ConfirmationDialog dialog;
-    dialog.setWindowTitle(SharedConstants::appDisplayName);
-    dialog.setCancelVisible(false);
-    dialog.setLearnMoreVisible(false);
-    dialog.setMessage(text);
-    dialog.adjustSize();
-    UserDialogs::instance()->execDialog(&dialog);
+    showNotice(text);
 }
 
 bool PageManagerDialogs::markPages(QWidget* parent, const QStringList& images, QMap<QString, QList<QRectF>>* rects)

@@ -1,6 +1,7 @@
 #include "PageDataPictures.h"
 
 #include "ImageUtils.h"
+#include "PageHtmlUtils.h"
 
 #include <QList>
 #include <QString>
@@ -20,20 +21,9 @@ int removeUndecodableDataPictures(QWebElement document)
             ++removed;
         }
     }
-    const QList<QWebElement> elements = QList<QWebElement>()
-                                        << document << document.findAll(QStringLiteral("*")).toList();
-    for (QWebElement element : elements) {
-        for (const QString& namespaceUri : {QString(), xlinkNamespace}) {
-            for (const QString& name : element.attributeNames(namespaceUri)) {
-                if (!ImageUtils::holdsUndecodableDataPicture(element.attributeNS(namespaceUri, name)))
-                    continue;
-                if (namespaceUri.isEmpty())
-                    element.removeAttribute(name);
-                else
-                    element.removeAttributeNS(namespaceUri, name);
-                ++removed;
-            }
-        }
-    }
+    removed += removeAttributesWhere(document, {QString(), xlinkNamespace},
+                                     [](const QString&, const QString&, const QString& value) {
+                                         return ImageUtils::holdsUndecodableDataPicture(value);
+                                     });
     return removed;
 }

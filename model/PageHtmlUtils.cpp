@@ -105,27 +105,16 @@ bool isScriptingValue(const QString& value)
     return false;
 }
 
-// Removes the element's attributes of the namespace that could run script
-// or send the page elsewhere; how many went.
-int removeScriptingAttributes(QWebElement element, const QString& namespaceUri)
+// An attribute that could run script or send the page elsewhere.
+bool isScriptingAttribute(const QString& namespaceUri, const QString& name, const QString& value)
 {
-    int removed = 0;
-    for (const QString& name : element.attributeNames(namespaceUri)) {
-        const QString lower = name.toLower();
-        const bool handler = namespaceUri.isEmpty() && lower.startsWith(QLatin1String("on"));
-        const bool formTarget = namespaceUri.isEmpty()
-                                && (lower == QLatin1String("action") || lower == QLatin1String("formaction"));
-        // xml:base moves where an SVG element's links lead, as a base element would.
-        const bool base = namespaceUri == xmlNamespace && lower == QLatin1String("base");
-        if (handler || formTarget || base || isScriptingValue(element.attributeNS(namespaceUri, name))) {
-            if (namespaceUri.isEmpty())
-                element.removeAttribute(name);
-            else
-                element.removeAttributeNS(namespaceUri, name);
-            ++removed;
-        }
-    }
-    return removed;
+    const QString lower = name.toLower();
+    const bool handler = namespaceUri.isEmpty() && lower.startsWith(QLatin1String("on"));
+    const bool formTarget = namespaceUri.isEmpty()
+                            && (lower == QLatin1String("action") || lower == QLatin1String("formaction"));
+    // xml:base moves where an SVG element's links lead, as a base element would.
+    const bool base = namespaceUri == xmlNamespace && lower == QLatin1String("base");
+    return handler || formTarget || base || isScriptingValue(value);
 }
 
 // Everything of the document through which the page could run script or
@@ -149,12 +138,7 @@ int removeScripting(QWebElement document)
             }
         }
     }
-    const QList<QWebElement> elements = QList<QWebElement>()
-                                        << document << document.findAll(QStringLiteral("*")).toList();
-    for (const QWebElement& element : elements) {
-        for (const QString& namespaceUri : {QString(), xlinkNamespace, xmlNamespace})
-            removed += removeScriptingAttributes(element, namespaceUri);
-    }
+    removed += removeAttributesWhere(document, {QString(), xlinkNamespace, xmlNamespace}, isScriptingAttribute);
     // The engine decodes a data: picture whole, past the network manager's bound.
     removed += removeUndecodableDataPictures(document);
     return removed;
@@ -179,6 +163,29 @@ QWebElement appendToHead(QWebElement head, const QString& markup)
     }
     head.setInnerXml(head.toInnerXml() + markup);
     return head.lastChild();
+}
+
+int removeAttributesWhere(
+    QWebElement document, const QStringList& namespaces,
+    const std::function<bool(const QString& namespaceUri, const QString& name, const QString& value)>& unwanted)
+{
+    int removed = 0;
+    const QList<QWebElement> elements = QList<QWebElement>()
+                                        << document << document.findAll(QStringLiteral("*")).toList();
+    for (QWebElement element : elements) {
+        for (const QString& namespaceUri : namespaces) {
+            for (const QString& name : element.attributeNames(namespaceUri)) {
+                if (!unwanted(namespaceUri, name, element.attributeNS(namespaceUri, name)))
+                    continue;
+                if (namespaceUri.isEmpty())
+                    element.removeAttribute(name);
+                else
+                    element.removeAttributeNS(namespaceUri, name);
+                ++removed;
+            }
+        }
+    }
+    return removed;
 }
 
 QString escapeMagnifyAttributeQuotes(const QString& html)

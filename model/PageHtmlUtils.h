@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QWebElement>
 
+#include <functional>
+
 class QWebFrame;
 
 // Markers by which the program recognises what it put into a page: every
@@ -30,6 +32,12 @@ QString escapeMagnifyAttributeQuotes(const QString& html);
 // The following work on a page document shown in a web view (the main
 // frame's document element) and change only its first head.
 
+// Removes, from the document element and every element in it, each attribute
+// of the given namespaces (the empty one for plain attributes) for which
+// unwanted(namespace, name, value) holds; how many went.
+int removeAttributesWhere(
+    QWebElement document, const QStringList& namespaces,
+    const std::function<bool(const QString& namespaceUri, const QString& name, const QString& value)>& unwanted);
 // Appends a style-sheet link to the resource.
 void addStyleSheetLink(QWebElement document, const QString& resourcePath);
 // Replaces every link marked markerName=markerValue by one new link to href,

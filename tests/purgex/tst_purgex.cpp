@@ -545,24 +545,15 @@ private slots:
     void booksLargerThanTheAddressSpaceGiveTheSameFiles()
     {
         using W = CompiledBookWriter;
-        uint32_t state = 99;
-        const auto noise = [&state](size_t size) {
-            std::vector<uint8_t> data(size);
-            for (uint8_t& b : data) {
-                state = state * 1103515245u + 12345u;
-                b = uint8_t(state >> 24);
-            }
-            return data;
-        };
-        const std::vector<uint8_t> movie = noise(12u << 20);
-        const std::vector<uint8_t> sound = noise(10u << 20);
+        const std::vector<uint8_t> movie = noise(12u << 20, 99);
+        const std::vector<uint8_t> sound = noise(10u << 20, 100);
         const std::vector<uint8_t> source = ZipFiles::build({{"mimetype", bytes("application/epub+zip")},
-                                                             {"images/big.jpg", noise(14u << 20)},
+                                                             {"images/big.jpg", noise(14u << 20, 101)},
                                                              {"page-1.xhtml", std::vector<uint8_t>(5000, 'x')}},
                                                             false);
         CompiledBookWriter w = withRecords({{bytes("text"), W::Text},
                                             {W::mediaRecord(true, 41, movie), W::Resource},
-                                            {noise(3u << 20), W::Resource},
+                                            {noise(3u << 20, 102), W::Resource},
                                             {W::mediaRecord(false, 40, sound), W::Resource},
                                             {W::sourceRecord(W::EpubKind, source), W::Source}});
         const QString bookPath = writeBook(w);

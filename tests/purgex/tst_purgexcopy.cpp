@@ -68,16 +68,6 @@ void useKernel(Kernel mode, int error = 0)
     setCopyRangeCallForTests(&testCopyRange);
 }
 
-std::vector<uint8_t> noise(size_t size, uint32_t seed)
-{
-    std::vector<uint8_t> data(size);
-    for (uint8_t& b : data) {
-        seed = seed * 1103515245u + 12345u;
-        b = uint8_t(seed >> 24);
-    }
-    return data;
-}
-
 QStringList entries(const QString& folder)
 {
     QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

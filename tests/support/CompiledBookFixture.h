@@ -19,6 +19,17 @@ inline std::vector<uint8_t> bytes(const char* text)
     return std::vector<uint8_t>(text, text + qstrlen(text));
 }
 
+// size bytes that do not compress, the same for the same seed.
+inline std::vector<uint8_t> noise(size_t size, uint32_t seed)
+{
+    std::vector<uint8_t> data(size);
+    for (uint8_t& b : data) {
+        seed = seed * 1103515245u + 12345u;
+        b = uint8_t(seed >> 24);
+    }
+    return data;
+}
+
 inline QByteArray toQByteArray(const std::vector<uint8_t>& v)
 {
     return QByteArray(reinterpret_cast<const char*>(v.data()), int(v.size()));
@@ -38,15 +49,9 @@ inline std::vector<uint8_t> sourceArchive()
 inline std::vector<uint8_t> archiveLyingAtItsEnd(size_t entrySize)
 {
     std::vector<ZipFiles::Entry> files;
-    uint32_t state = 12345;
-    for (const char* name : {"images/a.jpg", "images/b.jpg", "images/c.jpg"}) {
-        std::vector<uint8_t> data(entrySize);
-        for (uint8_t& b : data) {
-            state = state * 1103515245u + 12345u;
-            b = uint8_t(state >> 24);
-        }
-        files.push_back({name, data});
-    }
+    uint32_t seed = 12345;
+    for (const char* name : {"images/a.jpg", "images/b.jpg", "images/c.jpg"})
+        files.push_back({name, noise(entrySize, seed++)});
     std::vector<uint8_t> zip = ZipFiles::build(files, true);
     const uint8_t* end = zip.data() + zip.size() - 22;
     const auto le32 = [](const uint8_t* p) { return uint32_t(p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24); };

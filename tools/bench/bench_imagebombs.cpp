@@ -10,6 +10,7 @@
 
 #include "ImageBombs.h"
 #include "KidsBookFixture.h"
+#include "PeakMemory.h"
 #include "ScriptedDialogs.h"
 #include "TestEnvironment.h"
 
@@ -38,19 +39,6 @@ namespace {
 const QStringList kinds{QStringLiteral("png"), QStringLiteral("jpeg"), QStringLiteral("tiff")};
 const QStringList operations{QStringLiteral("open"), QStringLiteral("add"), QStringLiteral("cover"),
                              QStringLiteral("replace")};
-
-// The process's peak resident size so far, in kB.
-qint64 peakKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
 
 QString suffixOf(const QString& kind)
 {
@@ -152,7 +140,7 @@ int runCase(const QString& kind, const QString& operation, int width, int height
         std::printf("error: the picture could not be written\n");
         return 1;
     }
-    const qint64 before = peakKb();
+    const qint64 before = peakMemoryKiB();
     QString result;
     if (operation == QLatin1String("open"))
         result = openBook(work.path(), picture);
@@ -162,7 +150,7 @@ int runCase(const QString& kind, const QString& operation, int width, int height
         result = chooseCover(work.path(), picture);
     else
         result = replaceImage(work.path(), picture);
-    std::printf("%lld %lld %s\n", peakKb(), before, qPrintable(result));
+    std::printf("%lld %lld %s\n", peakMemoryKiB(), before, qPrintable(result));
     return 0;
 }
 
